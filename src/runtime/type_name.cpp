@@ -1,7 +1,8 @@
 #include "runtime/type_name.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -17,45 +18,34 @@ std::string Demangle(const std::type_info& type)
     return name ? name.get() : type.name();
 }
 
-void Substitute(std::string& text, std::string_view from, std::string_view to)
+void ReplaceEach(std::string& text, std::string_view from, std::string_view to)
 {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    {
         text.replace(at, from.size(), to);
-    }
 }
 
-} // namespace
-
-std::string ShortTypeName(const std::type_info& type)
-{
-    std::string name;
-    int depth = 0;
-    for (const char letter : Demangle(type))
-    {
-        if (letter == '<' || letter == '>')
-        {
-            depth += letter == '<' ? 1 : -1;
-        }
-        else if (depth == 0 && letter == ':')
-        {
-            name.clear();
-        }
-        else if (depth == 0)
-        {
-            name += letter;
-        }
-    }
-    return name;
 }
 
 std::string FullTypeName(const std::type_info& type)
 {
-    auto name = Demangle(type);
-    Substitute(name, "Tumbletile::", "");
-    Substitute(name, "(anonymous namespace)::", "");
-    Substitute(name, "::", ".");
+    std::string name = Demangle(type);
+    ReplaceEach(name, "(anonymous namespace)::", "");
+    ReplaceEach(name, "Tumbletile::", "");
+    ReplaceEach(name, "::", ".");
     return name;
 }
 
-} // namespace Tumbletile
+std::string TypeName(const std::type_info& type)
+{
+    std::string name;
+    for (const char c : FullTypeName(type))
+    {
+        if (c == '.')
+            name.erase(name.find_last_of("<, ") + 1);
+        else
+            name += c;
+    }
+    return name;
+}
+
+}

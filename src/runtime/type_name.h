@@ -6,10 +6,16 @@
 namespace Tumbletile
 {
 
-/// A type's name without namespaces or template arguments: "DataCloud". Use as `ShortTypeName(typeid(object))`.
-std::string ShortTypeName(const std::type_info& type);
+/// The name of a type as written in the code, without its namespaces.
+std::string TypeName(const std::type_info& type);
 
-/// A type's name with its namespaces below the program's own, joined by dots: "MainLib.DataCloud".
+/// The name of a type with its namespaces below the project's own, joined by dots: "MainLib.Ads".
 std::string FullTypeName(const std::type_info& type);
 
-} // namespace Tumbletile
+template <class T>
+std::string TypeName()
+{
+    return TypeName(typeid(T));
+}
+
+}

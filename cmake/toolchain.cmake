@@ -1,0 +1,38 @@
+# The compiler, its flags and the system libraries.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "g++ 12 destroys temporaries inside co_await twice. Use a preset, which selects clang 19.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+
+option(TUMBLETILE_WERROR "Treat warnings as errors" OFF)
+set(TUMBLETILE_COMPILE_OPTIONS "" CACHE STRING "Further compiler options for the project's own code")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# The game's rules round in true single precision, so multiplications and additions must not be fused.
+add_compile_options(-ffp-contract=off -pthread ${TUMBLETILE_COMPILE_OPTIONS})
+add_link_options(-pthread)
+
+# A reference left out of a template's wiring is always an error.
+add_compile_options(-Wall -Wextra -Wsuggest-override -Werror=missing-designated-field-initializers)
+if(TUMBLETILE_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RUNTIME_LIBRARIES REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libcurl)

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/math/rect.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Tumbletile
+{
+
+class Picture;
+
+/// Where a picture lies on a page.
+struct AtlasRegion
+{
+    int page = 0;
+
+    /// In fractions of the page, from its upper left corner.
+    Rect uv = {};
+
+    /// The place on the page of a point of the picture, where (0, 0) is the picture's lower left corner.
+    Vector2 At(Vector2 point) const { return {uv.x + point.x * uv.width, uv.y + (1 - point.y) * uv.height}; }
+};
+
+/// Finds each picture a place on a texture page, at about the size it is shown at, and forgets old ones so that memory
+/// stays bounded. It holds no pixels: the back end paints what `TakeUploads` lists.
+class Atlas
+{
+public:
+    /// The rim round each picture that keeps filtering from reaching its neighbours.
+    static constexpr int Padding = 1;
+
+    /// A picture that is yet to be painted. `corner` is that of its rim.
+    struct Upload
+    {
+        std::shared_ptr<const Picture> picture;
+        int page;
+        Vector2Int corner;
+        Vector2Int size;
+        bool grey;
+    };
+
+    /// May drop pages, which ends all regions handed out before.
+    void BeginFrame();
+    AtlasRegion Place(const std::shared_ptr<const Picture>& picture, Vector2 shownPixels, bool grey);
+
+    std::vector<Upload> TakeUploads();
+
+    /// Page numbers are never used twice.
+    bool HasPage(int page) const { return _pages.contains(page); }
+    Vector2Int PageSize(int page) const { return _pages.at(page).size; }
+    std::size_t ByteCount() const;
+
+    void Clear();
+
+private:
+    struct Shelf
+    {
+        int top;
+        int height;
+        int used;
+    };
+
+    struct Page
+    {
+        Vector2Int size;
+        bool isShared;
+        std::uint64_t lastFrame = 0;
+        std::vector<Shelf> shelves = {};
+
+        std::size_t ByteCount() const;
+        bool Reserve(Vector2Int area, Vector2Int& corner);
+    };
+
+    struct Entry
+    {
+        Vector2Int size;
+        bool grey;
+        AtlasRegion region;
+        Page* page;
+    };
+
+    Entry Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
+    int Reserve(Vector2Int area, Vector2Int& corner);
+    void TrimSharedPages();
+    void TrimOwnPages();
+    void Drop(int page);
+
+    std::map<int, Page> _pages;
+    std::unordered_map<std::uint64_t, std::vector<Entry>> _entries;
+    std::vector<Upload> _uploads;
+    std::uint64_t _frame = 0;
+    int _nextPage = 0;
+    std::size_t _sharedPagesNeeded = 0;
+    bool _wasEmptied = true;
+};
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+
+namespace Tumbletile
+{
+
+/// Collects and sorts the world's renderers into a draw list: each camera's in turn, then the overlays. It only
+/// reserves places in its atlas; a back end paints them.
+class FrameBuilder
+{
+public:
+    /// One screen pixel takes `density` pixels of the target. The list is valid until the next call.
+    const DrawList& Build(float density = 1);
+
+    Atlas& GetAtlas() { return _atlas; }
+
+private:
+    Atlas _atlas;
+    DrawList _list{_atlas};
+};
+
+}

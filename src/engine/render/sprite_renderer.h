@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_mask.h"
+
+#include <optional>
+
+namespace Tumbletile
+{
+
+/// Shows a sprite in the world, with its pivot on the object's origin.
+class SpriteRenderer : public Renderer
+{
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(Sprite sprite) : _sprite(std::move(sprite)) {}
+
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite);
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color);
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+
+    /// Mirrors the sprite about its pivot.
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip);
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip);
+
+    /// In world units before the object's scale: the sprite's own size, unless one was set.
+    Vector2 Size() const;
+
+    /// Stretches the sprite to that size, sliced if it has borders.
+    void SetSize(std::optional<Vector2> size);
+
+    BlendMode Blend() const { return _blend; }
+    void SetBlend(BlendMode blend);
+
+    bool IsGrey() const { return _grey; }
+    void SetGrey(bool grey);
+
+    MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(MaskInteraction interaction);
+
+    /// What it covers in its object's space.
+    Rect LocalRect() const;
+
+    /// The upright box round it in the world.
+    Bounds WorldBounds() const;
+
+    void Draw(DrawList& list) override;
+    void CopyLookTo(SceneObject& copy) const override;
+
+private:
+    Vector2 FlipScale() const;
+    Rect UnflippedRect() const;
+    void DrawSprite(DrawList& list) const;
+
+    Sprite _sprite;
+    Color _color;
+    std::optional<Vector2> _size;
+    BlendMode _blend = BlendMode::Normal;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
+    bool _flipX = false;
+    bool _flipY = false;
+    bool _grey = false;
+};
+
+}

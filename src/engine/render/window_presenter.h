@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace Tumbletile
+{
+
+class SdlBackend;
+
+/// Shows the world in a window. The host owns it, and destroys it before the window.
+class WindowPresenter
+{
+public:
+    /// Throws `InvalidOperationException` when the window cannot be drawn to.
+    explicit WindowPresenter(SDL_Window* window);
+    ~WindowPresenter();
+
+    /// The window's size in real pixels.
+    Vector2Int OutputSize() const;
+
+    /// Draws the world, `Screen::Size()` large, in the middle of the window with bars round it. Waits for the display
+    /// where that can be done. It always draws: the caller compares `World::Revision()`.
+    void Present();
+
+    /// For when the graphics device was reset.
+    void ForgetTextures();
+
+private:
+    std::unique_ptr<SdlBackend> _backend;
+};
+
+}

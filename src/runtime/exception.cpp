@@ -35,7 +35,7 @@ Exception::Exception(std::string message) : _message(std::move(message)) {}
 
 std::string Exception::TypeName() const
 {
-    return ShortTypeName(typeid(*this));
+    return Tumbletile::TypeName(typeid(*this));
 }
 
 const std::string& Exception::Message() const
@@ -51,7 +51,7 @@ const char* Exception::what() const noexcept
 std::string TypeNameOf(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    return own ? own->TypeName() : ShortTypeName(typeid(error));
+    return own ? own->TypeName() : Tumbletile::TypeName(typeid(error));
 }
 
 std::string TypeNameOf(std::exception_ptr error)

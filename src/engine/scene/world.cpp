@@ -1,0 +1,155 @@
+#include "engine/scene/world.h"
+
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/waits.h"
+#include "runtime/main_thread.h"
+
+namespace Tumbletile::World
+{
+namespace
+{
+
+struct State
+{
+    std::array<Event<>, static_cast<std::size_t>(FramePhase::Commit) + 1> phases;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quit;
+    float unsteppedTime = 0;
+    bool hasFocus = true;
+    bool isPaused = false;
+    bool isQuitting = false;
+};
+
+constinit std::uint64_t revision = 0;
+
+State& Shared()
+{
+    static auto& state = *new State;
+    return state;
+}
+
+void RunFixedSteps()
+{
+    float& unstepped = Shared().unsteppedTime;
+    for (unstepped += Time::Delta(); unstepped >= Time::FixedDelta; unstepped -= Time::FixedDelta)
+        Lifecycle::Get().Run(FrameHook::FixedUpdate);
+}
+
+void SettleScene()
+{
+    Lifecycle::Get().RunStartHooks();
+    Lifecycle::Get().DestroyPending();
+    On(FramePhase::Layout).InvokeGuarded();
+}
+
+}
+
+void RunFrame(float seconds)
+{
+    auto& lifecycle = Lifecycle::Get();
+    Time::Advance(seconds);
+    MainThread::Drain();
+    Scenes::RunPendingLoads();
+    lifecycle.RunStartHooks();
+    On(FramePhase::Input).InvokeGuarded();
+    RunFixedSteps();
+    lifecycle.Run(FrameHook::Update);
+    Detail::ResumeFrameWaits();
+    On(FramePhase::Tweens).InvokeGuarded();
+    On(FramePhase::Animation).InvokeGuarded();
+    lifecycle.Run(FrameHook::LateUpdate);
+    SettleScene();
+    if (Detail::ResumeEndOfFrameWaits())
+        SettleScene();
+    lifecycle.ReleaseMemory();
+    On(FramePhase::Commit).InvokeGuarded();
+}
+
+Event<>& On(FramePhase phase)
+{
+    return Shared().phases[static_cast<std::size_t>(phase)];
+}
+
+const std::vector<std::shared_ptr<SceneObject>>& Roots()
+{
+    return Lifecycle::Get().Roots();
+}
+
+void MarkChanged()
+{
+    ++revision;
+}
+
+std::uint64_t Revision()
+{
+    return revision;
+}
+
+void SetFocus(bool hasFocus)
+{
+    if (std::exchange(Shared().hasFocus, hasFocus) == hasFocus)
+        return;
+    Lifecycle::Get().Broadcast([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
+    OnFocusChanged().InvokeGuarded(hasFocus);
+}
+
+void SetPaused(bool isPaused)
+{
+    if (std::exchange(Shared().isPaused, isPaused) == isPaused)
+        return;
+    Lifecycle::Get().Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+    OnPauseChanged().InvokeGuarded(isPaused);
+}
+
+void Quit()
+{
+    if (std::exchange(Shared().isQuitting, true))
+        return;
+    Lifecycle::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    OnQuit().InvokeGuarded();
+}
+
+bool HasFocus()
+{
+    return Shared().hasFocus;
+}
+
+bool IsPaused()
+{
+    return Shared().isPaused;
+}
+
+bool IsQuitting()
+{
+    return Shared().isQuitting;
+}
+
+Event<bool>& OnFocusChanged()
+{
+    return Shared().focusChanged;
+}
+
+Event<bool>& OnPauseChanged()
+{
+    return Shared().pauseChanged;
+}
+
+Event<>& OnQuit()
+{
+    return Shared().quit;
+}
+
+void Shutdown()
+{
+    Shared().isQuitting = true;
+    Detail::TaskState::AbandonAll();
+    Lifecycle::Get().DestroyAll();
+    Detail::TaskState::AbandonAll();
+    Detail::DropWaits();
+    MainThread::Discard();
+}
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "runtime/event.h"
+
+#include <cstdint>
+
+namespace Tumbletile
+{
+
+/// Where the engine's services join a frame. In order: posted work and scene loads, `Input`, the fixed and update
+/// hooks, waits, `Tweens`, `Animation`, the late hooks, destruction, `Layout`, the end-of-frame waits, `Commit`.
+enum class FramePhase
+{
+    Input,
+    Tweens,
+    Animation,
+    Layout,
+    Commit,
+};
+
+/// All scene objects, and the frame that moves them.
+namespace World
+{
+
+void RunFrame(float seconds);
+Event<>& On(FramePhase phase);
+
+const std::vector<std::shared_ptr<SceneObject>>& Roots();
+
+template <class T>
+Ref<T> Find(Inactive inactive = Inactive::Skip)
+{
+    for (const auto& root : Roots())
+        if (root->ActiveSelf() || inactive == Inactive::Include)
+            if (auto found = root->GetInChildren<T>(inactive))
+                return found;
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
+{
+    std::vector<Ref<T>> all;
+    for (const auto& root : Roots())
+        if (root->ActiveSelf() || inactive == Inactive::Include)
+            for (auto& found : root->GetAllInChildren<T>(inactive))
+                all.push_back(std::move(found));
+    return all;
+}
+
+/// Says that the picture may differ. While `Revision` stands still, nothing is drawn.
+void MarkChanged();
+std::uint64_t Revision();
+
+/// Each tells the components of active objects, and then the event's listeners, but only of a change.
+void SetFocus(bool hasFocus);
+void SetPaused(bool isPaused);
+void Quit();
+
+bool HasFocus();
+bool IsPaused();
+bool IsQuitting();
+
+Event<bool>& OnFocusChanged();
+Event<bool>& OnPauseChanged();
+Event<>& OnQuit();
+
+/// Destroys every object and every waiting coroutine. No frame may follow.
+void Shutdown();
+
+}
+}

@@ -1,0 +1,68 @@
+#include "runtime/main_thread.h"
+
+#include "runtime/uncaught.h"
+
+#include <unistd.h>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Tumbletile::MainThread
+{
+namespace
+{
+
+struct Queue
+{
+    std::mutex mutex;
+    std::vector<std::function<void()>> work;
+};
+
+// Never destroyed: destructors of other shared instances may still post while the process ends.
+Queue& Posted()
+{
+    static auto& queue = *new Queue;
+    return queue;
+}
+
+std::vector<std::function<void()>> TakeAll()
+{
+    std::scoped_lock lock(Posted().mutex);
+    return std::exchange(Posted().work, {});
+}
+
+}
+
+bool IsCurrent()
+{
+    thread_local const bool isMain = gettid() == getpid();
+    return isMain;
+}
+
+void Post(std::function<void()> work)
+{
+    std::scoped_lock lock(Posted().mutex);
+    Posted().work.push_back(std::move(work));
+}
+
+void Run(std::function<void()> work)
+{
+    if (IsCurrent())
+        work();
+    else
+        Post(std::move(work));
+}
+
+void Drain()
+{
+    for (auto& work : TakeAll())
+        Guarded(work);
+}
+
+void Discard()
+{
+    TakeAll();
+}
+
+}

@@ -1,0 +1,169 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "engine/scene/waits.h"
+#include "engine/scene/world.h"
+#include "runtime/exception.h"
+
+#include <gtest/gtest.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+struct Recorder : Component
+{
+    explicit Recorder(std::string& log) : log(log) {}
+
+    void OnCreate() override { log += "create "; }
+    void OnEnable() override { log += "enable "; }
+    void OnStart() override { log += "start "; }
+    void OnUpdate() override { log += "update "; }
+    void OnDisable() override { log += "disable "; }
+    void OnDestroy() override { log += "destroy "; }
+
+    Task<> TickEverySecond()
+    {
+        while (true)
+        {
+            log += "tick ";
+            co_await Delay(1);
+        }
+    }
+
+    Task<> HideSelf()
+    {
+        co_await NextFrame();
+        Owner()->SetActive(false);
+        log += "hidden ";
+        co_await NextFrame();
+        log += "too far ";
+    }
+
+    std::string& log;
+};
+
+class Scene : public testing::Test
+{
+protected:
+    ~Scene() override { World::Shutdown(); }
+
+    std::string Heard() { return std::exchange(log, {}); }
+
+    static void RunFrames(int count)
+    {
+        while (count-- > 0)
+            World::RunFrame(0.25f);
+    }
+
+    std::string log;
+};
+
+TEST_F(Scene, HooksFollowActivityAndDestructionWaitsForTheEndOfTheFrame)
+{
+    const auto parent = SceneObject::Create("Parent");
+    parent->SetActive(false);
+    const auto recorder = SceneObject::Create("Child", parent)->Add<Recorder>(log);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_FALSE(World::Find<Recorder>());
+    EXPECT_EQ(World::Find<Recorder>(Inactive::Include), recorder);
+
+    parent->SetActive(true);
+    EXPECT_EQ(Heard(), "create enable ");
+
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    parent->Destroy();
+    EXPECT_TRUE(recorder);
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "disable enable start update disable destroy ");
+    EXPECT_FALSE(recorder);
+}
+
+TEST_F(Scene, ATemplateIsCreatedOnlyWhenItIsWhole)
+{
+    Instantiate([&] {
+        Instantiate([&] { SceneObject::Create("Inner")->Add<Recorder>(log); });
+        const auto hidden = SceneObject::Create("Hidden");
+        hidden->Add<Recorder>(log);
+        hidden->SetActive(false);
+        log += "built ";
+    });
+    EXPECT_EQ(Heard(), "built create enable ");
+}
+
+TEST_F(Scene, RoutinesFollowScaledTimeAndStopWithTheirObject)
+{
+    const auto recorder = SceneObject::Create("Object")->Add<Recorder>(log);
+    recorder->SetEnabled(false);
+    Heard();
+
+    const Routine ticking = recorder->StartRoutine(recorder->TickEverySecond());
+    Time::SetScale(0.5f);
+    RunFrames(15);
+    EXPECT_EQ(Heard(), "tick tick ");
+
+    const Task<> released = ticking.AsTask();
+    recorder->StartRoutine(recorder->HideSelf());
+    RunFrames(20);
+    EXPECT_EQ(Heard(), "tick hidden ");
+    EXPECT_TRUE(released.IsSucceeded());
+}
+
+TEST_F(Scene, WaitsEndOnCancellationAndOnTimeOut)
+{
+    CancellationSource source;
+    const auto canceled = Delay(100, source.Token());
+    const auto timedOut = WaitUntilOrTimeout([] { return false; }, 1);
+    source.Cancel();
+    RunFrames(4);
+    EXPECT_TRUE(canceled.IsCanceled());
+    EXPECT_FALSE(timedOut.Result());
+}
+
+TEST_F(Scene, ReparentingKeepsTheChosenPose)
+{
+    const auto parent = SceneObject::Create("Parent");
+    const auto child = SceneObject::Create("Child");
+    child->SetPosition({10, 4});
+    parent->SetPosition({10, 0});
+    parent->SetLocalScale(2);
+    parent->SetLocalEulerAngles({0, 0, 90});
+
+    child->SetParent(parent);
+    EXPECT_TRUE(Approximately(child->LocalPosition(), {2, 0}));
+    EXPECT_TRUE(Approximately(child->WorldScale(), Vector3::One()));
+    parent->SetPosition({});
+    EXPECT_TRUE(Approximately(child->Position(), {0, 4}));
+    EXPECT_THROW(parent->SetParent(child), InvalidOperationException);
+
+    child->SetParent(nullptr, Keep::LocalPose);
+    EXPECT_TRUE(Approximately(child->Position(), {2, 0}));
+}
+
+TEST_F(Scene, ASingleLoadComesNextFrameAndSparesOnlyPersistentObjects)
+{
+    Ref<SceneObject> kept, dropped, added;
+    Scenes::Register("First", [&] {
+        dropped = SceneObject::Create("Dropped");
+        kept = SceneObject::Create("Kept");
+        kept->MakePersistent();
+    });
+    Scenes::Register("Extra", [&] { added = SceneObject::Create("Added"); });
+    Scenes::Register("Second", [&] { SceneObject::Create("New")->Add<Recorder>(log); });
+    Scenes::LoadNow("First");
+    Scenes::LoadNow("Extra", LoadMode::Additive);
+    Scenes::OnLoaded().Add([&] { log += "loaded "; });
+
+    Scenes::Load("Second");
+    EXPECT_TRUE(dropped && added);
+    RunFrames(1);
+
+    EXPECT_EQ(Heard(), "create enable loaded start update ");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped || added);
+}
+
+}
+}

@@ -28,6 +28,8 @@ add_link_options(-pthread)
 
 # A reference left out of a template's wiring is always an error.
 add_compile_options(-Wall -Wextra -Wsuggest-override -Werror=missing-designated-field-initializers)
+# With this compiler, std::stable_sort warns about a deprecated function inside the standard library itself.
+add_compile_options(-Wno-deprecated-declarations)
 if(TUMBLETILE_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/asset_exception.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +12,8 @@
 namespace Tumbletile::AssetFiles
 {
 
-/// The assets folder: the one beside the program if there is one, else the source tree's. Empty when neither exists.
+/// The assets folder, ../share/tumbletile/assets from the program; in a build tree that is a link to the sources.
+/// Empty when it does not exist.
 std::string Root();
 
 /// Looks in this folder before all others; for tests that bring files of their own.

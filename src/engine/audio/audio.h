@@ -14,6 +14,8 @@ namespace Tumbletile::Audio
 
 /// Starts opening the sound device in the background; sounds already under way join in when it is ready.
 void OpenDevice();
+
+/// The host calls this before the program ends.
 void CloseDevice();
 bool HasDevice();
 
@@ -23,11 +25,11 @@ void Reset();
 float MasterVolume();
 void SetMasterVolume(float volume);
 
-/// Holds every sound where it is.
+/// Holds every sound where it is. So does a pause of the application.
 bool Paused();
 void SetPaused(bool paused);
 
-/// Raised whenever a clip starts, with its volume before the master volume (0 when muted).
+/// Raised whenever a clip starts, with its volume before the master volume.
 Event<const AudioClip&, float>& OnClipStarted();
 
 }

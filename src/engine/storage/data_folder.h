@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/storage_exception.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,6 +34,9 @@ void Write(std::string_view name, std::string_view contents);
 /// Adds to the file's end, or throws `StorageException`. A file that would outgrow `maxBytes` first becomes NAME.1,
 /// in place of the previous one.
 void Append(std::string_view name, std::string_view contents, std::size_t maxBytes);
+
+/// Replaces any file that has the new name, or throws `StorageException`.
+void Rename(std::string_view name, std::string_view newName);
 
 /// Returns whether there was a file to delete.
 bool Delete(std::string_view name);

@@ -1,0 +1,189 @@
+#include "engine/net/http.h"
+
+#include "runtime/jobs.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace Tumbletile::Http
+{
+namespace
+{
+
+constexpr std::size_t maxBodyBytes = 64 << 20;
+constexpr int cancellationCheckMilliseconds = 20;
+
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+
+Response Unanswered(Outcome outcome, std::string error)
+{
+    return {.outcome = outcome, .error = std::move(error)};
+}
+
+/// A line break in the method or a header would let it add headers of its own.
+bool HasLineBreak(const Request& request)
+{
+    std::string head = request.method;
+    for (const auto& [name, value] : request.headers)
+        head += name + value;
+    return head.find_first_of("\r\n") != std::string::npos;
+}
+
+/// One exchange with a server.
+class Transfer
+{
+public:
+    explicit Transfer(const Request& request)
+    {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::clamp(request.timeoutSeconds * 1000.0, 1.0, 1e9)));
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_WRITEDATA, &_response);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, &_response);
+        SetMethod(request);
+        SetHeaders(request.headers);
+        curl_multi_add_handle(_multi.get(), _easy.get());
+    }
+
+    ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+
+    /// Works for a moment at most. False once the exchange is over.
+    bool Advance()
+    {
+        int running = 0;
+        if (curl_multi_perform(_multi.get(), &running) != CURLM_OK || running == 0)
+            return false;
+        curl_multi_poll(_multi.get(), nullptr, 0, cancellationCheckMilliseconds, nullptr);
+        return true;
+    }
+
+    Response Finish()
+    {
+        int unread = 0;
+        const CURLMsg* message = curl_multi_info_read(_multi.get(), &unread);
+        const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
+        if (result != CURLE_OK)
+        {
+            const Outcome outcome = result == CURLE_OPERATION_TIMEDOUT ? Outcome::TimedOut : Outcome::Failed;
+            return Unanswered(outcome, curl_easy_strerror(result));
+        }
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _response.outcome = Outcome::Answered;
+        _response.status = static_cast<int>(status);
+        return std::move(_response);
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value)
+    {
+        curl_easy_setopt(_easy.get(), option, value);
+    }
+
+    void SetMethod(const Request& request)
+    {
+        if (request.method == "GET" || request.method == "HEAD")
+        {
+            Set(CURLOPT_NOBODY, long{request.method == "HEAD"});
+            Set(CURLOPT_FOLLOWLOCATION, 1L);
+            Set(CURLOPT_MAXREDIRS, 5L);
+            Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+            return;
+        }
+        Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+
+    void SetHeaders(const Headers& headers)
+    {
+        // Without this, a long body waits for the server's go-ahead.
+        _headers.reset(curl_slist_append(nullptr, "Expect:"));
+        for (const auto& [name, value] : headers)
+            curl_slist_append(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* response)
+    {
+        std::string& body = static_cast<Response*>(response)->body;
+        body.append(data, size);
+        return body.size() <= maxBodyBytes ? size : 0;
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* response)
+    {
+        Headers& headers = static_cast<Response*>(response)->headers;
+        const std::string_view line(data, size);
+
+        // Each redirect brings a status line and headers of its own.
+        if (line.starts_with("HTTP/"))
+            headers.clear();
+        else if (auto header = ParseHeader(line))
+            headers.push_back(std::move(*header));
+        return size;
+    }
+
+    Response _response;
+    Handle<curl_slist, curl_slist_free_all> _headers;
+    Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
+    Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+};
+
+}
+
+std::optional<std::string> FindHeader(const Headers& headers, std::string_view name)
+{
+    for (const auto& [candidate, value] : headers)
+    {
+        if (candidate.size() == name.size() && strncasecmp(candidate.data(), name.data(), name.size()) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<Headers::value_type> ParseHeader(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    std::string value(line.substr(colon + 1));
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t\r\n") + 1);
+    return Headers::value_type(line.substr(0, colon), std::move(value));
+}
+
+Task<Response> Send(Request request, CancellationToken cancellation)
+{
+    return Jobs::Run([request = std::move(request), cancellation] { return SendBlocking(request, cancellation); });
+}
+
+Response SendBlocking(const Request& request, const CancellationToken& cancellation)
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
+    if (HasLineBreak(request))
+        return Unanswered(Outcome::Failed, "A header has a line break");
+
+    const CancellationToken stopping = Jobs::Stopping();
+    Transfer transfer(request);
+    while (!cancellation.IsCancellationRequested() && !stopping.IsCancellationRequested())
+    {
+        if (!transfer.Advance())
+            return transfer.Finish();
+    }
+    return Unanswered(Outcome::Canceled, "The request was canceled");
+}
+
+}

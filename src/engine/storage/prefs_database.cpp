@@ -1,0 +1,179 @@
+#include "engine/storage/prefs_database.h"
+
+#include <sqlite3.h>
+
+namespace Tumbletile
+{
+
+/// One prepared statement of a `PrefsDatabase`.
+class PrefsDatabase::Statement
+{
+public:
+    Statement(const PrefsDatabase& database, const std::string& sql) : _database(database)
+    {
+        _database.Check(sqlite3_prepare_v2(database._connection.get(), sql.c_str(), -1, &_statement, nullptr));
+    }
+
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    /// False when there are no more rows.
+    bool Step() { return _database.Check(sqlite3_step(_statement)) == SQLITE_ROW; }
+
+    template <class... Parameters>
+    void Run(const Parameters&... parameters)
+    {
+        int index = 0;
+        (_database.Check(Bind(++index, parameters)), ...);
+        Step();
+        sqlite3_reset(_statement);
+    }
+
+    std::string Text(int column)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
+    }
+
+    std::optional<Prefs::Value> Value(int column)
+    {
+        switch (sqlite3_column_type(_statement, column))
+        {
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(_statement, column)};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(_statement, column);
+        case SQLITE_NULL:
+            return std::nullopt;
+        default:
+            return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, std::int64_t value) { return sqlite3_bind_int64(_statement, index, value); }
+    int Bind(int index, double value) { return sqlite3_bind_double(_statement, index, value); }
+
+    int Bind(int index, const std::string& value)
+    {
+        return sqlite3_bind_text64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    const PrefsDatabase& _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+PrefsDatabase::PrefsDatabase(std::string path) : _path(std::move(path)), _connection(nullptr, sqlite3_close)
+{
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(_path.c_str(), &connection);
+    _connection.reset(connection);
+    Check(result);
+    sqlite3_busy_timeout(connection, 50);
+
+    // Closing would otherwise merge the write-ahead log into a file that turns out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity();
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+            "CREATE TABLE IF NOT EXISTS records(key TEXT PRIMARY KEY, value)");
+}
+
+PrefsDatabase::Tables PrefsDatabase::Load()
+{
+    return {.prefs = LoadTable("prefs"), .records = LoadTable("records")};
+}
+
+void PrefsDatabase::Apply(const Tables& changes)
+{
+    if (changes.prefs.empty() && changes.records.empty())
+        return;
+    try
+    {
+        Execute("BEGIN IMMEDIATE");
+        ApplyToTable("prefs", changes.prefs);
+        ApplyToTable("records", changes.records);
+        Execute("COMMIT");
+        _hasUnflushedChanges = true;
+    }
+    catch (const StorageException&)
+    {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsDatabase::Flush()
+{
+    if (!_hasUnflushedChanges)
+        return;
+    sqlite3_file* log = nullptr;
+    Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    if (log && log->pMethods)
+        Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+    _hasUnflushedChanges = false;
+}
+
+std::string PrefsDatabase::Copy()
+{
+    CheckIntegrity();
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    Check(bytes ? SQLITE_OK : SQLITE_NOMEM);
+    return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
+}
+
+void PrefsDatabase::Execute(const std::string& sql)
+{
+    Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void PrefsDatabase::CheckIntegrity()
+{
+    Statement check(*this, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok")
+        Check(SQLITE_CORRUPT);
+}
+
+PrefsDatabase::Rows PrefsDatabase::LoadTable(const std::string& table)
+{
+    Rows rows;
+    Statement select(*this, "SELECT key, value FROM " + table);
+    while (select.Step())
+    {
+        if (auto value = select.Value(1))
+            rows.emplace(select.Text(0), std::move(value));
+    }
+    return rows;
+}
+
+void PrefsDatabase::ApplyToTable(const std::string& table, const Rows& changes)
+{
+    Statement put(*this, "INSERT OR REPLACE INTO " + table + "(key, value) VALUES (?, ?)");
+    Statement remove(*this, "DELETE FROM " + table + " WHERE key = ?");
+    for (const auto& [key, value] : changes)
+    {
+        if (value)
+            std::visit([&](const auto& typed) { put.Run(key, typed); }, *value);
+        else
+            remove.Run(key);
+    }
+}
+
+int PrefsDatabase::Check(int result) const
+{
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return result;
+    const std::string message = "Cannot use " + _path + ": " + sqlite3_errstr(result);
+
+    // The statements are fixed, so a plain error means that the file's format or tables are not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedDatabaseException(message);
+    throw StorageException(message);
+}
+
+}

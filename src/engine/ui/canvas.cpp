@@ -1,0 +1,193 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/visible_change.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hierarchy.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Tumbletile::Ui
+{
+namespace
+{
+
+auto PaintingKey(const Canvas* canvas)
+{
+    if (canvas->IsOverlay())
+        return std::tuple(true, 0.0f, SortKey{.order = canvas->SortingOrder()});
+    return std::tuple(false, canvas->WorldCamera()->Depth(), canvas->GetSortKey());
+}
+
+void DrawObject(DrawList& list, const SceneObject& object, const Inherited& inherited)
+{
+    if (inherited.alpha <= 0)
+        return;
+    ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+        list.SetTransform(object.LocalToWorld());
+        list.PushScreenClip(inherited.clip);
+        const Color tint = graphic.Tint() * Color::White().WithAlpha(inherited.alpha);
+        graphic.Draw(list, {.tint = tint, .grey = inherited.grey || graphic.IsGrey()});
+        list.PopClip();
+    });
+}
+
+}
+
+std::vector<Canvas*> Canvas::InPaintingOrder()
+{
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : InstanceList<Canvas>::All())
+    {
+        if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsPaintedByItself())
+            canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, PaintingKey);
+    return canvases;
+}
+
+void Canvas::FitAllToScreen()
+{
+    for (Canvas* canvas : InstanceList<Canvas>::All())
+    {
+        if (canvas->IsAlive() && canvas->Owner())
+            canvas->FitToScreen();
+    }
+}
+
+RectTransform& Canvas::Transform() const
+{
+    return RectTransform::Of(*Owner());
+}
+
+Canvas* Canvas::Parent() const
+{
+    const auto parent = Owner()->Parent();
+    return parent ? parent->GetInParent<Canvas>().Get() : nullptr;
+}
+
+Canvas& Canvas::Root()
+{
+    Canvas* parent = Parent();
+    return parent ? parent->Root() : *this;
+}
+
+const Canvas& Canvas::Root() const
+{
+    Canvas* parent = Parent();
+    return parent ? parent->Root() : *this;
+}
+
+bool Canvas::IsShown() const
+{
+    const Canvas* parent = Parent();
+    return Enabled() && (!parent || parent->IsShown());
+}
+
+bool Canvas::IsPaintedByItself() const
+{
+    return (_overrideSorting || IsRoot()) && IsShown();
+}
+
+void Canvas::SetMode(RenderMode mode)
+{
+    if (ChangeVisible(_mode, mode))
+        FitToScreen();
+}
+
+void Canvas::SetWorldCamera(Ref<Camera> camera)
+{
+    if (ChangeVisible(_camera, camera))
+        FitToScreen();
+}
+
+void Canvas::SetPlaneDistance(float distance)
+{
+    if (ChangeVisible(_planeDistance, distance))
+        FitToScreen();
+}
+
+void Canvas::SetOverrideSorting(bool overrides)
+{
+    ChangeVisible(_overrideSorting, overrides);
+}
+
+float Canvas::ScaleFactor() const
+{
+    const auto* scaler = FindEnabled<CanvasScaler>(*Root().Owner());
+    return scaler ? scaler->ScaleFor(Screen::Size()) : 1;
+}
+
+Rect Canvas::PixelRect() const
+{
+    return Rect::FromMinMax({}, Screen::Size());
+}
+
+Matrix Canvas::WorldToScreen() const
+{
+    return IsOverlay() ? Matrix::Identity() : WorldCamera()->WorldToScreen();
+}
+
+void Canvas::FitToScreen()
+{
+    const float factor = IsRoot() ? ScaleFactor() : 0;
+    if (factor <= 0)
+        return;
+    SceneObject& object = *Owner();
+    RectTransform& rect = Transform();
+    rect.SetAnchors(Anchor::Center, Anchor::Center);
+    rect.SetPivot(Anchor::Center);
+    rect.SetSize(Screen::Size() / factor);
+
+    const bool isOverlay = IsOverlay();
+    const Vector2 middle = Screen::Size() / 2;
+    const float scale = isOverlay ? factor : factor / _camera->PixelsPerUnit();
+    const float parentScale = object.Parent() ? object.Parent()->WorldScale().x : 1;
+    object.SetPosition(isOverlay ? Vector3(middle) : _camera->ScreenToWorldPoint({middle, _planeDistance}));
+    object.SetLocalScale(parentScale == 0 ? scale : scale / parentScale);
+}
+
+void Canvas::Draw(DrawList& list)
+{
+    if (IsPaintedByItself())
+        WalkCanvas(*this,
+                   [&](SceneObject& object, const Inherited& inherited) { DrawObject(list, object, inherited); });
+}
+
+bool Canvas::IsOverlay() const
+{
+    const Canvas& root = Root();
+    return root._mode == RenderMode::Overlay || !root._camera;
+}
+
+bool Canvas::IsSeenBy(const Camera& camera) const
+{
+    return WorldCamera().Get() == &camera;
+}
+
+void Canvas::OnAttach()
+{
+    Pointer::Install();
+    if (Owner()->Layer() == Layers::Default)
+        Owner()->SetLayer(Layers::UI);
+    Layout::MarkDirty(Transform());
+    FitToScreen();
+}
+
+void Canvas::OnEnable()
+{
+    World::MarkChanged();
+}
+
+void Canvas::OnDisable()
+{
+    World::MarkChanged();
+}
+
+}

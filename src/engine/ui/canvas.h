@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/math/matrix.h"
+#include "engine/math/rect.h"
+#include "engine/render/renderer.h"
+
+#include <vector>
+
+namespace Tumbletile::Ui
+{
+
+class RectTransform;
+
+enum class RenderMode
+{
+    /// Over everything that cameras paint. World units are screen pixels.
+    Overlay,
+    /// In front of a camera, sorted among the sprites. Without a camera it acts as an overlay.
+    Camera,
+};
+
+/// Paints the graphics below it, parents before children. A root canvas covers the screen. One inside another follows
+/// the root's mode, and is painted in its place unless it overrides the sorting. Disabled, it hides all below it.
+class Canvas final : public Renderer
+{
+public:
+    /// The canvases that are painted by themselves, from the back to the front.
+    static std::vector<Canvas*> InPaintingOrder();
+
+    /// Part of each frame's layout.
+    static void FitAllToScreen();
+
+    RectTransform& Transform() const;
+    bool IsRoot() const { return Parent() == nullptr; }
+    Canvas& Root();
+    const Canvas& Root() const;
+
+    RenderMode Mode() const { return Root()._mode; }
+    void SetMode(RenderMode mode);
+    Ref<Camera> WorldCamera() const { return Root()._camera; }
+    void SetWorldCamera(Ref<Camera> camera);
+
+    /// How far in front of the camera it stands.
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance);
+
+    /// An inner canvas then has its own sorting layer and order, and escapes the clips above it.
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool overrides);
+
+    /// While off, taps pass through the canvas.
+    bool TakesTaps() const { return _takesTaps; }
+    void SetTakesTaps(bool takes) { _takesTaps = takes; }
+
+    /// Screen pixels to a canvas unit.
+    float ScaleFactor() const;
+    Rect PixelRect() const;
+    Matrix WorldToScreen() const;
+
+    /// Sizes and places a root canvas now rather than at the end of the frame.
+    void FitToScreen();
+
+    void Draw(DrawList& list) override;
+    bool IsOverlay() const override;
+    bool IsSeenBy(const Camera& camera) const override;
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Canvas* Parent() const;
+    bool IsShown() const;
+    bool IsPaintedByItself() const;
+
+    InstanceList<Canvas> _instance{this};
+    Ref<Camera> _camera;
+    RenderMode _mode = RenderMode::Overlay;
+    float _planeDistance = 100;
+    bool _overrideSorting = false;
+    bool _takesTaps = true;
+};
+
+}

@@ -1,23 +1,10 @@
 #pragma once
 
 #include "engine/ui/pointer_events.h"
-
-#include <vector>
+#include "engine/ui/raycast.h"
 
 namespace Tumbletile::Ui
 {
-
-struct RaycastHit
-{
-    Ref<SceneObject> object = {};
-    int layer = 0;
-};
-
-/// Everything of the interface that takes taps at a screen point, the topmost first.
-std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
-
-/// The topmost of those, or empty.
-Ref<SceneObject> Raycast(Vector2 screenPoint);
 
 /// Turns the input of each frame into pointer events.
 namespace Pointer

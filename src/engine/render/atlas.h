@@ -47,6 +47,9 @@ public:
     void BeginFrame();
     AtlasRegion Place(const std::shared_ptr<const Picture>& picture, Vector2 shownPixels, bool grey);
 
+    /// Whether this frame made do with a picture of another size, to spread the painting over several frames.
+    bool WantsAnotherFrame() const { return _wantsAnotherFrame; }
+
     std::vector<Upload> TakeUploads();
 
     /// Page numbers are never used twice.
@@ -81,9 +84,12 @@ private:
         bool grey;
         AtlasRegion region;
         Page* page;
+        std::uint64_t firstFrame;
     };
 
-    Entry Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
+    const Entry* FindFitting(const Picture& picture, Vector2 shownPixels, bool grey);
+    const Entry* FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey);
+    const Entry* Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
     int Reserve(Vector2Int area, Vector2Int& corner);
     void TrimSharedPages();
     void TrimOwnPages();
@@ -95,7 +101,9 @@ private:
     std::uint64_t _frame = 0;
     int _nextPage = 0;
     std::size_t _sharedPagesNeeded = 0;
+    int _addedThisFrame = 0;
     bool _wasEmptied = true;
+    bool _wantsAnotherFrame = false;
 };
 
 }

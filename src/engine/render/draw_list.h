@@ -77,6 +77,7 @@ public:
     void PushClip(Rect area);
     void PushScreenClip(Rect pixels);
     void PopClip();
+    void PopAllClips() { _clips.resize(1); }
 
     /// The upright screen rectangle round `area`.
     Rect ToScreen(Rect area) const;
@@ -111,7 +112,7 @@ private:
     Vector2 Project(Vector2 point) const;
     Vector2 AxisScale() const;
     AtlasRegion RegionFor(const Sprite& sprite, Vector2 shownPixels, bool grey);
-    void AddQuad(const AtlasRegion& region, Rect area, Rect part, const Paint& paint);
+    void AddQuad(const AtlasRegion& region, Vector2 min, Vector2 max, Rect part, const Paint& paint);
     void AddPolygon(std::span<const Vertex> corners, int page, BlendMode blend);
     void Append(std::span<const Vertex> corners, int page, BlendMode blend);
 

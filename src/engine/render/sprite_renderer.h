@@ -55,8 +55,8 @@ public:
     void CopyLookTo(SceneObject& copy) const override;
 
 private:
-    Vector2 FlipScale() const;
-    Rect UnflippedRect() const;
+    /// With a negative width or height where the sprite is flipped.
+    Rect MirroredRect() const;
     void DrawSprite(DrawList& list) const;
 
     Sprite _sprite;

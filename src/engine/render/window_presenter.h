@@ -23,7 +23,7 @@ public:
     Vector2Int OutputSize() const;
 
     /// Draws the world, `Screen::Size()` large, in the middle of the window with bars round it. Waits for the display
-    /// where that can be done. It always draws: the caller compares `World::Revision()`.
+    /// where that can be done. The caller skips it while `World::Revision()` is what it was before the last call.
     void Present();
 
     /// For when the graphics device was reset.

@@ -48,6 +48,7 @@ struct RichText
     /// One run, with any tags left in.
     static RichText Literal(std::string_view text);
 
+    /// For start-up: texts that are already laid out keep what they show.
     static void RegisterSprite(std::string name, Sprite sprite);
 
     /// Code points of the plain text.

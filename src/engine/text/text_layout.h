@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/matrix.h"
 #include "engine/math/rect.h"
 #include "engine/text/text_style.h"
 
@@ -55,6 +54,8 @@ public:
     void Draw(DrawList& list, const TextPaint& paint, const GlyphPlacer& placer = {}) const;
 
 private:
+    Rect ToBox(Rect shaped) const;
+
     std::shared_ptr<const ShapedText> _shaped;
     Rect _box;
 

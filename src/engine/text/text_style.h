@@ -23,6 +23,18 @@ enum class TextVerticalAlign
     Bottom,
 };
 
+/// How far from the left a text stands in its room, in 0..1.
+constexpr float Fraction(TextAlign align)
+{
+    return static_cast<float>(align) / 2;
+}
+
+/// How far from the bottom a text stands in its room, in 0..1.
+constexpr float Fraction(TextVerticalAlign align)
+{
+    return 1 - static_cast<float>(align) / 2;
+}
+
 enum class TextFont
 {
     /// The game's face, Quicksand Bold. A bold tag thickens it further.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace Tumbletile
+{
+
+/// A picture made of pixels.
+class BitmapPicture : public Picture
+{
+public:
+    explicit BitmapPicture(Bitmap bitmap);
+
+    Vector2 MostPixels() const override { return Size(); }
+    void PaintTo(cairo_t* canvas) const override;
+
+    /// Paints straight-alpha pixels smoothly from (0, 0) to their size.
+    static void PaintBitmap(cairo_t* canvas, Bitmap bitmap, Color tint = {});
+
+private:
+    Bitmap _bitmap;
+};
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <cstdint>
+
+using cairo_t = struct _cairo;
+
+namespace Tumbletile
+{
+
+/// Something that can be painted at any size and never changes: the content of a sprite or the shape of a letter.
+class Picture
+{
+public:
+    explicit Picture(Vector2 size);
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    virtual ~Picture() = default;
+
+    /// No other picture has it, also after this one is gone.
+    std::uint64_t Id() const { return _id; }
+    Vector2 Size() const { return _size; }
+
+    /// Painting it larger than this adds no detail.
+    virtual Vector2 MostPixels() const { return {Math::Infinity, Math::Infinity}; }
+
+    /// Paints from (0, 0), its upper left corner, to `Size()`.
+    virtual void PaintTo(cairo_t* canvas) const = 0;
+
+    Bitmap Rasterize(Vector2Int pixels) const;
+
+    /// Ready for a filtered texture: the edge is repeated on a rim one pixel wide, and transparent pixels have the
+    /// colour of their neighbours, which would otherwise be blended with black into a dark fringe.
+    Bitmap RasterizeForTexture(Vector2Int pixels, bool grey) const;
+
+private:
+    std::uint64_t _id;
+    Vector2 _size;
+};
+
+}

@@ -1,0 +1,109 @@
+#include "engine/render/sdl_backend.h"
+
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "runtime/exception.h"
+#include "runtime/uncaught.h"
+
+#include <SDL.h>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr Color BarColor = Color::Hex(0x10163A);
+
+SDL_Color ToSdl(Color color)
+{
+    auto byte = [](float channel) { return static_cast<Uint8>(Math::Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color)
+{
+    const SDL_Color bytes = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+}
+
+/// A picture that cannot be painted is reported and stays transparent.
+Bitmap PixelsOf(const Atlas::Upload& upload)
+{
+    Bitmap bitmap;
+    if (Guarded([&] { bitmap = upload.picture->RasterizeForTexture(upload.size, upload.grey); }))
+        return bitmap;
+    return Bitmap::Blank(upload.size + Vector2Int::One() * (2 * Atlas::Padding));
+}
+
+}
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(Own<SDL_DestroyRenderer>(renderer))
+{
+    if (!_renderer)
+        throw InvalidOperationException(std::string("Cannot draw: ") + SDL_GetError());
+}
+
+void SdlBackend::DrawFrame(Vector2Int corner, int density)
+{
+    const DrawList& list = _frames.Build(static_cast<float>(density));
+    UpdateTextures();
+
+    const SDL_Rect screen = {corner.x, corner.y, Screen::Width() * density, Screen::Height() * density};
+    const bool hasBars = corner != Vector2Int::Zero();
+    SetDrawColor(Handle(), hasBars ? BarColor : list.Background());
+    SDL_RenderClear(Handle());
+    if (hasBars)
+    {
+        SetDrawColor(Handle(), list.Background());
+        SDL_RenderFillRect(Handle(), &screen);
+    }
+    DrawBatches(list, Vector2Int{screen.x, screen.y + screen.h}.ToFloat(), static_cast<float>(density));
+}
+
+void SdlBackend::UpdateTextures()
+{
+    std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
+    for (const Atlas::Upload& upload : GetAtlas().TakeUploads())
+    {
+        const Bitmap bitmap = PixelsOf(upload);
+        const SDL_Rect area = {upload.corner.x, upload.corner.y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(TextureOf(upload.page), &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+}
+
+SDL_Texture* SdlBackend::TextureOf(int page)
+{
+    if (const auto found = _textures.find(page); found != _textures.end())
+        return found->second.get();
+
+    const Vector2Int size = GetAtlas().PageSize(page);
+    auto texture = Own<SDL_DestroyTexture>(
+        SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture)
+        throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return _textures.emplace(page, std::move(texture)).first->second.get();
+}
+
+void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, float density)
+{
+    std::vector<SDL_Vertex> vertices;
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        vertices.clear();
+        for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount))
+        {
+            const DrawList::Vertex& vertex = list.Vertices()[index];
+            const Vector2 position = vertex.position * density;
+            vertices.push_back({{lowerLeft.x + position.x, lowerLeft.y - position.y},
+                                ToSdl(vertex.color),
+                                {Math::Clamp01(vertex.uv.x), Math::Clamp01(vertex.uv.y)}});
+        }
+        SDL_Texture* texture = TextureOf(batch.page);
+        SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(Handle(), texture, vertices.data(), batch.indexCount, nullptr, 0);
+    }
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/frame_builder.h"
+#include "engine/render/owned.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Tumbletile
+{
+
+/// Draws frames with an SDL renderer, and keeps a texture for each page of the atlas.
+class SdlBackend
+{
+public:
+    /// Takes the renderer over. Throws `InvalidOperationException` with SDL's reason when it is null.
+    explicit SdlBackend(SDL_Renderer* renderer);
+
+    SDL_Renderer* Handle() const { return _renderer.get(); }
+    Atlas& GetAtlas() { return _frames.GetAtlas(); }
+
+    /// Draws the world with the screen's upper left corner at `corner`, and `density` pixels to one of the screen's.
+    void DrawFrame(Vector2Int corner, int density);
+
+private:
+    void UpdateTextures();
+    SDL_Texture* TextureOf(int page);
+    void DrawBatches(const DrawList& list, Vector2 lowerLeft, float density);
+
+    Owned<SDL_Renderer> _renderer;
+    std::map<int, Owned<SDL_Texture>> _textures;
+    FrameBuilder _frames;
+};
+
+}

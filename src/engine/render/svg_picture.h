@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+#include <string>
+
+namespace Tumbletile
+{
+
+/// A drawing in SVG. Only the size is read at first; the rest is parsed whenever it is painted.
+class SvgPicture : public Picture
+{
+public:
+    /// Throws `FormatException` when the root element gives no size.
+    explicit SvgPicture(std::string svg);
+
+    void PaintTo(cairo_t* canvas) const override;
+
+private:
+    std::string _svg;
+};
+
+}

@@ -1,0 +1,41 @@
+#include "engine/render/window_presenter.h"
+
+#include "engine/render/screen.h"
+#include "engine/render/sdl_backend.h"
+#include "engine/scene/world.h"
+
+#include <SDL.h>
+
+namespace Tumbletile
+{
+
+WindowPresenter::WindowPresenter(SDL_Window* window)
+    : _backend(std::make_unique<SdlBackend>(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)))
+{
+}
+
+WindowPresenter::~WindowPresenter() = default;
+
+Vector2Int WindowPresenter::OutputSize() const
+{
+    Vector2Int size;
+    SDL_GetRendererOutputSize(_backend->Handle(), &size.x, &size.y);
+    return size;
+}
+
+void WindowPresenter::Present()
+{
+    const Vector2Int output = OutputSize();
+    _backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2}, 1);
+    SDL_RenderPresent(_backend->Handle());
+    if (_backend->GetAtlas().WantsAnotherFrame())
+        World::MarkChanged();
+}
+
+void WindowPresenter::ForgetTextures()
+{
+    _backend->GetAtlas().Clear();
+    World::MarkChanged();
+}
+
+}

@@ -3,15 +3,21 @@
 set(TUMBLETILE_GAME_FOLDERS
     app_core tile_match level_hud ui_toolkit metagame scenes store ads analytics challenges platform debug)
 
-# Holds the precompiled standard headers that all other targets reuse.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/empty.cpp" CONTENT "")
-add_library(precompiled OBJECT "${CMAKE_BINARY_DIR}/empty.cpp")
-target_precompile_headers(precompiled PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled.h")
 
-function(tumbletile_use_precompiled_headers target)
-    if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
-        target_precompile_headers(${target} REUSE_FROM precompiled)
+# tumbletile_use_precompiled_headers(TARGET SET) gives a target cmake/precompiled/SET.h, which is compiled once.
+function(tumbletile_use_precompiled_headers target set)
+    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        return()
     endif()
+    if(NOT TARGET precompiled_${set})
+        add_library(precompiled_${set} OBJECT "${CMAKE_BINARY_DIR}/empty.cpp")
+        target_include_directories(precompiled_${set} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+        target_precompile_headers(precompiled_${set} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${set}.h")
+        # Without the time stamps, ccache can reuse what was compiled on top of it.
+        target_compile_options(precompiled_${set} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+    target_precompile_headers(${target} REUSE_FROM precompiled_${set})
 endfunction()
 
 # tumbletile_add_folder(NAME [LIBRARY...]) builds src/NAME on top of the given libraries.
@@ -24,6 +30,12 @@ function(tumbletile_add_folder name)
     add_library(${name}_library STATIC ${sources})
     target_include_directories(${name}_library PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name}_library PUBLIC ${ARGN})
-    tumbletile_use_precompiled_headers(${name}_library)
+    if(name STREQUAL "runtime")
+        tumbletile_use_precompiled_headers(${name}_library standard)
+    elseif(name MATCHES "^(engine|kit)$")
+        tumbletile_use_precompiled_headers(${name}_library engine)
+    else()
+        tumbletile_use_precompiled_headers(${name}_library game)
+    endif()
     add_custom_target(${name} DEPENDS ${name}_library)
 endfunction()

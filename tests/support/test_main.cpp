@@ -73,6 +73,12 @@ private:
 
 }
 
+// The font and picture libraries keep caches until the process ends, in ways that hide them from the leak checker.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpangoft2\nleak:libexpat\n";
+}
+
 // One process is one launch of the game, so every test gets a process of its own.
 int main(int argc, char** argv)
 {

@@ -31,7 +31,6 @@ public:
     /// What differs from launch to launch. The engine sets it before any of the game runs.
     struct Facts
     {
-        std::string dataPath = {};
         GameConfig config = GameConfig::Iap;
         SystemLanguage language = SystemLanguage::English;
         bool developmentBuild = false;
@@ -50,7 +49,7 @@ public:
     static std::string EngineVersion();
 
     /// The folder for everything that the game keeps, with no slash at the end.
-    static const std::string& DataPath();
+    static std::string DataPath();
     static GameConfig Config();
     static SystemLanguage Language();
     static bool IsDevelopmentBuild();

@@ -1,0 +1,100 @@
+#include "engine/host/launch.h"
+
+#include "engine/input/input_feed.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "runtime/culture.h"
+#include "runtime/jobs.h"
+#include "runtime/uncaught.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+namespace
+{
+
+void RunPhase(const Startup::Hooks& hooks)
+{
+    for (const auto& hook : hooks)
+        Guarded(hook);
+}
+
+/// "pt_BR.UTF-8" is the culture "pt-BR".
+std::string CultureOfLocale(const std::string& locale)
+{
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    std::ranges::replace(name, '_', '-');
+    return name;
+}
+
+}
+
+Launch::Launch(const LaunchOptions& options)
+{
+    if (!options.dataPath.empty())
+        DataFolder::SetPath(options.dataPath);
+    Application::SetFacts({
+        .config = options.config,
+        .language = LanguageOfLocale(options.locale),
+        .developmentBuild = options.developmentBuild,
+    });
+    if (options.locale.find('_') != std::string::npos)
+        Culture::SetCurrent(CultureOfLocale(options.locale));
+
+    _logFile.emplace();
+    Prefs::Open();
+    Log::Info(Application::ProductName() + " " + Application::Version() + " starts");
+}
+
+Launch::~Launch()
+{
+    Quit();
+}
+
+void Launch::Start(const Startup& startup)
+{
+    RunPhase(startup.afterProgramLoad);
+    RunPhase(startup.beforeFirstScene);
+    if (!startup.firstScene.empty())
+        Guarded([&] { Scenes::LoadNow(startup.firstScene); });
+    RunPhase(startup.afterFirstScene);
+}
+
+void Launch::SetFocused(bool focused)
+{
+    if (World::HasFocus() == focused)
+        return;
+    if (!focused)
+        InputFeed::Cancel();
+    World::SetFocus(focused);
+}
+
+void Launch::SetPaused(bool paused)
+{
+    if (World::IsPaused() == paused)
+        return;
+    World::SetPaused(paused);
+    if (paused)
+        Prefs::Commit();
+}
+
+bool Launch::Quit()
+{
+    if (!_savedAtQuit)
+    {
+        SetFocused(false);
+        SetPaused(true);
+        World::Quit();
+        Prefs::Commit();
+        Jobs::Shutdown();
+        World::Shutdown();
+        // Objects also save when they are destroyed, so the store closes last.
+        _savedAtQuit = Prefs::Close();
+    }
+    return *_savedAtQuit;
+}
+
+}

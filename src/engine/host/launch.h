@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/host/launch_options.h"
+#include "engine/host/log_file.h"
+#include "engine/host/startup.h"
+
+#include <optional>
+
+namespace Tumbletile
+{
+
+/// The life of the program from opening its data to the last commit, the same in a window, under the driver and in a
+/// test. A process has one launch. Its owner supplies the frames.
+class Launch
+{
+public:
+    /// Opens the data folder, the preference store and the log. Throws `StorageException`, with a line fit for the
+    /// player, when the folder cannot be used.
+    explicit Launch(const LaunchOptions& options);
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    /// Runs the three start-up phases and loads the first scene.
+    void Start(const Startup& startup);
+
+    /// These tell the game only of real changes. Pausing also commits, since a paused game may never run again.
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
+
+    /// Sends focus-lost, pause and quit, commits, and takes the workers and the world down. Returns whether all of
+    /// the player's data was written.
+    bool Quit();
+
+private:
+    std::optional<LogFile> _logFile;
+    std::optional<bool> _savedAtQuit;
+};
+
+}

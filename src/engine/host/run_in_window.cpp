@@ -1,0 +1,98 @@
+#include "engine/host/run_in_window.h"
+
+#include "engine/assets/asset_files.h"
+#include "engine/audio/audio.h"
+#include "engine/host/launch.h"
+#include "engine/host/quit_signals.h"
+#include "engine/host/window.h"
+#include "engine/scene/world.h"
+#include "runtime/uncaught.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Tumbletile
+{
+namespace
+{
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int UsualFrameRate = 60;
+constexpr std::chrono::milliseconds NapWhileMinimized{100};
+
+/// Holds the frames to the target rate, and measures the time between them.
+class FramePacer
+{
+public:
+    float BeginFrame()
+    {
+        const auto now = SteadyClock::now();
+        return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
+    }
+
+    /// Where drawing has already waited for the display, nothing is left to sleep.
+    void SleepUntilNextFrame()
+    {
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : UsualFrameRate;
+        _nextFrame = std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+        std::this_thread::sleep_until(_nextFrame);
+    }
+
+private:
+    SteadyClock::time_point _lastFrame = SteadyClock::now();
+    SteadyClock::time_point _nextFrame = _lastFrame;
+};
+
+/// A minimised game is a phone's app in the background: paused, and given no frames.
+void FollowWindow(Launch& launch, const Window& window)
+{
+    if (window.IsMinimized())
+        launch.SetFocused(false);
+    if (World::IsPaused() != window.IsMinimized())
+        Audio::SetPaused(window.IsMinimized());
+    launch.SetPaused(window.IsMinimized());
+    if (!window.IsMinimized())
+        launch.SetFocused(window.HasFocus());
+}
+
+void RunFrames(Launch& launch, Window& window)
+{
+    FramePacer pacer;
+    while (!window.WasClosed() && !QuitSignals::Received() && !Application::IsQuitRequested())
+    {
+        window.HandleEvents();
+        FollowWindow(launch, window);
+        const float seconds = pacer.BeginFrame();
+        if (World::IsPaused())
+        {
+            std::this_thread::sleep_for(NapWhileMinimized);
+            continue;
+        }
+        World::RunFrame(seconds);
+        Guarded([&] { window.Refresh(); });
+        pacer.SleepUntilNextFrame();
+    }
+}
+
+}
+
+void RunInWindow(const LaunchOptions& options, const Startup& startup)
+{
+    QuitSignals::Catch();
+    if (AssetFiles::Root().empty() || !AssetFiles::Exists("art/icon.svg"))
+        throw IOException("the game's assets folder is missing");
+
+    Launch launch(options);
+    Window window(options.size);
+    Audio::OpenDevice();
+    launch.Start(startup);
+    RunFrames(launch, window);
+
+    const bool saved = launch.Quit();
+    Audio::CloseDevice();
+    if (!saved)
+        throw IOException("the latest progress could not be saved in " + Application::DataPath());
+}
+
+}

@@ -1,0 +1,160 @@
+#include "engine/host/window.h"
+
+#include "engine/host/application.h"
+#include "engine/host/sdl_input.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/window_presenter.h"
+#include "engine/scene/world.h"
+#include "runtime/exception.h"
+
+#include <SDL.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr PixelSize SmallestWindow{.width = 180, .height = 320};
+constexpr PixelSize UsualDesktop{.width = 1920, .height = 1080};
+constexpr int IconSide = 128;
+
+void StartVideo()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, Application::ProductName().c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Left to itself, SDL falls back on a driver that shows nothing. The environment still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw InvalidOperationException("there is no display to open a window on");
+}
+
+PixelSize DesktopSize()
+{
+    SDL_Rect bounds;
+    return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : UsualDesktop;
+}
+
+void SetIcon(SDL_Window* window)
+{
+    Bitmap icon = Sprite::Load("icon").Rasterize({IconSide, IconSide});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}
+
+void Window::Closer::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+Window::Window(std::optional<PixelSize> size)
+{
+    StartVideo();
+    const PixelSize first = size.value_or(WindowSizeFor(DesktopSize()));
+    _window.reset(SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   first.width, first.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!_window)
+        throw InvalidOperationException(std::string("cannot open a window: ") + SDL_GetError());
+
+    // The presenter may make the window anew, so it comes before everything that dresses or shows it.
+    _presenter = std::make_unique<WindowPresenter>(_window.get());
+    SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.width, SmallestWindow.height);
+    SetIcon(_window.get());
+    SDL_ShowWindow(_window.get());
+    FitScreen();
+
+    ConnectSystemClipboard();
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+}
+
+Window::~Window() = default;
+
+void Window::HandleEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            _closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _presenter->ForgetTextures();
+            _shownRevision.reset();
+            break;
+        default:
+            FeedInput(event, [this](int x, int y) { return ToScreen(x, y); });
+        }
+    }
+}
+
+void Window::Refresh()
+{
+    if (_minimized || _shownRevision == World::Revision())
+        return;
+    _presenter->Present();
+    _shownRevision = World::Revision();
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event)
+    {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        FitScreen();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        _minimized = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        _minimized = false;
+        _shownRevision.reset();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        _shownRevision.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::FitScreen()
+{
+    const Vector2Int pixels = _presenter->OutputSize();
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    _density = static_cast<float>(pixels.x) / static_cast<float>(std::max(width, 1));
+    _viewport = Viewport::Within({.width = pixels.x, .height = pixels.y});
+    Screen::SetSize({_viewport.size.width, _viewport.size.height});
+    _shownRevision.reset();
+}
+
+Vector2 Window::ToScreen(int x, int y) const
+{
+    const Vector2 middleOfPixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    return _viewport.ToScreen(middleOfPixel * _density);
+}
+
+}

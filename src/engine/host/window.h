@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/host/viewport.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+namespace Tumbletile
+{
+
+class WindowPresenter;
+
+/// The desktop window: it keeps `Screen` at its size, feeds the input and shows the world.
+class Window
+{
+public:
+    /// Without a size it fits the desktop. Throws `InvalidOperationException` when there is no display.
+    explicit Window(std::optional<PixelSize> size);
+    ~Window();
+
+    void HandleEvents();
+
+    /// Draws only if the picture would differ from the one that is showing.
+    void Refresh();
+
+    bool WasClosed() const { return _closed; }
+    bool HasFocus() const { return _focused; }
+    bool IsMinimized() const { return _minimized; }
+
+private:
+    struct Closer
+    {
+        void operator()(SDL_Window* window) const;
+    };
+
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void FitScreen();
+    Vector2 ToScreen(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, Closer> _window;
+    std::unique_ptr<WindowPresenter> _presenter;
+    Viewport _viewport;
+    /// Real pixels to one of the window's units, which are larger on a dense display.
+    float _density = 1;
+    std::optional<std::uint64_t> _shownRevision;
+    bool _closed = false;
+    bool _focused = true;
+    bool _minimized = false;
+};
+
+}

@@ -1,0 +1,45 @@
+#include "drive/script.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+/// What the script wrote to standard error if it failed; empty if it passed.
+std::string FailureOf(std::string_view script)
+{
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    EXPECT_EQ(write(ends[1], script.data(), script.size()), std::ssize(script));
+    close(ends[1]);
+
+    testing::internal::CaptureStderr();
+    const bool passed = RunScript(ends[0], {});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    close(ends[0]);
+    return passed ? "" : errors;
+}
+
+TEST(Script, StopsAtTheFirstFailedStepAndNamesItsLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "line 1: dance\nthere is no command 'dance'"},
+        {"wait soon", "'soon' is not a number"},
+        {"wait 0 2", "'2' is one argument too many"},
+        {"set a 1\n\n# A comment.\nrelaunch\nexpect a 2\ndance", "line 5: expect a 2\na is 1"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(FailureOf(script), testing::HasSubstr(message));
+}
+
+TEST(Script, EndsAtAKill)
+{
+    EXPECT_EQ(FailureOf("kill\ndance"), "");
+}
+
+}
+}

@@ -1,0 +1,75 @@
+#include "drive/child_launch.h"
+
+#include "drive/driver.h"
+#include "engine/storage/data_folder.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace Tumbletile
+{
+namespace
+{
+
+struct Message
+{
+    ChildReport report;
+    DateTime now;
+};
+
+[[noreturn]] void BeChild(int pipeToParent, const std::function<ChildReport()>& launch)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Message message;
+    try
+    {
+        message.report = launch();
+        message.now = DateTime::UtcNow();
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << error.what() << '\n';
+    }
+    std::fflush(nullptr);
+    // Exit handlers belong to the parent: one of them removes the temporary data folder.
+    _exit(write(pipeToParent, &message, sizeof message) == sizeof message ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+}
+
+ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildReport()>& launch)
+{
+    if (options.launch.dataPath.empty())
+        options.launch.dataPath = DataFolder::Path();
+
+    std::fflush(nullptr);
+    int ends[2];
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0)
+        throw IOException(std::string("cannot start a process: ") + std::strerror(errno));
+    if (child == 0)
+        BeChild(ends[1], launch);
+
+    close(ends[1]);
+    Message message;
+    const bool reported = read(ends[0], &message, sizeof message) == sizeof message;
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        std::cerr << "the game crashed: " << strsignal(WTERMSIG(status)) << '\n';
+    if (!reported)
+        return {};
+
+    options.now = message.now;
+    ++options.seed;
+    return message.report;
+}
+
+}

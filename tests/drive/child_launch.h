@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+namespace Tumbletile
+{
+
+struct DriverOptions;
+
+/// How a launch in a child process came to its end.
+enum class LaunchEnd
+{
+    Failed,
+    Finished,
+    /// It wants another launch after it.
+    Relaunch,
+};
+
+/// What a child process leaves for its parent.
+struct ChildReport
+{
+    LaunchEnd end = LaunchEnd::Failed;
+    /// How many lines of the script have been read, over all launches.
+    int linesRead = 0;
+};
+
+/// One process is one launch, so a run that spans several gives each a process of its own. This calls `launch` in a
+/// child process and waits for it. Afterwards `options` go on from where the child stopped: its data folder, its time,
+/// and the next seed. This process must not have launched.
+ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildReport()>& launch);
+
+}

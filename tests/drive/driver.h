@@ -1,0 +1,104 @@
+#pragma once
+
+#include "drive/step_failed.h"
+#include "engine/host/launch.h"
+#include "engine/input/key.h"
+#include "runtime/date_time.h"
+#include "runtime/random.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tumbletile
+{
+
+class UncaughtRecorder;
+
+/// What decides a run without a window. The same options and the same steps give the same run.
+struct DriverOptions
+{
+    LaunchOptions launch = {};
+    std::int64_t seed = 1;
+    /// In local time, unless its kind is UTC.
+    DateTime now = DateTime(2026, 3, 4, 10, 0, 0);
+};
+
+/// Runs the engine without a window, on a virtual clock, and works it as a player would: by real input events on what
+/// can be seen. A name is an object's name or a label's text. Points are screen pixels, y up. A step that fails throws
+/// `StepFailed`.
+class Driver
+{
+public:
+    static constexpr int FramesPerSecond = 60;
+    /// How many game seconds a step waits before it fails.
+    static constexpr double Patience = 60;
+
+    Driver();
+    virtual ~Driver();
+
+    /// Sets the clock and the seed and opens the data folder. Nothing of the program runs yet.
+    void Open(const DriverOptions& options);
+    bool IsOpen() const { return _launch != nullptr; }
+    void Start(const Startup& startup);
+    bool HasStarted() const { return _started; }
+
+    /// The orderly quit. Does nothing the second time.
+    void Quit();
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+
+    /// Runs frames until the condition holds, which may be at once. `what` names it in the failure.
+    void RunUntil(const std::function<bool()>& condition, const std::string& what = "the condition",
+                  double seconds = Patience);
+
+    /// The same, but returns whether the condition came to hold.
+    bool TryRunUntil(const std::function<bool()>& condition, double seconds);
+
+    /// Moves the calendar without running frames.
+    void Skip(double seconds);
+
+    bool Shows(const std::string& name) const;
+    void Until(const std::string& name);
+    void Gone(const std::string& name);
+
+    /// Waits until it shows, has come to rest and is not covered.
+    void Tap(const std::string& name);
+    void TapAt(Vector2 point);
+    void Drag(Vector2 from, Vector2 to);
+    void PressKey(Key key);
+    void Type(const std::string& text);
+
+    /// Random taps, drags and back keys. Stops early if the game asks to quit.
+    void Monkey(int steps);
+
+    /// Sends the game to the background, or brings it back: both the focus and the pause change.
+    void SetFocus(bool focused);
+
+    /// Saves a PNG picture of the screen, making its folder if need be.
+    void Shot(const std::string& path) const;
+
+    /// The exceptions that have reached the engine since the last call, each as "Type: message".
+    std::vector<std::string> TakeUncaught();
+
+    /// Throws `StepFailed` if there are any.
+    void CheckUncaught();
+
+    /// Makes every frame end in `CheckUncaught`.
+    void StopAtUncaught() { _stopsAtUncaught = true; }
+
+private:
+    void DeliverInput();
+    void MonkeyStep();
+
+    std::unique_ptr<UncaughtRecorder> _uncaught;
+    std::unique_ptr<Launch> _launch;
+    Random _monkey{0};
+    std::int64_t _frames = 0;
+    bool _started = false;
+    bool _stopsAtUncaught = false;
+};
+
+}

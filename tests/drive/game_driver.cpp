@@ -1,0 +1,30 @@
+#include "drive/game_driver.h"
+
+#include "app/game_startup.h"
+#include "device/settings.h"
+
+namespace Tumbletile
+{
+
+void GameDriver::OpenData()
+{
+    if (!IsOpen())
+        Open(_options);
+}
+
+void GameDriver::LaunchGame()
+{
+    if (HasStarted())
+        return;
+    OpenData();
+    Start(GameStartup());
+    RunFrames();
+}
+
+void GameDriver::SetDevice(const std::string& key, const std::string& value)
+{
+    OpenData();
+    Device::Settings::SetFromText(key, value);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace Tumbletile
+{
+
+/// The driver with the whole game under it. Verbs that know the game's screens and services belong here.
+class GameDriver : public Driver
+{
+public:
+    /// What the launch will use. Change them before it.
+    DriverOptions& Options() { return _options; }
+
+    /// Opens the preference store, unless it is open, so that it can be filled before the game starts.
+    void OpenData();
+
+    /// Starts the game, unless it is running, and runs its first frame.
+    void LaunchGame();
+
+    /// Changes a fact or fault of the device, as in device.json. The value is JSON, or else plain text.
+    void SetDevice(const std::string& key, const std::string& value);
+
+private:
+    DriverOptions _options;
+};
+
+}

@@ -1,0 +1,166 @@
+#include "drive/verbs.h"
+
+#include "drive/arguments.h"
+#include "drive/game_driver.h"
+#include "drive/sight.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "runtime/parse.h"
+#include "runtime/strings.h"
+
+#include <iostream>
+
+namespace Tumbletile
+{
+namespace
+{
+
+void Tap(GameDriver& game, Arguments& arguments)
+{
+    if (arguments.IsPoint())
+        game.TapAt(arguments.Point());
+    else
+        game.Tap(arguments.Text());
+}
+
+void Drag(GameDriver& game, Arguments& arguments)
+{
+    const Vector2 from = arguments.Point();
+    game.Drag(from, arguments.Point());
+}
+
+void PressKey(GameDriver& game, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto key = KeyFromName(name);
+    if (!key)
+        throw StepFailed("there is no key '" + name + "'");
+    game.PressKey(*key);
+}
+
+void Focus(GameDriver& game, Arguments& arguments)
+{
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off")
+        throw StepFailed("focus is 'on' or 'off'");
+    game.SetFocus(state == "on");
+}
+
+void SetDevice(GameDriver& game, Arguments& arguments)
+{
+    const std::string key = arguments.Word();
+    game.SetDevice(key, arguments.Rest());
+}
+
+void PrintPref(GameDriver&, Arguments& arguments)
+{
+    std::cout << Prefs::Describe(arguments.Text()).value_or("(none)") << std::endl;
+}
+
+void ExpectPref(GameDriver&, Arguments& arguments)
+{
+    const std::string key = arguments.Word();
+    const std::string expected = arguments.Text();
+    const std::string stored = Prefs::Describe(key).value_or("(none)");
+    if (stored != expected)
+        throw StepFailed(key + " is " + stored);
+}
+
+void SetPref(GameDriver&, Arguments& arguments)
+{
+    const std::string key = arguments.Word();
+    const std::string written = Arguments(arguments).Rest();
+    const std::string text = arguments.Text();
+    if (const auto integer = TryParse<int>(written))
+        Prefs::SetInt(key, *integer);
+    else if (const auto real = TryParse<float>(written))
+        Prefs::SetFloat(key, *real);
+    else
+        Prefs::SetString(key, text);
+}
+
+void WriteFile(GameDriver&, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    DataFolder::Write(name, arguments.Rest());
+}
+
+void ExpectInFile(GameDriver&, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    if (!Strings::Contains(DataFolder::Read(name).value_or(""), arguments.Rest()))
+        throw StepFailed(name + " does not contain that");
+}
+
+struct Verb
+{
+    /// The name, then its arguments.
+    std::string_view usage;
+    std::string_view help;
+    void (*run)(GameDriver& game, Arguments& arguments);
+    /// At the top of a script, or straight after a relaunch, it acts before the game starts.
+    bool prepares = false;
+};
+
+constexpr Verb Verbs[] = {
+    // Waiting.
+    {"until NAME", "runs until it shows", [](GameDriver& game, Arguments& args) { game.Until(args.Text()); }},
+    {"gone NAME", "runs until it no longer shows", [](GameDriver& game, Arguments& args) { game.Gone(args.Text()); }},
+    {"wait SECONDS", "runs frames", [](GameDriver& game, Arguments& args) { game.RunSeconds(args.Number()); }},
+    {"skip SECONDS", "moves the calendar on without frames",
+     [](GameDriver& game, Arguments& args) { game.Skip(args.Number()); }, true},
+
+    // Input.
+    {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
+    {"drag X Y X Y", "drags from one point to the other", Drag},
+    {"key KEY", "presses a key; Escape is the back key", PressKey},
+    {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},
+
+    // Playing, by way of `GameDriver`.
+    {"monkey N", "makes N random taps, drags and back keys",
+     [](GameDriver& game, Arguments& args) { game.Monkey(args.Count()); }},
+
+    // The world outside the game.
+    {"focus on | off", "brings the game back, or sends it to the background", Focus},
+    {"device KEY VALUE", "changes a fact or fault of the device", SetDevice, true},
+    {"file NAME TEXT", "writes a file of the data folder", WriteFile, true},
+    {"set KEY VALUE", "stores an integer, a real or a text", SetPref, true},
+
+    // Looking.
+    {"screen", "prints the visible buttons and labels",
+     [](GameDriver&, Arguments&) { std::cout << Sight::DescribeScreen() << std::flush; }},
+    {"shot FILE.png", "saves a picture", [](GameDriver& game, Arguments& args) { game.Shot(args.Text()); }},
+    {"pref KEY", "prints a stored value, or (none)", PrintPref},
+    {"expect KEY VALUE", "fails unless that value is stored", ExpectPref},
+    {"contains NAME TEXT", "fails unless that file of the data folder contains the text", ExpectInFile},
+};
+
+std::string_view NameOf(const Verb& verb)
+{
+    return verb.usage.substr(0, verb.usage.find(' '));
+}
+
+}
+
+void RunVerb(GameDriver& game, const std::string& verb, Arguments& arguments)
+{
+    const Verb* found = std::ranges::find(Verbs, verb, NameOf);
+    if (found == std::end(Verbs))
+        throw StepFailed("there is no command '" + verb + "'");
+    if (found->prepares)
+        game.OpenData();
+    else
+        game.LaunchGame();
+    found->run(game, arguments);
+    arguments.End();
+}
+
+std::string DescribeVerbs()
+{
+    std::string text;
+    for (const Verb& verb : Verbs)
+        text.append("  ").append(Strings::PadRight(verb.usage, 20)).append(verb.help).append("\n");
+    return text;
+}
+
+}

@@ -1,0 +1,62 @@
+#include "drive/sight.h"
+#include "engine/ui/node.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DriverTest : public EngineTest
+{
+protected:
+    DriverTest()
+    {
+        button.Label("Go on");
+        button.Get<Ui::Button>()->OnClick.Add([this] { ++clicks; });
+    }
+
+    Ui::Node canvas = Ui::Node::Canvas("Canvas");
+    Ui::Node button = canvas.Button("Continue").Size(400, 200).At(Ui::Anchor::Top);
+    int clicks = 0;
+};
+
+TEST_F(DriverTest, TapsByNameOrTextAndListsRectanglesFromTheTop)
+{
+    Tap("Continue");
+    Tap("Go on");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THAT(Sight::DescribeScreen(), testing::ContainsRegex("button Continue.* at 170 0 size 200x100\n"));
+}
+
+TEST_F(DriverTest, RefusesToTapWhatIsCoveredOrHidden)
+{
+    canvas.Block(Color::Black()).Named("Curtain");
+    EXPECT_THAT([&] { Tap("Continue"); }, ThrowsMessage<StepFailed>(HasSubstr("covered by Canvas/Curtain")));
+    button.Hidden();
+    EXPECT_THAT([&] { Tap("Continue"); }, ThrowsMessage<StepFailed>(HasSubstr("does not show")));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverTest, CanStopAtAnExceptionInAListener)
+{
+    button.Get<Ui::Button>()->OnClick.Add([] { throw FormatException("bad click"); });
+    StopAtUncaught();
+    EXPECT_THAT([&] { Tap("Continue"); }, ThrowsMessage<StepFailed>(HasSubstr("FormatException: bad click")));
+}
+
+TEST_F(DriverTest, TheCalendarFollowsFramesAndSkipsExactly)
+{
+    const DateTime start = DateTime::Now();
+    RunSeconds(3);
+    Skip(60);
+    EXPECT_EQ(DateTime::Now() - start, TimeSpan::FromSeconds(63));
+}
+
+}
+}

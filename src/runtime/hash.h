@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ std::uint32_t Crc32(std::string_view bytes);
 
 /// Two lower-case digits for each byte.
 std::string ToHex(std::string_view bytes);
+
+/// Empty unless the text is pairs of hexadecimal digits.
+std::optional<std::string> FromHex(std::string_view text);
 
 }
 

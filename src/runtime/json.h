@@ -146,6 +146,7 @@ public:
 
 private:
     friend class JsonBuilder;
+    friend class JsonWriter;
 
     Json(JsonKind kind, std::string text);
     void Expect(JsonKind kind) const;

@@ -7,12 +7,12 @@
 namespace Tumbletile
 {
 
-/// A generator of random numbers; the same seed gives the same numbers everywhere. The static functions draw from
-/// the game's shared generator, on any thread.
+/// A generator of random numbers: Knuth's subtractive one, on whose exact numbers stored level seeds rely.
+/// The static functions draw from the game's shared generator, on any thread.
 class Random
 {
 public:
-    /// Takes its seed from the shared generator.
+    /// Takes its seed from FreshBits.
     Random();
     explicit Random(std::int64_t seed);
 
@@ -25,7 +25,6 @@ public:
     /// From 0 up to but not including 1.
     double NextDouble();
     float NextFloat(float min = 0, float max = 1);
-    std::uint64_t NextBits();
 
     template <class Items>
     void ShuffleItems(Items& items)
@@ -44,6 +43,9 @@ public:
     /// Restarts only the numbers of Range, Value, Shuffle and Pick, for rules that replay a seed. New generators and
     /// identifiers stay unpredictable.
     static void InitState(std::int64_t seed);
+
+    /// 64 bits for an identifier or a seed, which InitState does not influence.
+    static std::uint64_t FreshBits();
 
     /// From `min` towards `max`, which is left out; `min` when both are equal.
     static int Range(int min, int max);
@@ -70,7 +72,10 @@ public:
 private:
     static Random Fork();
 
-    std::uint64_t _state;
+    /// Entry 0 is unused.
+    std::array<int, 56> _table = {};
+    int _first = 0;
+    int _second = 21;
 };
 
 }

@@ -6,3 +6,17 @@ file(MAKE_DIRECTORY "${TUMBLETILE_SHARE_DIR}/rendered")
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/assets" "${TUMBLETILE_SHARE_DIR}/assets" SYMBOLIC)
 
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets" "${TUMBLETILE_SHARE_DIR}/rendered" DESTINATION share/tumbletile)
+
+add_subdirectory(authoring/sounds)
+
+# The programs that run the game need the sounds. No library does, so compiling never waits for them.
+function(tumbletile_depend_on_sounds)
+    set(folders engine kit device foundation app ${TUMBLETILE_GAME_FOLDERS})
+    list(TRANSFORM folders APPEND _tests OUTPUT_VARIABLE test_programs)
+    foreach(program tumbletile drive bench ${test_programs})
+        if(TARGET ${program})
+            add_dependencies(${program} sounds)
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER CALL tumbletile_depend_on_sounds)

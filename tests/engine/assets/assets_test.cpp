@@ -1,0 +1,82 @@
+#include "engine/assets/asset_files.h"
+#include "engine/assets/json_asset.h"
+#include "engine/storage/data_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct Good : DataAsset
+{
+};
+
+struct Booster : Good
+{
+};
+
+struct Offer : DataAsset
+{
+    std::vector<int> prices;
+    Ref<Good> good;
+
+    void Fields(JsonFields& field)
+    {
+        field.Required("prices", prices);
+        field("good", good);
+    }
+};
+
+Ref<Offer> LoadOffer(std::string_view text)
+{
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write("offer.json", text);
+    return Assets::CreateFromJson<Offer>("Offers/Starter", "offer.json");
+}
+
+TEST(AssetFiles, FindsWrittenAndRenderedFilesAndNothingOutside)
+{
+    EXPECT_THAT(AssetFiles::List("sound"), testing::IsSupersetOf({"sound/music.sounds", "sound/music_loop.wav"}));
+    EXPECT_THROW(AssetFiles::ReadText("sound/absent.wav"), AssetException);
+    EXPECT_THROW(AssetFiles::ReadText("../CMakeLists.txt"), ArgumentException);
+}
+
+TEST(Assets, AreFoundByNameTypeAndFolder)
+{
+    const Ref<Good> coins = Assets::Create<Good>("Goods/Coins");
+    const Ref<Good> bolt = Assets::Create<Booster>("Goods/Boosters/Bolt");
+    Assets::Create<Good>("GoodsOfOld/Gems");
+    const auto offer = LoadOffer(R"({"prices": [1, 2], "good": "Bolt"})");
+
+    EXPECT_EQ(offer->good, bolt);
+    EXPECT_EQ(Assets::Get<Offer>(), offer);
+    EXPECT_EQ(Assets::Find<Good>("Goods/Coins"), coins);
+    EXPECT_THAT(Assets::FindAll<Good>("Goods"), ElementsAre(coins, bolt));
+    EXPECT_THROW(Assets::Get<Booster>("Coins"), AssetException);
+    EXPECT_THROW(Assets::Create<Good>("Goods/Coins"), AssetException);
+}
+
+TEST(Assets, ErrorsNameTheFileAndTheField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"prices": [1, "2"]})", "prices[1]"},
+        {R"({"prices": [], "prise": 1})", "prise"},
+        {R"({"prices": [], "good": "Absent"})", "good"},
+        {"{}", "prices"},
+        {"{", ""},
+    };
+    for (const auto& [text, field] : cases)
+    {
+        const auto message = testing::AllOf(StartsWith("assets/offer.json: "), testing::HasSubstr(field));
+        EXPECT_THAT([&] { LoadOffer(text); }, testing::ThrowsMessage<AssetException>(message)) << text;
+    }
+    EXPECT_FALSE(Assets::Find<Offer>());
+}
+
+}
+}

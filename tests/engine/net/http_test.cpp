@@ -1,0 +1,87 @@
+#include "engine/net/http.h"
+#include "engine/scene/world.h"
+#include "runtime/jobs.h"
+#include "support/loopback_server.h"
+
+#include <gtest/gtest.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+Task<> SendInto(Http::Request request, std::optional<Http::Response>* response)
+{
+    *response = co_await Http::Send(request);
+}
+
+TEST(Http, PostsAnyBytesAndBringsBackAnErrorStatusInALaterFrame)
+{
+    LoopbackServer server({.status = 503, .headers = {{"Date", "Wed, 04 Mar 2026 10:00:00 GMT"}}, .body = "busy"});
+    const std::string body = std::string("a\0b", 3) + std::string(100'000, 'x');
+    std::optional<Http::Response> response;
+
+    const auto sending =
+        SendInto({.url = server.Url("/in?x=1"), .method = "POST", .headers = {{"key", "k"}}, .body = body}, &response);
+    Jobs::Settle();
+    EXPECT_FALSE(response);
+    World::RunFrame(0.02f);
+
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->outcome, Http::Outcome::Answered);
+    EXPECT_EQ(response->status, 503);
+    EXPECT_FALSE(response->IsSuccess());
+    EXPECT_EQ(response->body, "busy");
+    EXPECT_EQ(response->Header("date"), "Wed, 04 Mar 2026 10:00:00 GMT");
+    const Http::Request received = server.Requests().at(0);
+    EXPECT_EQ(received.method + " " + received.url, "POST /in?x=1");
+    EXPECT_EQ(Http::FindHeader(received.headers, "key"), "k");
+    EXPECT_EQ(received.body, body);
+}
+
+TEST(Http, FollowsARedirectAndKeepsOnlyTheLastHeaders)
+{
+    LoopbackServer server([](const Http::Request& request) -> LoopbackServer::Reply {
+        if (request.url == "/")
+            return {.status = 302, .headers = {{"Location", "/there"}, {"Date", "first"}}};
+        return {.headers = {{"Date", "second"}}};
+    });
+
+    const auto response = Http::SendBlocking({.url = server.Url()});
+
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.Header("Date"), "second");
+}
+
+TEST(Http, GivesUpOnASilentServerAtTheTimeOutOrWhenCanceled)
+{
+    LoopbackServer silent({.hangs = true});
+    EXPECT_EQ(Http::SendBlocking({.url = silent.Url(), .timeoutSeconds = 0.05f}).outcome, Http::Outcome::TimedOut);
+
+    CancellationSource source;
+    LoopbackServer canceling([&](const Http::Request&) {
+        source.Cancel();
+        return LoopbackServer::Reply{.hangs = true};
+    });
+    EXPECT_EQ(Http::SendBlocking({.url = canceling.Url()}, source.Token()).outcome, Http::Outcome::Canceled);
+}
+
+TEST(Http, FailsOnBadRequestsAndClosedPorts)
+{
+    LoopbackServer server({.status = 200});
+    const std::vector<Http::Request> requests = {
+        {.url = ""},
+        {.url = "file:///etc/passwd"},
+        {.url = LoopbackServer({.status = 200}).Url()},
+        {.url = server.Url(), .headers = {{"key", "k\r\nOther: 1"}}},
+    };
+    for (const auto& request : requests)
+    {
+        const auto response = Http::SendBlocking(request);
+        EXPECT_EQ(response.outcome, Http::Outcome::Failed) << request.url;
+        EXPECT_NE(response.error, "");
+    }
+}
+
+}
+}

@@ -34,6 +34,16 @@ constexpr std::string_view LaunchVerbs =
   kill [relaunch]     ends at once, with no notices
 )";
 
+template <class T>
+T TakeValue(std::span<const std::string>& arguments, std::optional<T> (*parse)(std::string_view))
+{
+    const std::string name = arguments.front();
+    const std::string text = TakeOptionValue(arguments);
+    if (const std::optional<T> value = parse(text))
+        return *value;
+    throw UsageException(name + " cannot be '" + text + "'");
+}
+
 struct CommandLine
 {
     DriverOptions options = {.launch = {.locale = LocaleOfEnvironment()}};
@@ -44,9 +54,9 @@ struct CommandLine
         while (!arguments.empty())
         {
             if (arguments.front() == "--seed")
-                options.seed = Parse<std::int64_t>(TakeOptionValue(arguments));
+                options.seed = TakeValue(arguments, TryParse<std::int64_t>);
             else if (arguments.front() == "--now")
-                options.now = DateTime::Parse(TakeOptionValue(arguments));
+                options.now = TakeValue(arguments, DateTime::TryParse);
             else if (arguments.front().starts_with('-') || !script.empty())
                 options.launch.TakeOption(arguments);
             else

@@ -28,7 +28,7 @@ void StartVideo()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     // Left to itself, SDL falls back on a driver that shows nothing. The environment still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw InvalidOperationException("there is no display to open a window on");
 }
@@ -106,8 +106,9 @@ void Window::Refresh()
 {
     if (_minimized || _shownRevision == World::Revision())
         return;
-    _presenter->Present();
+    // Noted first, because drawing may itself ask for another picture.
     _shownRevision = World::Revision();
+    _presenter->Present();
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event)

@@ -50,13 +50,19 @@ PangoContext* SharedContext()
     return context;
 }
 
+const char* FamiliesOf(TextFont font)
+{
+    if (font == TextFont::Monospace)
+        return "Noto Sans Mono,Monospace";
+    return font == TextFont::Body ? "Quicksand Medium,Noto Sans" : "Quicksand,Noto Sans";
+}
+
 Owned<PangoFontDescription> Describe(TextFont font)
 {
     auto description = Own<pango_font_description_free>(pango_font_description_new());
-    pango_font_description_set_family(description.get(),
-                                      font == TextFont::Monospace ? "Noto Sans Mono,Monospace" : "Quicksand,Noto Sans");
-    pango_font_description_set_weight(description.get(),
-                                      font == TextFont::Display ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_family(description.get(), FamiliesOf(font));
+    if (font == TextFont::Display)
+        pango_font_description_set_weight(description.get(), PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(description.get(), Em * PANGO_SCALE);
     return description;
 }
@@ -80,7 +86,7 @@ Vector2 PictureSize(const Sprite& sprite, float scale)
     return sprite.Size() * (Em * scale * PictureHeight / sprite.Size().y);
 }
 
-void AddAttributes(PangoAttrList* list, const RichText::Run& run)
+void AddAttributes(PangoAttrList* list, const RichText::Run& run, TextFont font)
 {
     auto add = [&](PangoAttribute* attribute) {
         attribute->start_index = run.begin;
@@ -91,6 +97,8 @@ void AddAttributes(PangoAttrList* list, const RichText::Run& run)
         add(pango_attr_size_new_absolute(ToPango(Em * run.scale)));
     if (run.bold)
         add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    if (run.bold && font == TextFont::Body)
+        add(pango_attr_family_new(FamiliesOf(TextFont::Display)));
     if (run.italic)
         add(pango_attr_style_new(PANGO_STYLE_ITALIC));
     if (run.sprite)
@@ -316,7 +324,7 @@ TextShaper::TextShaper(std::string_view text, const TextStyle& style)
     if (style.letterSpacing != 0)
         pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(ToPango(style.letterSpacing * Em)));
     for (const RichText::Run& run : _text.runs)
-        AddAttributes(attributes.get(), run);
+        AddAttributes(attributes.get(), run, style.font);
 
     pango_layout_set_font_description(_layout.get(), Describe(style.font).get());
     pango_layout_set_attributes(_layout.get(), attributes.get());

@@ -1,0 +1,167 @@
+#include "engine/render/camera.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painting_order.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+class Overlay : public SpriteRenderer
+{
+public:
+    bool IsOverlay() const override { return true; }
+};
+
+/// A screen of 100 x 100 pixels that shows the world from -5 to 5.
+class DrawingTest : public testing::Test
+{
+protected:
+    DrawingTest() { Screen::SetSize({100, 100}); }
+    ~DrawingTest() override { World::Shutdown(); }
+
+    static Ref<SpriteRenderer> Square(std::string name, Color color = {}, const Ref<SceneObject>& parent = {})
+    {
+        auto square = SceneObject::Create(std::move(name), parent)->Add<SpriteRenderer>(Sprite::White());
+        square->SetSize(Vector2{8, 8});
+        square->SetColor(color);
+        return square;
+    }
+
+    std::string Order() const
+    {
+        std::string names;
+        for (const Renderer* renderer : PaintingOrder(*camera))
+            names += renderer->Owner()->Name();
+        return names;
+    }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge)
+{
+    Square("f")->SetSortingLayerName("Highlight");
+    Square("e")->SetSortingOrder(9);
+    Square("d")->Owner()->SetPosition({0, 0, -1});
+    Square("b");
+    Square("c");
+    Square("a")->Owner()->SetPosition({0, 0, 1});
+    Square("inactive")->Owner()->SetActive(false);
+    Square("culled")->Owner()->SetLayer(7);
+    camera->SetCullingMask(~(1u << 7));
+
+    EXPECT_EQ(Order(), "abcdef");
+}
+
+TEST_F(DrawingTest, NestedGroupsKeepTheirMembersTogether)
+{
+    auto outer = SceneObject::Create("Outer");
+    auto inner = SceneObject::Create("Inner", outer);
+    outer->Add<SortingGroup>()->SetSortingOrder(1);
+    inner->Add<SortingGroup>();
+    Square("e")->SetSortingOrder(2);
+    Square("d", {}, outer)->SetSortingOrder(50);
+    Square("c", {}, inner)->SetSortingOrder(99);
+    Square("b", {}, outer)->SetSortingOrder(-50);
+    Square("a");
+    EXPECT_EQ(Order(), "abcde");
+
+    outer->Get<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(Order(), "bcaed");
+}
+
+TEST_F(DrawingTest, CameraConvertsBothWays)
+{
+    camera->Owner()->SetPosition({1, 2, -10});
+    EXPECT_EQ(camera->WorldToScreenPoint({2, 7, 0}), Vector3(60, 100, 10));
+    EXPECT_EQ(camera->ScreenToWorldPoint({60, 100, 10}), Vector3(2, 7, 0));
+    EXPECT_EQ(camera->ViewportToWorldPoint({0, 0, 0}), Vector3(-4, -3, -10));
+}
+
+TEST_F(DrawingTest, OverlaysCoverCamerasAndCountPixelsUpwards)
+{
+    Square("World", Color::Red())->SetSortingLayer(SortingLayer::Foreground);
+    auto overlay = SceneObject::Create("Overlay")->Add<Overlay>();
+    overlay->SetSprite(Sprite::White().WithPivot({0, 0}));
+    overlay->SetSize(Vector2{50, 50});
+
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(shot.At(25, 75), Color::White());
+    EXPECT_EQ(shot.At(25, 25), Color::Red());
+    EXPECT_EQ(shot.At(95, 5), Color::Black());
+}
+
+TEST_F(DrawingTest, MasksShowTheInsideOrTheOutside)
+{
+    SceneObject::Create("Left")->Add<SpriteMask>()->SetArea({-3, -1, 3, 2});
+    SceneObject::Create("Right")->Add<SpriteMask>()->SetArea({-1, -1, 3, 2});
+    Square("Outside", Color::Blue())->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    Square("Inside", Color::Red().WithAlpha(0.5f))->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(shot.At(50, 25), Color::Blue());
+    EXPECT_NEAR(shot.At(25, 50).r, 0.5f, 0.02f);
+    EXPECT_EQ(shot.At(25, 50).b, 0);
+    EXPECT_EQ(shot.At(45, 50), shot.At(25, 50)) << "drawn twice where the masks overlap";
+}
+
+TEST_F(DrawingTest, FlipsAboutThePivotAndBlendsAdditively)
+{
+    Square("Base", Color::Blue());
+    auto sprite = Square("Pair");
+    sprite->SetSprite(Sprite::FromBitmap({2, 1, {0xFFFF0000, 0xFF00FF00}}).WithPivot({0, 0.5f}));
+    sprite->SetSize(Vector2{4, 2});
+    sprite->SetFlipX(true);
+    sprite->SetBlend(BlendMode::Additive);
+
+    EXPECT_EQ(sprite->WorldBounds().XY(), (Rect{-4, -1, 4, 2}));
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(shot.At(46, 50), Color::Magenta());
+    EXPECT_EQ(shot.At(14, 50), Color::Cyan());
+}
+
+TEST_F(DrawingTest, LineFollowsItsPoints)
+{
+    auto line = SceneObject::Create("Line")->Add<LineRenderer>();
+    line->SetPositions({{-3, -3}, {3, -3}, {3, 3}});
+    line->SetWidth(1, 1);
+
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(shot.At(50, 80), Color::White());
+    EXPECT_EQ(shot.At(80, 50), Color::White());
+    EXPECT_EQ(shot.At(50, 50), Color::Black());
+}
+
+TEST_F(DrawingTest, APileOfDifferentTilesIsOneDrawCall)
+{
+    for (int index = 0; index < 60; ++index)
+    {
+        auto tile = SceneObject::Create("Tile")->Add<SpriteRenderer>(Sprite::Compose({256, 256}, {}));
+        tile->Owner()->SetEulerAngles({0, 0, 7.0f * static_cast<float>(index)});
+    }
+    FrameBuilder frames;
+    EXPECT_EQ(frames.Build().Batches().size(), 1u);
+}
+
+TEST_F(DrawingTest, OnlyARealChangeAsksForAPicture)
+{
+    auto square = Square("Square", Color::Red());
+    const auto revision = World::Revision();
+    square->SetColor(Color::Red());
+    square->SetSprite(Sprite::White());
+    EXPECT_EQ(World::Revision(), revision);
+    square->SetAlpha(0.5f);
+    EXPECT_NE(World::Revision(), revision);
+}
+
+}
+}

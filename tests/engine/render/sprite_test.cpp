@@ -1,0 +1,123 @@
+#include "engine/assets/asset_files.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
+#include "runtime/exception.h"
+
+#include <gtest/gtest.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+Sprite Svg(const std::string& attributes, const std::string& body = "")
+{
+    return Sprite::FromSvg("<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
+}
+
+TEST(SpriteTest, ReadsTheSizeOfAnSvg)
+{
+    EXPECT_EQ(Svg("stroke-width='3' width='20px' height=\"10.5\"").Size(), (Vector2{20, 10.5f}));
+    EXPECT_EQ(Svg("width='100%' height='100%' viewBox='-4 -4, 8 16'").Size(), (Vector2{8, 16}));
+    EXPECT_THROW(Svg("", "<rect width='4' height='4'/>"), FormatException);
+}
+
+TEST(SpriteTest, AllArtCanBePainted)
+{
+    const std::vector<std::string> files = AssetFiles::List("art", ".svg");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files)
+    {
+        const std::string name = file.substr(4, file.size() - 8);
+        EXPECT_NE(Sprite::Load(name).Rasterize({16, 16}), Bitmap::Blank({16, 16})) << name;
+    }
+    EXPECT_FALSE(Sprite::Find("no/such/art"));
+    EXPECT_FALSE(Sprite::Find("../../outside"));
+}
+
+TEST(SpriteTest, TexturesHaveNoDarkFringe)
+{
+    const Sprite dot = Svg("width='16' height='16'", "<circle cx='8' cy='8' r='5.3' fill='#FFF'/>");
+    const Bitmap texture = dot.GetPicture()->RasterizeForTexture({16, 16}, false);
+    for (int y = 1; y < 17; ++y)
+    {
+        for (int x = 1; x < 17; ++x)
+        {
+            if (texture.At(x, y).a == 0)
+                continue;
+            for (int near = 0; near < 9; ++near)
+                ASSERT_EQ(texture.At(x + near % 3 - 1, y + near / 3 - 1).WithAlpha(1), Color::White());
+        }
+    }
+}
+
+TEST(SpriteTest, ComposesLayersAndSurvivesEncoding)
+{
+    const Sprite composed = Sprite::Compose(
+        {256, 256}, {{Sprite::White(), {0, 0, 128, 128}, Color::Blue()}, {Sprite::Emoji("🍎"), {128, 128, 128, 128}}});
+    const Bitmap bitmap = composed.Rasterize({64, 64});
+    EXPECT_EQ(bitmap.At(16, 48), Color::Blue());
+    EXPECT_GT(bitmap.At(48, 18).r, 2 * bitmap.At(48, 18).b);
+    EXPECT_EQ(bitmap.At(16, 16).a, 0);
+
+    std::vector<std::uint8_t> png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png), bitmap);
+    png.resize(40);
+    EXPECT_FALSE(Sprite::FromEncoded(png));
+}
+
+TEST(SpriteTest, SlicedBordersKeepTheirSizeUntilTheyDoNotFit)
+{
+    const Sprite frame = Svg("width='30' height='30'").WithBorders(Borders::All(10));
+    Atlas atlas;
+    DrawList list(atlas);
+    auto cornerOfFirstSlice = [&](Rect area) {
+        list.Begin({500, 500});
+        list.AddSliced(frame, area, 2);
+        return list.Vertices()[2].position;
+    };
+    EXPECT_EQ(cornerOfFirstSlice({0, 0, 300, 100}), (Vector2{20, 20}));
+    EXPECT_EQ(cornerOfFirstSlice({0, 0, 300, 10}), (Vector2{5, 5}));
+}
+
+TEST(AtlasTest, AGrowingSpriteIsPaintedOnlyAFewTimes)
+{
+    const Sprite sprite = Svg("width='100' height='100'");
+    Atlas atlas;
+    for (int side = 1; side <= 200; ++side)
+    {
+        atlas.BeginFrame();
+        atlas.Place(sprite.GetPicture(), Vector2Int{side, side}.ToFloat(), false);
+    }
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    EXPECT_LE(uploads.size(), 12u);
+    EXPECT_GE(uploads.back().size.x, 200);
+}
+
+TEST(AtlasTest, StaysBoundedAndDoesNotRepaintAFrameThatNeedsManyPages)
+{
+    Atlas atlas;
+    for (int frame = 0; frame < 500; ++frame)
+    {
+        atlas.BeginFrame();
+        atlas.Place(Sprite::Compose({1, 1}, {}).GetPicture(), Vector2::One() * (frame % 2 ? 400.0f : 1000.0f), false);
+        ASSERT_LT(atlas.ByteCount(), 70u << 20);
+    }
+
+    std::vector<Sprite> crowd(50);
+    std::ranges::generate(crowd, [] { return Sprite::Compose({1, 1}, {}); });
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        atlas.TakeUploads();
+        atlas.BeginFrame();
+        for (const Sprite& sprite : crowd)
+            atlas.Place(sprite.GetPicture(), {300, 300}, false);
+        for (const Sprite& sprite : crowd)
+            atlas.Place(sprite.GetPicture(), {300, 300}, true);
+    }
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
+}
+}

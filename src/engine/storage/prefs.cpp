@@ -4,6 +4,7 @@
 #include "engine/storage/prefs_files.h"
 #include "runtime/log.h"
 
+#include <array>
 #include <charconv>
 #include <mutex>
 

@@ -26,6 +26,7 @@ TEST(Http, PostsAnyBytesAndBringsBackAnErrorStatusInALaterFrame)
     Jobs::Settle();
     EXPECT_FALSE(response);
     World::RunFrame(0.02f);
+    Jobs::Shutdown();
 
     ASSERT_TRUE(response);
     EXPECT_EQ(response->outcome, Http::Outcome::Answered);

@@ -40,10 +40,10 @@ DirtyRects& Dirty()
     return dirty;
 }
 
-bool FollowsContent(const RectTransform& rect, Axis axis)
+bool HasFitter(const RectTransform& rect, Axis axis)
 {
     const auto* fitter = FindEnabled<ContentFitter>(*rect.Owner());
-    return rect.HugsContent(axis) || (fitter && fitter->Fits(axis));
+    return fitter && fitter->Fits(axis);
 }
 
 bool HasDisabledGroup(const SceneObject& object)
@@ -58,7 +58,8 @@ void Arrange(RectTransform& rect, Axis axis, Reach reach)
     if (!LayoutGroup::Places(rect))
     {
         // With its group switched off, a rectangle keeps the size it had.
-        if (FollowsContent(rect, axis) && Layout::MeasureContent(rect, axis) && !HasDisabledGroup(object))
+        const bool follows = rect.HugsContent(axis) || HasFitter(rect, axis);
+        if (follows && Layout::MeasureContent(rect, axis) && !HasDisabledGroup(object))
             rect.DriveSize(axis, Layout::Measure(rect, axis).preferred);
         ForEachEnabled<LayoutPart>(object, [axis](LayoutPart& part) { part.FitSelf(axis); });
     }
@@ -159,7 +160,7 @@ std::optional<Extent> MeasureContent(const RectTransform& rect, Axis axis)
 
 Extent Measure(const RectTransform& rect, Axis axis)
 {
-    const bool follows = FollowsContent(rect, axis);
+    const bool follows = HasFitter(rect, axis);
     auto own = follows ? std::nullopt : rect.OwnSize(axis);
     if (!own && HasDisabledGroup(*rect.Owner()))
         own = Along(rect.Size(), axis);

@@ -6,6 +6,8 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/value_timeline.h"
 
+#include <algorithm>
+
 namespace Tumbletile::Tweens
 {
 namespace

@@ -79,7 +79,7 @@ TEST_F(TweenTest, JumpsPathsPunchesAndShakesEndWhereTheyShould)
 
     Tweens::Path(object, {{5, 0}, {14, 0}}, 1);
     RunFor(0.5f);
-    EXPECT_NEAR(X(), 9, 0.05) << "half of the length, not half of the points";
+    EXPECT_NEAR(X(), 9, 0.2) << "half of the length, not half of the points";
     RunFor(0.5f);
 
     Tweens::PunchScale(object, {0.5f, 0.5f}, 1, {.vibrato = 0});

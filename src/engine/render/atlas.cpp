@@ -3,6 +3,7 @@
 #include "engine/render/picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tumbletile
 {

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/node.h"
+#include "support/world_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace Tumbletile::Ui
 {
 
 /// An empty canvas on a screen where one pixel is one canvas unit.
-class UiFixture : public testing::Test
+class UiFixture : public WorldTest
 {
 protected:
     UiFixture()
@@ -58,8 +59,8 @@ protected:
         const Rect rect = node.Transform().ScreenRect();
         if (Distance(rect.Min(), expected.Min()) + Distance(rect.Max(), expected.Max()) < 0.1f)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "is at " << rect.x << ", " << rect.y << ", " << rect.width << " x "
-                                           << rect.height;
+        return testing::AssertionFailure()
+               << "is at " << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
     }
 
     Node root;

@@ -87,7 +87,9 @@ TEST_F(UiWidgets, ATextInputEditsWholeCharactersUpToItsLimit)
     for (const char* typed : {"-", "1", "x", ".", "-", "2"})
         InputFeed::TypeText(typed);
     Frames();
-    EXPECT_EQ(input->Text(), "-12");
+    InputFeed::PressKey(Key::Enter);
+    Frames();
+    EXPECT_EQ(ended, "-12");
 }
 
 TEST_F(UiWidgets, FillsClipsGroupsAndCopiesShowInThePicture)

@@ -1,0 +1,137 @@
+#include "kit/effects.h"
+
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/time.h"
+#include "kit/canvases.h"
+#include "kit/pictures.h"
+
+#include <cmath>
+
+namespace Tumbletile::Kit
+{
+namespace
+{
+
+/// Turns its object clockwise.
+class Turning final : public Component
+{
+public:
+    explicit Turning(float degreesPerSecond) : _speed(degreesPerSecond) {}
+
+    void OnUpdate() override
+    {
+        _degrees = std::fmod(_degrees + _speed * Time::UnscaledDelta(), 360.0f);
+        Owner()->SetLocalEulerAngles({0, 0, -_degrees});
+    }
+
+private:
+    float _speed;
+    float _degrees = 0;
+};
+
+/// Swells and shrinks its object.
+class Breathing final : public Component
+{
+public:
+    explicit Breathing(float amount) : _amount(amount) {}
+
+    void OnUpdate() override
+    {
+        constexpr double RadiansPerSecond = 4.5;
+        Owner()->SetLocalScale(1 + _amount * static_cast<float>(std::sin(Time::Unscaled() * RadiansPerSecond)));
+    }
+
+private:
+    float _amount;
+};
+
+ParticleSettings Confetti()
+{
+    return {
+        .sprites = {Sprite::Load("effects/confetti")},
+        .colors = {ShadesOf(Tone::Go).top, ShadesOf(Tone::Calm).top, ShadesOf(Tone::Gold).top,
+                   ShadesOf(Tone::Danger).top},
+        .size = {24, 38},
+        .rotation = {0, 360},
+        .spin = {-200, 200},
+        .flutter = {180, 540},
+        .unscaledTime = true,
+    };
+}
+
+Ui::Node Emitter(Ui::Node parent, std::string name, Vector2 anchor, ParticleSettings settings)
+{
+    return parent.Child(std::move(name)).IgnoreLayout().Size(0).At(anchor).With<ParticleEmitter>(std::move(settings));
+}
+
+}
+
+Ui::Node Spinner(Ui::Node parent, float size, Color color)
+{
+    return Icon(parent, "effects/spinner", size).Named("Spinner").Tint(color).With<Turning>(300.0f);
+}
+
+Ui::Node Rays(Ui::Node parent, float size, Color color)
+{
+    return Icon(parent, "effects/rays", size).Named("Rays").IgnoreLayout().Tint(color).With<Turning>(18.0f);
+}
+
+Ui::Node Glow(Ui::Node parent, float size, Color color)
+{
+    return Icon(parent, "effects/glow", size).Named("Glow").IgnoreLayout().Tint(color);
+}
+
+Ui::Node ConfettiRain(Ui::Node parent)
+{
+    ParticleSettings rain = Confetti();
+    rain.rate = 22;
+    rain.loop = true;
+    rain.area = {1440, 0};
+    rain.direction = {255, 285};
+    rain.speed = {280, 520};
+    rain.lifetime = {2.5f, 4};
+    return Emitter(parent, "ConfettiRain", Ui::Anchor::Top, std::move(rain)).Offset({0, 30});
+}
+
+Ui::Node ConfettiBurst(Ui::Node parent)
+{
+    ParticleSettings burst = Confetti();
+    burst.bursts = {{.count = 80}};
+    burst.direction = {30, 150};
+    burst.speed = {600, 2000};
+    burst.gravity = {0, -1100};
+    burst.drag = 2;
+    burst.lifetime = {1.6f, 2.6f};
+    return Emitter(parent, "ConfettiBurst", Ui::Anchor::Center, std::move(burst));
+}
+
+Ui::Node Sparkles(Ui::Node parent, Vector2 area)
+{
+    return Emitter(parent, "Sparkles", Ui::Anchor::Center,
+                   {
+                       .sprites = {Sprite::Load("effects/sparkle")},
+                       .colors = {Color::White(), Palette::Sunlight},
+                       .rate = 6,
+                       .loop = true,
+                       .area = area,
+                       .lifetime = {0.6f, 1.1f},
+                       .size = {40, 80},
+                       .spin = {-60, 60},
+                       .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}},
+                       .unscaledTime = true,
+                   });
+}
+
+Ui::Node Pulse(Ui::Node node, float amount)
+{
+    return node.With<Breathing>(amount);
+}
+
+Ui::Node BusyOverlay(Ui::Node parent)
+{
+    const Ui::Node overlay = Dim(parent).Named("BusyOverlay");
+    Spinner(overlay, 180);
+    return overlay;
+}
+
+}

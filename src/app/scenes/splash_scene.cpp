@@ -1,13 +1,14 @@
 #include "app/scenes/game_scenes.h"
 
-#include "engine/scene/scene_object.h"
+#include "kit/canvases.h"
+#include "kit/gallery.h"
 
 namespace Tumbletile
 {
 
 void BuildSplashScene()
 {
-    SceneObject::Create("SplashScene");
+    Kit::BuildGallery(Kit::Canvas("SplashScene", Kit::Layer::Pages));
 }
 
 }

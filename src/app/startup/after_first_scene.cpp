@@ -1,5 +1,7 @@
 #include "app/startup/phases.h"
 
+#include "app/wiring/storage_notices.h"
+
 namespace Tumbletile
 {
 
@@ -8,6 +10,7 @@ Startup::Hooks HooksAfterFirstScene()
     Startup::Hooks hooks;
 
     // Objects that outlive the scenes.
+    hooks.push_back(ConnectStorageNotices);
 
     // Listeners on the buses.
 

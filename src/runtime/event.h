@@ -105,6 +105,8 @@ protected:
     void RemoveObject(const void* object);
     bool Has(const ListenerKey& key) const;
 
+    void TakeListenersOf(const EventCore& other) { _listeners = other.Snapshot(); }
+
     /// Hands each living listener of this moment to `call`.
     void Each(void (*call)(void* callback, void* context), void* context, bool guarded) const;
 
@@ -194,6 +196,14 @@ public:
     bool Contains(T* object, Method method) const
     {
         return Has(Detail::ListenerKey::Of(Detail::ListenerKey::AddressOf(object), method));
+    }
+
+    /// An event with the listeners of this moment, to be raised later.
+    std::shared_ptr<const Event> Copy() const
+    {
+        auto copy = std::make_shared<Event>();
+        copy->TakeListenersOf(*this);
+        return copy;
     }
 
     /// An exception leaves the remaining listeners uncalled and reaches the caller.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/task.h"
+
+namespace Tumbletile
+{
+
+/// The backend as its services see it.
+class IFirebaseCore
+{
+public:
+    virtual ~IFirebaseCore() = default;
+
+    /// The dependency check has ended. The remote defaults may not be set yet.
+    virtual bool IsReady() const = 0;
+    /// The first remote fetch has been released.
+    virtual bool CanProceedToGameplay() const = 0;
+    virtual Task<> InitializeAsync() = 0;
+};
+
+/// Brings up the backend's services in order: crash reports, analytics, remote configuration, installations. It finds
+/// analytics and the attribution mediator in `MainLib::ServiceLocator`; without them it fetches at once.
+class FirebaseCore final : public IFirebaseCore
+{
+public:
+    static FirebaseCore& Instance();
+
+    /// Start-up hook before the first scene: starts the chain.
+    static void Initialize();
+    /// Start-up hook: once the backend is ready, keeps the crash report's network, focus and quit keys up to date.
+    static Task<> AfterSceneLoad();
+
+    bool IsReady() const override { return _isReady; }
+    bool CanProceedToGameplay() const override;
+    Task<> InitializeAsync() override;
+
+private:
+    Task<> InitializeRemoteConfigAsync();
+
+    bool _isReady = false;
+    bool _hasReleasedFetch = false;
+};
+
+/// Sets an analytics user property once the backend is ready.
+void SetAnalyticsUserProperty(std::string_view name, std::string value);
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app_core/modules/preloaded_asset_singleton_data_asset.h"
+#include "runtime/json_record.h"
+
+#include <map>
+
+namespace Tumbletile
+{
+
+/// The value that each remote key has until a fetch brings another.
+class RemoteConfigDefaults : public PreloadedAssetSingletonDataAsset<RemoteConfigDefaults>
+{
+public:
+    using Entries = std::map<std::string, std::string>;
+
+    /// Start-up hook: loads every file of assets/config/remote_defaults. Each is an object of keys and values; a string
+    /// stands for itself, and any other value for its JSON text.
+    static void Load();
+
+    /// From parallel lists. Lists of unequal length are logged, and give no defaults at all.
+    RemoteConfigDefaults(const std::vector<std::string>& keys, const std::vector<std::string>& values);
+
+    const Entries& Defaults() const { return _defaults; }
+
+private:
+    Entries _defaults;
+};
+
+/// Defaults in their JSON form, in which every value, even a string, stands as its JSON text. It can only be read.
+struct RemoteConfigDefaultsJson
+{
+    RemoteConfigDefaults::Entries entries;
+};
+
+template <>
+struct JsonConverter<RemoteConfigDefaultsJson>
+{
+    [[noreturn]] static Json Write(const RemoteConfigDefaultsJson&);
+    static RemoteConfigDefaultsJson Read(const Json& json);
+};
+
+}

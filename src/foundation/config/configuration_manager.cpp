@@ -1,0 +1,113 @@
+#include "foundation/config/configuration_manager.h"
+
+#include "engine/assets/asset_exception.h"
+#include "engine/assets/asset_files.h"
+#include "engine/host/application.h"
+#include "foundation/logging/debug.h"
+#include "runtime/type_name.h"
+
+#include <map>
+
+namespace Tumbletile
+{
+
+TUMBLETILE_ENUM_NAMES(ConfigurationPlatform, Android, iOS, All);
+
+namespace
+{
+
+struct Registration
+{
+    std::string path;
+    Json fields;
+    std::shared_ptr<AConfigurationAsset> asset = {};
+};
+
+using TypeMap = std::map<std::string, Registration>;
+
+std::string AssetName(const std::string& path)
+{
+    const auto start = path.rfind('/') + 1;
+    return path.substr(start, path.rfind('.') - start);
+}
+
+bool PlatformEnabled(ConfigurationPlatform platform)
+{
+    const auto serves = [platform](ConfigurationPlatform flag) {
+        return (static_cast<int>(platform) & static_cast<int>(flag)) != 0;
+    };
+    if (Application::Platform() == RuntimePlatform::IPhonePlayer)
+        return serves(ConfigurationPlatform::iOS);
+    return Application::Platform() == RuntimePlatform::Android && serves(ConfigurationPlatform::Android);
+}
+
+void RegisterConfiguration(TypeMap& map, const std::string& path)
+{
+    Json json = Json::Parse(AssetFiles::ReadText(path));
+    const std::string type = json.At("type").AsString();
+    const bool isEnabled = json.Contains("isEnabled") && json["isEnabled"].AsBool();
+    const auto platform = FromJson<std::optional<ConfigurationPlatform>>(json["platform"], JsonMode::Strict);
+    if (!isEnabled || !PlatformEnabled(platform.value_or(ConfigurationPlatform::All)))
+        return;
+
+    for (const char* member : {"type", "isEnabled", "platform"})
+        json.Remove(member);
+    if (!map.try_emplace(type, Registration{path, std::move(json)}).second)
+        throw ConfigurationManagerException("A " + type + " configuration is already registered, skipping " +
+                                            AssetName(path));
+}
+
+TypeMap LoadAll()
+{
+    TypeMap map;
+    for (const std::string& path : AssetFiles::List(ConfigurationManager::ConfigurationPath, ".json"))
+    {
+        try
+        {
+            RegisterConfiguration(map, path);
+        }
+        catch (const Exception& error)
+        {
+            Debug::LogError(path + ": " + error.Message());
+        }
+    }
+    return map;
+}
+
+TypeMap& ConfigurationTypeMap()
+{
+    static TypeMap map = LoadAll();
+    return map;
+}
+
+}
+
+void ConfigurationManager::Initialize()
+{
+    ConfigurationTypeMap();
+}
+
+AConfigurationAsset& ConfigurationManager::Get(const std::type_info& type, Reader read)
+{
+    const auto found = ConfigurationTypeMap().find(TypeName(type));
+    if (found == ConfigurationTypeMap().end())
+        throw ConfigurationManagerException(Format("No configuration registered for type: {0}", FullTypeName(type)));
+
+    Registration& registration = found->second;
+    if (!registration.asset)
+    {
+        try
+        {
+            registration.asset = read(registration.fields);
+        }
+        catch (const JsonException& error)
+        {
+            throw AssetException(registration.path + ": " + error.Message());
+        }
+        registration.asset->SetName(AssetName(registration.path));
+        registration.asset->OnEnable();
+    }
+    return *registration.asset;
+}
+
+}

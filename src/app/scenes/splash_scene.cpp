@@ -1,5 +1,6 @@
 #include "app/scenes/game_scenes.h"
 
+#include "app/wiring/service_library.h"
 #include "kit/canvases.h"
 #include "kit/gallery.h"
 

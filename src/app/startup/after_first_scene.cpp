@@ -1,6 +1,8 @@
 #include "app/startup/phases.h"
 
 #include "app/wiring/storage_notices.h"
+#include "app_core/backend/firebase_core.h"
+#include "foundation/threading/thread_manager.h"
 
 namespace Tumbletile
 {
@@ -10,6 +12,8 @@ Startup::Hooks HooksAfterFirstScene()
     Startup::Hooks hooks;
 
     // Objects that outlive the scenes.
+    hooks.push_back(ThreadManager::InitializeAfterSceneLoad);
+    hooks.push_back(FirebaseCore::AfterSceneLoad);
     hooks.push_back(ConnectStorageNotices);
 
     // Listeners on the buses.

@@ -1,6 +1,10 @@
 #include "app/startup/phases.h"
 
 #include "app/scenes/game_scenes.h"
+#include "app/wiring/service_library.h"
+#include "app_core/data/data_cache_int_migrator.h"
+#include "foundation/mediator/mediator_locator.h"
+#include "foundation/threading/thread_manager.h"
 
 namespace Tumbletile
 {
@@ -13,10 +17,14 @@ Startup::Hooks HooksAfterProgramLoad()
     hooks.push_back(RegisterScenes);
 
     // The main thread, then the test device and the log's filter, before any bus exists.
+    hooks.push_back(ThreadManager::InitializeAfterAssembliesLoaded);
+    hooks.push_back(InitializeTestDeviceAndLog);
 
     // The buses.
+    hooks.push_back(MediatorLocator::RegisterCoreMediator);
 
     // Migrations of stored data.
+    hooks.push_back(DataCacheIntMigrator::MigrateData);
 
     return hooks;
 }

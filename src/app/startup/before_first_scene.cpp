@@ -1,5 +1,11 @@
 #include "app/startup/phases.h"
 
+#include "app/wiring/service_library.h"
+#include "app_core/backend/breadcrumbs_controller.h"
+#include "app_core/backend/firebase_core.h"
+#include "app_core/installation/installation_info.h"
+#include "foundation/config/configuration_manager.h"
+
 namespace Tumbletile
 {
 
@@ -8,10 +14,15 @@ Startup::Hooks HooksBeforeFirstScene()
     Startup::Hooks hooks;
 
     // Configuration and preloaded assets.
+    hooks.push_back(ConfigurationManager::Initialize);
+    hooks.push_back(LoadServiceLibraryAssets);
 
     // Language and consent.
 
     // The backend chain, which reads all of the above.
+    hooks.push_back(BreadcrumbsController::BeforeSceneLoad);
+    hooks.push_back(InstallationInfo::Initialize);
+    hooks.push_back(FirebaseCore::Initialize);
 
     return hooks;
 }

@@ -1,0 +1,79 @@
+#include "app/wiring/service_library.h"
+
+#include "app_core/backend/remote_config.h"
+#include "app_core/data/data_cloud.h"
+#include "app_core/data/inventory.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "app_core/modules/main_lib_initializer.h"
+#include "app_core/watchdog/anr_watch_cat_controller.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+void StartAnrWatchCat()
+{
+    AnrWatchCatController::Instance().Initialize(RemoteConfig::Instance());
+}
+
+void StartInventory()
+{
+    MainLib::Inventory::CreateInstance()->Initialize(*DataCloud::Instance(), RemoteConfig::Instance());
+}
+
+}
+
+void AddServiceModules(MainLibInitializer& library)
+{
+    // 1. The watchdog
+    library.AddModule({.name = "ANRWatchCat", .initialize = StartAnrWatchCat});
+
+    // 2. In-app updates
+
+    // 3. Native sharing
+
+    // 4. The native logger
+
+    // 5. The native market
+
+    // 6. The default frameworks
+
+    // 7. Analytics
+
+    // 8. Local notifications
+
+    // 9. The data cloud
+    library.AddModule({
+        .name = "DataCloud",
+        .initialize = [] { DataCloud::CreateInstance()->Initialize(); },
+        .statusProvider = [] { return DataCloud::Instance().Get(); },
+        .moduleMessageProvider = [] { return DataCloud::NativeCloudEnabled() ? "" : "NativeCloud Disabled"; },
+    });
+
+    // 10. The service inventory
+    library.AddModule({
+        .name = "Inventory",
+        .initialize = StartInventory,
+        .statusProvider = [] { return MainLib::Inventory::Instance().Get(); },
+    });
+
+    // 11. App rating
+
+    // 12. The store (asynchronous)
+
+    // 13. The VIP status (asynchronous)
+
+    // 14. Sharing (asynchronous)
+
+    // 15. Cross-promotion (asynchronous)
+
+    // 16. Custom events
+
+    // 17. Ads (asynchronous)
+
+    // 18. The AI logger
+}
+
+}

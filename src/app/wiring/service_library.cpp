@@ -1,0 +1,35 @@
+#include "app/wiring/service_library.h"
+
+#include "app_core/backend/remote_config_defaults.h"
+#include "app_core/modules/main_lib_config.h"
+#include "app_core/modules/main_lib_initializer.h"
+#include "debug/test_device/test_device.h"
+#include "engine/assets/assets.h"
+#include "foundation/logging/debug.h"
+
+namespace Tumbletile
+{
+
+void LoadServiceLibraryAssets()
+{
+    RemoteConfigDefaults::Load();
+    Assets::Create<MainLibConfig>("MainLibConfig");
+}
+
+void InitializeTestDeviceAndLog()
+{
+    Debug::Initialize([] { return TestDevice::Instance().IsEnabled(); });
+    TestDevice::Initialize();
+}
+
+void BuildMainLibInitializer()
+{
+    const auto initializer = SceneObject::Create("MainLibInitializer")
+                                 ->Add<MainLibInitializer>({
+                                     .moduleTable = &AddServiceModules,
+                                     .initializeOnAwake = true,
+                                 });
+    initializer->SetDontDestroyOnSceneLoad(true);
+}
+
+}

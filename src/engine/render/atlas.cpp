@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include "engine/render/picture.h"
+#include "runtime/uncaught.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,6 +77,14 @@ bool Atlas::Page::Reserve(Vector2Int area, Vector2Int& corner)
     corner = {shelf->used, shelf->top};
     shelf->used += area.x;
     return true;
+}
+
+Bitmap Atlas::Upload::Pixels() const
+{
+    Bitmap bitmap;
+    if (Guarded([&] { bitmap = picture->RasterizeForTexture(size, grey); }))
+        return bitmap;
+    return Bitmap::Blank(size + Vector2Int::One() * (2 * Padding));
 }
 
 void Atlas::BeginFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "engine/render/bitmap.h"
 
 #include <cstdint>
 #include <map>
@@ -41,6 +42,9 @@ public:
         Vector2Int corner;
         Vector2Int size;
         bool grey;
+
+        /// With the rim. A picture that cannot be painted is reported and stays transparent.
+        Bitmap Pixels() const;
     };
 
     /// May drop pages, which ends all regions handed out before.

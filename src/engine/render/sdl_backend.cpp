@@ -1,9 +1,7 @@
 #include "engine/render/sdl_backend.h"
 
-#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "runtime/exception.h"
-#include "runtime/uncaught.h"
 
 #include <SDL.h>
 
@@ -25,15 +23,6 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
 {
     const SDL_Color bytes = ToSdl(color);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
-}
-
-/// A picture that cannot be painted is reported and stays transparent.
-Bitmap PixelsOf(const Atlas::Upload& upload)
-{
-    Bitmap bitmap;
-    if (Guarded([&] { bitmap = upload.picture->RasterizeForTexture(upload.size, upload.grey); }))
-        return bitmap;
-    return Bitmap::Blank(upload.size + Vector2Int::One() * (2 * Atlas::Padding));
 }
 
 }
@@ -66,7 +55,7 @@ void SdlBackend::UpdateTextures()
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
     for (const Atlas::Upload& upload : GetAtlas().TakeUploads())
     {
-        const Bitmap bitmap = PixelsOf(upload);
+        const Bitmap bitmap = upload.Pixels();
         const SDL_Rect area = {upload.corner.x, upload.corner.y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(TextureOf(upload.page), &area, bitmap.pixels.data(), bitmap.width * 4);
     }

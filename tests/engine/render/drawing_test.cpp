@@ -62,6 +62,14 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge)
     EXPECT_EQ(Order(), "abcdef");
 }
 
+TEST_F(DrawingTest, ACaptureCoversEveryPixelOfAFullScreenVeilExactlyOnce)
+{
+    Screen::SetSize({540, 960});
+    Square("Veil", Color::White().WithAlpha(0.5f))->SetSize(Vector2{20, 20});
+
+    EXPECT_EQ(std::ranges::count(CaptureScreen().pixels, 0xFF808080), 540 * 960);
+}
+
 TEST_F(DrawingTest, NestedGroupsKeepTheirMembersTogether)
 {
     auto outer = SceneObject::Create("Outer");

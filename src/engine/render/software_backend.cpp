@@ -1,0 +1,130 @@
+#include "engine/render/software_backend.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace Tumbletile
+{
+namespace
+{
+
+using Vertex = DrawList::Vertex;
+using Pixel = std::uint32_t;
+
+constexpr Pixel Opaque = 0xFF000000;
+
+/// `share` is in 0..256. Two channels are mixed at a time.
+Pixel Mix(Pixel from, Pixel to, Pixel share)
+{
+    constexpr Pixel Even = 0x00FF00FF;
+    const Pixel low = ((from & Even) * (256 - share) + (to & Even) * share) >> 8;
+    const Pixel high = (from >> 8 & Even) * (256 - share) + (to >> 8 & Even) * share;
+    return (low & Even) | (high & ~Even);
+}
+
+Pixel Sample(const Bitmap& page, Vector2 uv)
+{
+    const auto steps = [](float fraction, int length) {
+        return static_cast<int>(std::clamp(fraction * length - 0.5f, 0.0f, length - 1.0f) * 256 + 0.5f);
+    };
+    const int x = steps(uv.x, page.width);
+    const int y = steps(uv.y, page.height);
+    const Pixel* upper = page.pixels.data() + (y >> 8) * page.width + (x >> 8);
+    const Pixel* lower = (y & 255) != 0 ? upper + page.width : upper;
+    const int right = (x & 255) != 0 ? 1 : 0;
+    return Mix(Mix(upper[0], upper[right], x & 255), Mix(lower[0], lower[right], x & 255), y & 255);
+}
+
+Pixel Blend(Pixel under, Pixel texel, Color tint, BlendMode mode)
+{
+    const float alpha = static_cast<float>(texel >> 24) / 255 * std::clamp(tint.a, 0.0f, 1.0f);
+    const float kept = mode == BlendMode::Additive ? 1 : 1 - alpha;
+    const auto channel = [&](int shift, float factor) {
+        const float added = (texel >> shift & 255) * std::clamp(factor, 0.0f, 1.0f) * alpha;
+        return static_cast<Pixel>(std::min((under >> shift & 255) * kept + added + 0.5f, 255.0f)) << shift;
+    };
+    return Opaque | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
+/// Where the edge from `low` up to `high` is at that height.
+Vertex Crossing(const Vertex& low, const Vertex& high, float y)
+{
+    const float t = (y - low.position.y) / (high.position.y - low.position.y);
+    return {low.position + (high.position - low.position) * t, low.uv + (high.uv - low.uv) * t,
+            LerpUnclamped(low.color, high.color, t)};
+}
+
+/// The first pixel whose middle is not before the edge. Triangles that share an edge thus share no pixel.
+int FirstPixel(float edge, int count)
+{
+    return static_cast<int>(std::fmin(std::fmax(std::ceil(edge - 0.5f), 0.0f), static_cast<float>(count)));
+}
+
+void PaintSpan(Pixel* row, int width, const Vertex& left, const Vertex& right, const Bitmap& page, BlendMode mode)
+{
+    const int end = FirstPixel(right.position.x, width);
+    for (int x = FirstPixel(left.position.x, width); x < end; ++x)
+    {
+        const float t = (x + 0.5f - left.position.x) / (right.position.x - left.position.x);
+        const Pixel texel = Sample(page, left.uv + (right.uv - left.uv) * t);
+        if ((texel & Opaque) != 0)
+            row[x] = Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
+    }
+}
+
+void PaintTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap& page, BlendMode mode)
+{
+    std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+    const auto& [low, middle, high] = corners;
+    const int end = FirstPixel(high.position.y, target.height);
+    for (int y = FirstPixel(low.position.y, target.height); y < end; ++y)
+    {
+        const float height = y + 0.5f;
+        Vertex left = Crossing(low, high, height);
+        Vertex right = height < middle.position.y ? Crossing(low, middle, height) : Crossing(middle, high, height);
+        if (right.position.x < left.position.x)
+            std::swap(left, right);
+        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, target.width, left, right, page, mode);
+    }
+}
+
+std::map<int, Bitmap> PaintPages(Atlas& atlas)
+{
+    std::map<int, Bitmap> pages;
+    for (const Atlas::Upload& upload : atlas.TakeUploads())
+    {
+        Bitmap& page = pages[upload.page];
+        if (page.pixels.empty())
+            page = Bitmap::Blank(atlas.PageSize(upload.page));
+        const Bitmap picture = upload.Pixels();
+        for (int y = 0; y < picture.height; ++y)
+        {
+            std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
+                        page.pixels.begin() + (upload.corner.y + y) * page.width + upload.corner.x);
+        }
+    }
+    return pages;
+}
+
+}
+
+Bitmap PaintInSoftware(const DrawList& list, Atlas& atlas, Vector2Int size)
+{
+    const std::map<int, Bitmap> pages = PaintPages(atlas);
+    Bitmap target = Bitmap::Blank(size);
+    std::ranges::fill(target.pixels, Opaque | list.Background().ToRgba() >> 8);
+    const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
+            PaintTriangle(target, {corner(i), corner(i + 1), corner(i + 2)}, pages.at(batch.page), batch.blend);
+    }
+    return target;
+}
+
+}

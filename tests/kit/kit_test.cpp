@@ -1,0 +1,152 @@
+#include "kit/kit.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/inspect.h"
+#include "kit/gallery.h"
+#include "support/engine_test.h"
+
+#include <cstdlib>
+
+namespace Tumbletile
+{
+namespace
+{
+
+class KitTest : public EngineTest
+{
+protected:
+    static bool IsOnScreen(Ui::Node node)
+    {
+        const Rect rect = node.Transform().ScreenRect();
+        return rect.x >= 0 && rect.y >= 0 && rect.XMax() <= Screen::Size().x && rect.YMax() <= Screen::Size().y;
+    }
+
+    static void Speak(std::string translation)
+    {
+        Kit::SetTranslator([translation](const std::string& key) {
+            return key == "level" ? std::optional(translation) : std::nullopt;
+        });
+    }
+
+    Ui::Node canvas = Kit::Canvas("Canvas", Kit::Layer::Popups);
+};
+
+TEST_F(KitTest, LocalizedLabelsFollowTheLanguageUntilTheyAreOverwritten)
+{
+    const Kit::Text level = Localized("level", "Level {0}").With(7);
+    const Ref<Ui::Label> shown = Kit::Body(canvas, level);
+    const Ref<Ui::Label> hidden = Kit::Body(canvas, level).Hidden();
+    const Ref<Ui::Label> overwritten = Kit::Body(canvas, level);
+    const Ref<Ui::Label> untranslated = Kit::Body(canvas, Localized("other", "Other"));
+    overwritten->SetText("Done");
+    EXPECT_EQ(shown->Text(), "Level 7");
+
+    Speak("Nivel {0}");
+    hidden->Owner()->SetActive(true);
+    EXPECT_EQ(shown->Text(), "Nivel 7");
+    EXPECT_EQ(hidden->Text(), "Nivel 7");
+    EXPECT_EQ(overwritten->Text(), "Done");
+    EXPECT_EQ(untranslated->Text(), "Other");
+
+    Speak("Nivel {1");
+    EXPECT_EQ(shown->Text(), "Level 7");
+}
+
+TEST_F(KitTest, AClickIsAnnouncedEvenWhenItHidesTheButtonButNotWhenTheButtonIsOff)
+{
+    const Kit::ButtonParts parts = Kit::Button(canvas, "Play", Tone::Go, "Play");
+    const Ref<Ui::Button> button = parts;
+    int clicks = 0;
+    Kit::OnAnyClick().Add([&] { ++clicks; });
+    button->OnClick.Add([&] { parts.Hidden(); });
+
+    button->SetInteractable(false);
+    RunFrames();
+    TapAt(Screen::Size() / 2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(parts.frame.Get<Ui::Image>()->IsGrey());
+
+    button->SetInteractable(true);
+    Tap("Play");
+    EXPECT_EQ(clicks, 1);
+
+    parts.Active(true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(parts.frame.Get<Ui::Image>()->IsGrey());
+    EXPECT_EQ(parts.face->LocalScale(), Vector3::One());
+}
+
+TEST_F(KitTest, ALockedGroupDoesNotGreyItsButtons)
+{
+    const Kit::ButtonParts button = Kit::Button(canvas, "Play", Tone::Go, "Play");
+    canvas.Get<Ui::CanvasGroup>()->SetInteractable(false);
+    RunFrames(2);
+    EXPECT_FALSE(button.frame.Get<Ui::Image>()->IsGrey());
+}
+
+TEST_F(KitTest, ADialogGrowsWithItsBodyAndStaysOnTheScreen)
+{
+    const Kit::DialogParts dialog = Kit::Dialog(canvas, "Dialog", "Title");
+    RunFrames();
+    const float emptyHeight = dialog.card.Transform().Height();
+    for (int i = 0; i < 14; ++i)
+        Kit::Button(dialog.body, "Choice", Tone::Go, "Choice");
+    RunSeconds(0.5);
+    EXPECT_GT(dialog.card.Transform().Height(), emptyHeight + 14 * Kit::ButtonSize::Medium.y);
+    for (const Ui::Node& part : {dialog.card, dialog.title, dialog.close})
+        EXPECT_TRUE(IsOnScreen(part)) << part->Name();
+}
+
+TEST_F(KitTest, ATooltipAtTheEdgeStaysOnTheScreenAndPointsAtItsTarget)
+{
+    const Ui::Node target = canvas.Child().Size(200).At(Ui::Anchor::Right);
+    const Kit::BubbleParts tooltip = Kit::Tooltip(target, "A hint");
+    tooltip.Active(true);
+    RunFrames(3);
+    EXPECT_TRUE(IsOnScreen(tooltip));
+    EXPECT_NEAR(tooltip.tail.Transform().WorldCenter().x, target.Transform().WorldCenter().x, 1);
+}
+
+TEST_F(KitTest, APageKeepsClearOfANotch)
+{
+    const Kit::PageParts page = Kit::Page(canvas, "Page", "Title");
+    Screen::SetSafeInsets({.top = 50});
+    RunFrames();
+    EXPECT_NEAR(page.header.Transform().ScreenRect().YMax(), Screen::Size().y - 50, 0.5f);
+}
+
+/// Set KIT_SHOTS to a folder to get a picture of every step.
+class GalleryTest : public KitTest, public testing::WithParamInterface<Vector2Int>
+{
+protected:
+    void TapAndInspect(const std::string& name)
+    {
+        Tap(name);
+        RunSeconds(1);
+        if (const char* folder = std::getenv("KIT_SHOTS"))
+            Shot(Format("{0}/{1}x{2}-{3}.png", folder, GetParam().x, GetParam().y, name));
+        for (const Ui::VisibleItem& item : Ui::ListVisible())
+        {
+            const Ref<Ui::Label> label = item.object->Get<Ui::Label>();
+            EXPECT_FALSE(label && label->Lines().Overflows()) << item.text;
+        }
+    }
+};
+
+TEST_P(GalleryTest, EveryWidgetCanBeReachedAndEveryTextFits)
+{
+    Screen::SetSize(GetParam());
+    Instantiate(Kit::BuildGallery, canvas);
+    for (const char* name : {"Info", "MetersTab", "ControlsTab", "Hints", "Language", "Español", "ScreensTab",
+                             "ShowDialog", "GiveUp", "ShowReward", "Continue", "ShowBusy", "BusyOverlay", "ShowDebug"})
+        TapAndInspect(name);
+    EXPECT_FALSE(Shows("Volume"));
+    EXPECT_TRUE(Shows("Economy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
+                         testing::Values(Vector2Int{540, 960}, Vector2Int{540, 1170}, Vector2Int{768, 1024}));
+
+}
+}

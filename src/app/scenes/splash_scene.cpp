@@ -9,6 +9,7 @@ namespace Tumbletile
 
 void BuildSplashScene()
 {
+    BuildMainLibInitializer();
     Kit::BuildGallery(Kit::Canvas("SplashScene", Kit::Layer::Pages));
 }
 

@@ -2,8 +2,8 @@
 
 #include "app_core/backend/firebase_crashlytics.h"
 #include "app_core/modules/helpers.h"
+#include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache.h"
-#include "foundation/logging/debug.h"
 
 namespace Tumbletile
 {
@@ -24,21 +24,6 @@ struct CustomEventsRecord
 void LogToCrashReport(std::string message)
 {
     FirebaseCrashlytics::Instance().LogAsync(std::move(message));
-}
-
-/// A damaged record counts as absent, so that the history begins anew and does not fail every launch.
-template <class Load>
-std::invoke_result_t<Load> OrEmptyIfDamaged(std::string_view key, Load load)
-{
-    try
-    {
-        return load();
-    }
-    catch (const Exception& error)
-    {
-        Debug::LogHandledException(HandledException(error, Format("The stored record {0} is damaged", key)));
-        return {};
-    }
 }
 
 std::optional<DateTime> MigrateInstallationTime()

@@ -1,8 +1,8 @@
 #include "foundation/cache/data_cache.h"
 
 #include "engine/scene/world.h"
+#include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache_storage.h"
-#include "foundation/logging/handled_exception.h"
 #include "runtime/base64.h"
 
 #include <algorithm>
@@ -34,18 +34,9 @@ public:
     }
 };
 
-/// The list serves only the debug pages, so a damaged one is begun anew and does not fail every later save.
 DataCache::IdsList IdsListOrEmpty()
 {
-    try
-    {
-        return DataCache::GetIdsList().value_or(DataCache::IdsList{});
-    }
-    catch (const Exception& error)
-    {
-        [[maybe_unused]] const HandledException logged(error, "The list of stored ids is damaged");
-        return {};
-    }
+    return OrEmptyIfDamaged(DataCache::KeyListId, DataCache::GetIdsList).value_or(DataCache::IdsList{});
 }
 
 }

@@ -1,5 +1,6 @@
 #include "foundation/utilities/string_extensions.h"
 
+#include "engine/input/clipboard.h"
 #include "runtime/exception.h"
 #include "runtime/hash.h"
 #include "runtime/strings.h"
@@ -37,6 +38,11 @@ std::string PopSymbols(std::string_view text, char symbol)
             result += character;
     }
     return result;
+}
+
+void CopyToClipboard(const std::string& text)
+{
+    Clipboard::SetText(text);
 }
 
 std::string StripNamespace(std::string_view fullClassName)

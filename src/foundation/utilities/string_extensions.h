@@ -19,6 +19,8 @@ std::string ReplaceIgnoreCase(std::string_view text, std::string_view from, std:
 /// Collapses each run of `symbol` to one.
 std::string PopSymbols(std::string_view text, char symbol);
 
+void CopyToClipboard(const std::string& text);
+
 /// The part after the last dot.
 std::string StripNamespace(std::string_view fullClassName);
 

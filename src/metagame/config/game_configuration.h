@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/assets/asset_link.h"
+#include "foundation/config/configuration_asset.h"
+#include "metagame/config/ad_configs.h"
+#include "metagame/config/double_rewards_configuration.h"
+#include "metagame/config/game_features.h"
+#include "metagame/config/template_factory.h"
+
+namespace Tumbletile
+{
+
+class AGoalReachedBehaviour;
+class Animator;
+class BaseChallengeProperties;
+class ChestChallengeProperties;
+class CollectablesDatabase;
+class ColorPaletteAsset;
+class GameSoundsConfiguration;
+class InventoryItemsDatabase;
+class LiveRequestSystemProperties;
+class NoAdsSaleItems;
+class RewardViewDatabase;
+class SettingsEntries;
+class StoreOrder;
+class TimerConfiguration;
+class TutorialStep;
+class UnlockProperties;
+class WinningStreakConfiguration;
+
+/// The meta-game's settings, one file for each edition in config/GameConfiguration. Each feature's own settings are
+/// linked from here. `DEZConfigsUpdater` writes remote values into them, so read a value when it is needed.
+class GameConfiguration : public AConfigurationAsset
+{
+public:
+    static GameConfiguration& Get();
+
+    MonetizationStrategy monetizationStrategy = MonetizationStrategy::IAP;
+    std::string gamePlaySceneName;
+    /// Up to this level the next one opens without the home screen.
+    int autoOpenUpUntilLevelNo = 2;
+    AssetLink<SettingsEntries> settingsEntries;
+    AssetLink<ColorPaletteAsset> colorPalette;
+    TemplateFactory templates;
+    AssetLink<GameSoundsConfiguration> soundsConfiguration;
+
+    int maxTutorialLevelInGame = 11;
+    Template<Animator> mascotArmatureTemplate;
+    /// Only these steps are saved and loaded.
+    std::vector<AssetLink<TutorialStep>> tutorialStepsOfGame;
+
+    AssetLink<InventoryItemsDatabase> inventoryDatabase;
+    AssetLink<UnlockProperties> unlockProperties;
+    AssetLink<RewardViewDatabase> rewardsViewDatabase;
+    std::optional<DoubleRewardsConfiguration> doubleRewardsConfiguration;
+
+    int communityUnlockLevel = 21;
+    AssetLink<LiveRequestSystemProperties> liveRequestProperties;
+    AssetLink<AGoalReachedBehaviour> goalReachedBehaviour;
+    AssetLink<WinningStreakConfiguration> winningStreakConfig;
+
+    AssetLink<ChestChallengeProperties> starChestConfiguration;
+    AssetLink<ChestChallengeProperties> levelChestConfiguration;
+
+    /// Each challenge reads its own as `As<ItsProperties>()`. The link of one that the edition lacks is null.
+    AssetLink<BaseChallengeProperties> weeklyProperties;
+    AssetLink<BaseChallengeProperties> gemProperties;
+    AssetLink<BaseChallengeProperties> tournamentProperties;
+    AssetLink<BaseChallengeProperties> carRaceProperties;
+    AssetLink<BaseChallengeProperties> riverProperties;
+    AssetLink<BaseChallengeProperties> jigsawProperties;
+    AssetLink<BaseChallengeProperties> renovateProperties;
+    AssetLink<BaseChallengeProperties> dailyProperties;
+    AssetLink<BaseChallengeProperties> puzzleSaleProperties;
+    AssetLink<BaseChallengeProperties> pickOneSaleProperties;
+    AssetLink<BaseChallengeProperties> endlessSaleProperties;
+    AssetLink<BaseChallengeProperties> noAdsSaleProperties;
+    AssetLink<BaseChallengeProperties> fortuneWheelProperties;
+
+    AssetLink<CollectablesDatabase> collectablesDatabase;
+    AssetLink<TimerConfiguration> timerConfiguration;
+
+    AdsStartingLevelConfigs adsStartingLevelConfigs;
+    /// A `ReviveRewardedVideoConfig` when the file gives a limit.
+    std::shared_ptr<RewardedVideoConfig> rewardedVideoConfig = std::make_shared<RewardedVideoConfig>();
+
+    AssetLink<DataAsset> endlessSaleSaleItems;
+    AssetLink<DataAsset> puzzleSaleSaleItems;
+    AssetLink<DataAsset> pickOneSaleSaleItems;
+    AssetLink<StoreOrder> storeOrder;
+    AssetLink<NoAdsSaleItems> noAdsSaleItems;
+
+    void Fields(JsonFields& field);
+
+private:
+    void ChallengeFields(JsonFields& field);
+};
+
+}

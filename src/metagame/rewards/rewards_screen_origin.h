@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tumbletile
+{
+
+/// The screen whose counters flying rewards aim at.
+enum class RewardsScreenOrigin
+{
+    None,
+    Home,
+    Results,
+};
+
+}

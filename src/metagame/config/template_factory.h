@@ -5,8 +5,8 @@
 namespace Tumbletile
 {
 
-class AHomePlayButton;
-class AHomeProgressIndicator;
+class APlayButton;
+class HomeProgressIndicator;
 class AResultsPanel;
 class ARevivePanel;
 class CompactStorePopupPanel;
@@ -25,8 +25,8 @@ struct TemplateFactory
     Template<ARevivePanel> revivePanelTemplate;
     Template<PausePanel> pausePanelTemplate;
     Template<LevelFailedLivesPanel> levelFailedLivesPanelTemplate;
-    Template<AHomePlayButton> homePlayButtonTemplate;
-    Template<AHomeProgressIndicator> homeProgressIndicatorTemplate;
+    Template<APlayButton> homePlayButtonTemplate;
+    Template<HomeProgressIndicator> homeProgressIndicatorTemplate;
     Template<Component> dailyRewardMachine;
     Template<Component> homeButtonsDebugView;
     Template<FullScreenStorePanel> fullScreenStorePanelTemplate;

@@ -9,7 +9,7 @@
 namespace Tumbletile
 {
 
-class AHomePlayButton;
+class APlayButton;
 class AResultsPanel;
 class ARevivePanel;
 class BaseChallengeController;
@@ -105,7 +105,7 @@ public:
     void UpdateTopHudCoinsAndLives();
 
     bool ResultsSupportsChallengeButtons() const;
-    Ref<AHomePlayButton> GetHomePlayButton() const;
+    Ref<APlayButton> GetHomePlayButton() const;
     Ref<HomeButtonScreenManager> GetHomeButtonScreenManager() const;
 
     /// For panels that open over both the home and the results screen.

@@ -99,6 +99,15 @@ void DrawGlossy(Drawing& drawing, Rect face, float radius, float foot, Shades sh
     drawing.Face(face, radius, shades, foot * 0.22f);
 }
 
+/// A cream face would melt into a card without a line round it.
+void DrawButtonFace(Drawing& drawing, Rect face, float radius, float foot, Tone tone)
+{
+    const Shades shades = ShadesOf(tone);
+    DrawGlossy(drawing, face, radius, foot, shades);
+    if (tone == Tone::Card)
+        drawing.Stroke(face, radius, 4, shades.edge);
+}
+
 }
 
 float GlossyFoot(float height)
@@ -112,7 +121,7 @@ Sprite Glossy(Tone tone, float height)
     const float radius = std::round(std::min((height - foot) * 0.36f, 56.0f));
     const float side = radius + 8;
     Drawing drawing(2 * side + Middle, height);
-    DrawGlossy(drawing, {2, 0, 2 * side + Middle - 4, height - foot}, radius, foot, ShadesOf(tone));
+    DrawButtonFace(drawing, {2, 0, 2 * side + Middle - 4, height - foot}, radius, foot, tone);
     return drawing.Finish({side, radius + foot, side, radius + foot / 4});
 }
 
@@ -121,7 +130,7 @@ Sprite GlossyDisc(Tone tone)
     constexpr float Size = 160;
     const float foot = GlossyFoot(Size);
     Drawing drawing(Size, Size);
-    DrawGlossy(drawing, {foot / 2, 0, Size - foot, Size - foot}, (Size - foot) / 2, foot, ShadesOf(tone));
+    DrawButtonFace(drawing, {foot / 2, 0, Size - foot, Size - foot}, (Size - foot) / 2, foot, tone);
     return drawing.Finish();
 }
 

@@ -121,7 +121,7 @@ BarParts ProgressBar(Ui::Node parent, Tone tone, float height)
     bar.Add<Ui::LayoutElement>()->SetFlexibleWidth(1);
     bar.fill = bar.Child("Fill").Fill(rim);
     bar.fill.Add<BarFill>(Frames::Fill(tone, height - 2 * rim))->SetFillMethod(Ui::FillMethod::Horizontal);
-    bar.label = Label(bar, {}, {.size = height * 0.62f, .wrap = false}).Fill(Ui::Insets::Symmetric(height / 3, 0));
+    bar.label = Label(bar, {}, {.size = height * 0.68f, .wrap = false}).Fill(Ui::Insets::Symmetric(height / 3, 0));
     bar.Add<Ui::Slider>({.fill = bar.fill})->SetInteractable(false);
     return bar;
 }

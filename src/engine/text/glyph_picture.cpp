@@ -11,8 +11,8 @@ namespace Tumbletile
 namespace
 {
 
-/// Room for the soft edge, also when the glyph is painted small.
-constexpr float Margin = 4;
+/// Room for the soft edge. It also keeps a small underscore from falling between two rows of pixels.
+constexpr float Margin = 8;
 
 Rect InkOf(PangoFont* font, std::uint32_t glyph)
 {

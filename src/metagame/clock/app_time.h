@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/assets/data_asset.h"
+#include "foundation/events/engine_value_events.h"
+#include "metagame/clock/connectable.h"
+#include "metagame/clock/simplified_date_struct.h"
+#include "metagame/progression/data_persistable.h"
+#include "runtime/event.h"
+
+namespace Tumbletile
+{
+
+class OnlineAppTime;
+
+/// The clock that every timed feature reads, in whole seconds. It follows online time once that has been obtained, and
+/// the device's clock otherwise. The start-up controller initialises and ticks it.
+class AppTime : public DataAsset, public IDataPersistable
+{
+public:
+    /// Holds the date of the latest launch.
+    static constexpr std::string_view SAVE_KEY = "APP_TIME_SAVE_KEY";
+
+    /// The game's clock, made on first use.
+    static Ref<AppTime> Get();
+
+    AppTime();
+
+    /// At midnight the hour changes first, so its listeners see the new hour with the old date.
+    DateTimeEvent hourChangedTimeEvent;
+    DateTimeEvent dayChangedTimeEvent;
+
+    /// Whether today is later than the day of the previous launch.
+    bool DayPassedSinceLastLaunch = false;
+
+    void Initialize();
+    void Tick();
+    void Save() override;
+    void Load() override;
+    bool CheckSaveExists() const;
+
+    DateTime CurrentDateTime() const { return _current; }
+    std::int64_t CurrentDateTicks() const { return _current.Ticks(); }
+    SimplifiedDateStruct CurrentDate() const { return SimplifiedDateStruct(_current); }
+    int CurrentYear() const { return _current.Year(); }
+    int CurrentMonth() const { return _current.Month(); }
+    int CurrentDay() const { return _current.Day(); }
+    int CurrentHour() const { return _current.Hour(); }
+    int CurrentMinute() const { return _current.Minute(); }
+    int CurrentSecond() const { return _current.Second(); }
+
+    /// The English name of the weekday.
+    std::string CurrentDayString() const;
+
+    /// The device's own time, moved by the debug operations. Persisted timers measure against it.
+    DateTime CurrentDeviceTime() const;
+
+    TimeSpan TimeUntilTomorrow() const;
+    TimeSpan TimeUntilNextFriday() const;
+    TimeSpan TimeUntilSpecified(DateTime dateTime) const { return dateTime - _current; }
+    std::int64_t TimeUntilSpecified(std::int64_t ticks) const { return ticks - CurrentDateTicks(); }
+    int GetCurrentWeekIndex() const { return GetWeekNumberOfYear(_current); }
+    int GetSpecifiedWeekIndex(DateTime date) const { return GetWeekNumberOfYear(date); }
+
+    /// The first midnight of that weekday after the day of `start`.
+    static DateTime GetNextWeekday(DateTime start, DayOfWeek weekday);
+
+    /// That weekday in the Sunday-to-Saturday week of `start`, which may lie after it.
+    static DateTime GetLastWeekday(DateTime start, DayOfWeek weekday);
+    static int GetWeekNumberOfYear(DateTime date) { return date.WeekOfYear(); }
+
+    // Online time
+
+    bool OnlineTimeConnected() const;
+    std::string GetOnlineTimeFetchedURL() const;
+    void RefreshOnlineTimeOnAppFocus();
+
+    /// A listener is kept once, and dropped when its object is destroyed.
+    void RegisterToOnlineAppTimeStatusChange(IConnectable* connectable);
+    void RemoveFromOnlineAppTimeStatusChange(IConnectable* connectable);
+
+    // For test devices
+
+    void MoveByDay(int days);
+    void MoveByHour(int hours);
+    void MoveByMinute(int minutes);
+    void DebugMoveByDays(int days) { MoveByDay(days); }
+    void DebugMoveHours(int hours) { MoveByHour(hours); }
+    void DebugMoveMinutes(int minutes) { MoveByMinute(minutes); }
+    void DebugInternetOff(bool off);
+    void AddSecondsToFakeCurrentTime(float seconds);
+    void ForceAddSecondsToTime(float seconds);
+    DateTime CurrentFakeTime() const { return _fakeTime; }
+
+    /// Whether the date, the hour, and the minute and second come from the fake time.
+    bool UseDebugValuesDate() const { return _useDebugValuesDate; }
+    bool UseDebugValuesHour() const { return _useDebugValuesHour; }
+    bool UseDebugValuesMinute() const { return _useDebugValuesMinute; }
+    void SetUseDebugValuesDate(bool use) { _useDebugValuesDate = use; }
+    void SetUseDebugValuesHour(bool use) { _useDebugValuesHour = use; }
+    void SetUseDebugValuesMinute(bool use) { _useDebugValuesMinute = use; }
+
+private:
+    DateTime LiveTime() const;
+    DateTime RestoreDebugValues();
+    void MoveBy(TimeSpan distance, bool alwaysAnnounceHour);
+
+    std::shared_ptr<OnlineAppTime> _onlineAppTime;
+    Event<bool> _connectables;
+    DateTime _current;
+    DateTime _fakeTime;
+    double _fakeTimeMark = 0;
+    TimeSpan _deviceTimeOffset;
+    bool _useDebugValuesDate = false;
+    bool _useDebugValuesHour = false;
+    bool _useDebugValuesMinute = false;
+};
+
+}

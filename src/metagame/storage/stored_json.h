@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/storage/prefs.h"
+#include "runtime/json_record.h"
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+namespace Tumbletile
+{
+
+void ReportUnreadableRecord(std::string_view key, std::exception_ptr error);
+
+/// The record under a preference key. Text that cannot be read is reported, and counts as absent like an empty one.
+template <class Record>
+std::optional<Record> LoadStored(std::string_view key)
+{
+    const std::string text = Prefs::GetString(key);
+    if (text.empty())
+        return std::nullopt;
+    try
+    {
+        return FromJsonText<std::optional<Record>>(text);
+    }
+    catch (const Exception&)
+    {
+        ReportUnreadableRecord(key, std::current_exception());
+        return std::nullopt;
+    }
+}
+
+/// Writes a record under a preference key, and flushes the store.
+template <class Record>
+void SaveStored(std::string_view key, const Record& record)
+{
+    Prefs::SetString(key, ToJsonText(record));
+    Prefs::Save();
+}
+
+/// A field of a stored record that holds a date as ticks. A number that is no date makes the record unreadable.
+void TicksField(JsonFields& field, std::string_view name, std::int64_t& ticks);
+
+}

@@ -38,7 +38,8 @@ std::string Encode(std::string_view bytes)
 std::optional<std::string> TryDecode(std::string_view text)
 {
     std::string symbols(text);
-    std::erase_if(symbols, [](char symbol) { return symbol == ' ' || symbol == '\t' || symbol == '\r' || symbol == '\n'; });
+    std::erase_if(symbols,
+                  [](char symbol) { return symbol == ' ' || symbol == '\t' || symbol == '\r' || symbol == '\n'; });
     if (symbols.size() % 4 != 0)
     {
         return std::nullopt;

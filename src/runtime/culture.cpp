@@ -65,7 +65,8 @@ void LoadNumbers(Culture& culture, const icu::Locale& locale)
 /// Rewrites an ICU date pattern in the letters of DateTime::ToString.
 std::string TranslatePattern(std::string_view pattern)
 {
-    static const std::map<char, std::string_view> replacements = {{'y', "yyyy"}, {'E', "dddd"}, {'c', "dddd"}, {'a', "tt"}, {'B', "tt"}, {'G', ""}};
+    static const std::map<char, std::string_view> replacements = {{'y', "yyyy"}, {'E', "dddd"}, {'c', "dddd"},
+                                                                  {'a', "tt"},   {'B', "tt"},   {'G', ""}};
     std::string result;
     bool isQuoted = false;
     char previous = 0;
@@ -98,7 +99,8 @@ void LoadDates(Culture& culture, icu::Locale locale)
     UErrorCode status = U_ZERO_ERROR;
     locale.setKeywordValue("calendar", "gregorian", status);
     const icu::DateFormatSymbols symbols(locale, status);
-    const std::unique_ptr<icu::DateTimePatternGenerator> patterns(icu::DateTimePatternGenerator::createInstance(locale, status));
+    const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
     if (U_FAILURE(status))
     {
         return;
@@ -111,7 +113,9 @@ void LoadDates(Culture& culture, icu::Locale locale)
     culture.amDesignator = Utf8(symbols.getAmPmStrings(count)[0]);
     culture.pmDesignator = Utf8(symbols.getAmPmStrings(count)[1]);
 
-    const auto pattern = [&](const char16_t* fields) { return TranslatePattern(Utf8(patterns->getBestPattern(fields, status))); };
+    const auto pattern = [&](const char16_t* fields) {
+        return TranslatePattern(Utf8(patterns->getBestPattern(fields, status)));
+    };
     culture.shortDatePattern = pattern(u"yMd");
     culture.longDatePattern = pattern(u"yMMMMEEEEd");
     culture.shortTimePattern = pattern(u"jm");
@@ -206,7 +210,9 @@ const Culture* Culture::Find(std::string_view name)
         return &Invariant();
     }
     const auto locale = icu::Locale::createCanonical(std::string(name).c_str());
-    const auto hasLanguage = [&](const icu::Locale& known) { return std::string_view(known.getLanguage()) == locale.getLanguage(); };
+    const auto hasLanguage = [&](const icu::Locale& known) {
+        return std::string_view(known.getLanguage()) == locale.getLanguage();
+    };
     return std::ranges::any_of(AllLocales(), hasLanguage) ? &Cached(locale) : nullptr;
 }
 

@@ -71,15 +71,30 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     _ticks = EpochTicks + TimeSpan(static_cast<int>(date.time_since_epoch().count()), hour, minute, second).Ticks();
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now()
+{
+    return UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::UtcNow() { return Clock::UtcNow(); }
+DateTime DateTime::UtcNow()
+{
+    return Clock::UtcNow();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today()
+{
+    return Now().Date();
+}
 
-DateTime DateTime::MaxValue() { return DateTime(MaxTicks); }
+DateTime DateTime::MaxValue()
+{
+    return DateTime(MaxTicks);
+}
 
-DateTime DateTime::UnixEpoch() { return DateTime(EpochTicks, DateTimeKind::Utc); }
+DateTime DateTime::UnixEpoch()
+{
+    return DateTime(EpochTicks, DateTimeKind::Utc);
+}
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds)
 {
@@ -113,7 +128,10 @@ std::int64_t DateTime::ToBinary() const
     return (ticks & (TicksCeiling - 1)) | (static_cast<std::int64_t>(_kind) << KindShift);
 }
 
-bool DateTime::IsLeapYear(int year) { return DaysInMonth(year, 2) == 29; }
+bool DateTime::IsLeapYear(int year)
+{
+    return DaysInMonth(year, 2) == 29;
+}
 
 int DateTime::DaysInMonth(int year, int month)
 {
@@ -121,21 +139,45 @@ int DateTime::DaysInMonth(int year, int month)
     return static_cast<unsigned>((std::chrono::year(year) / month / std::chrono::last).day());
 }
 
-int DateTime::Year() const { return static_cast<int>(ToCalendar(_ticks).year()); }
+int DateTime::Year() const
+{
+    return static_cast<int>(ToCalendar(_ticks).year());
+}
 
-int DateTime::Month() const { return static_cast<unsigned>(ToCalendar(_ticks).month()); }
+int DateTime::Month() const
+{
+    return static_cast<unsigned>(ToCalendar(_ticks).month());
+}
 
-int DateTime::Day() const { return static_cast<unsigned>(ToCalendar(_ticks).day()); }
+int DateTime::Day() const
+{
+    return static_cast<unsigned>(ToCalendar(_ticks).day());
+}
 
-int DateTime::Hour() const { return TimeOfDay().Hours(); }
+int DateTime::Hour() const
+{
+    return TimeOfDay().Hours();
+}
 
-int DateTime::Minute() const { return TimeOfDay().Minutes(); }
+int DateTime::Minute() const
+{
+    return TimeOfDay().Minutes();
+}
 
-int DateTime::Second() const { return TimeOfDay().Seconds(); }
+int DateTime::Second() const
+{
+    return TimeOfDay().Seconds();
+}
 
-int DateTime::Millisecond() const { return TimeOfDay().Milliseconds(); }
+int DateTime::Millisecond() const
+{
+    return TimeOfDay().Milliseconds();
+}
 
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+int DateTime::DayOfYear() const
+{
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
 
 DayOfWeek DateTime::DayOfWeek() const
 {
@@ -149,21 +191,45 @@ int DateTime::WeekOfYear() const
     return (monday.DayOfYear() - 1) / 7 + 1;
 }
 
-DateTime DateTime::Date() const { return *this - TimeOfDay(); }
+DateTime DateTime::Date() const
+{
+    return *this - TimeOfDay();
+}
 
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
+TimeSpan DateTime::TimeOfDay() const
+{
+    return TimeSpan(_ticks % TimeSpan::TicksPerDay);
+}
 
-DateTime DateTime::AddTicks(std::int64_t ticks) const { return Checked(Wide{_ticks} + ticks, _kind); }
+DateTime DateTime::AddTicks(std::int64_t ticks) const
+{
+    return Checked(Wide{_ticks} + ticks, _kind);
+}
 
-DateTime DateTime::AddMilliseconds(double milliseconds) const { return AddUnits(*this, milliseconds, TimeSpan::TicksPerMillisecond); }
+DateTime DateTime::AddMilliseconds(double milliseconds) const
+{
+    return AddUnits(*this, milliseconds, TimeSpan::TicksPerMillisecond);
+}
 
-DateTime DateTime::AddSeconds(double seconds) const { return AddUnits(*this, seconds, TimeSpan::TicksPerSecond); }
+DateTime DateTime::AddSeconds(double seconds) const
+{
+    return AddUnits(*this, seconds, TimeSpan::TicksPerSecond);
+}
 
-DateTime DateTime::AddMinutes(double minutes) const { return AddUnits(*this, minutes, TimeSpan::TicksPerMinute); }
+DateTime DateTime::AddMinutes(double minutes) const
+{
+    return AddUnits(*this, minutes, TimeSpan::TicksPerMinute);
+}
 
-DateTime DateTime::AddHours(double hours) const { return AddUnits(*this, hours, TimeSpan::TicksPerHour); }
+DateTime DateTime::AddHours(double hours) const
+{
+    return AddUnits(*this, hours, TimeSpan::TicksPerHour);
+}
 
-DateTime DateTime::AddDays(double days) const { return AddUnits(*this, days, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddDays(double days) const
+{
+    return AddUnits(*this, days, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int months) const
 {
@@ -179,7 +245,10 @@ DateTime DateTime::AddYears(int years) const
     return AddMonths(years * 12);
 }
 
-DateTime DateTime::WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind); }
+DateTime DateTime::WithKind(DateTimeKind kind) const
+{
+    return DateTime(_ticks, kind);
+}
 
 DateTime DateTime::ToUniversalTime() const
 {
@@ -195,18 +264,39 @@ DateTime DateTime::ToLocalTime() const
     return Clamped(_ticks + Clock::UtcOffset(WithKind(DateTimeKind::Utc)).Ticks(), DateTimeKind::Local);
 }
 
-std::int64_t DateTime::ToUnixSeconds() const { return UnitsSinceEpoch(*this, TimeSpan::TicksPerSecond); }
+std::int64_t DateTime::ToUnixSeconds() const
+{
+    return UnitsSinceEpoch(*this, TimeSpan::TicksPerSecond);
+}
 
-std::int64_t DateTime::ToUnixMilliseconds() const { return UnitsSinceEpoch(*this, TimeSpan::TicksPerMillisecond); }
+std::int64_t DateTime::ToUnixMilliseconds() const
+{
+    return UnitsSinceEpoch(*this, TimeSpan::TicksPerMillisecond);
+}
 
-DateTime DateTime::operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }
+DateTime DateTime::operator+(TimeSpan span) const
+{
+    return AddTicks(span.Ticks());
+}
 
-DateTime DateTime::operator-(TimeSpan span) const { return Checked(Wide{_ticks} - span.Ticks(), _kind); }
+DateTime DateTime::operator-(TimeSpan span) const
+{
+    return Checked(Wide{_ticks} - span.Ticks(), _kind);
+}
 
-TimeSpan DateTime::operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
+TimeSpan DateTime::operator-(DateTime other) const
+{
+    return TimeSpan(_ticks - other._ticks);
+}
 
-DateTime& DateTime::operator+=(TimeSpan span) { return *this = *this + span; }
+DateTime& DateTime::operator+=(TimeSpan span)
+{
+    return *this = *this + span;
+}
 
-DateTime& DateTime::operator-=(TimeSpan span) { return *this = *this - span; }
+DateTime& DateTime::operator-=(TimeSpan span)
+{
+    return *this = *this - span;
+}
 
 }

@@ -70,9 +70,11 @@ std::string WritePiece(DateTime time, const TimePatternPiece& piece, const Cultu
     case 'y':
         return padded(count <= 2 ? time.Year() % 100 : time.Year());
     case 'M':
-        return count <= 2 ? padded(time.Month()) : (count == 3 ? culture.shortMonthNames : culture.monthNames)[time.Month() - 1];
+        return count <= 2 ? padded(time.Month())
+                          : (count == 3 ? culture.shortMonthNames : culture.monthNames)[time.Month() - 1];
     case 'd':
-        return count <= 2 ? padded(time.Day()) : (count == 3 ? culture.shortDayNames : culture.dayNames)[static_cast<int>(time.DayOfWeek())];
+        return count <= 2 ? padded(time.Day())
+                          : (count == 3 ? culture.shortDayNames : culture.dayNames)[static_cast<int>(time.DayOfWeek())];
     case 'H':
         return padded(time.Hour());
     case 'h':
@@ -144,7 +146,8 @@ private:
         _scanner.Expect(isIso ? "-" : "/");
         const bool yearIsFirst = isIso || first > 31;
         const int third = yearIsFirst ? _scanner.Number(1, 2) : _scanner.Number(4, 4);
-        std::tie(_year, _month, _day) = yearIsFirst ? std::tuple(first, second, third) : std::tuple(third, first, second);
+        std::tie(_year, _month, _day) =
+            yearIsFirst ? std::tuple(first, second, third) : std::tuple(third, first, second);
     }
 
     void ReadTime()
@@ -169,10 +172,7 @@ private:
         return half.has_value();
     }
 
-    void ReadMonthName(std::span<const std::string> names)
-    {
-        _month = _scanner.AcceptName(names).value_or(-1) + 1;
-    }
+    void ReadMonthName(std::span<const std::string> names) { _month = _scanner.AcceptName(names).value_or(-1) + 1; }
 
     void ReadZone()
     {
@@ -237,7 +237,8 @@ private:
 
     std::optional<DateTime> Result() const
     {
-        const bool isDate = _year >= 1 && _month >= 1 && _month <= 12 && _day >= 1 && _day <= DateTime::DaysInMonth(_year, _month);
+        const bool isDate =
+            _year >= 1 && _month >= 1 && _month <= 12 && _day >= 1 && _day <= DateTime::DaysInMonth(_year, _month);
         if (!_scanner.Succeeded() || !isDate || _hour > 23 || _minute > 59 || _second > 59)
         {
             return std::nullopt;

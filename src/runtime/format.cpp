@@ -56,7 +56,8 @@ std::string Align(std::string text, int width)
 
 }
 
-std::string FormatArgument::WriteInteger(std::uint64_t bits, bool isSigned, int size, std::string_view pattern, const Culture& culture)
+std::string FormatArgument::WriteInteger(std::uint64_t bits, bool isSigned, int size, std::string_view pattern,
+                                         const Culture& culture)
 {
     if (pattern.starts_with('x') || pattern.starts_with('X'))
     {
@@ -85,7 +86,8 @@ std::string FormatArgument::WriteReal(double value, bool isSingle, std::string_v
     return NumberDigits::TryParse(shortest)->ToString(pattern, culture, isSingle ? 7 : 15);
 }
 
-std::string FormatList(std::string_view pattern, const FormatArgument* arguments, std::size_t count, const Culture* culture)
+std::string FormatList(std::string_view pattern, const FormatArgument* arguments, std::size_t count,
+                       const Culture* culture)
 {
     std::string text;
     for (std::size_t position = 0; position < pattern.size(); ++position)
@@ -105,7 +107,8 @@ std::string FormatList(std::string_view pattern, const FormatArgument* arguments
             ThrowMalformed(pattern);
         }
         const FormatArgument& argument = arguments[placeholder->index];
-        text += Align(argument.ToString(placeholder->pattern, culture ? *culture : Culture::Invariant()), placeholder->width);
+        text += Align(argument.ToString(placeholder->pattern, culture ? *culture : Culture::Invariant()),
+                      placeholder->width);
         position += end;
     }
     return text;

@@ -41,7 +41,10 @@ Guid Guid::Parse(std::string_view text)
     throw FormatException(Format("'{0}' is not a GUID.", text));
 }
 
-bool Guid::IsEmpty() const { return *this == Guid(); }
+bool Guid::IsEmpty() const
+{
+    return *this == Guid();
+}
 
 std::string Guid::ToString(std::string_view pattern) const
 {

@@ -36,11 +36,20 @@ std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
 
 }
 
-std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
+std::string Md5(std::string_view bytes)
+{
+    return Digest(EVP_md5(), bytes);
+}
 
-std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
+std::string Sha1(std::string_view bytes)
+{
+    return Digest(EVP_sha1(), bytes);
+}
 
-std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Sha256(std::string_view bytes)
+{
+    return Digest(EVP_sha256(), bytes);
+}
 
 std::string HmacSha1(std::string_view key, std::string_view bytes)
 {

@@ -38,7 +38,8 @@ T ToInteger(const std::string& digits)
     if (!value)
     {
         using Limits = std::numeric_limits<T>;
-        throw JsonException(Format("expected an integer from {0} to {1}, found {2}", Limits::min(), Limits::max(), digits));
+        throw JsonException(
+            Format("expected an integer from {0} to {1}, found {2}", Limits::min(), Limits::max(), digits));
     }
     return *value;
 }
@@ -95,7 +96,10 @@ Json& Json::operator=(Json other) noexcept
     return *this;
 }
 
-Json Json::Array() { return Json(JsonKind::Array, {}); }
+Json Json::Array()
+{
+    return Json(JsonKind::Array, {});
+}
 
 Json Json::Array(std::vector<Json> items)
 {
@@ -104,7 +108,10 @@ Json Json::Array(std::vector<Json> items)
     return array;
 }
 
-Json Json::Object() { return Json(JsonKind::Object, {}); }
+Json Json::Object()
+{
+    return Json(JsonKind::Object, {});
+}
 
 Json Json::Object(std::initializer_list<JsonMember> members)
 {
@@ -124,7 +131,10 @@ void Json::Expect(JsonKind kind) const
     }
 }
 
-bool Json::IsInteger() const { return IsNumber() && _text.find_first_of(".eE") == _text.npos; }
+bool Json::IsInteger() const
+{
+    return IsNumber() && _text.find_first_of(".eE") == _text.npos;
+}
 
 bool Json::AsBool() const
 {
@@ -175,7 +185,10 @@ const std::string& Json::AsString() const
     return _text;
 }
 
-std::size_t Json::Size() const { return IsArray() ? _items.size() : _members.size(); }
+std::size_t Json::Size() const
+{
+    return IsArray() ? _items.size() : _members.size();
+}
 
 const std::vector<Json>& Json::Items() const
 {
@@ -216,9 +229,15 @@ const Json* Json::Find(std::string_view name) const
     return member == _members.end() ? nullptr : &member->value;
 }
 
-Json* Json::Find(std::string_view name) { return const_cast<Json*>(std::as_const(*this).Find(name)); }
+Json* Json::Find(std::string_view name)
+{
+    return const_cast<Json*>(std::as_const(*this).Find(name));
+}
 
-bool Json::Contains(std::string_view name) const { return Find(name) != nullptr; }
+bool Json::Contains(std::string_view name) const
+{
+    return Find(name) != nullptr;
+}
 
 const Json& Json::At(std::string_view name) const
 {

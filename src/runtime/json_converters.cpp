@@ -44,32 +44,65 @@ T ParseAs(std::string_view what, std::string_view text)
 
 }
 
-Json JsonConverter<DateTime>::Write(const DateTime& value) { return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK"); }
+Json JsonConverter<DateTime>::Write(const DateTime& value)
+{
+    return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK");
+}
 
-DateTime JsonConverter<DateTime>::Read(const Json& json) { return ParseAs<DateTime>("a date and time", json.AsString()); }
+DateTime JsonConverter<DateTime>::Read(const Json& json)
+{
+    return ParseAs<DateTime>("a date and time", json.AsString());
+}
 
-Json JsonConverter<TimeSpan>::Write(const TimeSpan& value) { return value.ToString(); }
+Json JsonConverter<TimeSpan>::Write(const TimeSpan& value)
+{
+    return value.ToString();
+}
 
-TimeSpan JsonConverter<TimeSpan>::Read(const Json& json) { return ParseAs<TimeSpan>("a duration", json.AsString()); }
+TimeSpan JsonConverter<TimeSpan>::Read(const Json& json)
+{
+    return ParseAs<TimeSpan>("a duration", json.AsString());
+}
 
-Json JsonConverter<Decimal>::Write(const Decimal& value) { return Json::Parse(value.ToString(value.Scale() == 0 ? "F1" : "")); }
+Json JsonConverter<Decimal>::Write(const Decimal& value)
+{
+    return Json::Parse(value.ToString(value.Scale() == 0 ? "F1" : ""));
+}
 
 Decimal JsonConverter<Decimal>::Read(const Json& json)
 {
     return ParseAs<Decimal>("a decimal number", json.IsString() ? json.AsString() : json.ToString());
 }
 
-Json JsonConverter<Guid>::Write(const Guid& value) { return value.ToString(); }
+Json JsonConverter<Guid>::Write(const Guid& value)
+{
+    return value.ToString();
+}
 
-Guid JsonConverter<Guid>::Read(const Json& json) { return ParseAs<Guid>("a GUID", json.AsString()); }
+Guid JsonConverter<Guid>::Read(const Json& json)
+{
+    return ParseAs<Guid>("a GUID", json.AsString());
+}
 
-Json JsonConverter<Version>::Write(const Version& value) { return value.ToString(); }
+Json JsonConverter<Version>::Write(const Version& value)
+{
+    return value.ToString();
+}
 
-Version JsonConverter<Version>::Read(const Json& json) { return ParseAs<Version>("a version", json.AsString()); }
+Version JsonConverter<Version>::Read(const Json& json)
+{
+    return ParseAs<Version>("a version", json.AsString());
+}
 
-Json JsonUnixSeconds::Write(const DateTime& value) { return value.ToUnixSeconds(); }
+Json JsonUnixSeconds::Write(const DateTime& value)
+{
+    return value.ToUnixSeconds();
+}
 
-DateTime JsonUnixSeconds::Read(const Json& json) { return DateTime::FromUnixSeconds(Unquoted(json, JsonMode::Lenient).AsInt64()); }
+DateTime JsonUnixSeconds::Read(const Json& json)
+{
+    return DateTime::FromUnixSeconds(Unquoted(json, JsonMode::Lenient).AsInt64());
+}
 
 namespace JsonScalars
 {
@@ -94,9 +127,15 @@ std::uint64_t ReadUnsigned(const Json& json, std::uint64_t max, JsonMode mode)
     return InRange<std::uint64_t>(Unquoted(json, mode).AsUInt64(), 0, max);
 }
 
-float ReadFloat(const Json& json, JsonMode mode) { return Unquoted(json, mode).AsFloat(); }
+float ReadFloat(const Json& json, JsonMode mode)
+{
+    return Unquoted(json, mode).AsFloat();
+}
 
-double ReadDouble(const Json& json, JsonMode mode) { return Unquoted(json, mode).AsDouble(); }
+double ReadDouble(const Json& json, JsonMode mode)
+{
+    return Unquoted(json, mode).AsDouble();
+}
 
 std::string ReadString(const Json& json, JsonMode mode)
 {

@@ -105,7 +105,8 @@ std::optional<NumberDigits> NumberDigits::TryParse(std::string_view text)
     const auto whole = text.substr(0, text.find('.'));
     const auto fraction = text.substr(std::min(whole.size() + 1, text.size()));
     number._digits.append(whole).append(fraction);
-    if (number._digits.empty() || !IsAllDigits(number._digits) || !exponent || *exponent < -MaxExponent || *exponent > MaxExponent)
+    if (number._digits.empty() || !IsAllDigits(number._digits) || !exponent || *exponent < -MaxExponent ||
+        *exponent > MaxExponent)
     {
         return std::nullopt;
     }
@@ -138,9 +139,12 @@ int NumberDigits::Decimals() const
 std::string NumberDigits::ToString(std::string_view pattern, const Culture& culture, int plainDigits) const
 {
     pattern = pattern.empty() ? "G" : pattern;
-    const bool isStandard = std::isalpha(static_cast<unsigned char>(pattern[0])) && pattern.size() <= 3 && IsAllDigits(pattern.substr(1));
+    const bool isStandard =
+        std::isalpha(static_cast<unsigned char>(pattern[0])) && pattern.size() <= 3 && IsAllDigits(pattern.substr(1));
     NumberDigits rounded = *this;
-    const std::string text = isStandard ? rounded.Standard(pattern[0], Tumbletile::TryParse<int>(pattern.substr(1)), culture, plainDigits) : rounded.Picture(pattern, culture);
+    const std::string text =
+        isStandard ? rounded.Standard(pattern[0], Tumbletile::TryParse<int>(pattern.substr(1)), culture, plainDigits)
+                   : rounded.Picture(pattern, culture);
     return rounded._isNegative ? "-" + text : text;
 }
 
@@ -189,7 +193,8 @@ std::string NumberDigits::Scientific(int decimals, char letter, int exponentDigi
 {
     RoundTo(decimals + 1 - _point);
     const int exponent = _digits.empty() ? 0 : std::exchange(_point, 1) - 1;
-    return Fixed(decimals, false, culture) + letter + (exponent < 0 ? '-' : '+') + Strings::PadLeft(std::to_string(std::abs(exponent)), exponentDigits, '0');
+    return Fixed(decimals, false, culture) + letter + (exponent < 0 ? '-' : '+') +
+           Strings::PadLeft(std::to_string(std::abs(exponent)), exponentDigits, '0');
 }
 
 std::string NumberDigits::Standard(char letter, std::optional<int> precision, const Culture& culture, int plainDigits)
@@ -197,7 +202,8 @@ std::string NumberDigits::Standard(char letter, std::optional<int> precision, co
     switch (std::toupper(letter))
     {
     case 'C':
-        return culture.currencyPrefix + Fixed(precision.value_or(culture.currencyDigits), true, culture) + culture.currencySuffix;
+        return culture.currencyPrefix + Fixed(precision.value_or(culture.currencyDigits), true, culture) +
+               culture.currencySuffix;
     case 'D':
         if (Decimals() > 0)
         {

@@ -55,8 +55,8 @@ T Parse(std::string_view text)
     return value;
 }
 
-#define INSTANTIATE(T) \
-    template std::optional<T> TryParse<T>(std::string_view); \
+#define INSTANTIATE(T)                                                                                                 \
+    template std::optional<T> TryParse<T>(std::string_view);                                                           \
     template T Parse<T>(std::string_view)
 
 INSTANTIATE(bool);

@@ -46,9 +46,7 @@ SharedState& Shared()
 
 }
 
-Random::Random() : Random(static_cast<int>(FreshBits()))
-{
-}
+Random::Random() : Random(static_cast<int>(FreshBits())) {}
 
 Random::Random(std::int64_t seed)
 {

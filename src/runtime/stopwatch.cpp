@@ -10,7 +10,10 @@ Stopwatch Stopwatch::StartNew()
     return stopwatch;
 }
 
-void Stopwatch::Start() { _startedAt = _startedAt.value_or(Clock::Uptime()); }
+void Stopwatch::Start()
+{
+    _startedAt = _startedAt.value_or(Clock::Uptime());
+}
 
 void Stopwatch::Stop()
 {
@@ -18,14 +21,29 @@ void Stopwatch::Stop()
     _startedAt.reset();
 }
 
-void Stopwatch::Reset() { *this = {}; }
+void Stopwatch::Reset()
+{
+    *this = {};
+}
 
-void Stopwatch::Restart() { *this = StartNew(); }
+void Stopwatch::Restart()
+{
+    *this = StartNew();
+}
 
-bool Stopwatch::IsRunning() const { return _startedAt.has_value(); }
+bool Stopwatch::IsRunning() const
+{
+    return _startedAt.has_value();
+}
 
-TimeSpan Stopwatch::Elapsed() const { return _startedAt ? _earlierRuns + Clock::Uptime() - *_startedAt : _earlierRuns; }
+TimeSpan Stopwatch::Elapsed() const
+{
+    return _startedAt ? _earlierRuns + Clock::Uptime() - *_startedAt : _earlierRuns;
+}
 
-std::int64_t Stopwatch::ElapsedMilliseconds() const { return Elapsed().Ticks() / TimeSpan::TicksPerMillisecond; }
+std::int64_t Stopwatch::ElapsedMilliseconds() const
+{
+    return Elapsed().Ticks() / TimeSpan::TicksPerMillisecond;
+}
 
 }

@@ -44,7 +44,8 @@ std::string Fold(std::string_view text)
 }
 
 template <class FindSeparator>
-std::vector<std::string> SplitWith(std::string_view text, std::size_t separatorSize, SplitOptions options, FindSeparator find)
+std::vector<std::string> SplitWith(std::string_view text, std::size_t separatorSize, SplitOptions options,
+                                   FindSeparator find)
 {
     std::vector<std::string> pieces;
     while (true)

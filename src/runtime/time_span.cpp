@@ -66,9 +66,7 @@ std::string WritePiece(TimeSpan span, const TimePatternPiece& piece)
 
 }
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds)
-{
-}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : TimeSpan(Checked(ToTicks(days, hours, minutes, seconds) + milliseconds * TicksPerMillisecond))
@@ -130,27 +128,60 @@ TimeSpan TimeSpan::Parse(std::string_view text)
     throw FormatException(Format("'{0}' is not a duration.", text));
 }
 
-int TimeSpan::Days() const { return static_cast<int>(_ticks / TicksPerDay); }
+int TimeSpan::Days() const
+{
+    return static_cast<int>(_ticks / TicksPerDay);
+}
 
-int TimeSpan::Hours() const { return static_cast<int>(_ticks / TicksPerHour % 24); }
+int TimeSpan::Hours() const
+{
+    return static_cast<int>(_ticks / TicksPerHour % 24);
+}
 
-int TimeSpan::Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
+int TimeSpan::Minutes() const
+{
+    return static_cast<int>(_ticks / TicksPerMinute % 60);
+}
 
-int TimeSpan::Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
+int TimeSpan::Seconds() const
+{
+    return static_cast<int>(_ticks / TicksPerSecond % 60);
+}
 
-int TimeSpan::Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
+int TimeSpan::Milliseconds() const
+{
+    return static_cast<int>(_ticks / TicksPerMillisecond % 1000);
+}
 
-double TimeSpan::TotalDays() const { return *this / TimeSpan(TicksPerDay); }
+double TimeSpan::TotalDays() const
+{
+    return *this / TimeSpan(TicksPerDay);
+}
 
-double TimeSpan::TotalHours() const { return *this / TimeSpan(TicksPerHour); }
+double TimeSpan::TotalHours() const
+{
+    return *this / TimeSpan(TicksPerHour);
+}
 
-double TimeSpan::TotalMinutes() const { return *this / TimeSpan(TicksPerMinute); }
+double TimeSpan::TotalMinutes() const
+{
+    return *this / TimeSpan(TicksPerMinute);
+}
 
-double TimeSpan::TotalSeconds() const { return *this / TimeSpan(TicksPerSecond); }
+double TimeSpan::TotalSeconds() const
+{
+    return *this / TimeSpan(TicksPerSecond);
+}
 
-double TimeSpan::TotalMilliseconds() const { return *this / TimeSpan(TicksPerMillisecond); }
+double TimeSpan::TotalMilliseconds() const
+{
+    return *this / TimeSpan(TicksPerMillisecond);
+}
 
-TimeSpan TimeSpan::Duration() const { return _ticks < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const
+{
+    return _ticks < 0 ? -*this : *this;
+}
 
 std::string TimeSpan::ToString(std::string_view pattern) const
 {
@@ -168,20 +199,44 @@ std::string TimeSpan::ToString(std::string_view pattern) const
     return text;
 }
 
-TimeSpan TimeSpan::operator-() const { return Zero() - *this; }
+TimeSpan TimeSpan::operator-() const
+{
+    return Zero() - *this;
+}
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return Checked(Wide{_ticks} + other._ticks); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const
+{
+    return Checked(Wide{_ticks} + other._ticks);
+}
 
-TimeSpan TimeSpan::operator-(TimeSpan other) const { return Checked(Wide{_ticks} - other._ticks); }
+TimeSpan TimeSpan::operator-(TimeSpan other) const
+{
+    return Checked(Wide{_ticks} - other._ticks);
+}
 
-TimeSpan TimeSpan::operator*(double factor) const { return Rounded(static_cast<double>(_ticks) * factor, 1); }
+TimeSpan TimeSpan::operator*(double factor) const
+{
+    return Rounded(static_cast<double>(_ticks) * factor, 1);
+}
 
-TimeSpan TimeSpan::operator/(double divisor) const { return Rounded(static_cast<double>(_ticks) / divisor, 1); }
+TimeSpan TimeSpan::operator/(double divisor) const
+{
+    return Rounded(static_cast<double>(_ticks) / divisor, 1);
+}
 
-double TimeSpan::operator/(TimeSpan other) const { return static_cast<double>(_ticks) / static_cast<double>(other._ticks); }
+double TimeSpan::operator/(TimeSpan other) const
+{
+    return static_cast<double>(_ticks) / static_cast<double>(other._ticks);
+}
 
-TimeSpan& TimeSpan::operator+=(TimeSpan other) { return *this = *this + other; }
+TimeSpan& TimeSpan::operator+=(TimeSpan other)
+{
+    return *this = *this + other;
+}
 
-TimeSpan& TimeSpan::operator-=(TimeSpan other) { return *this = *this - other; }
+TimeSpan& TimeSpan::operator-=(TimeSpan other)
+{
+    return *this = *this - other;
+}
 
 }

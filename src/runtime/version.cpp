@@ -7,7 +7,8 @@
 namespace Tumbletile
 {
 
-Version::Version(int major, int minor, int build, int revision) : _major(major), _minor(minor), _build(build), _revision(revision)
+Version::Version(int major, int minor, int build, int revision)
+    : _major(major), _minor(minor), _build(build), _revision(revision)
 {
     if (major < 0 || minor < 0 || build < -1 || revision < -1 || (build < 0 && revision >= 0))
     {

@@ -21,13 +21,28 @@ TUMBLETILE_ENUM_NAMES(Suit, Hearts, Spades);
 TEST(Format, WritesNumbersByPattern)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {ToText(0.1f), "0.1"}, {ToText(1e-5), "1E-05"}, {ToText(0.0001), "0.0001"}, {ToText(1.5e15), "1.5E+15"},
-        {ToText(100.0), "100"}, {ToText(-7, "D2"), "-07"}, {ToText(0, "00"), "00"}, {ToText(123, "00"), "123"},
-        {ToText(-1, "X"), "FFFFFFFF"}, {ToText(10, "x2"), "0a"}, {ToText(999999.995, "N2"), "1,000,000.00"},
-        {ToText(2.5, "F0"), "3"}, {ToText(-0.001, "F2"), "0.00"}, {ToText(0.005, "F2"), "0.01"},
-        {ToText(0.5, "#.##"), ".5"}, {ToText(0, "#.##"), ""}, {ToText(12.0, "0.0#"), "12.0"},
-        {ToText(1234567, "#,##0"), "1,234,567"}, {ToText(0.256f, "0%"), "26%"}, {ToText(930, "00:00"), "09:30"},
-        {ToText(3, "'x'0.0 s"), "x3.0 s"}, {ToText(1234.5, "E2"), "1.23E+003"},
+        {ToText(0.1f), "0.1"},
+        {ToText(1e-5), "1E-05"},
+        {ToText(0.0001), "0.0001"},
+        {ToText(1.5e15), "1.5E+15"},
+        {ToText(100.0), "100"},
+        {ToText(-7, "D2"), "-07"},
+        {ToText(0, "00"), "00"},
+        {ToText(123, "00"), "123"},
+        {ToText(-1, "X"), "FFFFFFFF"},
+        {ToText(10, "x2"), "0a"},
+        {ToText(999999.995, "N2"), "1,000,000.00"},
+        {ToText(2.5, "F0"), "3"},
+        {ToText(-0.001, "F2"), "0.00"},
+        {ToText(0.005, "F2"), "0.01"},
+        {ToText(0.5, "#.##"), ".5"},
+        {ToText(0, "#.##"), ""},
+        {ToText(12.0, "0.0#"), "12.0"},
+        {ToText(1234567, "#,##0"), "1,234,567"},
+        {ToText(0.256f, "0%"), "26%"},
+        {ToText(930, "00:00"), "09:30"},
+        {ToText(3, "'x'0.0 s"), "x3.0 s"},
+        {ToText(1234.5, "E2"), "1.23E+003"},
     };
     for (const auto& [actual, expected] : cases)
     {
@@ -37,7 +52,8 @@ TEST(Format, WritesNumbersByPattern)
 
 TEST(Format, FillsAndAlignsPlaceholders)
 {
-    EXPECT_EQ(Format("{{{1}}} {0,3}|{0,-3}|{2}{3}", "é", true, Suit::Spades, std::optional<int>()), "{True}   é|é  |Spades");
+    EXPECT_EQ(Format("{{{1}}} {0,3}|{0,-3}|{2}{3}", "é", true, Suit::Spades, std::optional<int>()),
+              "{True}   é|é  |Spades");
     for (const char* pattern : {"{", "}", "{}", "{1}", "{name}", "{0,x}", "{0:Q}", "{0,-2147483648}"})
     {
         EXPECT_THROW(Format(pattern, 1), FormatException) << pattern;

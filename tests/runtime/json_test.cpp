@@ -70,7 +70,8 @@ TEST(Json, KeepsOrderDigitsAndEscapes)
 {
     const std::string text = R"({"z":18446744073709551615,"a":[1.50,true,null,{}],"s":"é\"\n\u0001"})";
     EXPECT_EQ(Json::Parse(text).ToString(), text);
-    EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"a":[]})").ToString(JsonLayout::Pretty), "{\n  \"a\": [],\n  \"b\": [\n    2\n  ]\n}");
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"a":[]})").ToString(JsonLayout::Pretty),
+              "{\n  \"a\": [],\n  \"b\": [\n    2\n  ]\n}");
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":2.0})"), Json::Object({{"b", 2}, {"a", 1}}));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache_storage.h"
 #include "runtime/base64.h"
+#include "runtime/main_thread.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ public:
     static void CreateOrIgnore()
     {
         static Ref<DataCacheSaver> instance;
-        if (instance || World::IsQuitting())
+        if (!MainThread::IsCurrent() || instance || World::IsQuitting())
             return;
         const auto object = SceneObject::Create("DataCachePrefsSaver");
         object->MakePersistent();

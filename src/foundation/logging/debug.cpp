@@ -33,8 +33,9 @@ Switches& TheSwitches()
 }
 
 /// Turns "void Tumbletile::MainLib::Inventory::Save(int)" into "MainLib.Inventory Save".
-std::string MethodBreadcrumb(std::string_view signature)
+std::string MethodBreadcrumb(std::string_view function)
 {
+    std::string signature = Strings::Replace(function, "(anonymous namespace)::", "");
     signature = signature.substr(0, signature.find('('));
     signature = signature.substr(signature.find_last_of(" *&") + 1);
     std::string name = Strings::Replace(Strings::Replace(signature, "Tumbletile::", ""), "::", ".");

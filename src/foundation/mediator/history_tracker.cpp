@@ -31,7 +31,7 @@ std::vector<std::any> HistoryTracker::CopyOf(const std::type_info& type, CallOrd
     if (!messages)
         return {};
     if (callOrder == CallOrder::Ascending)
-        return {messages->rbegin(), messages->rend()};
+        return std::vector<std::any>(messages->rbegin(), messages->rend());
     return *messages;
 }
 

@@ -19,8 +19,8 @@ struct AnalyticsTag
 /// The members of an enumeration whose name in analytics is not simply their own in lower case. Specialise it:
 ///
 ///     template <>
-///     inline constexpr auto AanalyticsNameAttribute<AppScreen> = std::array{AnalyticsTag{AppScreen::EndGame,
-///     "end_game"}};
+///     inline constexpr auto AanalyticsNameAttribute<AppScreen> =
+///         std::to_array<AnalyticsTag<AppScreen>>({{AppScreen::EndGame, "end_game"}});
 template <class E>
 inline constexpr std::array<AnalyticsTag<E>, 0> AanalyticsNameAttribute = {};
 

@@ -1,0 +1,202 @@
+#include "app_core/backend/breadcrumbs_controller.h"
+#include "app_core/backend/firebase_core.h"
+#include "app_core/backend/firebase_crashlytics.h"
+#include "app_core/backend/firebase_installations.h"
+#include "app_core/backend/remote_config.h"
+#include "app_core/backend/remote_config_defaults.h"
+#include "app_core/watchdog/anr_watch_cat_controller.h"
+#include "debug/test_device/test_device.h"
+#include "device/settings.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "foundation/logging/debug.h"
+#include "support/game_backend_test.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+
+class RemoteConfigTest : public BackendTest
+{
+protected:
+    IRemoteConfig& remote = RemoteConfig::Instance();
+};
+
+TEST_F(RemoteConfigTest, AsynchronousReadsWaitForTheDefaultsAndFetchedValuesLieOverThem)
+{
+    const auto early = remote.GetValueAsync("BreadcrumbsConfig");
+    RunSeconds(1);
+    EXPECT_FALSE(early.IsDone());
+
+    StartBackend(R"({"InventoryConfig": "x", "flag": true, "count": 3, "ratio": "0.5"})");
+    EXPECT_EQ(early.Result().source, Device::ValueSource::DefaultValue);
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::Fetched);
+    EXPECT_EQ(remote["InventoryConfig"].source, Device::ValueSource::RemoteValue);
+    EXPECT_TRUE(remote.GetBoolean("flag"));
+    EXPECT_EQ(remote.GetLongAsync("count").Result(), 3);
+    EXPECT_EQ(remote.GetDouble("ratio"), 0.5);
+    EXPECT_EQ(remote.GetLong("unknown"), 0);
+    EXPECT_THROW(remote.GetBoolean("count"), FormatException);
+}
+
+TEST_F(RemoteConfigTest, EachFailureEndsInItsStatusKeepsTheOldValuesAndIsAnnounced)
+{
+    StartBackend(R"({"n": 1})");
+    Fetch("{ not json");
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::FetchingError);
+    EXPECT_GT(log.Count("remote_config.json"), 0);
+
+    Device::Settings::Set("online", false);
+    Fetch(R"({"n": 2})");
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::FetchingError);
+
+    Device::Settings::Set("online", true);
+    Device::Settings::Set("remote_activation_fails", true);
+    Fetch(R"({"n": 3})");
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::ActivationError);
+    EXPECT_EQ(remote.GetLong("n"), 1);
+}
+
+TEST_F(RemoteConfigTest, AFailingDependencyCheckAndRefusedDefaultsDoNotHoldTheGameUp)
+{
+    Device::Settings::Set("dependency_check_fails", true);
+    Device::Settings::Set("remote_defaults_fail", true);
+    StartBackend();
+
+    EXPECT_TRUE(FirebaseCore::Instance().CanProceedToGameplay());
+    EXPECT_EQ(log.Count("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_EQ(remote.GetString("BreadcrumbsConfig"), "");
+}
+
+TEST_F(RemoteConfigTest, AnUnreadableRecordWarnsUnderItsTag)
+{
+    StartBackend(R"({"broken": "{"})");
+    EXPECT_FALSE(remote.Deserialize<DataCache::IdsList>("missing"));
+    EXPECT_FALSE(remote.Deserialize<DataCache::IdsList>("broken", "ADS"));
+    EXPECT_THAT(CrashReports("log"),
+                ElementsAre("[NOTAG] Key `missing` not found or contents empty.",
+                            testing::StartsWith("[ADS] Error deserializing RC value for broken: ")));
+}
+
+TEST_F(RemoteConfigTest, DefaultsComeFromListsOfEqualLengthOrFromJson)
+{
+    EXPECT_EQ(RemoteConfigDefaults({"k", "k"}, {"1", "2"}).Defaults().at("k"), "2");
+    EXPECT_TRUE(RemoteConfigDefaults({"a", "b", "c"}, {"1", "2"}).Defaults().empty());
+    EXPECT_EQ(log.Count("Keys count:3, values count:2"), 1);
+    EXPECT_EQ(FromJsonText<RemoteConfigDefaultsJson>(R"({"s": "t"})").entries.at("s"), R"("t")");
+}
+
+TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDevice)
+{
+    std::jthread([] { FirebaseCrashlytics::Instance().SetCustomKeyAsync("early", "1"); }).join();
+    FirebaseCore::AfterSceneLoad();
+    RunSeconds(1);
+    EXPECT_TRUE(CrashReports("key", "early").empty());
+
+    StartBackend();
+    Device::Settings::Set("online", false);
+    RunFrames(2);
+    SetFocus(false);
+    EXPECT_THAT(CrashReports("key", "early"), ElementsAre("1"));
+    EXPECT_THAT(CrashReports("key", "ml-network"), ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
+    EXPECT_THAT(CrashReports("key", "ml-focus"), ElementsAre("False"));
+    Quit();
+    EXPECT_THAT(CrashReports("key", "ml-quit"), ElementsAre("False", "True"));
+}
+
+TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)
+{
+    const auto& installations = FirebaseInstallations::Instance();
+    Device::Settings::Set("online", false);
+    Device::Settings::Set("installations_id_fails", true);
+    StartBackend();
+    RunSeconds(10);
+    EXPECT_EQ(installations.Token(), "");
+
+    Device::Settings::Set("online", true);
+    RunSeconds(5.5);
+    EXPECT_THAT(installations.Token(), testing::StartsWith("token-"));
+    EXPECT_EQ(installations.Id(), "");
+    RunSeconds(1.5);
+    EXPECT_EQ(installations.Id(), "EmptyId");
+}
+
+TEST_F(BackendTest, BreadcrumbsStartAsStoredAndThenFollowTheRemoteSwitch)
+{
+    Prefs::SetInt("crumbs_enabled", 1);
+    BreadcrumbsController::BeforeSceneLoad();
+    Debug::LogBreadcrumb("before any fetch");
+    EXPECT_THAT(CrashReports("log"), ElementsAre("before any fetch"));
+
+    StartBackend(R"({"BreadcrumbsConfig": {"Enabled": false, "AddOnTopOfDebugLog": true}})");
+    Fetch(R"({"BreadcrumbsConfig": ""})");
+    EXPECT_EQ(Prefs::GetInt("crumbs_enabled"), 0);
+    EXPECT_EQ(Prefs::GetInt("crumbs_on_top_of_logs"), 1);
+    EXPECT_EQ(CrashReports("key", "crumbs_on_top_of_logs").back(), "True");
+}
+
+TEST_F(BackendTest, ADeviceIsATestDeviceWhileItsTokenIsListed)
+{
+    Device::Settings::Set("installation_token", "mine");
+    TestDevice::Initialize();
+    EXPECT_EQ(RemoteConfig::Instance().ConfigCache(), TimeSpan::FromHours(8));
+
+    StartBackend(R"({"DebugMenuConfig": {"EnabledDebugDeviceTokenIDs": ["mine"]}})");
+    RunSeconds(1);
+    EXPECT_EQ(RemoteConfig::Instance().ConfigCache(), TimeSpan::Zero());
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "True");
+
+    Fetch("{}");
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "False");
+}
+
+TEST_F(BackendTest, TheTestersSwitchOverridesTheCompanionApp)
+{
+    Device::Settings::Set("test_device", true);
+    Prefs::SetInt("DEBUG_DISABLED", 1);
+    EXPECT_FALSE(TestDevice::Instance().IsEnabled());
+}
+
+TEST_F(BackendTest, AFailingAppCheckMeansNoTestDeviceUntilItAnswers)
+{
+    Device::Settings::Set("test_device", true);
+    Device::Settings::Set("package_manager_fails", true);
+    EXPECT_FALSE(TestDevice::Instance().IsEnabled());
+    Device::Settings::Set("package_manager_fails", false);
+    EXPECT_TRUE(TestDevice::Instance().IsEnabled());
+}
+
+bool HasHangReport()
+{
+    return std::ranges::any_of(std::filesystem::directory_iterator(DataFolder::Path()),
+                               [](const auto& file) { return file.path().filename().string().starts_with("nr_"); });
+}
+
+TEST_F(BackendTest, TheWatchdogCanStartAgainAndReportsAHang)
+{
+    auto& watchdog = AnrWatchCatController::Instance();
+    watchdog.Initialize(RemoteConfig::Instance());
+    StartBackend(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 600000}})");
+    EXPECT_TRUE(watchdog.IsRunning());
+    Fetch("{}");
+    EXPECT_FALSE(watchdog.IsRunning());
+    EXPECT_FALSE(HasHangReport());
+
+    Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30}})");
+    for (int look = 0; look < 1000 && !HasHangReport(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(HasHangReport());
+}
+
+}
+
+}

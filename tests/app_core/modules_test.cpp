@@ -1,0 +1,154 @@
+#include "app_core/declination/alternate_ios_app_icon.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "app_core/events/event_manager.h"
+#include "app_core/modules/helpers.h"
+#include "app_core/modules/main_lib_initializer.h"
+#include "app_core/modules/module.h"
+#include "support/game_backend_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+
+struct Sulking : Module<Sulking>
+{
+    void Initialize() { SetStatus(ModuleStatus::Error); }
+};
+
+class InitializerTest : public BackendTest
+{
+protected:
+    void AddModules(MainLibInitializer& library)
+    {
+        library.AddModule({.name = "Late", .initialize = [this] { started += "late "; }, .asynchronous = true});
+        library.AddModule({.name = "Broken", .initialize = [] { throw Exception("broken"); }});
+        library.AddModule({.name = "Off", .initialize = [] { throw DisableModuleException(); }});
+        library.AddModule({
+            .name = "Sulking",
+            .createInstance = Sulking::CreateInstance,
+            .initialize =
+                [this] {
+                    started += "sulking ";
+                    Sulking::Instance()->Initialize();
+                },
+        });
+    }
+
+    void Launch()
+    {
+        initializer->OnInitialized.Add([this] { started += "| "; });
+        initializer->CollectModules();
+        initializer->Initialize();
+        initializer->Initialize();
+        RunSeconds(1);
+        EXPECT_FALSE(initializer->CanProceedToGameplay());
+        EXPECT_EQ(started, "");
+        StartBackend();
+    }
+
+    std::string started;
+    Ref<MainLibInitializer> initializer =
+        SceneObject::Create("Initializer")
+            ->Add<MainLibInitializer>({
+                .moduleTable = [this](MainLibInitializer& library) { AddModules(library); },
+                .initializeOnAwake = false,
+            });
+};
+
+TEST_F(InitializerTest, StartsEachModuleOnceAndReportsThoseThatAreNotReady)
+{
+    AppDeclinationManager::Current()->enableAsynchronousInitialization = true;
+    Launch();
+    initializer->Initialize();
+    RunFrames(2);
+
+    EXPECT_EQ(started, "sulking | late ");
+    EXPECT_TRUE(initializer->CanProceedToGameplay());
+    EXPECT_THAT(CrashReports("key", "ml-errors"), ElementsAre("Broken: Error, Off: Disabled, Sulking: Error"));
+    EXPECT_THAT(CrashReports("key", "ml-version"), ElementsAre(testing::MatchesRegex("[0-9.]+")));
+    EXPECT_THAT(CrashReports("non_fatal", "HandledException"),
+                ElementsAre(testing::HasSubstr("Broken initialization")));
+    EXPECT_THROW(ModuleStatusHelper::AssertReadyStatus(*Sulking::Instance()), ModuleNotInitializedException);
+}
+
+TEST_F(InitializerTest, WithoutAnAsynchronousGroupAllStartInTableOrder)
+{
+    AppDeclinationManager::Current()->enableAsynchronousInitialization = false;
+    Launch();
+    EXPECT_EQ(started, "late sulking | ");
+    EXPECT_TRUE(initializer->AsyncInitialized());
+}
+
+struct Popup
+{
+    bool shows = true;
+    int tries = 0;
+
+    bool Show()
+    {
+        ++tries;
+        return shows;
+    }
+};
+
+TEST(EventManagerTest, OnePassShowsTheHighestPopupThatAgrees)
+{
+    EventManager hub;
+    Popup first;
+    Popup second;
+    Popup shy{.shows = false};
+    hub.EnqueueDistraction({&first, &Popup::Show, "first"}, 0);
+    hub.EnqueueDistraction({&second, &Popup::Show, "second"}, 0);
+    hub.EnqueueDistraction({&shy, &Popup::Show, "shy"}, -2);
+    hub.EnqueueDistraction({&shy, &Popup::Show, "shy"}, -2);
+    hub.EmitOnCanDistractUser();
+
+    EXPECT_THAT((std::array{first.tries, second.tries, shy.tries}), ElementsAre(0, 1, 2));
+    hub.DequeueDistraction({&shy, &Popup::Show});
+    EXPECT_EQ(hub.LogOfDistractions(), "Priority: 0 Name: first\n");
+}
+
+TEST(EventManagerTest, OnlyImpressionsAddUp)
+{
+    EventManager hub;
+    hub.EmitImpressionRewardedVideo();
+    hub.EmitImpressionFastRewardedVideo();
+    hub.EmitImpressionBanner();
+    hub.EmitClickBanner();
+    hub.EmitRewardedVideoReady();
+    EXPECT_EQ(hub.AllRewardedVideoImpressions(), 2);
+    EXPECT_EQ(hub.SumOfAdsImpressions(), 3);
+}
+
+TEST(AppDeclinationTest, ShipsNoAnalyticsKeysAndChecksIcons)
+{
+    const auto declination = AppDeclinationManager::Current();
+    EXPECT_EQ(declination->skarvetProdApiKey + declination->skarvetProdHMacKey, "");
+    EXPECT_EQ(declination->ads.For(AdsMediationType::None), nullptr);
+
+    std::string error;
+    EXPECT_FALSE((AlternateIosAppIcon{"Winter", Bitmap{1024, 512}}.IsValid(error)));
+    EXPECT_EQ(error, "Wrong image size, current: 512x1024,expected: 1024x1024");
+}
+
+TEST(HelpersTest, HashesAndTimes)
+{
+    EXPECT_EQ(MD5::Hash("é"), "d1457b72c3fb323a2671125aef3eab5d");
+    EXPECT_EQ(Crc32Helper::ComputeHexHash(""), "0");
+    EXPECT_EQ(Crc32Helper::ComputeHexHash("123456789"), "cbf43926");
+    EXPECT_EQ(Crc32Helper::ParseUint(" CBF43926 "), 0xCBF43926);
+    EXPECT_THROW(Crc32Helper::ParseUint("0x1"), FormatException);
+    EXPECT_THROW(Crc32Helper::ParseUint("100000000"), OverflowException);
+    EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(0).AddMilliseconds(-500)), 0);
+    EXPECT_TRUE(IsDefined(TypeHelper::GetRandomEnumValue<ModuleStatus>()));
+}
+
+}
+
+}

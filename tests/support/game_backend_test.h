@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/engine_test.h"
+#include "support/log_recorder.h"
+
+namespace Tumbletile
+{
+
+/// The engine with the backend's services and no scene, for testing one service module at a time.
+class BackendTest : public EngineTest
+{
+protected:
+    explicit BackendTest(const DriverOptions& options = {});
+
+    /// Runs the backend chain until its first fetch has been announced. `remoteConfig` is remote_config.json.
+    void StartBackend(std::string_view remoteConfig = "{}");
+
+    /// A later fetch, once the cache has expired.
+    void Fetch(std::string_view remoteConfig);
+
+    /// The texts in the crash reporter's journal of this kind and name, oldest first.
+    static std::vector<std::string> CrashReports(std::string_view kind, std::string_view name = "");
+
+    LogRecorder log;
+
+private:
+    void RunUntilAnnounced();
+};
+
+}

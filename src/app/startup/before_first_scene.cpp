@@ -5,6 +5,8 @@
 #include "app_core/backend/firebase_core.h"
 #include "app_core/installation/installation_info.h"
 #include "foundation/config/configuration_manager.h"
+#include "platform/localization/localization_settings.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {
@@ -18,6 +20,8 @@ Startup::Hooks HooksBeforeFirstScene()
     hooks.push_back(LoadServiceLibraryAssets);
 
     // Language and consent.
+    hooks.push_back(LocalizationSettings::Install);
+    hooks.push_back(BuildAudioManager);
 
     // The backend chain, which reads all of the above.
     hooks.push_back(BreadcrumbsController::BeforeSceneLoad);

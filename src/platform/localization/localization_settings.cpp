@@ -1,0 +1,89 @@
+#include "platform/localization/localization_settings.h"
+
+#include "engine/assets/asset_files.h"
+#include "engine/assets/json_asset.h"
+#include "platform/localization/localization_controller.h"
+#include "runtime/log.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+void LocalizationSettings::Install()
+{
+    auto settings = std::make_shared<LocalizationSettings>();
+    Assets::LoadInto("config/localization.json", *settings);
+    settings->ReadDictionaries();
+    Assets::Add("LocalizationSettings", std::move(settings));
+}
+
+bool LocalizationSettings::IsLanguageSupported(Language language) const
+{
+    if (language == Language::English)
+        return true;
+    return !useOnlyEnglish && (supportAllLanguages || std::ranges::count(supportedLanguages, language) > 0);
+}
+
+const LocalizationDictionary& LocalizationSettings::GetLanguageDictionary(Language language) const
+{
+    if (language == Language::English)
+        return englishLanguageDictionary;
+    const auto found = std::ranges::find(additionalLanguageDictionary, language, &LocalizationDictionary::GetLanguage);
+    if (found != additionalLanguageDictionary.end())
+        return *found;
+    Log::Info(Format("Localization Dictionary for {0} not found! Using English.", LanguageName(language)));
+    return englishLanguageDictionary;
+}
+
+void LocalizationSettings::Fields(JsonFields& field)
+{
+    std::vector<std::string> codes;
+    for (const Language language : supportedLanguages)
+        codes.push_back(LanguageTables::GetISOCountryCodeFromLanguage(language).value_or(""));
+
+    field("useOnlyEnglish", useOnlyEnglish);
+    field("supportAllLanguages", supportAllLanguages);
+    field("supportedLanguages", codes);
+    field("jsonFolderPaths", jsonFolderPaths);
+
+    supportedLanguages.clear();
+    for (const std::string& code : codes)
+    {
+        supportedLanguages.push_back(LanguageTables::GetLanguageFromISOLanguageCode(code));
+        if (supportedLanguages.back() == Language::Unknown)
+            throw JsonException("there is no language with the code " + code, "supportedLanguages");
+    }
+}
+
+void LocalizationSettings::OnEnable()
+{
+    LocalizationController::SetSettings(this);
+    LocalizationController::Initialize();
+}
+
+void LocalizationSettings::ReadDictionaries()
+{
+    ReadTexts(englishLanguageDictionary);
+    for (const Language language : LanguageTables::AllLanguages())
+    {
+        if (language == Language::English || LanguageTables::IsUnhandledLanguage(language) ||
+            !IsLanguageSupported(language))
+            continue;
+        ReadTexts(additionalLanguageDictionary.emplace_back(language));
+        additionalLanguageDictionary.back().Validate(englishLanguageDictionary);
+    }
+}
+
+void LocalizationSettings::ReadTexts(LocalizationDictionary& dictionary) const
+{
+    const std::string code = LanguageTables::GetISOCountryCodeFromLanguage(dictionary.GetLanguage()).value();
+    for (const std::string& folder : jsonFolderPaths)
+    {
+        for (const std::string& file : AssetFiles::List(folder + "/" + code, ".json"))
+            dictionary.AddJsonData(Assets::Load<LocalizationDictionary::Texts>(file));
+    }
+    dictionary.FormatKeysReferencingAnotherKey(&englishLanguageDictionary);
+}
+
+}

@@ -1,0 +1,55 @@
+#include "platform/localization/localization_string_helper.h"
+
+#include "platform/localization/localization_controller.h"
+#include "runtime/strings.h"
+
+namespace Tumbletile::LocalizationStringHelper
+{
+
+namespace
+{
+
+std::size_t FindIgnoreCase(std::string_view text, std::string_view part)
+{
+    for (std::size_t at = 0; !part.empty() && at + part.size() <= text.size(); ++at)
+    {
+        if (Strings::EqualsIgnoreCase(text.substr(at, part.size()), part))
+            return at;
+    }
+    return text.npos;
+}
+
+}
+
+std::string L(std::string_view tag, const std::vector<Param>& replace)
+{
+    return Apply(LocalizationController::Get(tag), replace);
+}
+
+std::string Apply(std::string text, const std::vector<Param>& replace)
+{
+    for (const Param& param : replace)
+        text = ReplaceIgnoreCase(text, param.key, param.value);
+    return text;
+}
+
+std::string ReplaceIgnoreCase(std::string_view original, std::string_view from, std::string_view to)
+{
+    std::string result;
+    for (std::size_t at = FindIgnoreCase(original, from); at != original.npos; at = FindIgnoreCase(original, from))
+    {
+        result.append(original.substr(0, at)).append(to);
+        original.remove_prefix(at + from.size());
+    }
+    return result.append(original);
+}
+
+std::string Replace(std::string source, std::string_view oldString, std::string_view newString, bool ignoreCase)
+{
+    const std::size_t at = ignoreCase ? FindIgnoreCase(source, oldString) : source.find(oldString);
+    if (at != source.npos)
+        source.replace(at, oldString.size(), newString);
+    return source;
+}
+
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "device/analytics/firebase_analytics_sdk.h"
 #include "runtime/task.h"
-
-#include <string>
 
 namespace Tumbletile
 {
@@ -16,8 +15,15 @@ public:
     virtual ~IFirebaseAnalytics() = default;
 
     virtual Task<> Initialize(IFirebaseCore& firebaseCore) = 0;
-    /// Waits until the backend is ready.
+    virtual bool IsReady() const = 0;
+    virtual void LogEvent(const std::string& eventName, const Device::EventParameters& parameters) = 0;
+
+    /// These wait until the backend is ready, and only log a failure.
+    virtual Task<> LogEventAsync(std::string eventName, Device::EventParameters parameters) = 0;
+    virtual Task<> SetAnalyticsCollectionEnabledAsync(bool enabled) = 0;
     virtual Task<> SetUserPropertyAsync(std::string name, std::string property) = 0;
+    virtual Task<> SetUserIdAsync(std::string userId) = 0;
+    virtual Task<> SetSessionTimeoutDurationAsync(TimeSpan timeSpan) = 0;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "app/startup/phases.h"
 
+#include "analytics/attribution/apps_flyer_manager.h"
+#include "analytics/providers/facebook_manager.h"
 #include "app/wiring/storage_notices.h"
 #include "app_core/backend/firebase_core.h"
 #include "foundation/threading/thread_manager.h"
@@ -15,6 +17,8 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ThreadManager::InitializeAfterSceneLoad);
     hooks.push_back(FirebaseCore::AfterSceneLoad);
     hooks.push_back(ConnectStorageNotices);
+    hooks.push_back(AppsFlyerManager::Init);
+    hooks.push_back([] { FacebookManager::Instance().Initialize(); });
 
     // Listeners on the buses.
 

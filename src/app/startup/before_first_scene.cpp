@@ -5,6 +5,7 @@
 #include "app_core/backend/firebase_core.h"
 #include "app_core/installation/installation_info.h"
 #include "foundation/config/configuration_manager.h"
+#include "platform/consent/consent_manager.h"
 #include "platform/localization/localization_settings.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
@@ -22,6 +23,7 @@ Startup::Hooks HooksBeforeFirstScene()
     // Language and consent.
     hooks.push_back(LocalizationSettings::Install);
     hooks.push_back(BuildAudioManager);
+    hooks.push_back([] { ConsentManager::Instance(); });
 
     // The backend chain, which reads all of the above.
     hooks.push_back(BreadcrumbsController::BeforeSceneLoad);

@@ -1,5 +1,9 @@
 #include "app/wiring/service_library.h"
 
+#include "analytics/api/analytics.h"
+#include "analytics/custom_events/custom_event_lib.h"
+#include "analytics/custom_events/default_frameworks.h"
+#include "app/wiring/analytics.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/data_cloud.h"
 #include "app_core/data/inventory.h"
@@ -39,8 +43,15 @@ void AddServiceModules(MainLibInitializer& library)
     // 5. The native market
 
     // 6. The default frameworks
+    library.AddModule({
+        .name = "DefaultFrameworks",
+        .initialize = StartDefaultFrameworks,
+        .statusProvider = [] { return DefaultFrameworks::Instance().Get(); },
+    });
 
     // 7. Analytics
+    library.AddModule(
+        {.name = "Analytics", .initialize = StartAnalytics, .statusProvider = Analytics::ModuleSatatusProvider});
 
     // 8. Local notifications
 
@@ -70,6 +81,12 @@ void AddServiceModules(MainLibInitializer& library)
     // 15. Cross-promotion (asynchronous)
 
     // 16. Custom events
+    library.AddModule({
+        .name = "CustomEventLib",
+        .createInstance = CustomEventLib::CreateInstance,
+        .initialize = StartCustomEventLib,
+        .statusProvider = [] { return CustomEventLib::Instance().Get(); },
+    });
 
     // 17. Ads (asynchronous)
 

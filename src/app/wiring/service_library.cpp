@@ -6,6 +6,7 @@
 #include "debug/test_device/test_device.h"
 #include "engine/assets/assets.h"
 #include "foundation/logging/debug.h"
+#include "platform/consent/consent_panel_view.h"
 
 namespace Tumbletile
 {
@@ -13,7 +14,8 @@ namespace Tumbletile
 void LoadServiceLibraryAssets()
 {
     RemoteConfigDefaults::Load();
-    Assets::Create<MainLibConfig>("MainLibConfig");
+    const auto config = Assets::Create<MainLibConfig>("MainLibConfig");
+    config->templates.mainlibLoadingScreen = BuildMainlibLoadingScreen;
 }
 
 void InitializeTestDeviceAndLog()

@@ -1,13 +1,11 @@
 #include "app_core/backend/firebase_core.h"
 
-#include "analytics/attribution/remote_config_mediator_interface.h"
-#include "analytics/firebase/firebase_analytics_interface.h"
+#include "analytics/firebase/firebase_analytics.h"
 #include "app_core/backend/firebase_core_behaviour.h"
 #include "app_core/backend/firebase_crashlytics.h"
 #include "app_core/backend/firebase_installations.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/events/event_manager.h"
-#include "app_core/modules/service_locator.h"
 #include "device/backend/backend_app.h"
 #include "engine/host/application.h"
 #include "engine/scene/scene_object.h"
@@ -19,9 +17,6 @@ namespace Tumbletile
 
 namespace
 {
-
-using AnalyticsLocator = MainLib::ServiceLocator<IFirebaseAnalytics>;
-using MediatorHolder = MainLib::ServiceLocator<IAppsflyerRemoteConfigMediator>;
 
 constexpr auto ProductionLogLevel = Device::BackendLogLevel::Assert;
 constexpr auto DevelopmentLogLevel = Device::BackendLogLevel::Debug;
@@ -65,8 +60,7 @@ Task<> FirebaseCore::AfterSceneLoad()
 
 bool FirebaseCore::CanProceedToGameplay() const
 {
-    const auto* mediator = MediatorHolder::Instance();
-    return _hasReleasedFetch || (mediator && mediator->CanProceedToGameplay());
+    return _remoteConfigMediator.CanProceedToGameplay();
 }
 
 Task<> FirebaseCore::InitializeAsync()
@@ -79,31 +73,15 @@ Task<> FirebaseCore::InitializeAsync()
     _isReady = true;
 
     co_await FirebaseCrashlytics::Instance().InitializeAsync(*this);
-    if (auto* analytics = AnalyticsLocator::Instance())
-        co_await analytics->Initialize(*this);
-    co_await InitializeRemoteConfigAsync();
+    co_await FirebaseAnalytics::Instance().Initialize(*this);
+    co_await _remoteConfigMediator.InitializeRemoteConfigAsync(RemoteConfig::Instance(), FirebaseAnalytics::Instance(),
+                                                               EventManager::Instance());
     co_await FirebaseInstallations::Instance().InitializeAsync();
-}
-
-Task<> FirebaseCore::InitializeRemoteConfigAsync()
-{
-    IRemoteConfig& remoteConfig = RemoteConfig::Instance();
-    auto* mediator = MediatorHolder::Instance();
-    auto* analytics = AnalyticsLocator::Instance();
-    if (mediator && analytics)
-    {
-        co_await mediator->InitializeRemoteConfigAsync(remoteConfig, *analytics, EventManager::Instance());
-        co_return;
-    }
-    co_await remoteConfig.InitializeAsync();
-    _hasReleasedFetch = true;
-    remoteConfig.BringOnlineAsync().Forget();
 }
 
 void SetAnalyticsUserProperty(std::string_view name, std::string value)
 {
-    if (auto* analytics = AnalyticsLocator::Instance())
-        analytics->SetUserPropertyAsync(std::string(name), std::move(value));
+    FirebaseAnalytics::Instance().SetUserPropertyAsync(std::string(name), std::move(value));
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/task.h"
+#include "analytics/attribution/appsflyer_remote_config_mediator.h"
 
 namespace Tumbletile
 {
@@ -18,8 +18,7 @@ public:
     virtual Task<> InitializeAsync() = 0;
 };
 
-/// Brings up the backend's services in order: crash reports, analytics, remote configuration, installations. It finds
-/// analytics and the attribution mediator in `MainLib::ServiceLocator`; without them it fetches at once.
+/// Brings up the backend's services in order: crash reports, analytics, remote configuration, installations.
 class FirebaseCore final : public IFirebaseCore
 {
 public:
@@ -35,10 +34,8 @@ public:
     Task<> InitializeAsync() override;
 
 private:
-    Task<> InitializeRemoteConfigAsync();
-
+    AppsflyerRemoteConfigMediator _remoteConfigMediator;
     bool _isReady = false;
-    bool _hasReleasedFetch = false;
 };
 
 /// Sets an analytics user property once the backend is ready.

@@ -1,11 +1,10 @@
 #include "app_core/backend/firebase_crashlytics.h"
 
 #include "app_core/backend/firebase_core.h"
-#include "app_core/modules/service_locator.h"
 #include "device/backend/crash_reporter.h"
 #include "device/system_info.h"
 #include "engine/scene/waits.h"
-#include "platform/consent/consent_manager_interface.h"
+#include "platform/consent/consent_manager.h"
 #include "runtime/main_thread.h"
 
 namespace Tumbletile
@@ -41,8 +40,7 @@ bool FirebaseCrashlytics::IsReady() const
 Task<> FirebaseCrashlytics::InitializeAsync(const IFirebaseCore& firebaseCore)
 {
     _firebaseCore = &firebaseCore;
-    if (auto* consent = MainLib::ServiceLocator<IConsentManager>::Instance())
-        FollowConsent(consent->Ads());
+    FollowConsent(ConsentManager::Instance().Ads());
     CrashReporter::Get().SetUserId(Device::SystemInfo::DeviceUniqueIdentifier());
     return CompletedTask();
 }

@@ -9,8 +9,8 @@
 #include "engine/host/application.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
-#include "platform/att/att_manager_interface.h"
-#include "platform/consent/consent_manager_interface.h"
+#include "platform/att/att_manager.h"
+#include "platform/consent/consent_manager.h"
 
 namespace Tumbletile
 {
@@ -22,8 +22,7 @@ constexpr int TargetFrameRate = 60;
 
 bool IsConsentAnswered()
 {
-    const auto* consent = MainLib::ServiceLocator<IConsentManager>::Instance();
-    return !consent || consent->CanProceedToGameplay();
+    return ConsentManager::Instance().CanProceedToGameplay();
 }
 
 void StartAll(const MainLibInitializer::ModuleMap& modules)
@@ -122,8 +121,7 @@ Task<> MainLibInitializer::InitializeRoutine()
 Task<> MainLibInitializer::InitializeAtt()
 {
     co_await WaitUntil(&IsConsentAnswered);
-    if (auto* att = MainLib::ServiceLocator<IAttManager>::Instance())
-        att->TryShowPopup();
+    AttManager::Instance().TryShowPopup();
 }
 
 void MainLibInitializer::SetCustomFirebaseInfo() const

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tumbletile
+{
+
+// The start actions of the three analytics modules.
+
+void StartDefaultFrameworks();
+void StartAnalytics();
+void StartCustomEventLib();
+
+}

@@ -1,0 +1,45 @@
+#include "platform/att/editor_att_provider.h"
+
+#include "device/dialogs/system_dialog.h"
+#include "engine/storage/prefs.h"
+#include "runtime/json_record.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr const char* DataKey = "EditorAttProvider";
+
+}
+
+void EditorAttProvider::Data::Fields(JsonFields& field)
+{
+    field("WasAttShown", wasAttShown);
+    field("IsAccepted", isAccepted);
+}
+
+EditorAttProvider::EditorAttProvider(bool simulatesIos)
+    : _simulatesIos(simulatesIos), _data(TryFromJsonText<Data>(Prefs::GetString(DataKey)).value_or(Data()))
+{
+}
+
+bool EditorAttProvider::ShowAttPopup()
+{
+    if (_data.wasAttShown)
+        return false;
+    const Ref self(this);
+    const Device::SystemDialog prompt("EditorAttPopup", "Tracking", "Allow this game to track you across other apps?");
+    prompt.AddButton("AllowTracking", Tone::Go, "Allow", [self] { self->Answer(true); });
+    prompt.AddButton("DenyTracking", Tone::Calm, "Deny", [self] { self->Answer(false); });
+    return true;
+}
+
+void EditorAttProvider::Answer(bool isAccepted)
+{
+    _data = {.wasAttShown = true, .isAccepted = isAccepted};
+    Prefs::SetString(DataKey, ToJsonText(_data));
+    OnAttPopupClosed.Invoke(isAccepted);
+}
+
+}

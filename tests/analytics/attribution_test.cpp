@@ -1,0 +1,80 @@
+#include "analytics/attribution/apps_flyer_conversion_data.h"
+#include "analytics/attribution/appsflyer_remote_config_mediator.h"
+#include "analytics/firebase/firebase_analytics.h"
+#include "analytics_test.h"
+#include "app_core/backend/firebase_core.h"
+#include "app_core/events/event_manager.h"
+#include "engine/storage/prefs.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+TEST(ConversionData, GivesTheCampaignsCategoryAndTheEventsParameters)
+{
+    const std::pair<std::string, std::string> cases[] = {{"spring-UACATpuzzle.us", "puzzle"},
+                                                         {"spring UACAT UACATlate", "DEFAULT"},
+                                                         {"xUACATy", "DEFAULT"},
+                                                         {"", "DEFAULT"}};
+    for (const auto& [campaign, category] : cases)
+        EXPECT_EQ((AppsFlyerConversionData{.status = "Non-organic", .campaign = campaign}.ExtractedCampaign()),
+                  category);
+
+    const AppsFlyerConversionData paid{.status = "Non-organic", .campaign = "c", .mediaSource = "m", .siteId = "s"};
+    EXPECT_THAT(paid.ToEventParameters().parameters.Keys(),
+                testing::ElementsAre("media_source", "campaign", "site_id"));
+    EXPECT_THROW(AppsFlyerConversionData{.status = "Odd"}.ToEventParameters(), Exception);
+}
+
+class Attribution : public AnalyticsTest, public IFirebaseCore
+{
+protected:
+    using Mediator = AppsflyerRemoteConfigMediator;
+
+    bool IsReady() const override { return true; }
+    bool CanProceedToGameplay() const override { return true; }
+    Task<> InitializeAsync() override { return FirebaseAnalytics::Instance().Initialize(*this); }
+
+    void Begin(Mediator& mediator)
+    {
+        InitializeAsync();
+        mediator.InitializeRemoteConfigAsync(remote, FirebaseAnalytics::Instance(), EventManager::Instance());
+    }
+
+    static void Convert() { EventManager::Instance().EmitOnConversionDataReceived({.status = "Organic"}); }
+};
+
+TEST_F(Attribution, ACampaignInTimeReleasesTheFetchOnce)
+{
+    Mediator mediator;
+    Begin(mediator);
+    RunSeconds(3);
+    EXPECT_FALSE(mediator.CanProceedToGameplay());
+
+    Convert();
+    EXPECT_TRUE(mediator.CanProceedToGameplay());
+    EXPECT_TRUE(Prefs::HasKey(Mediator::SetupPrefsKey));
+    RunSeconds(5);
+    EXPECT_EQ(remote.timesBroughtOnline, 1);
+}
+
+TEST_F(Attribution, ALateCampaignIsReportedByTheNextLaunch)
+{
+    Mediator first;
+    Begin(first);
+    RunSeconds(7.1);
+    EXPECT_TRUE(first.CanProceedToGameplay());
+    Convert();
+    EXPECT_FALSE(Prefs::HasKey(Mediator::SetupPrefsKey));
+
+    Mediator next;
+    Begin(next);
+    EXPECT_TRUE(next.CanProceedToGameplay());
+    EXPECT_EQ(Device::Journal::Read("analytics_properties").back().ToString(),
+              R"({"service":"firebase","name":"ua_cat","value":"ORGANIC"})");
+    EXPECT_FALSE(Prefs::HasKey(Mediator::CampaignPrefsKey));
+}
+
+}
+}

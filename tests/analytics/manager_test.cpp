@@ -1,0 +1,120 @@
+#include "analytics/providers/manager.h"
+
+#include "analytics/api/analytics.h"
+#include "analytics/api/application_events.h"
+#include "analytics/api/gameplay_events.h"
+#include "analytics/providers/facebook_manager.h"
+#include "analytics/trackers/data.h"
+#include "analytics_test.h"
+#include "engine/storage/data_folder.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class AnalyticsManager : public AnalyticsTest
+{
+protected:
+    void Start()
+    {
+        Analytics::Initialize(remote, &FacebookManager::Instance());
+        RunFrames(2);
+    }
+};
+
+TEST_F(AnalyticsManager, OnlyCachedEventsSurviveFromBeforeTheStart)
+{
+    Analytics::SendConsentAnalytic(false);
+    Analytics::NotificationPermissionDenied();
+    Start();
+    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_app_launch",
+                                              "zq_app_launch_internet_wifi", "zq_app_session_1"));
+}
+
+TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
+{
+    Start();
+    const std::string forty(40, 'a');
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"Mixed Case", "mixed_case"}, {forty, forty}, {forty + "b", forty}, {"1st", {}}, {"google_it", {}},
+        {"session_start", {}},
+    };
+    for (const auto& [name, expected] : cases)
+    {
+        const auto before = Sent("firebase").size();
+        Analytics::SendEvent("game", name);
+        const auto after = Sent("firebase");
+        EXPECT_EQ(after.size() > before ? std::optional(after.back()) : std::nullopt, expected) << name;
+    }
+    Analytics::SendEvent("game", "crowded", Parameters(26, {"value", 1}));
+    EXPECT_THAT(Sent("firebase"), Not(Contains("crowded")));
+}
+
+TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasStarted)
+{
+    Start();
+    Analytics::SendEvent("game", "event",
+                         {{"a b", std::string(101, 'x')}, {"none", std::nullopt}, {"source", 2}, {"source", 3}});
+    EXPECT_EQ(Analytics::GetManager()->Status(), ModuleStatus::WaitingInitialization);
+    EXPECT_THAT(Sent("facebook"), IsEmpty());
+
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+
+    EXPECT_EQ(Analytics::GetManager()->Status(), ModuleStatus::Ready);
+    const Json parameters = ParametersOf("facebook", "event");
+    EXPECT_EQ(parameters["a_b"].AsString().size(), 100u);
+    EXPECT_EQ(parameters["none"].AsString(), "conversion_failed");
+    EXPECT_EQ(parameters["source"].AsInt(), 2);
+    EXPECT_TRUE(parameters.Contains("version"));
+    EXPECT_FALSE(ParametersOf("firebase", "event").Contains("none"));
+}
+
+TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)
+{
+    FacebookManager::Instance().Initialize();
+    Start();
+    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial"]})");
+    Device::Settings::Set("firebase_fails", true);
+
+    Analytics::TutorialFinish();
+    Analytics::ShowScreen(AppScreen::EndGame);
+
+    EXPECT_THAT(Sent("facebook"), Not(Contains("zq_tutorial")));
+    EXPECT_THAT(Sent("facebook"), Contains("zq_screen_end_game_show"));
+    EXPECT_THAT(Sent("firebase"), Not(Contains("zq_screen_show")));
+}
+
+TEST_F(AnalyticsManager, OnlyFocusedTimeCountsOnFromTheLegacyFile)
+{
+    DataFolder::Write("analytics-data.json", R"({"FirstLaunch": false, "LaunchNumber": 9, "PlayedSeconds": 3595})");
+    Start();
+    EXPECT_FALSE(DataFolder::Exists("analytics-data.json"));
+    EXPECT_THAT(Sent("firebase"), Contains("zq_app_session_10"));
+
+    SetFocus(false);
+    RunSeconds(10);
+    EXPECT_EQ(AnalyticsSystem::Data::Get().playedSeconds, 3595);
+    EXPECT_EQ(ParametersOf("firebase", "evt_sent_background").ToString(), R"({"screen":"game"})");
+
+    SetFocus(true);
+    RunSeconds(5.1);
+    EXPECT_EQ(Sent("firebase").back(), "zq_played_1_hours");
+}
+
+TEST_F(AnalyticsManager, AVariantIsAnnouncedOncePerChange)
+{
+    Start();
+    remote.Fetch("variation_id", "7");
+    remote.Fetch("variation_id", "7");
+    EXPECT_THAT(Sent("firebase"), Contains("rcid_7").Times(1));
+}
+
+}
+}

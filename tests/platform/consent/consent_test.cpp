@@ -1,0 +1,136 @@
+#include "app_core/modules/main_lib_config.h"
+#include "device/settings.h"
+#include "engine/assets/assets.h"
+#include "engine/storage/prefs.h"
+#include "foundation/cache/data_cache.h"
+#include "foundation/threading/thread_manager.h"
+#include "kit/canvases.h"
+#include "platform/att/att_manager.h"
+#include "platform/att/editor_att_provider.h"
+#include "platform/consent/consent_manager.h"
+#include "platform/consent/consent_panel_view.h"
+#include "platform/consent/consent_ui_utility.h"
+#include "platform/native_popups/native_popups.h"
+#include "support/engine_test.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class Consent : public EngineTest
+{
+protected:
+    ConsentManager& StartIn(const char* country)
+    {
+        Device::Settings::Set("country", country);
+        ThreadManager::InitializeAfterAssembliesLoaded();
+        ThreadManager::InitializeAfterSceneLoad();
+        Assets::Create<MainLibConfig>("MainLibConfig")->templates.mainlibLoadingScreen = BuildMainlibLoadingScreen;
+        auto& manager = ConsentManager::Instance();
+        Instantiate(BuildConsentPanelView, Kit::Canvas("Splash", Kit::Layer::Pages))
+            ->Owner()
+            ->SetActive(!manager.AreTermsAccepted());
+        return manager;
+    }
+};
+
+TEST_F(Consent, MostCountriesStartWithTargetedAdsAndMayWithdrawThem)
+{
+    auto& manager = StartIn("US");
+    EXPECT_TRUE(manager.CanProceedToGameplay());
+    RunSeconds(1);
+    Shot("/tmp/s1.png");
+    Tap("AcceptTerms");
+    EXPECT_EQ(Prefs::GetInt("consent3_terms"), 1);
+    EXPECT_EQ(Prefs::GetInt("targeted_ads"), 1);
+    EXPECT_TRUE(manager.ShowConsentForm().IsDone());
+
+    ConsentUiUtility::PromptForConsentChange(false, {});
+    Tap("AlertNegative");
+    EXPECT_EQ(Prefs::GetInt("targeted_ads", -1), 0);
+}
+
+TEST_F(Consent, InBrazilThePlayerMustChoose)
+{
+    auto& manager = StartIn("BR");
+    RunSeconds(10);
+    Shot("/tmp/s2.png");
+    EXPECT_FALSE(manager.CanProceedToGameplay());
+    Tap("NonRelevantAds");
+    EXPECT_TRUE(manager.CanProceedToGameplay() && manager.AreTermsAccepted());
+    EXPECT_FALSE(manager.Ads().IsConsentGiven());
+}
+
+TEST_F(Consent, InEuropeTheFormFollowsTheTermsAndHasNoTimeOut)
+{
+    auto& manager = StartIn("CH");
+    Tap("AcceptTerms");
+    RunSeconds(10);
+    Shot("/tmp/s3.png");
+    EXPECT_FALSE(manager.CanProceedToGameplay());
+    Tap("ConsentFormRefuse");
+    RunUntil([&] { return manager.CanProceedToGameplay(); });
+    EXPECT_FALSE(manager.Ads().IsConsentGiven());
+
+    manager.ShowConsentForm();
+    RunSeconds(10);
+    EXPECT_FALSE(Shows("NativeAlert"));
+    Tap("ConsentFormAccept");
+    EXPECT_TRUE(manager.Ads().IsConsentGiven());
+}
+
+TEST_F(Consent, ASilentPlugInBlocksNeitherTheStartNorTheScreen)
+{
+    Device::Settings::Set("consent_silent", true);
+    auto& manager = StartIn("DE");
+    Tap("AcceptTerms");
+    RunSeconds(6);
+    EXPECT_FALSE(manager.CanProceedToGameplay());
+    RunSeconds(1.1);
+    EXPECT_TRUE(manager.CanProceedToGameplay());
+
+    manager.ShowConsentForm();
+    Until("MainlibLoadingScreen");
+    Tap("AlertPositive");
+    Gone("MainlibLoadingScreen");
+}
+
+TEST_F(Consent, MigratedAnswersCountAtOnce)
+{
+    Prefs::SetInt("terms", 1);
+    DataCache::SaveString("ccpa", R"({"ConsentGiven": false})");
+    DataCache::SaveString("DefaultConsentProvider", R"({"ConsentGiven": true})");
+    auto& manager = StartIn("CA");
+    EXPECT_TRUE(manager.AreTermsAccepted() && manager.CanProceedToGameplay() && manager.Ads().IsConsentGiven());
+    EXPECT_FALSE(Prefs::HasKey("terms") || Prefs::HasKey("ccpa"));
+}
+
+TEST_F(Consent, ADeniedTrackingPromptStaysDenied)
+{
+    AttManager first(std::make_unique<EditorAttProvider>(true));
+    first.TryShowPopup();
+    EXPECT_FALSE(first.IsAttAnswered());
+    Tap("DenyTracking");
+
+    AttManager next(std::make_unique<EditorAttProvider>(true));
+    next.TryShowPopup();
+    EXPECT_EQ(next.CurrentAttStatus(), AttStatus::Declined);
+}
+
+TEST_F(Consent, NativeDialogsCanBeChained)
+{
+    NativePopups::Input("Name", "Who are you?", "hint", "OK",
+                        [](const std::string& text) { NativePopups::Notify("Hello " + text); }, "Cancel", {});
+    RunFrames();
+    Type("Ada");
+    RunSeconds(1);
+    Shot("/tmp/s4.png");
+    Tap("AlertPositive");
+    Until("Hello Ada");
+    Tap("AlertPositive");
+    Gone("NativeAlert");
+}
+
+}
+}

@@ -40,7 +40,6 @@ TEST_F(Consent, MostCountriesStartWithTargetedAdsAndMayWithdrawThem)
     auto& manager = StartIn("US");
     EXPECT_TRUE(manager.CanProceedToGameplay());
     RunSeconds(1);
-    Shot("/tmp/s1.png");
     Tap("AcceptTerms");
     EXPECT_EQ(Prefs::GetInt("consent3_terms"), 1);
     EXPECT_EQ(Prefs::GetInt("targeted_ads"), 1);
@@ -55,7 +54,6 @@ TEST_F(Consent, InBrazilThePlayerMustChoose)
 {
     auto& manager = StartIn("BR");
     RunSeconds(10);
-    Shot("/tmp/s2.png");
     EXPECT_FALSE(manager.CanProceedToGameplay());
     Tap("NonRelevantAds");
     EXPECT_TRUE(manager.CanProceedToGameplay() && manager.AreTermsAccepted());
@@ -67,7 +65,6 @@ TEST_F(Consent, InEuropeTheFormFollowsTheTermsAndHasNoTimeOut)
     auto& manager = StartIn("CH");
     Tap("AcceptTerms");
     RunSeconds(10);
-    Shot("/tmp/s3.png");
     EXPECT_FALSE(manager.CanProceedToGameplay());
     Tap("ConsentFormRefuse");
     RunUntil([&] { return manager.CanProceedToGameplay(); });
@@ -125,7 +122,6 @@ TEST_F(Consent, NativeDialogsCanBeChained)
     RunFrames();
     Type("Ada");
     RunSeconds(1);
-    Shot("/tmp/s4.png");
     Tap("AlertPositive");
     Until("Hello Ada");
     Tap("AlertPositive");

@@ -51,10 +51,6 @@ TEST_F(RemoteConfigTest, AsynchronousReadsWaitForTheDefaultsAndFetchedValuesLieO
 TEST_F(RemoteConfigTest, EachFailureEndsInItsStatusKeepsTheOldValuesAndIsAnnounced)
 {
     StartBackend(R"({"n": 1})");
-    Fetch("{ not json");
-    EXPECT_EQ(remote.Status(), RemoteConfigStatus::FetchingError);
-    EXPECT_GT(log.Count("remote_config.json"), 0);
-
     Device::Settings::Set("online", false);
     Fetch(R"({"n": 2})");
     EXPECT_EQ(remote.Status(), RemoteConfigStatus::FetchingError);
@@ -63,6 +59,18 @@ TEST_F(RemoteConfigTest, EachFailureEndsInItsStatusKeepsTheOldValuesAndIsAnnounc
     Device::Settings::Set("remote_activation_fails", true);
     Fetch(R"({"n": 3})");
     EXPECT_EQ(remote.Status(), RemoteConfigStatus::ActivationError);
+    EXPECT_EQ(remote.GetLong("n"), 1);
+}
+
+TEST_F(RemoteConfigTest, AnInvalidFileGivesOneLineAndTheDefaultsAndIsNotCached)
+{
+    StartBackend("{ not json");
+    EXPECT_EQ(log.Count("remote_config.json"), 1);
+    EXPECT_EQ(remote["InventoryConfig"].source, Device::ValueSource::DefaultValue);
+
+    DataFolder::Write("remote_config.json", R"({"n": 1})");
+    remote.BringOnlineAsync();
+    RunSeconds(1);
     EXPECT_EQ(remote.GetLong("n"), 1);
 }
 

@@ -28,9 +28,13 @@ public:
             co_return;
         }
         co_await BackendRequest("remote_fetch_fails");
-        _state.Update([fetched = ReadServer()](State& state) {
-            state.fetched = fetched;
-            state.fetchTime = DateTime::UtcNow();
+        const JsonFile file = ReadJsonFile("remote_config.json");
+        if (file.problem)
+            Log::Error(*file.problem);
+        _state.Update([&file](State& state) {
+            state.fetched = ValuesOf(file.object);
+            // An unusable file is not cached, so that the mended one is read at the next launch.
+            state.fetchTime = file.problem ? DateTime::UnixEpoch() : DateTime::UtcNow();
         });
     }
 
@@ -81,13 +85,10 @@ private:
         }
     };
 
-    static Values ReadServer()
+    static Values ValuesOf(const Json& object)
     {
-        const JsonFile file = ReadJsonFile("remote_config.json");
-        if (file.problem)
-            throw BackendException(*file.problem);
         Values values;
-        for (const auto& [key, value] : file.object.Members())
+        for (const auto& [key, value] : object.Members())
             values[key] = ConfigValue::TextOf(value);
         return values;
     }

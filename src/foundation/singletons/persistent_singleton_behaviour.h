@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/world.h"
+#include "foundation/singletons/singleton_component.h"
 #include "runtime/type_name.h"
 
 namespace Tumbletile
@@ -8,7 +9,7 @@ namespace Tumbletile
 
 /// A component that is found or else created on first use, and that survives scene loads.
 template <class T>
-class PersistentSingletonBehaviour : public Component
+class PersistentSingletonBehaviour : public SingletonComponent<T>
 {
 public:
     /// Once the game is quitting nothing is found or created, so the result may be empty.
@@ -32,28 +33,11 @@ public:
     void OnCreate() override
     {
         if (Slot() && Slot().Get() != this)
-            Owner()->Destroy();
+            this->Owner()->Destroy();
     }
-
-    void OnDestroy() override
-    {
-        if (Slot().Get() != this)
-            return;
-        Guarded([this] { OnDestruction(); });
-        Slot() = nullptr;
-    }
-
-protected:
-    /// Runs when `Instance` establishes the instance.
-    virtual void OnAwake() {}
-    virtual void OnDestruction() {}
 
 private:
-    static Ref<T>& Slot()
-    {
-        static Ref<T> instance;
-        return instance;
-    }
+    using SingletonComponent<T>::Slot;
 };
 
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
-#include "runtime/uncaught.h"
+#include "foundation/singletons/singleton_component.h"
 
 namespace Tumbletile::Singletons
 {
 
 /// A component that makes itself the instance when it is created. A second one destroys its own object.
 template <class T>
-class SingletonBehaviour : public Component
+class SingletonBehaviour : public SingletonComponent<T>
 {
 public:
     /// Empty before the first one is created, and after it is destroyed.
@@ -21,38 +20,21 @@ public:
     {
         if (Slot())
         {
-            Owner()->Destroy();
+            this->Owner()->Destroy();
             return;
         }
         Slot() = static_cast<T*>(this);
         if (_dontDestroyOnSceneLoad)
         {
-            if (Owner()->Parent())
-                Owner()->SetParent(nullptr);
-            Owner()->MakePersistent();
+            if (this->Owner()->Parent())
+                this->Owner()->SetParent(nullptr);
+            this->Owner()->MakePersistent();
         }
-        OnAwake();
+        this->OnAwake();
     }
-
-    void OnDestroy() override
-    {
-        if (Slot().Get() != this)
-            return;
-        Guarded([this] { OnDestruction(); });
-        Slot() = nullptr;
-    }
-
-protected:
-    /// These two run only for the instance.
-    virtual void OnAwake() {}
-    virtual void OnDestruction() {}
 
 private:
-    static Ref<T>& Slot()
-    {
-        static Ref<T> instance;
-        return instance;
-    }
+    using SingletonComponent<T>::Slot;
 
     bool _dontDestroyOnSceneLoad = false;
 };

@@ -12,6 +12,7 @@ namespace Tumbletile
 {
 
 TUMBLETILE_ENUM_NAMES(ConfigurationPlatform, Android, iOS, All);
+TUMBLETILE_ENUM_NAMES(GameConfig, Iap, Ad);
 
 namespace
 {
@@ -49,8 +50,11 @@ void RegisterConfiguration(TypeMap& map, const std::string& path)
     const auto platform = FromJson<std::optional<ConfigurationPlatform>>(json["platform"], JsonMode::Strict);
     if (!isEnabled || !PlatformEnabled(platform.value_or(ConfigurationPlatform::All)))
         return;
+    const auto edition = FromJson<std::optional<GameConfig>>(json["edition"], JsonMode::Strict);
+    if (edition && *edition != Application::Config())
+        return;
 
-    for (const char* member : {"type", "isEnabled", "platform"})
+    for (const char* member : {"type", "isEnabled", "platform", "edition"})
         json.Remove(member);
     if (!map.try_emplace(type, Registration{path, std::move(json)}).second)
         throw ConfigurationManagerException("A " + type + " configuration is already registered, skipping " +

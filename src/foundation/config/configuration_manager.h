@@ -18,6 +18,7 @@ public:
 
 /// Hands out the one configuration asset of each type that serves the running platform. An asset is a JSON file in
 /// `ConfigurationPath` with the members "type" (its class), "isEnabled", "platform" ("All" if absent) and its fields.
+/// One with an "edition" ("Iap" or "Ad") serves only that one.
 class ConfigurationManager
 {
 public:

@@ -81,7 +81,7 @@ public:
     AssetLink<TimerConfiguration> timerConfiguration;
 
     AdsStartingLevelConfigs adsStartingLevelConfigs;
-    /// A `ReviveRewardedVideoConfig` when the file gives a limit.
+    /// A `ReviveRewardedVideoConfig` in an edition that limits its videos.
     std::shared_ptr<RewardedVideoConfig> rewardedVideoConfig = std::make_shared<RewardedVideoConfig>();
 
     AssetLink<DataAsset> endlessSaleSaleItems;

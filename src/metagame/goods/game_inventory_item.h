@@ -25,6 +25,8 @@ class Label;
 class GameInventoryItem : public DataAsset, public IDataPersistable
 {
 public:
+    GameInventoryItem();
+
     /// The item of the game's database with this key. Throws `KeyNotFoundException`.
     static Ref<GameInventoryItem> WithKey(std::string_view itemKey);
 
@@ -36,8 +38,8 @@ public:
     int startingAmount = 0;
     Sprite itemIcon;
     bool canHaveUnlimitedState = false;
-    const RewardAmountString* amountStringLogicForUnlimitedItem = nullptr;
-    const RewardAmountString* amountStringLogicForLimitedItem = nullptr;
+    const RewardAmountString* amountStringLogicForUnlimitedItem;
+    const RewardAmountString* amountStringLogicForLimitedItem;
     AssetLink<TutorialStep> tutorialForThisItem;
     AssetLink<TutorialStep> tutorialForThisItemUnlimited;
     bool showInDebugMenu = true;
@@ -108,7 +110,6 @@ private:
     const RewardAmountString& AmountStringLogic(bool isUnlimited) const;
     void AddUnlimitedMinutes(int minutes);
     void OnLoad(int timesPassed, std::int64_t ticks);
-    void OnCompleteTimer();
 
     int _currentAmount = 0;
     bool _userCurrentlyHasUnlimited = false;

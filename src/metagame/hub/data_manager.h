@@ -254,6 +254,7 @@ private:
     bool NextLevelOpensByItself() const;
 
     void OpenLevelInternal(bool isRestart);
+    std::shared_ptr<LevelRuntimeData> CreateRecord();
     std::vector<CollectableData> GenerateCollectablesForLevel() const;
     void StartLevel();
     void StartLevelTimer();
@@ -270,7 +271,6 @@ private:
     void ShowLevelFailedPanelOrReturnToHome();
     void ReturnToHomeScreen();
     void CloseLevel();
-    void DisposeRecord();
     void OnWillTryToShowRewardedVideo() { _willTryToShowRewardedVideo = true; }
 
     /// Whether each of the two boosters is in play.

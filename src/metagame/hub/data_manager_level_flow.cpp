@@ -1,0 +1,397 @@
+#include "metagame/hub/data_manager.h"
+
+#include "engine/storage/prefs.h"
+#include "foundation/logging/debug.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
+#include "metagame/collectables/collectable_data.h"
+#include "metagame/collectables/collectables_manager.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/goods/inventory_manager.h"
+#include "metagame/hub/game_flow_state_machine.h"
+#include "metagame/hub/level_analytics.h"
+#include "metagame/level/a_gameplay_manager.h"
+#include "metagame/level/level_runtime_data.h"
+#include "metagame/level/level_theme.h"
+#include "metagame/palette/color_palette_controller.h"
+#include "metagame/progression/skill_tracker.h"
+#include "metagame/segmentation/player_categorization.h"
+#include "metagame/streak/winning_streak_controller.h"
+#include "metagame/timers/time_manager.h"
+#include "metagame/view/duri_radi_durozav_view_contract.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+void LogLine(const std::string& line)
+{
+    Debug::Log("[DataManager]: " + line);
+}
+
+Ref<DuriRadiDurozavEventsManager> EventHub()
+{
+    return DuriRadiDurozavEventsManager::Get();
+}
+
+void PopulateCollectablesDataList(std::vector<CollectableData>& collectables, const std::vector<CollectableGameplayData>& wanted)
+{
+    for (const CollectableGameplayData& entry : wanted)
+    {
+        if (entry.amountToInstantiate >= 1)
+            collectables.emplace_back(entry);
+    }
+}
+
+}
+
+GameFlowState DataManager::GetGameFlowState() const
+{
+    return _dezStateMachine ? _dezStateMachine->CurrentState() : GameFlowState::None;
+}
+
+bool DataManager::TransitionTo(GameFlowState state)
+{
+    if (!_dezStateMachine)
+        throw InvalidOperationException("The level flow starts with DataManager::Initialize");
+    return _dezStateMachine->TransitionToState(state);
+}
+
+LevelRuntimeData& DataManager::OpenRecord() const
+{
+    if (!_currentLevelRuntimeData)
+        throw InvalidOperationException("No level is open");
+    return *_currentLevelRuntimeData;
+}
+
+int DataManager::CurrentLevelIndexInProgression() const
+{
+    return _currentLevelRuntimeData ? OpenRecord().LevelIndexInProgression() : _nextLevelInformation.indexInProgression;
+}
+
+void DataManager::SetLevelIsActive(bool isActive)
+{
+    _levelIsActive = isActive;
+    OnLevelActiveChanged.Invoke(isActive);
+    Prefs::SetInt(LevelIsActiveKey, isActive ? 1 : 0);
+}
+
+// Opening.
+
+bool DataManager::LivesAllowPlay() const
+{
+    return !GameFeatures::LivesEnabled() || LivesCount() >= 1 || HasUnlimitedLives();
+}
+
+bool DataManager::NextLevelOpensByItself() const
+{
+    return GameConfiguration::Get().autoOpenUpUntilLevelNo >= GlobalLevelIndex();
+}
+
+void DataManager::OpenLevel(bool isRestart)
+{
+    _willTryToShowRewardedVideo = false;
+    if (!LivesAllowPlay())
+        _dezView->ShowGetMoreLivesPopup();
+    else if (!GameFeatures::BoosterPanelEnabled())
+        OpenLevelInternal(isRestart);
+    else
+    {
+        _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(), [this, isRestart] { OpenLevelInternal(isRestart); });
+    }
+}
+
+void DataManager::OpenLevelInternal(bool isRestart)
+{
+    if (!TransitionTo(GameFlowState::LevelOpened))
+        return;
+
+    EventHub()->OnLevelOpeningEvent.Invoke();
+    if (_currentLevelRuntimeData)
+        _currentLevelRuntimeData->Dispose();
+    _levelAttemptData.UpdateLevelIndexAndAttempts(GlobalLevelIndex());
+    _currentLevelRuntimeData = CreateRecord();
+
+    const auto [booster1Active, booster2Active] = ApplyPreGameBoosters();
+    LevelAnalytics::SendStartLevelAnalyticEvent(*this);
+    LogLine(Format("Opening Level: isRestart: {0}, levelInformation: {1}, booster1Active: {2}, booster2Active: {3}", isRestart, OpenRecord().ToString(), booster1Active, booster2Active));
+    AGameplayManager::Get()->OpenLevel(_currentLevelRuntimeData, isRestart, booster1Active, booster2Active, [this] { StartLevel(); });
+    SetLevelIsActive(true);
+}
+
+std::shared_ptr<LevelRuntimeData> DataManager::CreateRecord()
+{
+    const auto calculateTime = [this](int seconds) { return GetPlayerCategorization().CalculateLevelTime(seconds); };
+    const auto generateCollectables = [this](int) { return GenerateCollectablesForLevel(); };
+    const auto updateTimer = [game = AGameplayManager::Get()](auto... values) { game->UpdateTimer(values...); };
+    return std::make_shared<LevelRuntimeData>(GlobalLevelIndex(), GetLevelInformation(GlobalLevelIndex()), *_timeManager, calculateTime, generateCollectables, updateTimer);
+}
+
+std::vector<CollectableData> DataManager::GenerateCollectablesForLevel() const
+{
+    std::vector<CollectableData> collectables;
+    PopulateCollectablesDataList(collectables, _winningStreakController->GetStreakCollectables(GlobalLevelIndex()));
+    PopulateCollectablesDataList(collectables, CollectablesManager::Get()->GetAllActiveCollectableDefinitionsWithAmount());
+    return collectables;
+}
+
+void DataManager::StartLevel()
+{
+    _dezView->EnableTimeCheckingOnChallenges(false);
+    StartLevelTimer();
+    EventHub()->OnLevelVisualyOpened(_currentLevelRuntimeData);
+}
+
+// Playing.
+
+void DataManager::StartLevelTimer()
+{
+    if (TransitionTo(GameFlowState::LevelTimerRunning))
+        _timeManager->ContinueTimer();
+}
+
+void DataManager::StopLevelTimer()
+{
+    if (TransitionTo(GameFlowState::LevelTimerPaused))
+        _timeManager->StopTimer();
+}
+
+void DataManager::PauseGame()
+{
+    Save();
+    StopLevelTimer();
+    _dezView->ShowPausePanel(_currentLevelRuntimeData, [this] { ContinueGame(); }, [this] { OnLevelAbandoned(); });
+}
+
+bool DataManager::TimerIsRunning() const
+{
+    return _timeManager->IsPlaying();
+}
+
+bool DataManager::TimeIsFrozen() const
+{
+    return _timeManager->Frozen();
+}
+
+void DataManager::IncreaseTimer(int extraTime)
+{
+    _timeManager->AddSecondsToRemainingTime(extraTime);
+}
+
+void DataManager::DecreaseTimer(int extraTime)
+{
+    _timeManager->RemoveSecondsFromRemainingTime(extraTime);
+}
+
+void DataManager::OnCollectCollectable(const CollectableData& collectableData, int amount)
+{
+    OpenRecord().OnCollectCollectable(collectableData, amount);
+}
+
+int DataManager::GetCollectedCollectableAmount(const CollectableData& collectableData) const
+{
+    return OpenRecord().GetCollectedCollectableAmount(collectableData);
+}
+
+int DataManager::GetGroupCollectedCollectableAmount(const CollectableData& collectableData) const
+{
+    return OpenRecord().GetGroupCollectedCollectableAmount(collectableData);
+}
+
+std::vector<CollectableData> DataManager::DebugGetStartingCollectables() const
+{
+    return OpenRecord().GetStartingCollectables();
+}
+
+// Winning and losing.
+
+void DataManager::OnLevelWon()
+{
+    if (!TransitionTo(GameFlowState::LevelWon))
+        return;
+
+    LevelAnalytics::SendLevelEndAnalyticEvent(*this, LevelAnalytics::SuccessString);
+    _timeManager->StopTimer();
+    IncreaseGlobalLevelIndex();
+    if (IsWinningStreakActive())
+        _winningStreakController->IncreaseStreak();
+
+    const int stars = AGameplayManager::Get()->CalculateStars(OpenRecord());
+    OpenRecord().OnLevelWon(stars);
+    // A listener's fault must not leave the level marked as open, which would cost a life at the next launch.
+    EventHub()->OnLevelWon.InvokeGuarded(stars);
+    EventHub()->OnLevelWonRuntimeDataEvent.InvokeGuarded(_currentLevelRuntimeData);
+    _skillTracker->UpdateSkillCategorization(OpenRecord());
+    SetLevelIsActive(false);
+    Save();
+}
+
+void DataManager::IncreaseGlobalLevelIndex()
+{
+    _userProgressionSave.IncreaseCurrentLevelIndex();
+    _nextLevelInformation = GetLevelInformation(GlobalLevelIndex());
+    const auto& theme = _nextLevelInformation.levelTheme;
+    if (theme && theme->ColorPalette())
+        ColorPaletteController::OverrideColorPalette(theme->ColorPalette());
+}
+
+void DataManager::OnLevelLost(LoseType loseType)
+{
+    if (!TransitionTo(GameFlowState::LevelLost))
+        return;
+
+    _timeManager->StopTimer();
+    OpenRecord().OnLevelLost(loseType);
+    LevelAnalytics::SendLevelEndAnalyticEvent(*this, loseType == LoseType::TimeRunsOut ? LevelAnalytics::FailedTimeString : LevelAnalytics::FailedBarString);
+}
+
+void DataManager::OnTimeRunsOut()
+{
+    AGameplayManager::Get()->OnTimerRunsOut();
+    OnLevelLost(LoseType::TimeRunsOut);
+    OnLevelVisualyCompleted();
+}
+
+void DataManager::OnLevelVisualyCompleted()
+{
+    if (!TransitionTo(GameFlowState::LevelVisualyCompleted))
+        return;
+
+    if (OpenRecord().levelWon)
+        ShowResultsPanel();
+    else
+        ShowRevivePanel();
+}
+
+void DataManager::ShowResultsPanel()
+{
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->StopFreezeLoop();
+    CollectablesManager::Get()->OnLevelComplete(OpenRecord().GetCollectedCollectables(false));
+
+    // Read first: the panel may close at once, and the record with it.
+    const bool isFirstClear = OpenRecord().TotalRevives() == 0 && _levelAttemptData.AttemptNumber() == 1;
+    _willTryToShowRewardedVideo = false;
+    _dezView->ShowResultsPanel(_currentLevelRuntimeData, [this] { ReturnToHomeScreen(); });
+    LevelWon.Invoke(true);
+    if (isFirstClear)
+        LogLine("cleared level on first attempt");
+    On1stClear.Invoke(isFirstClear);
+}
+
+// Reviving.
+
+void DataManager::ShowRevivePanel()
+{
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->PauseUnPauseFreezeLoop(true);
+    _dezView->ShowRevivePanel(_currentLevelRuntimeData, std::bind_front(&DataManager::Revive, this), [this] { OnLevelAbandoned(); });
+}
+
+void DataManager::UpdateNoMoreMovesRewardedVideoAvailable()
+{
+    OpenRecord().UpdateNoMoreMovesRewardedVideoAvailable();
+}
+
+void DataManager::UpdateTimeIsUpRewardedVideoAvailable()
+{
+    OpenRecord().UpdateTimeIsUpRewardedVideoAvailable();
+}
+
+void DataManager::Revive(bool usingCoins, bool userInitiallyPressedCloseOnRevive)
+{
+    if (!TransitionTo(GameFlowState::Revive))
+        return;
+
+    const auto game = AGameplayManager::Get();
+    LevelRuntimeData& level = OpenRecord();
+    level.CountRevive(usingCoins, userInitiallyPressedCloseOnRevive);
+    if (level.loseType == LoseType::TimeRunsOut)
+    {
+        const int seconds = usingCoins ? SecondsForCoinRevive : game->GetExtraTimeToAddForReviveUsingRewarded();
+        level.AddExtraTimeFromReviveToList(seconds);
+        IncreaseTimer(seconds);
+    }
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->PauseUnPauseFreezeLoop(false);
+    game->Revive(usingCoins, level.totalTimeRunsOutRevivesUsed, level.loseType, [this] { OnReviveVisualyCompleted(); });
+}
+
+void DataManager::OnReviveVisualyCompleted()
+{
+    // The revive's own matches may have won the level.
+    const GameFlowState state = GetGameFlowState();
+    if (state != GameFlowState::LevelWon && state != GameFlowState::LevelVisualyCompleted)
+        StartLevelTimer();
+}
+
+// Leaving.
+
+void DataManager::OnLevelAbandoned()
+{
+    if (!TransitionTo(GameFlowState::LevelAbandoned))
+        return;
+
+    _timeManager->StopTimer();
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->StopFreezeLoop();
+    LevelAnalytics::SendLevelEndAnalyticEvent(*this, LevelAnalytics::QuitString);
+    ResetStreakAndReductLife();
+    Save();
+    ShowLevelFailedPanelOrReturnToHome();
+}
+
+void DataManager::ResetStreakAndReductLife()
+{
+    LevelWon.Invoke(false);
+    On1stClear.Invoke(false);
+    SetLevelIsActive(false);
+    ResetStreak();
+    if (GameFeatures::LivesEnabled() && !HasUnlimitedLives())
+        _inventoryManager->ChangeInventoryItemAmount(ConstantsDEZ::LIVES_KEY, -1, true);
+}
+
+void DataManager::ShowLevelFailedPanelOrReturnToHome()
+{
+    _willTryToShowRewardedVideo = false;
+    if (!GameFeatures::LivesEnabled())
+    {
+        ReturnToHomeScreen();
+        return;
+    }
+    _dezView->ShowLevelFailedLivesPanel(HasUnlimitedLives(), LivesCount(), [this] { OpenLevelInternal(true); }, [this] { ReturnToHomeScreen(); });
+}
+
+void DataManager::ReturnToHomeScreen()
+{
+    if (!TransitionTo(GameFlowState::Home))
+        return;
+
+    const bool wasWon = OpenRecord().levelWon;
+    CloseLevel();
+    if (wasWon && NextLevelOpensByItself())
+        OpenLevelInternal(false);
+    else
+        _dezView->OpenHomeScreen();
+}
+
+void DataManager::ContinueToNextLevel()
+{
+    if (!TransitionTo(GameFlowState::Home))
+        return;
+
+    CloseLevel();
+    OpenLevel(false);
+}
+
+void DataManager::CloseLevel()
+{
+    AGameplayManager::Get()->CloseLevel();
+    EventHub()->OnCloseLevel();
+    OpenRecord().Dispose();
+    _currentLevelRuntimeData.reset();
+}
+
+}

@@ -1,5 +1,6 @@
 #include "app/startup/phases.h"
 
+#include "app/wiring/metagame_core.h"
 #include "app/wiring/service_library.h"
 #include "app_core/backend/breadcrumbs_controller.h"
 #include "app_core/backend/firebase_core.h"
@@ -8,6 +9,8 @@
 #include "platform/consent/consent_manager.h"
 #include "platform/localization/localization_settings.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
+#include "metagame/progression/dez_version.h"
+#include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 
 namespace Tumbletile
 {
@@ -19,6 +22,8 @@ Startup::Hooks HooksBeforeFirstScene()
     // Configuration and preloaded assets.
     hooks.push_back(ConfigurationManager::Initialize);
     hooks.push_back(LoadServiceLibraryAssets);
+    hooks.push_back(ChooseTemplates);
+    hooks.push_back(DezVersion::Initialize);
 
     // Language and consent.
     hooks.push_back(LocalizationSettings::Install);
@@ -29,6 +34,7 @@ Startup::Hooks HooksBeforeFirstScene()
     hooks.push_back(BreadcrumbsController::BeforeSceneLoad);
     hooks.push_back(InstallationInfo::Initialize);
     hooks.push_back(FirebaseCore::Initialize);
+    hooks.push_back(FirstOpenRemoteConfigFetchMonitor::Initialize);
 
     return hooks;
 }

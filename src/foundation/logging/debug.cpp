@@ -3,9 +3,9 @@
 #include "device/backend/crash_reporter.h"
 #include "engine/host/application.h"
 #include "runtime/strings.h"
+#include "runtime/stack_trace.h"
 #include "runtime/type_name.h"
 
-#include <execinfo.h>
 
 #include <array>
 #include <atomic>
@@ -138,11 +138,8 @@ void Debug::LogBreadcrumbFromStack_Full()
 {
     if (!TheSwitches().breadcrumbsEnabled)
         return;
-    std::array<void*, 64> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
-    for (int frame = 0; names && frame < count; ++frame)
-        LogBreadcrumb(names[frame]);
+    for (const std::string& frame : StackTrace())
+        LogBreadcrumb(frame);
 }
 
 }

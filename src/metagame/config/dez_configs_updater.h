@@ -6,6 +6,15 @@
 namespace Tumbletile
 {
 
+/// The properties of an event whose editions can be listed remotely.
+class IRemoteEventList
+{
+public:
+    virtual ~IRemoteEventList() = default;
+
+    virtual void UpdateNormalEventsFromRemoteConfig(const std::vector<std::string>& events) = 0;
+};
+
 /// Writes the remote values of the meta-game into its configuration: as soon as the defaults are set, and after every
 /// fetch. It is made in the first scene and survives scene loads.
 class DEZConfigsUpdater : public SingletonBehaviour<DEZConfigsUpdater>

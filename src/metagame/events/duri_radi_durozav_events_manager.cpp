@@ -1,7 +1,7 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 
 #include "metagame/goods/inventory_manager.h"
-#include "ui_toolkit/panels/generic_modal.h"
+#include "ui_toolkit/messages/generic_modal.h"
 
 namespace Tumbletile
 {

@@ -1,6 +1,6 @@
 #include "metagame/hub/data_manager.h"
 
-#include "ads/rewarded/rewarded_video_manager.h"
+#include "ads/helper/rewarded_video_manager.h"
 #include "analytics/api/analytics_sample_rate.h"
 #include "engine/host/application.h"
 #include "engine/scene/time.h"
@@ -35,9 +35,9 @@ void DataManager::OnCreate()
     _timeManager->OnTimerRunOut.Add(this, &DataManager::OnTimeRunsOut);
     configuration.rewardsViewDatabase->Init();
     _inventoryManager = std::make_shared<InventoryManager>(*configuration.inventoryDatabase, configuration.rewardsViewDatabase.Get());
-    _winningStreakController = std::make_shared<WinningStreakController>(*configuration.winningStreakConfig);
+    _winningStreakController = std::make_shared<WinningStreakController>(configuration.winningStreakConfig.Get());
     _tutorialData = std::make_shared<TutorialData>(*_inventoryManager);
-    _playerProfileData = std::make_shared<PlayerProfileData>(GetAppTime());
+    _playerProfileData = std::make_shared<PlayerProfileData>(AppTime::Get());
     _analyticsSampleRate = std::make_shared<AnalyticsSampleRate>();
     _skillTracker = std::make_shared<SkillTracker>();
     _purchaseFlow = std::make_shared<PurchaseFlow>(*this);
@@ -55,7 +55,7 @@ void DataManager::OnCreate()
 Task<> DataManager::Initialize(Ref<IDuriRadiDurozavView> dezView)
 {
     _dezView = std::move(dezView);
-    RewardedVideoManager::Instance().OnWillTryToShowRewardedVideoEvent.Add(this, &DataManager::OnWillTryToShowRewardedVideo);
+    RewardedVideoManager::OnWillTryToShowRewardedVideoEvent().Add(this, &DataManager::OnWillTryToShowRewardedVideo);
     co_await LoadProgressionData();
 
     _nextLevelInformation = GetLevelInformation(GlobalLevelIndex());
@@ -116,12 +116,12 @@ void DataManager::OnDayChangeEvent(const DateTime&)
 
 PlayerCategorization& DataManager::GetPlayerCategorization() const
 {
-    return PlayerCategorization::Default();
+    return *PlayerCategorization::Default();
 }
 
 AppTime& DataManager::GetAppTime() const
 {
-    return AppTime::Get();
+    return *AppTime::Get();
 }
 
 InventoryItemsDatabase& DataManager::GetInventoryItemsDatabase()
@@ -146,7 +146,7 @@ void DataManager::ResetStreak()
 
 DateTime DataManager::GetLastTimeRewardedVideoWasWatched() const
 {
-    return _playerProfileData->GetLastTimeRewardedVideoWasWatched();
+    return _playerProfileData->lastTimeRewardedVideoWatched;
 }
 
 void DataManager::OnWatchRewardedVideo()

@@ -40,7 +40,7 @@ void PopulateCollectablesDataList(std::vector<CollectableData>& collectables, co
 {
     for (const CollectableGameplayData& entry : wanted)
     {
-        if (entry.amountToInstantiate >= 1)
+        if (entry.AmountToInstantiate >= 1)
             collectables.emplace_back(entry);
     }
 }

@@ -1,6 +1,6 @@
 #include "metagame/hub/data_manager.h"
 
-#include "ads/rewarded/rewarded_video_manager.h"
+#include "ads/helper/rewarded_video_manager.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/game_inventory_item.h"
@@ -131,11 +131,10 @@ void DataManager::ShowRewardedVideoForPowerUp(const PowerUp& powerUp, RewardedPo
         Apply(powerUp, {});
     };
     const auto showVideo = [request, reward] {
-        RewardedVideoManager::Instance().ShowRewardedVideo({
+        RewardedVideoManager::ShowRewardedVideo({
             .onRewardUser = reward,
             .onAdCancelled = request.onAdCancelled,
             .origin = request.origin,
-            .powerUps = request.powerUps,
             .onPreShowRewarded = request.onPreShowRewarded,
         });
     };

@@ -3,6 +3,7 @@
 #include "analytics/api/firebase_custom_keys.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/handled_exception.h"
+#include "runtime/stack_trace.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ bool GameFlowStateMachine::TransitionToState(GameFlowState newState)
 
     if (std::ranges::find(row->second, _currentState) == row->second.end())
     {
-        const InvalidOperationException error(Format("Transition requested from {0} to {1} which is not allowed {2}", _currentState, newState, StackTraceText()));
+        const InvalidOperationException error(Format("Transition requested from {0} to {1} which is not allowed {2}", _currentState, newState, Join("\n", StackTrace())));
         Debug::LogHandledException(HandledException(error, typeid(*this)));
         return false;
     }

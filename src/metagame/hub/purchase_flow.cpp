@@ -25,11 +25,6 @@ IMarket* ReadyMarket()
     return market && market->Status() == ModuleStatus::Ready ? market : nullptr;
 }
 
-void ShowOverlay(bool isShown)
-{
-    StoreLoadingScreenController::Get()->ActivateScreen(isShown);
-}
-
 }
 
 void PurchaseProductDetails::InvokeOnPurchaseProductEvent() const
@@ -53,7 +48,7 @@ Task<> PurchaseFlow::WaitForMarketToGetReadyAndSubscribeOnPurchase()
 
 void PurchaseFlow::PurchaseProduct(PurchaseProductDetails details)
 {
-    ShowOverlay(true);
+    StoreLoadingScreenController::Instance()->ActivateScreen();
     const std::string productId = details.productId;
     _pendingProductPurchase = std::move(details);
 
@@ -73,7 +68,7 @@ void PurchaseFlow::OnPurchaseProductIAP(const Purchase& purchase, bool isRestore
         buyer = *std::exchange(_pendingProductPurchase, std::nullopt);
 
     if (!_pendingProductPurchase && (!isRestore || !buyer.productId.empty()))
-        ShowOverlay(false);
+        StoreLoadingScreenController::Instance()->DeactivateScreen();
     if (!isRestore)
     {
         DEZAnalyticsController::SendEvent([hub = Ref(&_hub), origin = buyer.storeOrigin, storeType = buyer.storeType, purchase] {
@@ -94,7 +89,7 @@ void PurchaseFlow::OnPurchaseProductIAPFailed(PurchaseFailReason failReason)
 
 void PurchaseFlow::FailPendingPurchase()
 {
-    ShowOverlay(false);
+    StoreLoadingScreenController::Instance()->DeactivateScreen();
     if (const auto buyer = std::exchange(_pendingProductPurchase, std::nullopt))
         buyer->InvokeOnPurchaseFailedEvent();
 }
@@ -102,7 +97,7 @@ void PurchaseFlow::FailPendingPurchase()
 void PurchaseFlow::RecordBuyer() const
 {
     PlayerProfileData& profile = _hub.GetPlayerProfileData();
-    if (profile.PurchasedAtLeastOneIAP())
+    if (profile.purchasedAtLeastOneIAP)
         return;
     profile.OnPurchaseProductIAP(_hub.GlobalLevelIndex());
     _hub.GetPlayerCategorization().OnPurchaseProductIAP();
@@ -110,7 +105,7 @@ void PurchaseFlow::RecordBuyer() const
 
 void PurchaseFlow::SetIapCatUserProperty() const
 {
-    const bool isEarlyBuyer = _hub.GetPlayerProfileData().LevelOfFirstPurchase() < ValueAssets::IapCatLevelLimit().intValue;
+    const bool isEarlyBuyer = _hub.GetPlayerProfileData().levelOfFirstPurchase < ValueAssets::IapCatLevelLimit().intValue;
     const std::string category = isEarlyBuyer ? "before_limit" : "after_limit";
     DEZAnalyticsController::SendEvent([category] { Analytics::SetIapCatUserProperty(category); });
 }

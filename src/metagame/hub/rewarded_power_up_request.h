@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Tumbletile
 {
@@ -15,7 +14,6 @@ struct RewardedPowerUpRequest
     std::function<void()> onRewardUser = {};
     std::function<void()> onAdCancelled = {};
     std::function<void()> onPreShowRewarded = {};
-    std::vector<std::string> powerUps = {};
     /// Pauses the level and looks for a video first.
     bool showWaitPopupIfRewardUnavailable = false;
 };

@@ -55,8 +55,8 @@ public:
     virtual int GetExtraTimeToAddForReviveUsingRewarded() const;
 
     /// Appended to the level's analytics events.
-    virtual Analytics::Parameters GetOpenLevelExtraParameters() const { return {}; }
-    virtual Analytics::Parameters GetLevelEndExtraParameters() const { return {}; }
+    virtual Parameters GetOpenLevelExtraParameters() const { return {}; }
+    virtual Parameters GetLevelEndExtraParameters() const { return {}; }
 
     /// Multiplies the level's time limit.
     virtual float GetLevelMultiplierBasedOnSkill() const { return 1; }

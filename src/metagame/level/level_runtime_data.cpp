@@ -31,7 +31,7 @@ public:
 private:
     void Relay() const
     {
-        _updateTimer(_timer.TimeRemaining(), _timer.Frozen(), _timer.FrozenCurrentDuration(), _timer.FrozenMaxDuration());
+        _updateTimer(_timer.TimeRemaining(), _timer.Frozen(), _timer.FrozenCurrentDuration(), TimeManager::FrozenMaxDuration);
     }
 
     TimeManager& _timer;
@@ -150,7 +150,7 @@ void LevelRuntimeData::OnCollectCollectable(const CollectableData& collectableDa
 CollectableData* LevelRuntimeData::FindCollectable(const CollectableData& collectableData) const
 {
     const auto found = std::ranges::find_if(_lists->collectables, [&](const CollectableData& entry) {
-        return entry.IsSameCollectable(collectableData.GetCollectableDefinition()) && entry.iconVariationIndex == collectableData.iconVariationIndex;
+        return entry.IsSameCollectable(collectableData.GetCollectableDefinition()) && entry.IconVariationIndex == collectableData.IconVariationIndex;
     });
     return found == _lists->collectables.end() ? nullptr : &*found;
 }

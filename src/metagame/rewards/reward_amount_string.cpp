@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "kit/text.h"
+#include "runtime/exception.h"
 #include "runtime/format.h"
 #include "runtime/type_name.h"
 

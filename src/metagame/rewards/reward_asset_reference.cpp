@@ -21,7 +21,7 @@ void RewardAssetReference::Fields(JsonFields& field)
 
 Sprite DoubleWeeklyTokenRewardAssetReference::Icon() const
 {
-    const auto loader = WeeklyChallengeWeekLoader::Get();
+    const auto loader = WeeklyChallengeWeekLoader::Instance();
     return loader ? loader->CollectableSprite() : icon;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/rewards/multiplied_rewards_animation.h"
+#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/rewards/reward_view_label_adapter.h"
 
@@ -20,7 +20,7 @@ constexpr float PauseBeforeCountingSeconds = 0.2f;
 
 bool IconsAreReady()
 {
-    const auto loader = WeeklyChallengeWeekLoader::Get();
+    const auto loader = WeeklyChallengeWeekLoader::Instance();
     return !loader || loader->DidDoFirstLoad();
 }
 

@@ -1,7 +1,7 @@
 #include "metagame/rewards/reward_view_template.h"
 
 #include "kit/labels.h"
-#include "scenes/rewards/multiplied_rewards_animation.h"
+#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/rewards/reward_view_label_adapter.h"
 

@@ -1,6 +1,6 @@
 #include "metagame/startup/duri_radi_durozav_controller.h"
 
-#include "ads/visibility/ad_visibility_ban_manager.h"
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
@@ -35,10 +35,6 @@ void LogLine(const std::string& line)
 
 }
 
-DuriRadiDurozavController::DuriRadiDurozavController() : _termsSceneBan(std::make_shared<AdVisibilityBan>("Terms scene"))
-{
-}
-
 void DuriRadiDurozavController::OnCreate()
 {
     Owner()->MakePersistent();
@@ -49,7 +45,7 @@ void DuriRadiDurozavController::OnCreate()
     AdVisibilityBanManager::AddBan(ZQAdType::Banner, _termsSceneBan);
 
     // The hub reads the clock while it loads the player's records.
-    AppTime::Get().Initialize();
+    AppTime::Get()->Initialize();
 
     const TemplateFactory& templates = GameConfiguration::Get().templates;
     LogLine("Instantiating data manager");
@@ -65,13 +61,13 @@ void DuriRadiDurozavController::OnCreate()
 
 void DuriRadiDurozavController::OnUpdate()
 {
-    AppTime::Get().Tick();
+    AppTime::Get()->Tick();
 }
 
 void DuriRadiDurozavController::OnApplicationFocus(bool hasFocus)
 {
     if (hasFocus)
-        AppTime::Get().RefreshOnlineTimeOnAppFocus();
+        AppTime::Get()->RefreshOnlineTimeOnAppFocus();
 }
 
 void DuriRadiDurozavController::GoToHomeScene(Ref<Ui::Canvas> splashscreenParent, Ref<IProgressBarHolder> progressBarHolder)
@@ -147,7 +143,7 @@ bool DuriRadiDurozavController::IsAnyNoAdsItemPurchased() const
 
 void DuriRadiDurozavController::OnDayChanged(const DateTime& date)
 {
-    AppTime::Get().OnDayChanged(date);
+    AppTime::Get()->OnDayChanged(date);
 }
 
 void DuriRadiDurozavController::OnGoToHome()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/bans/ad_visibility_ban.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/startup/progress_bar_holder.h"
 #include "runtime/task.h"
@@ -10,7 +11,6 @@ namespace Tumbletile
 {
 
 class AdUnitAvailabilityController;
-class AdVisibilityBan;
 class DataManager;
 class DateTime;
 class IDuriRadiDurozavView;
@@ -25,8 +25,6 @@ class Canvas;
 class DuriRadiDurozavController final : public SingletonBehaviourWithGet<DuriRadiDurozavController>
 {
 public:
-    DuriRadiDurozavController();
-
     /// Called by the splash screen, whose canvas stays on top until the game is ready.
     void GoToHomeScene(Ref<Ui::Canvas> splashscreenParent, Ref<IProgressBarHolder> progressBarHolder);
 
@@ -49,7 +47,7 @@ private:
     void RemoveSplashscreen();
 
     Ref<DataManager> _dataManager;
-    std::shared_ptr<AdVisibilityBan> _termsSceneBan;
+    AdVisibilityBan _termsSceneBan{"Terms scene"};
     Ref<Ui::Canvas> _splashscreenParent;
     Ref<IProgressBarHolder> _progressBarHolder;
     std::shared_ptr<AdUnitAvailabilityController> _adUnitsAvailabilityController;

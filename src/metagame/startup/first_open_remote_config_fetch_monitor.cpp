@@ -1,12 +1,11 @@
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 
 #include "app_core/backend/remote_config.h"
-#include "app_core/modules/service_locator.h"
 #include "device/network.h"
 #include "engine/scene/waits.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
-#include "platform/att/att_manager_interface.h"
+#include "platform/att/att_manager.h"
 
 namespace Tumbletile::FirstOpenRemoteConfigFetchMonitor
 {
@@ -31,8 +30,7 @@ void OpenAfterError(const std::exception& error)
 
 bool IsTrackingAnswered()
 {
-    const IAttManager* att = MainLib::ServiceLocator<IAttManager>::Instance();
-    return !att || att->IsAnswered();
+    return AttManager::Instance().IsAttAnswered();
 }
 
 Task<> SetupTimeoutAsync()

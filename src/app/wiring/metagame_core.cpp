@@ -1,0 +1,32 @@
+#include "app/wiring/metagame_core.h"
+
+#include "foundation/events/game_event_listener.h"
+#include "kit/canvases.h"
+#include "store/purchase/store_loading_screen_controller.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/config/dez_configs_updater.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/hub/data_manager.h"
+#include "metagame/startup/duri_radi_durozav_controller.h"
+
+namespace Tumbletile
+{
+
+void BuildMetaGame()
+{
+    const auto events = SceneObject::Create("MetaGameEvents");
+    events->MakePersistent();
+    events->Add<DuriRadiDurozavEventsManager>();
+    events->Add<DEZConfigsUpdater>();
+
+    const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::Blocker);
+    Ref<SceneObject>(overlay)->MakePersistent();
+    BuildStoreLoadingScreen(overlay);
+
+    const auto root = SceneObject::Create("DuriRadiDurozavController");
+    const auto controller = root->Add<DuriRadiDurozavController>();
+    Listen(root, MetaGameEvents::Get().openHomeScreen, controller, &DuriRadiDurozavController::OnGoToHome);
+    Listen(root, AppTime::Get()->dayChangedTimeEvent, [](const DateTime& date) { DataManager::Get()->OnDayChangeEvent(date); });
+}
+
+}

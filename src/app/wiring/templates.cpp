@@ -1,0 +1,15 @@
+#include "app/wiring/metagame_core.h"
+
+#include "tile_match/level_data/krl_data_manager.h"
+#include "metagame/config/game_configuration.h"
+
+namespace Tumbletile
+{
+
+void ChooseTemplates()
+{
+    TemplateFactory& templates = GameConfiguration::Get().templates;
+    templates.dataManagerTemplate = [](Ref<SceneObject> parent) { return SceneObject::Create("DataManager", parent)->Add<KrlDataManager>(); };
+}
+
+}

@@ -6,7 +6,6 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/config/dez_configs_updater.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
-#include "metagame/hub/data_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 
 namespace Tumbletile
@@ -19,14 +18,14 @@ void BuildMetaGame()
     events->Add<DuriRadiDurozavEventsManager>();
     events->Add<DEZConfigsUpdater>();
 
-    const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::Blocker);
+    const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, -1);
     Ref<SceneObject>(overlay)->MakePersistent();
     BuildStoreLoadingScreen(overlay);
 
     const auto root = SceneObject::Create("DuriRadiDurozavController");
     const auto controller = root->Add<DuriRadiDurozavController>();
     Listen(root, MetaGameEvents::Get().openHomeScreen, controller, &DuriRadiDurozavController::OnGoToHome);
-    Listen(root, AppTime::Get()->dayChangedTimeEvent, [](const DateTime& date) { DataManager::Get()->OnDayChangeEvent(date); });
+    Listen(root, AppTime::Get()->dayChangedTimeEvent, controller, &DuriRadiDurozavController::OnDayChanged);
 }
 
 }

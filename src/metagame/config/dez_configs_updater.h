@@ -17,7 +17,7 @@ public:
 
 /// Writes the remote values of the meta-game into its configuration: as soon as the defaults are set, and after every
 /// fetch. It is made in the first scene and survives scene loads.
-class DEZConfigsUpdater : public SingletonBehaviour<DEZConfigsUpdater>
+class DEZConfigsUpdater : public Singletons::SingletonBehaviour<DEZConfigsUpdater>
 {
 public:
     /// Raised at the end of every pass.

@@ -143,7 +143,7 @@ bool DuriRadiDurozavController::IsAnyNoAdsItemPurchased() const
 
 void DuriRadiDurozavController::OnDayChanged(const DateTime& date)
 {
-    AppTime::Get()->OnDayChanged(date);
+    _dataManager->OnDayChangeEvent(date);
 }
 
 void DuriRadiDurozavController::OnGoToHome()

@@ -18,7 +18,7 @@ void BuildMetaGame()
     events->Add<DuriRadiDurozavEventsManager>();
     events->Add<DEZConfigsUpdater>();
 
-    const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, -1);
+    const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, nullptr, -1);
     Ref<SceneObject>(overlay)->MakePersistent();
     BuildStoreLoadingScreen(overlay);
 

@@ -1,7 +1,6 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 
 #include "metagame/goods/inventory_manager.h"
-#include "ui_toolkit/messages/generic_modal.h"
 
 namespace Tumbletile
 {
@@ -51,11 +50,6 @@ void DuriRadiDurozavEventsManager::OpenChestsPanel(std::string chestKey) const
     MetaGameEvents::Get().openChestsPanel.Invoke(std::move(chestKey));
 }
 
-void DuriRadiDurozavEventsManager::ShowGenericMessagePopup(const GenericModal& modal) const
-{
-    MetaGameEvents::Get().onShowGenericModal.Invoke(modal);
-}
-
 void DuriRadiDurozavEventsManager::OnShowSettings() const
 {
     MetaGameEvents::Get().onShowSettings.Invoke();
@@ -91,7 +85,8 @@ void DuriRadiDurozavEventsManager::OnProductPurchaseSucceedOrFailedPopup(bool su
     MetaGameEvents::Get().onProductPurchaseSucceedOrFailedPopup.Invoke(success);
 }
 
-void DuriRadiDurozavEventsManager::OnProductPurchaseSucceedOrFailedPopupCallback(std::function<void()> callback, bool success) const
+void DuriRadiDurozavEventsManager::OnProductPurchaseSucceedOrFailedPopupCallback(std::function<void()> callback,
+                                                                                 bool success) const
 {
     MetaGameEvents::Get().onActionProductPurchaseSucceedOrFailedPopup.Invoke(std::move(callback), success);
 }

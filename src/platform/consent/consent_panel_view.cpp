@@ -2,7 +2,7 @@
 
 #include "app_core/declination/app_declination_manager.h"
 #include "engine/host/application.h"
-#include "engine/ui/pointer_events.h"
+#include "foundation/utilities/simple_open_hyperlinks.h"
 #include "kit/kit.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_utilities.h"
@@ -24,24 +24,13 @@ constexpr const char* OptOutDisclaimerFallback =
     "By pressing \"Play\", I confirm that I have read and accepted the\n"
     "<link=\"{0}\"><u>Terms & Conditions</u></link> and <link=\"{1}\"><u>Privacy Policy</u></link>";
 
-/// Opens the link under a click on its object's label.
-class LinkOpener : public Component, public Ui::IClickHandler
-{
-public:
-    void OnPointerClick(const Ui::PointerEvent& event) override
-    {
-        if (const auto link = Owner()->Get<Ui::Label>()->LinkAt(event.position))
-            Application::OpenUrl(*link);
-    }
-};
-
 void AddDisclaimer(Ui::Node body, const Kit::Text& text)
 {
     const auto app = AppDeclinationManager::Current();
     Kit::Caption(body, text.With(app->userAgreementLink, app->privacyAndPolicyLink))
         .Named("Disclaimer")
         .TakeTaps()
-        .With<LinkOpener>();
+        .With<SimpleOpenHyperlinks>();
 }
 
 }

@@ -1,0 +1,162 @@
+#include "hub_fixture.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "kit/canvases.h"
+#include "kit/pictures.h"
+#include "foundation/events/game_event_listener.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/goods/game_inventory_item.h"
+#include "metagame/goods/inventory_manager.h"
+#include "metagame/rewards/reward_amount_string.h"
+#include "metagame/rewards/reward_asset_reference.h"
+#include "metagame/rewards/reward_view_database.h"
+#include "metagame/rewards/reward_view_template.h"
+#include "metagame/timers/base_timer_controller.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class GoodsTest : public HubTest
+{
+protected:
+    static void StoreTimer(const std::string& key, double minutes, double minutesAgo)
+    {
+        const DateTime start = DateTime::Now() - TimeSpan::FromMinutes(minutesAgo);
+        Prefs::SetString(key, ToJsonText(TimerRequestData(TimeSpan::FromMinutes(minutes), start, 1, true, true, false)));
+    }
+
+    static std::string Record(int amount, bool isUnlimited = false)
+    {
+        return Format(R"({{"CurrentAmount":{0},"UserCurrentlyHasUnlimited":{1},"Active":false}})", amount, isUnlimited ? "true" : "false");
+    }
+
+    void PassMinutes(double minutes)
+    {
+        Skip(minutes * 60);
+        RunSeconds(1.1);
+    }
+};
+
+TEST_F(GoodsTest, LivesRefillOneAtATimeAndAreStoredWithTheirTimer)
+{
+    CreateHub();
+    hub->GetLifeFromLivesBank(-1);
+    PassMinutes(20);
+    hub->GetLifeFromLivesBank(-1);
+    PassMinutes(11);
+    EXPECT_EQ(Prefs::GetString("lives_InventoryItem"), Record(4));
+    EXPECT_NEAR(hub->LivesTimer()->TimeRemaining().TotalMinutes(), 29, 0.1);
+
+    PassMinutes(600);
+    EXPECT_EQ(Prefs::GetString("lives_InventoryItem"), Record(5));
+    EXPECT_FALSE(Prefs::HasKey("Lives_Refresh_Timer"));
+    hub->GetLifeFromLivesBank(-9);
+    EXPECT_EQ(hub->LivesCount(), 0);
+}
+
+TEST_F(GoodsTest, ALaunchCatchesUpWithTheTimeAway)
+{
+    Prefs::SetString("lives_InventoryItem", Record(2, true));
+    StoreTimer("Lives_Refresh_Timer", 30, 75);
+    StoreTimer("lives_Timer", 60, 75);
+    Prefs::SetString("booster1_InventoryItem", Record(0, true));
+    StoreTimer("booster1_Timer", 120, 75);
+    CreateHub();
+
+    EXPECT_EQ(Prefs::GetString("lives_InventoryItem"), Record(4));
+    EXPECT_NEAR(hub->LivesTimer()->TimeRemaining().TotalMinutes(), 15, 0.1);
+    EXPECT_TRUE(hub->GetInventoryManager().Consume("booster1", 1));
+    EXPECT_EQ(Amount("booster1"), 0);
+}
+
+TEST_F(GoodsTest, RecordsThatLostTheirTimersAreRepaired)
+{
+    Prefs::SetString("lives_InventoryItem", Record(2, true));
+    CreateHub();
+    EXPECT_FALSE(hub->HasUnlimitedLives());
+    EXPECT_TRUE(hub->LivesTimer()->IsRunning());
+    EXPECT_EQ(log.Count("with timer lives_timer but the state was on."), 1);
+}
+
+TEST_F(GoodsTest, RewardsGrantCountsAndUnlimitedTime)
+{
+    CreateHub();
+    const int coins = Amount("coins");
+    int counterUpdates = 0;
+    int relayed = 0;
+    Listen(hub->Owner(), GameInventoryItem::WithKey("coins")->OnItemAmountChanged, [&] { ++counterUpdates; });
+    DuriRadiDurozavEventsManager::Get()->OnInventoryChanged.Add([&] { ++relayed; });
+
+    const auto halfAnHour = BaseReward::Unlimited("lives", 30);
+    hub->UpdateUserInventoryFromRewards({BaseReward::Counted("coins", 50), BaseReward::Counted("unknown", 1), halfAnHour, halfAnHour, BaseReward::Unlimited("freeze", 5)}, false);
+    EXPECT_EQ(Prefs::GetString("coins_InventoryItem"), Record(coins + 50));
+    EXPECT_EQ(counterUpdates, 0);
+    EXPECT_EQ(relayed, 4);
+    EXPECT_FALSE(hub->GetUnlimitedStateOf("freeze"));
+
+    PassMinutes(59);
+    EXPECT_TRUE(hub->HasUnlimitedLives());
+    PassMinutes(1);
+    EXPECT_EQ(Prefs::GetString("lives_InventoryItem"), Record(5));
+}
+
+TEST_F(GoodsTest, RewardListsGroupByIdInOrderOfAppearance)
+{
+    CreateHub();
+    const RewardList first = {BaseReward::Counted("lives", 0), BaseReward::Counted("coins", 5), BaseReward::Unlimited("booster1", 15)};
+    const RewardList second = {BaseReward::Counted("booster1", 1), BaseReward::Counted("coins", 10)};
+    const RewardList both = InventoryManager::GroupTwoBaseRewardsLists(first, second);
+
+    EXPECT_EQ(both, (RewardList{BaseReward::Counted("coins", 15), first[2], second[0]}));
+    EXPECT_EQ(InventoryManager::GroupItemsInABaseRewardsList({{"booster1", true}}, both), RewardList{first[2]});
+    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"booster1"}, both), 16);
+    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(std::vector<InventoryItemId>{{"booster1"}}, both), 1);
+    EXPECT_EQ(FromJsonText<RewardList>(ToJsonText(both)), both);
+}
+
+TEST_F(GoodsTest, AmountsAreWrittenByTheirKind)
+{
+    CreateHub();
+    const std::pair<BaseReward, const char*> cases[] = {
+        {BaseReward::Counted("coins", 250), "250"},
+        {BaseReward::Counted("powerup1", 3), "x3"},
+        {BaseReward::Unlimited("lives", 59), "59 min"},
+        {BaseReward::Unlimited("lives", 60), "1h"},
+        {BaseReward::Unlimited("lives", 61), "1h 1m"},
+    };
+    for (const auto& [reward, text] : cases)
+        EXPECT_EQ(hub->GetAmountForRewardFormattedText(reward), text);
+    EXPECT_THROW(hub->GetRewardIconFor(BaseReward::Unlimited("coins", 1)), KeyNotFoundException);
+}
+
+TEST_F(GoodsTest, EveryRewardHasAViewAndADoubledOneCountsUp)
+{
+    CreateHub();
+    auto canvas = Kit::Canvas("Rewards", Kit::Layer::Pages);
+    Kit::Background(canvas, "backgrounds/home");
+    auto grid = canvas.Grid({.cellSize = {220, 220}, .spacing = {30, 60}});
+    std::vector<Ref<RewardView>> views;
+    for (const auto& entry : GameConfiguration::Get().rewardsViewDatabase->rewardTemplates)
+        views.push_back(CreateRewardView(grid, BaseReward::Of(entry->rewardIds.at(0), 90)));
+
+    const auto coins = views.at(0);
+    const auto doubling = coins->MultiplyAmountWithAnimation(BaseReward::Counted("coins", 90), 2, 0.5f, true);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("X2"));
+    doubling.Play();
+    RunSeconds(0.8);
+    Shot("/tmp/meta_rewards.png");
+    EXPECT_TRUE(Shows("X2"));
+    EXPECT_EQ(coins->ItemAmount()->Text(), "90");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("X2"));
+    EXPECT_EQ(coins->ItemAmount()->Text(), "180");
+}
+
+}
+
+}

@@ -1,0 +1,219 @@
+#include "hub_fixture.h"
+
+#include "engine/storage/prefs.h"
+#include "metagame/collectables/collectable.h"
+#include "metagame/collectables/collectable_data.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/goods/game_inventory_item.h"
+#include "metagame/hub/game_flow_state_machine.h"
+#include "metagame/timers/time_manager.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using enum GameFlowState;
+using Texts = std::vector<std::string>;
+
+TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
+{
+    StartAt(3);
+    std::vector<GameFlowState> states;
+    std::vector<bool> firstClears;
+    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add([&](GameFlowState state) { states.push_back(state); });
+    hub->On1stClear.Add([&](bool isFirst) { firstClears.push_back(isFirst); });
+
+    BeginLevel();
+    EXPECT_EQ(Prefs::GetInt("level-started"), 1);
+    EXPECT_EQ(Prefs::GetString("level-attempt"), R"({"_currentLevelIndex":3,"_attemptNumber":1})");
+    RunSeconds(50);
+    EXPECT_NEAR(game->shownTime, 50, 0.1);
+    hub->OnLevelWon();
+    hub->OnLevelWon();
+    EXPECT_EQ(log.Count("from LevelWon to LevelWon which is not allowed") > 0, true);
+    EXPECT_EQ(Prefs::GetInt("game-data"), 4);
+    EXPECT_EQ(Prefs::GetInt("level-started"), 0);
+    EXPECT_EQ(Prefs::GetInt("first-launch"), 1);
+    EXPECT_EQ(game->level->stars, 2);
+
+    hub->OnLevelVisualyCompleted();
+    view.Accept();
+    EXPECT_EQ(view.screen, "home");
+    EXPECT_EQ(states, (std::vector{LevelOpened, LevelTimerRunning, LevelWon, LevelVisualyCompleted, Home}));
+    EXPECT_EQ(firstClears, std::vector{true});
+    EXPECT_EQ(hub->CurrentLevelIndexInProgression(), 3);
+}
+
+TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
+{
+    StartAt(1);
+    for (int level : {1, 2})
+    {
+        ASSERT_EQ(hub->GetGameFlowState(), LevelOpened);
+        EXPECT_EQ(game->level->globalLevelIndex, level);
+        game->finishAnimation();
+        WinLevel();
+    }
+    EXPECT_EQ(view.screen, "home");
+}
+
+TEST_F(HubTest, StarsFollowTheTimeThatIsLeft)
+{
+    StartAt(3);
+    BeginLevel();
+    for (const auto [secondsLeft, stars] : {std::pair{60, 3}, {59, 2}, {30, 2}, {29, 1}, {0, 1}})
+    {
+        hub->DecreaseTimer(static_cast<int>(game->level->TimeRemaining()) - secondsLeft);
+        EXPECT_EQ(game->CalculateStars(*game->level), stars) << secondsLeft;
+    }
+}
+
+TEST_F(HubTest, RevivesAreCountedAndTheirTimeIsPartOfTheCompletionTime)
+{
+    StartAt(3);
+    BeginLevel();
+    const auto loseAndRevive = [&](bool usingCoins) {
+        RunUntil([&] { return hub->GetGameFlowState() == LevelVisualyCompleted; }, "the time-out", 101);
+        EXPECT_EQ(view.screen, "revive");
+        view.revive(usingCoins, !usingCoins);
+        game->finishAnimation();
+    };
+    loseAndRevive(true);
+    EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 60);
+    loseAndRevive(false);
+    EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 15);
+    RunSeconds(12);
+
+    const LevelRuntimeData& level = *game->level;
+    EXPECT_NEAR(level.CompletionTime(), 100 + 60 + 12, 0.1);
+    EXPECT_EQ(level.totalTimeRunsOutRevivesUsed, 2);
+    EXPECT_EQ(level.timeIsUpRevivesCountUsingCoins, 1);
+    EXPECT_EQ(level.timeIsUpRevivesCountUsingRewardedVideo, 1);
+    EXPECT_EQ(level.timeIsUpRevivesUsedAfterStep1, 1);
+    EXPECT_EQ(level.totalNoMoreMovesRevivesUsed, 0);
+}
+
+TEST_F(HubTest, GivingUpTakesALifeAndAReplayAsksForNone)
+{
+    StartAt(3);
+    SetAmount("lives", 1);
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    EXPECT_EQ(hub->LivesCount(), 1);
+    view.Decline();
+    EXPECT_EQ(hub->LivesCount(), 0);
+
+    ASSERT_EQ(view.screen, "failed");
+    view.Accept();
+    EXPECT_EQ(game->calls.back(), "open True False False");
+    EXPECT_EQ(hub->GetLevelAttemptData().AttemptNumber(), 2);
+
+    game->finishAnimation();
+    hub->PauseGame();
+    view.Decline();
+    view.Decline();
+    hub->OpenLevel(false);
+    EXPECT_EQ(view.screen, "more lives");
+    EXPECT_EQ(hub->GetGameFlowState(), Home);
+}
+
+TEST_F(AdHubTest, WithoutLivesALossLeadsHomeOrStraightToAReplay)
+{
+    StartAt(3);
+    hub->BuyUnlimitedItemFromStore("extra_time_booster", 10, true);
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    hub->OpenLevel(true);
+    game->finishAnimation();
+    hub->PauseGame();
+    view.Decline();
+
+    EXPECT_EQ(game->calls, (Texts{"open False False True", "open True False True", "close"}));
+    EXPECT_EQ(view.screen, "home");
+    EXPECT_EQ(hub->LivesCount(), 5);
+}
+
+TEST_F(HubTest, OnlyTheAdEditionReplaysFromTheReviveOffer)
+{
+    for (const auto strategy : {MonetizationStrategy::IAP, MonetizationStrategy::AD})
+    {
+        GameFlowStateMachine machine(strategy, [](GameFlowState) {});
+        for (const auto state : {LevelOpened, LevelTimerRunning, LevelLost, LevelVisualyCompleted})
+            ASSERT_TRUE(machine.TransitionToState(state));
+        EXPECT_THROW(machine.TransitionToState(None), KeyNotFoundException);
+        EXPECT_EQ(machine.TransitionToState(LevelOpened), strategy == MonetizationStrategy::AD);
+    }
+}
+
+TEST_F(HubTest, LosingFocusPausesARunningLevel)
+{
+    StartAt(3);
+    BeginLevel();
+    SetFocus(false);
+    SetFocus(true);
+    ASSERT_EQ(view.screen, "pause");
+    EXPECT_TRUE(Prefs::HasKey("last-save-version"));
+    RunSeconds(5);
+    EXPECT_NEAR(game->shownTime, 100, 0.1);
+    view.Accept();
+    EXPECT_TRUE(hub->TimerIsRunning());
+}
+
+TEST_F(HubTest, ALevelLeftOpenCostsALifeAndDamagedRecordsCountAsAbsent)
+{
+    Prefs::SetInt("level-started", 1);
+    for (const char* key : {"level-attempt", "level-data-for-skill", "coins_InventoryItem", "freeze_Tutorial_step"})
+        Prefs::SetString(key, "{broken");
+    Prefs::SetString("tutorial-data", "{}");
+    Prefs::SetString("freeze_InventoryItem", R"({"CurrentAmount":9})");
+    CreateHub();
+
+    EXPECT_EQ(hub->LivesCount(), 4);
+    EXPECT_EQ(Prefs::GetInt("level-started"), 0);
+    EXPECT_EQ(Amount("coins"), GameInventoryItem::WithKey("coins")->startingAmount);
+    EXPECT_EQ(Amount("freeze"), 9);
+}
+
+TEST_F(HubTest, SkillIsRatedOnceFromTheTrackedLevels)
+{
+    StartAt(3);
+    for (int level = 3; level <= 6; ++level)
+    {
+        BeginLevel();
+        WinLevel();
+    }
+    EXPECT_EQ(game->skillSamples.size(), 2u);
+    EXPECT_EQ(Prefs::GetString("level-data-for-skill"), R"([{"GlobalLevelIndex":4,"CompletionTime":0.0},{"GlobalLevelIndex":5,"CompletionTime":0.0}])");
+}
+
+TEST_F(HubTest, ARecordTellsCollectablesApartAndACloneLeavesItsRelayAlone)
+{
+    CreateHub();
+    const auto token = std::make_shared<Collectable>();
+    const CollectableData red(0, token, 3, 0, 2, true);
+    const CollectableData blue(1, token, 3, 0, 1, false);
+    TimeManager timer(*hub);
+    int updates = 0;
+    LevelRuntimeData level(1, {}, timer, std::identity(), [&](int) { return std::vector{red, blue}; }, [&](auto...) { ++updates; });
+
+    level.OnCollectCollectable(red, 2);
+    level.Clone()->OnCollectCollectable(blue, 1);
+    EXPECT_EQ(level.GetCollectedCollectableAmount(red), 4);
+    EXPECT_EQ(level.GetGroupCollectedCollectableAmount(blue), 5);
+    EXPECT_EQ(level.GetCollectedCollectables(false).size(), 1u);
+    EXPECT_EQ(level.GetCollectedCollectableAmount(CollectableData(7, token, 1, 1, 1, true)), 0);
+
+    level.Clone()->Dispose();
+    timer.FreezePowerUp();
+    level.Dispose();
+    timer.AddSecondsToRemainingTime(1);
+    EXPECT_EQ(updates, 1);
+}
+
+}
+
+}

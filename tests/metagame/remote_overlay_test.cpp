@@ -1,0 +1,133 @@
+#include "hub_fixture.h"
+
+#include "ads/config/inventory_ads_extension.h"
+#include "app_core/backend/remote_config.h"
+#include "app_core/data/inventory.h"
+#include "challenges/core/base_challenge_properties.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "foundation/events/game_event_listener.h"
+#include "support/mock_cloud.h"
+#include "metagame/config/dez_configs_updater.h"
+#include "metagame/config/value_assets.h"
+#include "metagame/startup/ad_unit_availability_controller.h"
+#include "metagame/startup/first_open_remote_config_fetch_monitor.h"
+#include "metagame/startup/gameplay_scene_loader.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+Ref<DEZConfigsUpdater> AddUpdater()
+{
+    return SceneObject::Create("Updater")->Add<DEZConfigsUpdater>();
+}
+
+TEST_F(HubTest, TheShippedDefaultsCoverEveryKey)
+{
+    StartBackend();
+    AddUpdater();
+    EXPECT_EQ(log.Count("RC value requested"), 0);
+    EXPECT_EQ(log.Count("cannot be used"), 0);
+    EXPECT_EQ(log.Count("FortuneWheelRcData"), 0);
+}
+
+TEST_F(HubTest, ABadRemoteValueIsReportedAndTheRestOfThePassRuns)
+{
+    GameConfiguration& configuration = GameConfiguration::Get();
+    const auto jigsaw = std::make_shared<BaseChallengeProperties>();
+    configuration.jigsawProperties = Ref<BaseChallengeProperties>(jigsaw);
+    StartBackend();
+    int passes = 0;
+    AddUpdater()->OnRemoteConfigUpdated.Add([&] { ++passes; });
+
+    Fetch(R"({"DEZ_time_multiplier": "fast", "iap_cat_level_limit": 0, "DEZ_renovate": "[", "DEZ_fortune_wheel": "{",
+              "DEZ_renovate_jigsaw_activation_level": 7, "DEZ_lives_regeneration_interval": 20,
+              "DEZ_ads_starting_level": {"BannerStartingLevel": 2}, "DEZ_revive_rewarded_video": {"StartingLevel": 3}})");
+    EXPECT_EQ(passes, 1);
+    EXPECT_GT(log.Count("DEZ_time_multiplier cannot be used"), 0);
+    EXPECT_EQ(log.Count("Error while parsing FortuneWheelRcData: "), 1);
+    EXPECT_EQ(ValueAssets::TimeMultiplier().floatValue, 1);
+    EXPECT_EQ(ValueAssets::IapCatLevelLimit().intValue, 0);
+    EXPECT_EQ(jigsaw->minimumLevel, 7);
+    EXPECT_EQ(configuration.adsStartingLevelConfigs.bannerStartingLevel, 2);
+    EXPECT_EQ(configuration.rewardedVideoConfig->startingLevel, 3);
+
+    Fetch(R"({"DEZ_time_multiplier": 2, "DEZ_lives_regeneration_interval": 0})");
+    EXPECT_EQ(ValueAssets::TimeMultiplier().floatValue, 2);
+    EXPECT_EQ(ValueAssets::LivesRegenerationMinutes().intValue, 20);
+}
+
+TEST_F(AdHubTest, TheAdEditionIgnoresTheKeysForLives)
+{
+    StartBackend(R"({"DEZ_lives_regeneration_interval": 20})");
+    AddUpdater();
+    EXPECT_EQ(ValueAssets::LivesRegenerationMinutes().intValue, 30);
+    EXPECT_TRUE(GameFeatures::WisdomFeature());
+    EXPECT_FALSE(GameFeatures::BottomNavigationEnabled());
+}
+
+TEST_F(HubTest, TheFirstLaunchWaitsForTheFetch)
+{
+    FirstOpenRemoteConfigFetchMonitor::Initialize();
+    RunSeconds(1);
+    EXPECT_FALSE(FirstOpenRemoteConfigFetchMonitor::CanProceedToGameplay());
+    StartBackend();
+    RunSeconds(0.2);
+    EXPECT_TRUE(FirstOpenRemoteConfigFetchMonitor::CanProceedToGameplay());
+    EXPECT_TRUE(Prefs::HasKey("first_open_rc_first_launch"));
+}
+
+TEST_F(HubTest, TheFirstLaunchStopsWaitingAfterTenSeconds)
+{
+    FirstOpenRemoteConfigFetchMonitor::Initialize();
+    RemoteConfig::Instance().InitializeAsync().Forget();
+    RunSeconds(9.5);
+    EXPECT_FALSE(FirstOpenRemoteConfigFetchMonitor::CanProceedToGameplay());
+    RunSeconds(1);
+    EXPECT_TRUE(FirstOpenRemoteConfigFetchMonitor::CanProceedToGameplay());
+}
+
+TEST_F(HubTest, SuppressionItemsAreLentToNewPlayersAndBoughtOnesStay)
+{
+    using namespace InventoryAdsExtension;
+    StartBackend();
+    CreateHub();
+    const auto ads = std::make_shared<AdUnitAvailabilityController>();
+    ads->CheckWhenInventoryIsReady().Forget();
+    static MockCloud cloud;
+    const auto inventory = MainLib::Inventory::CreateInstance();
+    inventory->Initialize(cloud, RemoteConfig::Instance());
+    RunSeconds(1);
+    EXPECT_EQ(Prefs::GetInt("item_no_footers_DueToLevelIndexLimit"), 1);
+    EXPECT_FALSE(ads->IsAnyNoAdsItemPurchased());
+
+    inventory->AddItem(NoInterstitialsItemId, 1);
+    hub->DebugSetGlobalLevelIndex(6);
+    ads->CheckAdsStartingLevel();
+    EXPECT_FALSE(HasNoFootersItem(*inventory));
+    EXPECT_TRUE(HasNoMrecsItem(*inventory));
+
+    hub->DebugSetGlobalLevelIndex(14);
+    ads->CheckAdsStartingLevel();
+    ads->CheckAdsStartingLevel();
+    EXPECT_TRUE(ads->IsNoInterstitialsItemPurchased());
+}
+
+TEST_F(HubTest, TheSceneLoaderAnnouncesOnlyItsOwnScene)
+{
+    Scenes::Register("Mine", [] {});
+    Scenes::Register("Other", [] {});
+    const auto loader = SceneObject::Create("Loader")->Add<GameplaySceneLoader>("Mine");
+    int announced = 0;
+    Listen(loader->Owner(), loader->GameplaySceneLoadedEvent, [&] { ++announced; });
+    RunFrames(2);
+    Scenes::LoadNow("Other", LoadMode::Additive);
+    EXPECT_EQ(announced, 1);
+}
+
+}
+
+}

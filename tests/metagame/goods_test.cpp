@@ -26,7 +26,7 @@ protected:
     static void StoreTimer(const std::string& key, double minutes, double minutesAgo)
     {
         const DateTime start = DateTime::Now() - TimeSpan::FromMinutes(minutesAgo);
-        Prefs::SetString(key, ToJsonText(TimerRequestData(TimeSpan::FromMinutes(minutes), start, 1, true, true, false)));
+        Prefs::SetString(key, ToJsonText(TimerRequestData{TimeSpan::FromMinutes(minutes).Ticks(), start.Ticks(), 1, true, true, false}));
     }
 
     static std::string Record(int amount, bool isUnlimited = false)
@@ -138,7 +138,7 @@ TEST_F(GoodsTest, EveryRewardHasAViewAndADoubledOneCountsUp)
     CreateHub();
     auto canvas = Kit::Canvas("Rewards", Kit::Layer::Pages);
     Kit::Background(canvas, "backgrounds/home");
-    auto grid = canvas.Grid({.cellSize = {220, 220}, .spacing = {30, 60}});
+    auto grid = canvas.Grid({.cell = {220, 220}, .spacing = {30, 60}});
     std::vector<Ref<RewardView>> views;
     for (const auto& entry : GameConfiguration::Get().rewardsViewDatabase->rewardTemplates)
         views.push_back(CreateRewardView(grid, BaseReward::Of(entry->rewardIds.at(0), 90)));

@@ -54,9 +54,9 @@ TEST_F(PopupManagerTest, ShowsItsSequenceByPriorityOneAtATime)
     Close();
     Close();
     EXPECT_EQ(shown, "abc");
-    EXPECT_FALSE(sequence.IsCompleted());
+    EXPECT_FALSE(sequence.IsDone());
     Close();
-    EXPECT_TRUE(sequence.IsCompleted());
+    EXPECT_TRUE(sequence.IsDone());
 }
 
 TEST_F(PopupManagerTest, DroppedAndDestroyedPopupsDoNotKeepASequenceWaiting)
@@ -71,7 +71,7 @@ TEST_F(PopupManagerTest, DroppedAndDestroyedPopupsDoNotKeepASequenceWaiting)
     destroyed.reset();
     Close();
     EXPECT_EQ(shown, "a");
-    EXPECT_TRUE(sequence.IsCompleted());
+    EXPECT_TRUE(sequence.IsDone());
 }
 
 }

@@ -97,7 +97,7 @@ TEST_F(HubTest, SuppressionItemsAreLentToNewPlayersAndBoughtOnesStay)
     CreateHub();
     const auto ads = std::make_shared<AdUnitAvailabilityController>();
     ads->CheckWhenInventoryIsReady().Forget();
-    static MockCloud cloud;
+    static MockDataCloud cloud;
     const auto inventory = MainLib::Inventory::CreateInstance();
     inventory->Initialize(cloud, RemoteConfig::Instance());
     RunSeconds(1);

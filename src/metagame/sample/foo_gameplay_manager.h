@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/node.h"
 #include "metagame/level/a_gameplay_manager.h"
 

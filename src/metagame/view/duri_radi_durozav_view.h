@@ -14,13 +14,13 @@ class AResultsPanel;
 class ARevivePanel;
 class BaseChallengeController;
 class BoosterPanel;
+class ButtonScreenManager;
 class ChestChallengeDataManager;
 class CompactStorePopupPanel;
 class ConsumablesStorePanel;
 class DezAudioManager;
 class FullScreenStorePanel;
 class HapticsManager;
-class HomeButtonScreenManager;
 class HomeScreenPanel;
 class LevelFailedLivesPanel;
 class LivesPanel;
@@ -106,7 +106,7 @@ public:
 
     bool ResultsSupportsChallengeButtons() const;
     Ref<APlayButton> GetHomePlayButton() const;
-    Ref<HomeButtonScreenManager> GetHomeButtonScreenManager() const;
+    Ref<ButtonScreenManager> GetHomeButtonScreenManager() const;
 
     /// For panels that open over both the home and the results screen.
     const Ref<SceneObject>& MultiplePlacesParent() const { return _wiring.multiplePlacesParent; }
@@ -147,6 +147,7 @@ private:
     Task<> Prepare();
     void InstantiatePanels();
     Task<> WaitForChallengesInitialization();
+    Ref<ButtonScreenManager> ResultsButtonScreenManager() const;
 
     void SetSounds(bool soundOn);
     void SetMusic(bool musicOn);

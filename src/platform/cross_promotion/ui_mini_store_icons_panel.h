@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/singletons/singleton_behaviour.h"
+#include "runtime/event.h"
+
+namespace Tumbletile
+{
+
+/// The mini store, which shows the maker's other games.
+class UiMiniStoreIconsPanel : public Singletons::SingletonBehaviour<UiMiniStoreIconsPanel>
+{
+public:
+    Event<> OnOpen;
+    Event<> OnClose;
+};
+
+}

@@ -168,7 +168,7 @@ void DuriRadiDurozavView::SetMusic(bool musicOn)
 
 void DuriRadiDurozavView::SetVibration(bool vibrationOn)
 {
-    _wiring.hapticsManager->vibrationEnabled = vibrationOn;
+    _wiring.hapticsManager->ToggleVibration(vibrationOn);
 }
 
 // The screens of the level flow.

@@ -12,7 +12,7 @@ public:
     using PanelWithBackground::PanelWithBackground;
 
     void Show(Callback onLivesRefilled, Callback onPopupClosed);
-    void EnablePanel(bool showBackground);
+    void EnablePanel(bool popupModeLevelFailed);
 };
 
 }

@@ -2,9 +2,9 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "foundation/events/game_event_listener.h"
 #include "kit/canvases.h"
 #include "kit/pictures.h"
-#include "foundation/events/game_event_listener.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/goods/game_inventory_item.h"
 #include "metagame/goods/inventory_manager.h"
@@ -26,12 +26,14 @@ protected:
     static void StoreTimer(const std::string& key, double minutes, double minutesAgo)
     {
         const DateTime start = DateTime::Now() - TimeSpan::FromMinutes(minutesAgo);
-        Prefs::SetString(key, ToJsonText(TimerRequestData{TimeSpan::FromMinutes(minutes).Ticks(), start.Ticks(), 1, true, true, false}));
+        Prefs::SetString(key, ToJsonText(TimerRequestData{TimeSpan::FromMinutes(minutes).Ticks(), start.Ticks(), 1,
+                                                          true, true, false}));
     }
 
     static std::string Record(int amount, bool isUnlimited = false)
     {
-        return Format(R"({{"CurrentAmount":{0},"UserCurrentlyHasUnlimited":{1},"Active":false}})", amount, isUnlimited ? "true" : "false");
+        return Format(R"({{"CurrentAmount":{0},"UserCurrentlyHasUnlimited":{1},"Active":false}})", amount,
+                      isUnlimited ? "true" : "false");
     }
 
     void PassMinutes(double minutes)
@@ -92,7 +94,9 @@ TEST_F(GoodsTest, RewardsGrantCountsAndUnlimitedTime)
     DuriRadiDurozavEventsManager::Get()->OnInventoryChanged.Add([&] { ++relayed; });
 
     const auto halfAnHour = BaseReward::Unlimited("lives", 30);
-    hub->UpdateUserInventoryFromRewards({BaseReward::Counted("coins", 50), BaseReward::Counted("unknown", 1), halfAnHour, halfAnHour, BaseReward::Unlimited("freeze", 5)}, false);
+    hub->UpdateUserInventoryFromRewards({BaseReward::Counted("coins", 50), BaseReward::Counted("unknown", 1),
+                                         halfAnHour, halfAnHour, BaseReward::Unlimited("freeze", 5)},
+                                        false);
     EXPECT_EQ(Prefs::GetString("coins_InventoryItem"), Record(coins + 50));
     EXPECT_EQ(counterUpdates, 0);
     EXPECT_EQ(relayed, 4);
@@ -107,14 +111,16 @@ TEST_F(GoodsTest, RewardsGrantCountsAndUnlimitedTime)
 TEST_F(GoodsTest, RewardListsGroupByIdInOrderOfAppearance)
 {
     CreateHub();
-    const RewardList first = {BaseReward::Counted("lives", 0), BaseReward::Counted("coins", 5), BaseReward::Unlimited("booster1", 15)};
+    const RewardList first = {BaseReward::Counted("lives", 0), BaseReward::Counted("coins", 5),
+                              BaseReward::Unlimited("booster1", 15)};
     const RewardList second = {BaseReward::Counted("booster1", 1), BaseReward::Counted("coins", 10)};
     const RewardList both = InventoryManager::GroupTwoBaseRewardsLists(first, second);
 
     EXPECT_EQ(both, (RewardList{BaseReward::Counted("coins", 15), first[2], second[0]}));
     EXPECT_EQ(InventoryManager::GroupItemsInABaseRewardsList({{"booster1", true}}, both), RewardList{first[2]});
     EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"booster1"}, both), 16);
-    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(std::vector<InventoryItemId>{{"booster1"}}, both), 1);
+    EXPECT_EQ(
+        InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(std::vector<InventoryItemId>{{"booster1"}}, both), 1);
     EXPECT_EQ(FromJsonText<RewardList>(ToJsonText(both)), both);
 }
 
@@ -122,10 +128,8 @@ TEST_F(GoodsTest, AmountsAreWrittenByTheirKind)
 {
     CreateHub();
     const std::pair<BaseReward, const char*> cases[] = {
-        {BaseReward::Counted("coins", 250), "250"},
-        {BaseReward::Counted("powerup1", 3), "x3"},
-        {BaseReward::Unlimited("lives", 59), "59 min"},
-        {BaseReward::Unlimited("lives", 60), "1h"},
+        {BaseReward::Counted("coins", 250), "250"},     {BaseReward::Counted("powerup1", 3), "x3"},
+        {BaseReward::Unlimited("lives", 59), "59 min"}, {BaseReward::Unlimited("lives", 60), "1h"},
         {BaseReward::Unlimited("lives", 61), "1h 1m"},
     };
     for (const auto& [reward, text] : cases)
@@ -149,7 +153,6 @@ TEST_F(GoodsTest, EveryRewardHasAViewAndADoubledOneCountsUp)
     EXPECT_FALSE(Shows("X2"));
     doubling.Play();
     RunSeconds(0.8);
-    Shot("/tmp/meta_rewards.png");
     EXPECT_TRUE(Shows("X2"));
     EXPECT_EQ(coins->ItemAmount()->Text(), "90");
     RunSeconds(1);

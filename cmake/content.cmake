@@ -7,6 +7,7 @@ file(CREATE_LINK "${PROJECT_SOURCE_DIR}/assets" "${TUMBLETILE_SHARE_DIR}/assets"
 
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets" "${TUMBLETILE_SHARE_DIR}/rendered" DESTINATION share/tumbletile)
 
+add_subdirectory(authoring/levels)
 add_subdirectory(authoring/sounds)
 
 # The programs that run the game need the sounds. No library does, so compiling never waits for them.

@@ -43,6 +43,7 @@ private:
     Ref<Models::Progression> _builtIn;
     RcProgression _rcProgression;
     std::shared_ptr<const LevelData> _currentLevel;
+    int _currentLevelIndex = 0;
     std::string _currentProgression;
 };
 

@@ -28,6 +28,9 @@ struct LevelData : ILevel
     /// A level of tier n is played n times with its normal distribution, then with the easy one; tier 0 never eases.
     bool IsEasedOn(int attemptNumber, int maximumTier) const;
 
+    /// Throws `InvalidDataException`, saying why, when the game could not show the level or nobody could win it.
+    void EnsurePlayable() const;
+
     void LogNumberOfNormalTargets() const;
 
     void Fields(JsonFields& field);

@@ -1,0 +1,27 @@
+#include "tile_match/level_data/layered/level_boundaries.h"
+
+namespace Tumbletile
+{
+
+std::array<SerializedVector2, 4> LevelBoundaries::ToArray() const
+{
+    return {leftMostTilePos, rightMostTilePos, topMostTilePos, bottomMostTilePos};
+}
+
+std::string LevelBoundaries::GetHashString() const
+{
+    std::string text;
+    for (const SerializedVector2& position : ToArray())
+        text += position.ToString();
+    return text;
+}
+
+void LevelBoundaries::Fields(JsonFields& field)
+{
+    field("leftMostTilePos", leftMostTilePos);
+    field("rightMostTilePos", rightMostTilePos);
+    field("topMostTilePos", topMostTilePos);
+    field("bottomMostTilePos", bottomMostTilePos);
+}
+
+}

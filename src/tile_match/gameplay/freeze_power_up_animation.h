@@ -26,13 +26,13 @@ public:
 
     explicit FreezePowerUpAnimation(Wiring wiring) : _parts(std::move(wiring)) {}
 
-    /// Both hide the overlay at once.
-    void SetupEvents();
-    void OnCloseLevel();
+    void SetupEvents() { HideAtOnce(); }
+    void OnCloseLevel() { HideAtOnce(); }
 
     void OnTimerStateChanged(float timeRemaining, bool frozen, float frozenCurrentDuration, int frozenMaxDuration);
 
 private:
+    void HideAtOnce();
     void EnableAnimation(bool enable, bool instant);
 
     Wiring _parts;

@@ -4,6 +4,8 @@
 #include "tile_match/board/base_level_manager.h"
 #include "tile_match/board/fetch_tiles_type.h"
 
+#include <map>
+
 namespace Tumbletile
 {
 
@@ -11,6 +13,7 @@ class Collectable;
 class CollectablesDatabase;
 class HapticsConfiguration;
 class KRLCollectableView;
+class SpecialTilesConfiguration;
 class TutorialStep;
 struct LevelData;
 
@@ -48,6 +51,14 @@ public:
     std::vector<int> ListWithIdsToCreate(const TileKinds& tiles, Level& level, int uniqueTilesCount,
                                          const OrderedMap<int, TileType>& predefinedSpecialTiles) override;
 
+    /// These prepare a layered level.
+    static void CalculateLevelTargets(Level& level, float targetMultiplier);
+    static Ref<SpecialTilesConfiguration> GetSpecialTilesConfiguration();
+    static bool ShouldAddSpecialTile(int globalLevelIndex, TileType tileType);
+    static int GetFirstLevelOfSpecialTile(TileType tileType);
+    /// One of the layers that have tiles.
+    static std::shared_ptr<LayerData> GetRandomLayerData(const LayerDataMap& layerDatas);
+
     // The board's records and layers.
 
     void SetTileData(const TileDataList& tileDatas);
@@ -56,10 +67,21 @@ public:
                                                       const LayerDataMap& currentLayerData) const override;
     LayerDataList GetAvailableLayers() const override;
     Task<> UpdateTileViewsSpriteState(bool checkForCollectables);
+    void CreateBlockingTilesMap(const Level& level);
     void CheckBlockingTilesOnTileSelected(int tileUniqueId);
     void CheckBlockingTilesOnUndo(int tileUniqueId, int layerId);
     std::vector<Ref<MahjongCommon::TileView>> GetAllRemainingTilesView(bool includeTopLayer) const;
+    std::vector<Ref<MahjongCommon::TileView>> GetAllStartingTilesView() const;
     void ResetLayersAndTiles() override;
+
+    /// Builds a layer of the layered board again from its record, off the screen.
+    void CreateLayerFromData(const Ref<SceneObject>& parentGo, const LayerData& layerData, const LevelBoundaries& levelBoundaries);
+    /// `previousLayer` is empty for the bottom one.
+    static Vector3 GetLayerPos(int layerId, const Layer& layer, const Ref<LayerView>& previousLayer);
+
+    /// These two do nothing on the pile.
+    void DebugRemoveOffsetsFromLayers() const;
+    void DebugEnableOffsetsToLayers() const;
 
     // Moves and removals.
 
@@ -101,7 +123,14 @@ private:
     void InstantiateEffect(const Template<SceneObject>& effect, Vector3 position);
     Task<> LightningBoltEffectRoutine(int matches, bool superLightningBolt, Action onEffectFinished);
 
+    Ref<MahjongCommon::TileView> CreateTileViewFromData(const Ref<SceneObject>& parent, const TileData& tileData);
+    /// Frees or blocks a tile that is still on the board.
+    void RefreshBlocking(int tileUniqueId, bool checkForCollectables) const;
+
     Wiring _wiring;
+    /// By unique id: the tiles that lie on a tile, at the start and now.
+    std::map<int, std::vector<int>> _startingTilesBlockingMap;
+    std::map<int, std::vector<int>> _remainingTilesBlockingMap;
 };
 
 }

@@ -39,7 +39,8 @@ void ScoreManager::PlayerScored(Vector2 spawnPointsPos)
     const float points = _scorePointsQueue.front();
     _scorePointsQueue.pop_front();
     MahjongEventsManager::Get()->OnPlayerScored(points, spawnPointsPos);
-    KrlAudio::PlayerScored(_noOfCombos);
+    if (const auto audio = KrlAudio::Get())
+        audio->PlayerScored(_noOfCombos);
 }
 
 void ScoreManager::OnCollectCollectableKeepCombo()

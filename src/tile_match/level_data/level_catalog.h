@@ -33,11 +33,12 @@ public:
 
     /// Where the last level came from: the remote hash, or "Default".
     const std::string& CurrentProgression() const { return _currentProgression; }
-    const RcProgression& Remote() const { return _rcProgression; }
+
+    /// Null when there is none, or when it is damaged or cannot be played, which is reported.
+    std::shared_ptr<const LevelData> FindRemoteLevel(int levelNumber) const;
 
 private:
     void ClearRemote();
-    std::shared_ptr<const LevelData> FindRemoteLevel(int levelNumber) const;
     std::shared_ptr<const LevelData> BuiltInLevel(int index) const;
 
     Ref<Models::Progression> _builtIn;

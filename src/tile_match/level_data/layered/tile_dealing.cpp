@@ -14,6 +14,8 @@ namespace
 
 using Constants::TilesPerMatch;
 
+constexpr int SearchedKinds = 999;
+
 bool Holds(const std::vector<int>& list, int value)
 {
     return std::ranges::find(list, value) != list.end();
@@ -68,7 +70,7 @@ void ChooseFillerKinds(Draft& draft, int needed, const OrderedMap<int, int>& obj
     }
     if (needed > 0)
         std::ranges::for_each(kindsAlreadyChosen, takeIfUnused);
-    for (int kind = 0; needed > 0; ++kind)
+    for (int kind = 0; kind < SearchedKinds && needed > 0; ++kind)
         takeIfUnused(kind);
 }
 

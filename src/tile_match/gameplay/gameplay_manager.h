@@ -73,7 +73,7 @@ public:
     void CloseLevel() override;
     void UpdateTimer(float timeRemaining, bool isFrozen, float frozenCurrentDuration, int frozenMaxDuration) override;
     bool LevelIsAboveCompletionThreshold() const override;
-    Analytics::Parameters GetLevelEndExtraParameters() const override;
+    Parameters GetLevelEndExtraParameters() const override;
     int GetWisdomPoints() const override;
 
     void ApplyPowerUp1() override;

@@ -6,11 +6,12 @@
 #include "app_core/backend/firebase_core.h"
 #include "app_core/installation/installation_info.h"
 #include "foundation/config/configuration_manager.h"
+#include "foundation/core/singletons/main_thread_dispatcher.h"
+#include "metagame/progression/dez_version.h"
+#include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/localization/localization_settings.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
-#include "metagame/progression/dez_version.h"
-#include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 
 namespace Tumbletile
 {
@@ -20,6 +21,7 @@ Startup::Hooks HooksBeforeFirstScene()
     Startup::Hooks hooks;
 
     // Configuration and preloaded assets.
+    hooks.push_back(Tarvella::Core::MainThreadDispatcher::Initialize);
     hooks.push_back(ConfigurationManager::Initialize);
     hooks.push_back(LoadServiceLibraryAssets);
     hooks.push_back(ChooseTemplates);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "runtime/ref.h"
+
+#include <source_location>
+#include <string>
+#include <vector>
+
+/// The core library's structured log: records with a severity, a channel and a place, for filters and listeners.
+namespace Tumbletile::Tarvella::Core::Logger
+{
+
+enum class LogSeverity
+{
+    Message,
+    Warning,
+    Error,
+};
+
+struct LogStackFrame
+{
+    std::string methodName;
+    std::string fileName;
+    int lineNumber;
+
+    std::string FormattedMethodNameWithFileName() const;
+};
+
+struct LogInfo
+{
+    Ref<Object> source;
+    std::string channel;
+    LogSeverity severity;
+    std::string message;
+
+    /// The nearest frame first.
+    std::vector<LogStackFrame> callstack;
+};
+
+class ILogListener
+{
+public:
+    virtual ~ILogListener() = default;
+    virtual void Log(const LogInfo& info) = 0;
+};
+
+class IFilter
+{
+public:
+    virtual ~IFilter() = default;
+    virtual bool ShouldDiscardLog(const LogInfo& info) = 0;
+};
+
+/// Any thread may log. What a listener or a filter itself logs is dropped.
+namespace LogProcessor
+{
+constexpr std::size_t MaxMessagesToKeep = 1000;
+
+/// Filters the record, keeps it, and hands it to the listeners and the engine's log.
+void Log(const LogInfo& info);
+
+void AddLogListener(std::shared_ptr<ILogListener> listener, bool populateWithExistingMessages = true);
+void AddFilter(std::shared_ptr<IFilter> filter);
+
+/// From now on the engine's own lines become records too.
+void AttachLoggerToEngineLogger();
+}
+
+/// Where a message comes from. The place is the caller's.
+struct Origin
+{
+    std::string channel = {};
+    Ref<Object> context = {};
+    std::source_location place = std::source_location::current();
+};
+
+namespace Log
+{
+/// These three only log in a development build.
+void Info(std::string message, const Origin& origin = {});
+void Warning(std::string message, const Origin& origin = {});
+void Error(std::string message, const Origin& origin = {});
+
+void LogRelease(std::string message, const Origin& origin = {});
+}
+
+}

@@ -1,0 +1,216 @@
+#include "engine/storage/data_folder.h"
+#include "foundation/core/events/application_events.h"
+#include "foundation/core/events/behaviour_events.h"
+#include "foundation/core/events/event_dispatcher.h"
+#include "foundation/core/events/signal.h"
+#include "foundation/core/logger/logger_file.h"
+#include "foundation/core/services/services_registerer.h"
+#include "foundation/core/time/time_utilities.h"
+#include "foundation/reflection/reflection.h"
+#include "support/engine_test.h"
+#include "support/log_recorder.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Tumbletile::Tarvella::Core
+{
+namespace
+{
+
+class CoreMessaging : public EngineTest
+{
+protected:
+    std::string Heard() { return std::exchange(heard, {}); }
+
+    std::string heard;
+    LogRecorder log;
+};
+
+TEST_F(CoreMessaging, ADispatcherServesTheEventsSubscribersFirstAndSurvivesAThrow)
+{
+    EventDispatcher<int, char> dispatcher;
+    const auto hears = [this](char name) { return [this, name](int, char argument) { heard += {name, argument}; }; };
+    const int all = 0, one = 0, thrower = 0;
+    dispatcher.AddSubscriber(1, hears('x'), &all);
+    dispatcher.AddSubscriber(hears('a'), &all);
+    dispatcher.AddSubscriber(hears('y'), &all);
+    dispatcher.AddSubscriber(1, hears('z'), &all);
+    dispatcher.AddSubscriber(1, [](int, char) { throw Exception("boom"); }, &thrower);
+    dispatcher.AddSubscriber(1, hears('o'), &one);
+
+    dispatcher.Publish(1, '!');
+    dispatcher.RemoveSubscriber(1, &one);
+    dispatcher.Publish(1, '?');
+
+    EXPECT_EQ(Heard(), "o!a!a?");
+    EXPECT_EQ(log.Count("boom"), 2);
+    EXPECT_EQ(log.Count("subscribing all events"), 1);
+}
+
+class Bell : public Component
+{
+public:
+    static void DescribeMembers()
+    {
+        Reflection::Describe<Bell>().Field("_rings", &Bell::_rings).Method("Ring", &Bell::Ring);
+    }
+
+private:
+    int Ring(int times) { return _rings += times; }
+
+    int _rings = 0;
+};
+
+TEST_F(CoreMessaging, DescribedMembersAreReachedByNameAndBySignal)
+{
+    using namespace Reflection;
+    Bell::DescribeMembers();
+    const auto bell = SceneObject::Create("Bell")->Add<Bell>();
+    SetReflectedField(*bell, "_rings", 10);
+    EXPECT_EQ(CallViaReflection<int>(*bell, "Ring", {1}), 11);
+
+    Signal signal;
+    signal.AddTarget(bell->Owner(), "Ring");
+    signal.AddTarget(bell->Owner(), "Ring");
+    signal.AddTarget(bell->Owner(), "Unknown");
+    signal.Invoke(2);
+    signal.RemoveTarget(bell->Owner(), "Ring");
+    signal.Invoke(100);
+
+    EXPECT_EQ(GetReflectedField<int>(*bell, "_rings"), 15);
+    EXPECT_EQ(GetReflectedField<int>(AsBase<Component>(*bell), "_rings"), 0);
+    EXPECT_EQ(log.Count("not found"), 1);
+    EXPECT_THROW(GetReflectedField<bool>(*bell, "_rings"), std::bad_any_cast);
+    EXPECT_EQ(FindType("Bell", true), &typeid(Bell));
+}
+
+struct Greeter : Object, IServiceImplementation
+{
+    using Provider = ServiceProvider<Greeter, Greeter>;
+
+    void SetSelfAsImplementation() override
+    {
+        Provider::SetImplementation(std::static_pointer_cast<Greeter>(shared_from_this()));
+    }
+    void OnSetAsImplementation(IServiceImplementation* previous) override
+    {
+        history += previous ? "replaces " : "first ";
+    }
+    void OnRemovedAsImplementation() override { history += "removed "; }
+
+    std::string history;
+};
+
+TEST_F(CoreMessaging, AServiceFallsBackToItsDefault)
+{
+    const auto other = std::make_shared<Greeter>();
+    const auto registerer = SceneObject::Create("Services")->Add<ServicesRegistererBehaviour>();
+    registerer->services = {registerer, other, other};
+    registerer->registerOnStart = true;
+    RunFrames();
+    EXPECT_EQ(&Greeter::Provider::Implementation(), other.get());
+
+    Greeter::Provider::ResetImplementation();
+    EXPECT_EQ(other->history, "replaces removed ");
+    EXPECT_EQ(Greeter::Provider::Implementation().history, "first removed replaces ");
+}
+
+TEST_F(CoreMessaging, ASingletonIsMadeOnceAndNeverAgain)
+{
+    const auto events = ApplicationEvents::Instance();
+    EXPECT_EQ(events->Owner()->Name(), "Singletons");
+    events->Paused.Add([this](bool isPaused) { heard += isPaused ? "paused" : "resumed"; });
+    const auto second = SceneObject::Create("Second")->Add<ApplicationEvents>();
+    SetFocus(false);
+    RunFrames();
+    EXPECT_EQ(Heard(), "paused");
+    EXPECT_FALSE(second);
+
+    events->Owner()->DestroyNow();
+    EXPECT_FALSE(ApplicationEvents::Instance());
+    EXPECT_EQ(log.Count("[SingletonEngineObject]"), 2);
+}
+
+TEST_F(CoreMessaging, AnAssetSingletonPrefersTheOneNamedAfterItsType)
+{
+    struct Tuning : ResourceDataAssetSingleton<Tuning>
+    {
+        void OnLoaded() override { ++loads; }
+        int loads = 0;
+    };
+    struct Only : SingletonDataAsset<Only>
+    {
+    };
+    Assets::Create<Tuning>("Other");
+    const auto named = Assets::Create<Tuning>(TypeName<Tuning>());
+    EXPECT_EQ(Tuning::Instance(), named);
+    EXPECT_EQ(Tuning::Instance()->loads, 1);
+
+    EXPECT_FALSE(Only::Instance());
+    const auto first = Assets::Create<Only>("First");
+    Assets::Create<Only>("Second");
+    EXPECT_EQ(Only::Instance(), first);
+    EXPECT_EQ(log.Count("never be more than 1"), 1);
+}
+
+TEST_F(CoreMessaging, AWaitingWorkerIsWokenEvenByAFailure)
+{
+    MainThreadDispatcher::Initialize();
+    std::atomic<bool> isWoken = false;
+    std::jthread worker([&] {
+        MainThreadDispatcher::InvokeAndWait([] { throw Exception("boom"); });
+        isWoken = true;
+    });
+    while (!isWoken)
+        RunFrames();
+    EXPECT_EQ(TakeUncaught().size(), 1u);
+}
+
+TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
+{
+    struct FrameCounter : IOnUpdate
+    {
+        void OnUpdate() override { ++frames; }
+        int frames = 0;
+    } counter;
+    BehaviourEvents::Instance()->SubscribeToUpdateLoop(counter);
+    TimeOut timeOut("tea");
+    timeOut.SetComponent(BehaviourEvents::Instance());
+    timeOut.SetTimeOutSeconds(1);
+    timeOut.SetTimeOutListener([&](const std::string& id) { heard += id + std::to_string(counter.frames); });
+
+    timeOut.StartTimeOut();
+    RunFrames(30);
+    timeOut.StartTimeOut();
+    RunFrames(120);
+
+    EXPECT_EQ(Heard(), "tea90");
+    BehaviourEvents::Instance()->UnsubscribeToUpdateLoop(counter);
+}
+
+TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
+{
+    using namespace Logger;
+    struct DropSecrets : IFilter
+    {
+        bool ShouldDiscardLog(const LogInfo& info) override { return info.channel == "secret"; }
+    };
+    LogProcessor::AddFilter(std::make_shared<DropSecrets>());
+    const auto file = std::make_shared<LoggerFile>("core.log", false);
+    LogProcessor::AttachLoggerToEngineLogger();
+    for (int number = 0; number <= 1000; ++number)
+        Logger::Log::LogRelease(std::to_string(number), {.channel = "net"});
+    Logger::Log::LogRelease("hidden", {.channel = "secret"});
+
+    LogProcessor::AddLogListener(file);
+    Tumbletile::Log::Warning("from the engine");
+
+    EXPECT_EQ(log.Count("[net] 1000"), 1);
+    EXPECT_THAT(*DataFolder::Read("core.log"),
+                testing::AllOf(testing::StartsWith("1\n2\n"), testing::EndsWith("\n1000\nfrom the engine\n")));
+}
+
+}
+}

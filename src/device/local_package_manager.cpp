@@ -1,3 +1,4 @@
+#include "device/journal.h"
 #include "device/package_manager.h"
 #include "device/settings.h"
 
@@ -19,6 +20,16 @@ public:
         if (bundleId == TestAppId && Settings::IsOn("test_device"))
             return true;
         return std::ranges::count(Settings::Get<std::vector<std::string>>("installed_apps", {}), bundleId) > 0;
+    }
+
+    void LaunchStoreForApp(std::string_view bundleId) override { Journal::Write("store_pages", std::string(bundleId)); }
+
+    bool LaunchApp(std::string_view bundleId) override
+    {
+        if (!IsPackageInstalled(bundleId))
+            return false;
+        Journal::Write("launched_apps", std::string(bundleId));
+        return true;
     }
 };
 

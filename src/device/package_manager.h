@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<PackageManager> MakeLocal();
 
     virtual bool IsPackageInstalled(std::string_view bundleId) const = 0;
+    virtual void LaunchStoreForApp(std::string_view bundleId) = 0;
+    virtual bool LaunchApp(std::string_view bundleId) = 0;
 };
 
 }

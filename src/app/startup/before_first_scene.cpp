@@ -2,9 +2,11 @@
 
 #include "app/wiring/metagame_core.h"
 #include "app/wiring/service_library.h"
+#include "app/wiring/ui_toolkit.h"
 #include "app_core/backend/breadcrumbs_controller.h"
 #include "app_core/backend/firebase_core.h"
 #include "app_core/installation/installation_info.h"
+#include "device/native/notch.h"
 #include "foundation/config/configuration_manager.h"
 #include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "metagame/progression/dez_version.h"
@@ -29,7 +31,8 @@ Startup::Hooks HooksBeforeFirstScene()
 
     // Language and consent.
     hooks.push_back(LocalizationSettings::Install);
-    hooks.push_back(BuildAudioManager);
+    hooks.push_back(Device::ConnectNotch);
+    hooks.push_back(CreateUiToolkit);
     hooks.push_back([] { ConsentManager::Instance(); });
 
     // The backend chain, which reads all of the above.

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
+#include "metagame/config/game_configuration.h"
 #include "runtime/random.h"
 
 namespace Tumbletile
@@ -114,7 +115,7 @@ Ref<DezAudioManager> BuildAudioManager()
         .freezeLoopAudioSource = object->Add<AudioSource>(),
         .musicLoopAudioSource = object->Add<AudioSource>(),
         .carRaceLoopAudioSource = object->Add<AudioSource>(),
-        .sounds = GameSoundsConfiguration::Shipped(),
+        .sounds = GameConfiguration::Get().soundsConfiguration.Get(),
     });
 }
 

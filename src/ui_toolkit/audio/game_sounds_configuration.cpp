@@ -1,15 +1,9 @@
 #include "ui_toolkit/audio/game_sounds_configuration.h"
 
-#include "engine/assets/asset_link.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {
-
-Ref<GameSoundsConfiguration> GameSoundsConfiguration::Shipped()
-{
-    static const auto sounds = AssetLink<GameSoundsConfiguration>("sounds").Get();
-    return sounds;
-}
 
 void GameSoundsConfiguration::Fields(JsonFields& field)
 {

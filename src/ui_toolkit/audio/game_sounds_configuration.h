@@ -13,9 +13,6 @@ namespace Tumbletile
 class GameSoundsConfiguration : public DataAsset
 {
 public:
-    /// The one in config/sounds.json, read on first use.
-    static Ref<GameSoundsConfiguration> Shipped();
-
     float globalAudioListenerVolume = 0.6f;
 
     // Common

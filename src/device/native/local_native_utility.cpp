@@ -1,0 +1,71 @@
+#include "device/country.h"
+#include "device/journal.h"
+#include "device/native/native_utility.h"
+#include "device/settings.h"
+#include "device/stored_record.h"
+#include "engine/host/application.h"
+#include "engine/render/screen.h"
+
+#include <set>
+
+namespace Tumbletile::Device
+{
+
+namespace
+{
+
+constexpr float PhoneWidthInDp = 360;
+constexpr float TabletWidthInDp = 768;
+constexpr int FullScreenFlag = 0x400;
+
+class LocalNativeUtility final : public NativeUtility
+{
+public:
+    std::string GetCountryCode() const override { return CountryCode(); }
+    std::string GetDeviceModel() const override { return IsTablet() ? "Desktop Tablet" : "Desktop Phone"; }
+    float GetScreenWidthInDP() const override { return IsTablet() ? TabletWidthInDp : PhoneWidthInDp; }
+    float GetScreenHeightInDP() const override { return GetScreenWidthInDP() / Screen::Aspect(); }
+    int GetDeviceOsVersion() const override { return Settings::Get("os_version", 34); }
+    int GetWindowFlags() const override { return FullScreenFlag; }
+    int GetFooterAdDefaultHeightInDp() const override { return IsTablet() ? 90 : 50; }
+
+    bool OpenUrl(const std::string& url, const std::string&) override
+    {
+        if (Settings::IsOn("open_url_fails"))
+            return false;
+        Journal::Write("opened_urls", url);
+        return Application::OpenUrl(url);
+    }
+
+    std::optional<Json> FindPreference(const std::string& prefs, const std::string& key) const override
+    {
+        const std::string name = SettingName(prefs, key);
+        std::optional<Json> found;
+        if (!_removed.Get().contains(name))
+            Settings::With(name, [&](const Json& value) { found = value; });
+        return found;
+    }
+
+    void RemovePreferenceData(const std::string& prefs, const std::string& key) override
+    {
+        _removed.Update([&](auto& names) { names.insert(SettingName(prefs, key)); });
+    }
+
+private:
+    static bool IsTablet() { return Settings::IsOn("tablet"); }
+    static std::string SettingName(const std::string& prefs, const std::string& key)
+    {
+        return "preferences/" + prefs + "/" + key;
+    }
+
+    StoredRecord<std::set<std::string>> _removed{"removed_native_preferences"};
+};
+
+}
+
+std::unique_ptr<NativeUtility> NativeUtility::MakeLocal()
+{
+    return std::make_unique<LocalNativeUtility>();
+}
+
+}

@@ -2,13 +2,18 @@
 
 #include "foundation/events/game_event_listener.h"
 #include "kit/canvases.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/events/meta_game_events.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
+#include "ui_toolkit/footer/banner_height_supplier.h"
 #include "ui_toolkit/haptics/haptics_manager.h"
 #include "ui_toolkit/messages/black_notification_system.h"
 #include "ui_toolkit/messages/generic_message_popup.h"
 #include "ui_toolkit/modals/back_button_controller.h"
+#include "ui_toolkit/modals/modals_controller.h"
 #include "ui_toolkit/pool/pool_manager.h"
+#include "ui_toolkit/settings/settings_modal.h"
+#include "ui_toolkit/settings/settings_template.h"
 
 namespace Tumbletile
 {
@@ -19,6 +24,18 @@ namespace
 /// Over the popups and tutorials, from any of which a window can be opened.
 constexpr int WindowsOffset = 500;
 
+/// Over the pause panel, from which the settings are opened.
+constexpr int SettingsOffset = 800;
+
+void BuildSettings()
+{
+    const Ui::Node canvas = Kit::Canvas("SettingsCanvas", Kit::Layer::Popups, {}, SettingsOffset);
+    canvas->MakePersistent();
+    const Ref<SettingsModal> settings = BuildSettingsModal(canvas, GameConfiguration::Get().settingsEntries.Get());
+    Listen(canvas, MetaGameEvents::Get().onShowSettings, settings, &SettingsModal::Show);
+    Listen(canvas, MetaGameEvents::Get().onCloseSettings, settings, &SettingsModal::Hide);
+}
+
 void BuildWindows()
 {
     const Ui::Node canvas = Kit::Canvas("WindowsCanvas", Kit::Layer::Tutorial, {}, WindowsOffset);
@@ -26,6 +43,8 @@ void BuildWindows()
     MetaGameEvents& events = MetaGameEvents::Get();
 
     Listen(canvas, events.onShowGenericModal, BuildGenericMessagePopup(canvas), &GenericMessagePopup::EnablePanel);
+    canvas.Add<ModalsController>(
+        {.confirmationPromptTemplate = BuildConfirmationPrompt, .modalsParent = canvas.Child("Modals")});
     BuildBlackNotificationSystem(canvas);
 }
 
@@ -37,6 +56,8 @@ void CreateUiToolkit()
     SceneObject::Create("HapticsManager")->Add<HapticsManager>()->Owner()->MakePersistent();
     PoolManager::CreatePoolManager();
     BackButtonController::Create();
+    BannerHeightSupplier::Inject();
+    Instantiate(BuildSettings);
     Instantiate(BuildWindows);
 }
 

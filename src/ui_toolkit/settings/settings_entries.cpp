@@ -3,6 +3,8 @@
 #include "ui_toolkit/settings/entries/settings_action_entry.h"
 #include "ui_toolkit/settings/entries/settings_integer_entry.h"
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
+#include "ui_toolkit/settings/language/language_selection_sub_panel.h"
+#include "ui_toolkit/settings/services/legal_settings_sub_panel.h"
 
 #include <map>
 
@@ -23,9 +25,14 @@ EntryPointer Make()
 EntryPointer MakeEntry(const std::string& type)
 {
     static const std::map<std::string, EntryPointer (*)()> makers = {
-        {"Header", Make<SettingsHeaderEntry>},         {"Boolean", Make<SettingsBooleanEntry>},
-        {"Integer", Make<SettingsIntegerEntry>},       {"SpriteList", Make<SettingsSpriteListEntry>},
-        {"StringList", Make<SettingsStringListEntry>}, {"Action", Make<SettingsActionEntry>},
+        {"Header", Make<SettingsHeaderEntry>},
+        {"Boolean", Make<SettingsBooleanEntry>},
+        {"Integer", Make<SettingsIntegerEntry>},
+        {"SpriteList", Make<SettingsSpriteListEntry>},
+        {"StringList", Make<SettingsStringListEntry>},
+        {"Action", Make<SettingsActionEntry>},
+        {"Language", Make<SettingsSubPanelEntry, BuildLanguageSubPanel>},
+        {"Legal", Make<SettingsSubPanelEntry, BuildLegalSubPanel>},
     };
     const auto maker = makers.find(type);
     if (maker == makers.end())

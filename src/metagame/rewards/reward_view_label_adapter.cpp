@@ -2,8 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-
-#include <algorithm>
+#include "foundation/utilities/layout_extensions.h"
 
 namespace Tumbletile
 {
@@ -11,10 +10,10 @@ namespace Tumbletile
 void RewardViewLabelAdapter::Adapt(const Ui::RectTransform& rect)
 {
     const auto own = Owner()->Get<Ui::RectTransform>();
-    if (!own || own->Size().x <= 0 || own->Size().y <= 0)
+    if (!own)
         return;
 
-    const float factor = std::min(rect.Size().x / own->Size().x, rect.Size().y / own->Size().y);
+    const float factor = GetScaleDifference(own, rect);
     const Vector3 scale = {factor, factor, factor};
     // This runs in every frame, and any change of scale redraws the screen.
     if (scale != Owner()->LocalScale())

@@ -1,6 +1,7 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 
 #include "metagame/goods/inventory_manager.h"
+#include "ui_toolkit/messages/generic_modal.h"
 
 namespace Tumbletile
 {
@@ -48,6 +49,11 @@ void DuriRadiDurozavEventsManager::OpenHomeScreen() const
 void DuriRadiDurozavEventsManager::OpenChestsPanel(std::string chestKey) const
 {
     MetaGameEvents::Get().openChestsPanel.Invoke(std::move(chestKey));
+}
+
+void DuriRadiDurozavEventsManager::ShowGenericMessagePopup(const GenericModal& modal) const
+{
+    MetaGameEvents::Get().onShowGenericModal.Invoke(modal);
 }
 
 void DuriRadiDurozavEventsManager::OnShowSettings() const

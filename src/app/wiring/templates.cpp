@@ -1,7 +1,9 @@
 #include "app/wiring/metagame_core.h"
 
-#include "tile_match/level_data/krl_data_manager.h"
+#include "engine/ui/node.h"
 #include "metagame/config/game_configuration.h"
+#include "scenes/splash/splashscreen_manager.h"
+#include "tile_match/level_data/krl_data_manager.h"
 
 namespace Tumbletile
 {
@@ -9,7 +11,10 @@ namespace Tumbletile
 void ChooseTemplates()
 {
     TemplateFactory& templates = GameConfiguration::Get().templates;
-    templates.dataManagerTemplate = [](Ref<SceneObject> parent) { return SceneObject::Create("DataManager", parent)->Add<KrlDataManager>(); };
+    templates.dataManagerTemplate = [](Ref<SceneObject> parent) {
+        return SceneObject::Create("DataManager", parent)->Add<KrlDataManager>();
+    };
+    templates.splashscreenTemplate = BuildSplashscreen;
 }
 
 }

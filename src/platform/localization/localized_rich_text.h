@@ -16,6 +16,9 @@ public:
     explicit ALocalizedTextBase(std::string localizationKey = {}, std::optional<std::string> fallbackValue = {},
                                 std::vector<std::string> parameters = {});
 
+    const std::string& LocalizationKey() const { return _localizationKey; }
+    const std::optional<std::string>& FallbackValue() const { return _fallbackValue; }
+
     /// These render at once. The shorter forms keep the earlier fallback and parameters.
     void SetLocalizationKey(std::string newKey);
     void SetLocalizationKey(std::string newKey, std::string fallbackValue);

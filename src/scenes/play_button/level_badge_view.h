@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "runtime/task.h"
 
 namespace Tumbletile
 {
@@ -13,7 +12,6 @@ namespace Ui
 {
 class Image;
 class Node;
-class RectTransform;
 }
 
 /// Warns of a hard or extra hard next level, and is hidden for any other.
@@ -22,7 +20,6 @@ class LevelBadgeView final : public Component
 public:
     struct Wiring
     {
-        Ref<Ui::RectTransform> contents;
         Ref<Ui::Image> imgLevelBadge;
         Sprite sprHardBadge;
         Sprite sprExtraHardBadge;
@@ -37,8 +34,6 @@ public:
     void UpdateView();
 
 private:
-    Task<> RebuildLayout();
-
     Wiring _ui;
 };
 

@@ -1,0 +1,101 @@
+#include "scenes/home/home_screen_template.h"
+
+#include "challenges/core/button_screen_manager.h"
+#include "engine/ui/fitters.h"
+#include "foundation/events/game_event_listener.h"
+#include "kit/kit.h"
+#include "level_hud/flights/coins_target_animation.h"
+#include "level_hud/flights/rewards_target_animation.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/events/meta_game_events.h"
+#include "metagame/goods/constants_dez.h"
+#include "scenes/footer/footer_template.h"
+#include "scenes/home/home_screen_panel.h"
+#include "scenes/home/top_hud_template.h"
+#include "scenes/play_button/play_button_template.h"
+#include "scenes/play_button/play_button_with_streak_crown.h"
+#include "ui_toolkit/panels/panel_template.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+namespace Anchor = Ui::Anchor;
+
+constexpr float BannerRoom = 230;
+constexpr float ColumnWidth = 200;
+constexpr float PlayButtonRise = 110;
+
+/// Three tiles fanned out behind the duck. It all stands still, so that an idle home screen costs nothing.
+void BuildCenterpiece(Ui::Node parent)
+{
+    const Ui::Node group = parent.Child("Centerpiece").Size(640, 620).CenterAt({0.5f, 0.5f}).NoTaps();
+    Kit::TileIcon(group, "🍓", 220).CenterAt(Anchor::Center, {-190, 110}).Rotate(18);
+    Kit::TileIcon(group, "🍓", 220).CenterAt(Anchor::Center, {190, 110}).Rotate(-18);
+    Kit::TileIcon(group, "🍓", 240).CenterAt(Anchor::Center, {0, 180});
+    Kit::Icon(group, "mascot/duck", 400).CenterAt(Anchor::Center, {0, -110});
+}
+
+Ui::Node BuildColumn(Ui::Node parent, std::string name, Vector2 corner, float inset)
+{
+    const Ui::Node column = parent.Column({.spacing = 20, .align = Anchor::Top}).Named(std::move(name));
+    return column.Width(ColumnWidth).At(corner, {inset, -BannerRoom});
+}
+
+std::vector<InventoryItemId> BoosterAndPowerUpIds()
+{
+    using namespace ConstantsDEZ;
+    return {{POWERUP1_KEY}, {POWERUP2_KEY},       {POWERUP3_KEY}, {FREEZE_KEY},
+            {BOOSTER1_KEY}, {BOOSTER1_KEY, true}, {BOOSTER2_KEY}, {BOOSTER2_KEY, true}};
+}
+
+}
+
+Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
+{
+    const Ui::Node root = parent.Child("HomeScreen");
+    const Ui::Node container = root.Child("Container");
+    const FooterParts footer = BuildFooter(container);
+    const Ui::Node background = Kit::Background(footer.homeBackdrop, "backgrounds/home");
+
+    const Ui::Node stage = footer.homeContent;
+    BuildCenterpiece(stage);
+    const auto buttons = stage.Add<ButtonScreenManager>({
+        .weeklyParent = stage.Child("WeeklyParent"),
+        .leftSide = BuildColumn(stage, "LeftSide", Anchor::TopLeft, 14),
+        .rightSide = BuildColumn(stage, "RightSide", Anchor::TopRight, -14),
+    });
+    const auto rewardRows = BuildRewardsTargetAnimation(stage);
+    Ui::Node(rewardRows).CenterAt(Anchor::Bottom, {0, PlayButtonRise + 380});
+    const TopHudParts topHud = BuildHomeTopHud(footer.topBar);
+
+    PanelSettings settings = FadingPanel;
+    settings.dontDisableContainer = true;
+    const auto panel = root.Add<HomeScreenPanel>({
+        .panel = CustomPanel(root, container, {}, settings),
+        .homeButtonScreenManager = buttons,
+        .themedBackground = background,
+        .themedBackgroundAspectRatioFitter = background,
+        .coinItemId = {ConstantsDEZ::COINS_KEY},
+        .boostersAndPowerUpsItemIds = BoosterAndPowerUpIds(),
+        .rewardsEarnedSpawn = stage.Child("RewardsSpawn"),
+        .rewardsTargetAnimation = rewardRows,
+        .coinsTargetAnimation = BuildCoinsTargetAnimation(topHud.coinIcon),
+        .topHudPanel = topHud.panel,
+        .footerController = footer.controller,
+    });
+    Listen(root, MetaGameEvents::Get().openHomeScreen, panel, &HomeScreenPanel::EnablePanel);
+    Listen(root, AppTime::Get()->dayChangedTimeEvent, panel, &HomeScreenPanel::OnDayChange);
+    Listen(root, AppTime::Get()->hourChangedTimeEvent, panel, &HomeScreenPanel::OnHourChange);
+    return panel;
+}
+
+Ref<APlayButton> BuildHomePlayButton(Ui::Node parent)
+{
+    const auto button = BuildPlayButton(parent, "PlayButton");
+    Ui::Node(button).At(Anchor::Bottom, {0, PlayButtonRise});
+    return button;
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/node.h"
+
+namespace Tumbletile
+{
+
+class APlayButton;
+class HomeScreenPanel;
+
+/// The home screen with its footer and pages. It opens on the meta-game's request, and follows the clock.
+Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent);
+
+/// "PlayButton", in its place on the home screen.
+Ref<APlayButton> BuildHomePlayButton(Ui::Node parent);
+
+}

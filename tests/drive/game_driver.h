@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/puzzle_player.h"
 
 namespace Tumbletile
 {
@@ -20,6 +21,17 @@ public:
 
     /// Changes a fact or fault of the device, as in device.json. The value is JSON, or else plain text.
     void SetDevice(const std::string& key, const std::string& value);
+
+    /// From any screen, plays until that many more levels are won: it follows tutorials, closes popups, retries, and
+    /// waits for lives.
+    void Play(int levels);
+
+    /// Opens a level if none is open, and taps until the bar is full.
+    void Lose();
+
+    /// Gets through the screens and plays levels with that aim until the condition holds. `what` names it in a failure.
+    void PlayUntil(const std::function<bool()>& condition, const std::string& what,
+                   PuzzlePlayer::Aim aim = PuzzlePlayer::Aim::Win);
 
 private:
     DriverOptions _options;

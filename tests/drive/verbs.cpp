@@ -117,6 +117,9 @@ constexpr Verb Verbs[] = {
     {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},
 
     // Playing, by way of `GameDriver`.
+    {"play N", "plays, from any screen, until N more levels are won",
+     [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
+    {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
     {"monkey N", "makes N random taps, drags and back keys",
      [](GameDriver& game, Arguments& args) { game.Monkey(args.Count()); }},
 

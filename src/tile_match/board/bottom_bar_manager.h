@@ -80,7 +80,8 @@ public:
     void SetTileViewInAutoSelected(const Ref<ITileView>& tileView);
     bool AutoSelectedQueueContainsTileView(int uniqueId) const;
 
-    void ShiftListRightAtIndex(int index, TileSelectionInfo tileSelectionInfo);
+    /// The slot at `index` keeps its tile until the caller puts the new one there.
+    void ShiftListRightAtIndex(int index);
     void ShiftListLeft(const TileViews& tileViewsToRemove);
     void ShiftListLeftWhenUndo(const Ref<BottomBarTileView>& bottomBarTileViewTarget);
     void ClearAllBottomBarSlots();

@@ -100,6 +100,7 @@ protected:
 private:
     Task<> AnimateTileRoutine();
     void Land();
+    void StepTowardsDestination(float share);
 
     int _sharedId = 0;
     int _uniqueId = 0;
@@ -119,7 +120,8 @@ private:
     Vector3 _destinationTarget;
     std::optional<Quaternion> _endRotation;
     Ref<BottomBarTileView> _lastBottomBarTileViewTarget;
-    Routine _flight;
+    /// Counts the flights that have ended, which tells a flight's routine that it is over.
+    int _flightsEnded = 0;
     Callback _onCompleteAnimationCallback;
     Callback _tutorialCallback;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/data_asset.h"
+#include "tile_match/level_data/singleton_data_asset.h"
 
 #include <vector>
 
@@ -19,11 +19,10 @@ struct Safeguard
 };
 
 /// The table that eases a level after repeated failures.
-class SafeguardConfiguration : public DataAsset
+class SafeguardConfiguration : public DataAssets::SingletonDataAsset<SafeguardConfiguration>
 {
 public:
-    /// The game's table.
-    static Ref<SafeguardConfiguration> Get();
+    static constexpr std::string_view File = "config/tile_match/safeguards.json";
 
     float GetSafeGuardMultiplier(int tier, int attempt) const;
     void UpdateListWithSafeguards(std::vector<Safeguard> safeguards);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/bans/ad_visibility_ban.h"
 #include "engine/math/rect.h"
 #include "foundation/singletons/singleton_behaviour.h"
 #include "metagame/collectables/collectable_data.h"
@@ -13,8 +14,8 @@
 namespace Tumbletile
 {
 
-class AdVisibilityBan;
 class Camera;
+class KrlTutorialSequences;
 class SafeArea;
 class TilesScriptablesDatabase;
 class TripleMatchRaycastLogic;
@@ -55,6 +56,7 @@ public:
         Ref<SceneObject> tilesPoolParent;
         Ref<TilesScriptablesDatabase> tilesDatabase;
         Ref<TripleMatchRaycastLogic> raycastLogic;
+        Ref<KrlTutorialSequences> tutorialSequences;
         Ref<TutorialStep> level2TutorialStep;
         Curve shuffleCurve;
         PlayAreaPadding playAreaPadding = {};
@@ -62,12 +64,12 @@ public:
         float fakePhysicsDistanceMax = 0.2f;
     };
 
-    /// A collectable that the player has not been taught yet.
+    /// A collectable in the pile that the player has not been taught yet.
     struct CollectableTutorial
     {
         Ref<TutorialStep> step;
         std::shared_ptr<const CollectableData> collectable;
-        /// The first tile that carries it; empty when the pile has none.
+        /// The first tile that carries it.
         Tile tile = {};
     };
 
@@ -114,6 +116,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestruction() override;
 
 private:
     struct NudgeStyle;
@@ -152,7 +155,7 @@ private:
     std::optional<Distribution2D> _distributionToUse;
     std::shared_ptr<const LevelData> _currentLevel;
     std::vector<CollectableTutorial> _collectableTutorials;
-    std::shared_ptr<AdVisibilityBan> _noReadjustGameplayAdBan;
+    AdVisibilityBan _noReadjustGameplayAdBan{"Ban to not readjust UI during gameplay. Only for this level."};
     bool _didUnsubscribeFooterRelayout = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "runtime/enum_names.h"
 
 namespace Tumbletile::Kit
 {
@@ -29,6 +30,7 @@ enum class Tone
     /// Grey: locked or spent.
     Muted,
 };
+TUMBLETILE_ENUM_NAMES(Tone, Go, Calm, Gold, Danger, Event, Card, Muted);
 
 /// The ends of a tone's gradient, and the dark of its lip and its text outline.
 struct Shades

@@ -5,6 +5,7 @@
 #include "app/wiring/storage_notices.h"
 #include "app_core/backend/firebase_core.h"
 #include "foundation/threading/thread_manager.h"
+#include "metagame/palette/color_palette_controller.h"
 
 namespace Tumbletile
 {
@@ -17,6 +18,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ThreadManager::InitializeAfterSceneLoad);
     hooks.push_back(FirebaseCore::AfterSceneLoad);
     hooks.push_back(ConnectStorageNotices);
+    hooks.push_back(ColorPaletteController::Initialize);
     hooks.push_back(AppsFlyerManager::Init);
     hooks.push_back([] { FacebookManager::Instance().Initialize(); });
 

@@ -2,11 +2,12 @@
 
 #include "foundation/events/game_event_listener.h"
 #include "kit/canvases.h"
-#include "store/purchase/store_loading_screen_controller.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/dez_configs_updater.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
+#include "store/purchase/store_loading_screen_controller.h"
 
 namespace Tumbletile
 {
@@ -17,6 +18,7 @@ void BuildMetaGame()
     events->MakePersistent();
     events->Add<DuriRadiDurozavEventsManager>();
     events->Add<DEZConfigsUpdater>();
+    events->Add<CollectablesManager>();
 
     const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, nullptr, -1);
     Ref<SceneObject>(overlay)->MakePersistent();

@@ -3,6 +3,7 @@
 #include "engine/assets/data_asset.h"
 #include "foundation/events/engine_value_events.h"
 #include "metagame/clock/connectable.h"
+#include "metagame/clock/real_time_mark.h"
 #include "metagame/clock/simplified_date_struct.h"
 #include "metagame/progression/data_persistable.h"
 #include "runtime/event.h"
@@ -101,14 +102,15 @@ public:
 
 private:
     DateTime LiveTime() const;
-    DateTime RestoreDebugValues();
-    void MoveBy(TimeSpan distance, bool alwaysAnnounceHour);
+    void RestoreDebugValues();
+    void NotifyConnectables(bool status) const;
+    void MoveBy(TimeSpan distance);
 
     std::shared_ptr<OnlineAppTime> _onlineAppTime;
     Event<bool> _connectables;
     DateTime _current;
     DateTime _fakeTime;
-    double _fakeTimeMark = 0;
+    RealTimeMark _fakeTimeMark;
     TimeSpan _deviceTimeOffset;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;

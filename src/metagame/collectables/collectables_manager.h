@@ -24,6 +24,9 @@ public:
     std::vector<Ref<Collectable>> GetAllCollectablesThatHaveTutorial() const;
 
 private:
+    /// Returns the handlers that answered.
+    std::vector<Ref<ICollectableHandler>> BeginExchange();
+
     std::vector<Ref<ICollectableHandler>> _currentCollectablesHandlers;
 };
 

@@ -74,7 +74,7 @@ struct ChallengeButtonStyleAssociation
 class ColorPaletteAsset : public DataAsset
 {
 public:
-    /// The palette of config/palettes/NAME.json, read on first use.
+    /// The palette of config/palette/NAME.json, read on first use.
     static Ref<ColorPaletteAsset> Named(const std::string& name);
 
     std::vector<ColorAssociation> colors;

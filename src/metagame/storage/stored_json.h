@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/prefs.h"
+#include "runtime/date_time.h"
 #include "runtime/json_record.h"
 
 #include <exception>
@@ -40,5 +41,6 @@ void SaveStored(std::string_view key, const Record& record)
 
 /// A field of a stored record that holds a date as ticks. A number that is no date makes the record unreadable.
 void TicksField(JsonFields& field, std::string_view name, std::int64_t& ticks);
+void TicksField(JsonFields& field, std::string_view name, DateTime& date);
 
 }

@@ -26,6 +26,7 @@ public:
 
     /// The highest streak, or the number of tiers.
     int GetMaxStreak() const { return _maxStreak; }
+    const std::vector<ItemStreakProperty>& StreakProperties() const { return _streakProperties; }
 
     /// A streak of 0 has the picture of a streak of 1.
     Sprite GetCrownSpriteFront(int streak) const;

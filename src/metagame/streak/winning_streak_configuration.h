@@ -23,7 +23,7 @@ public:
     /// Runs from the win that unlocks the streak until a panel has explained it.
     AssetLink<TutorialStep> streakInfoTutorialStep;
 
-    /// The view hub instantiates those that are set. Each brings its own canvas and listens for its own request.
+    /// The view hub instantiates those that are set. Each listens for its own request.
     Template<Component> winningStreakActivationPanelTemplate;
     Template<Component> winningStreakInfoPanelTemplate;
 

@@ -81,7 +81,6 @@ private:
     };
 
     void CountWin();
-    void GrantReward(const WinningStreakTierUnlockActiveTime& tier);
     void ResetCompletelyOrCurrentWinningStreak();
 
     std::vector<WinningStreakTierUnlockActiveTime> _tiers;

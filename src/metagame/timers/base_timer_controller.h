@@ -55,7 +55,7 @@ protected:
 
 private:
     void ContinueTimer();
-    void CatchUp(int timesPassed);
+    void CatchUp(DateTime now);
     Task<> RunUpdates(unsigned run);
 
     std::optional<TimerRequestData> _timerRequestData;

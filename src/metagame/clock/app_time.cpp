@@ -1,0 +1,231 @@
+#include "metagame/clock/app_time.h"
+
+#include "engine/assets/assets.h"
+#include "metagame/clock/online_app_time.h"
+#include "metagame/storage/stored_json.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int DaysInWeek = 7;
+
+DateTime Combine(DateTime date, DateTime hour, DateTime minuteAndSecond)
+{
+    return {date.Year(), date.Month(), date.Day(), hour.Hour(), minuteAndSecond.Minute(), minuteAndSecond.Second()};
+}
+
+DateTime WholeSeconds(DateTime time)
+{
+    return Combine(time, time, time);
+}
+
+int DaysUntil(DateTime start, DayOfWeek weekday)
+{
+    return static_cast<int>(weekday) - static_cast<int>(start.DayOfWeek());
+}
+
+}
+
+Ref<AppTime> AppTime::Get()
+{
+    static const Ref<AppTime> clock = Assets::Create<AppTime>("AppTime");
+    return clock;
+}
+
+AppTime::AppTime() : _onlineAppTime(std::make_shared<OnlineAppTime>()), _current(WholeSeconds(DateTime::Now())) {}
+
+void AppTime::Initialize()
+{
+    _onlineAppTime->OnConnectionStatusChanged.Add(this, &AppTime::NotifyConnectables);
+    _fakeTimeMark.Restart();
+    _onlineAppTime->Initialise();
+
+    _current = WholeSeconds(LiveTime());
+    _useDebugValuesDate = _useDebugValuesHour = _useDebugValuesMinute = false;
+    if (Prefs::GetInt("saveTimeValues") == 1)
+        RestoreDebugValues();
+    _fakeTime = _current;
+
+    Load();
+    Tick();
+    Save();
+}
+
+void AppTime::RestoreDebugValues()
+{
+    try
+    {
+        _current = DateTime(Prefs::GetInt("fakeYear"), Prefs::GetInt("fakeMonth"), Prefs::GetInt("fakeDay"),
+                            Prefs::GetInt("fakeHour"), Prefs::GetInt("fakeMinute"));
+    }
+    catch (const ArgumentException&)
+    {
+        ReportUnreadableRecord("saveTimeValues", std::current_exception());
+        return;
+    }
+    _useDebugValuesDate = Prefs::GetInt("debugDays") == 1;
+    _useDebugValuesHour = Prefs::GetInt("debugHours") == 1;
+    _useDebugValuesMinute = Prefs::GetInt("debugMinutes") == 1;
+}
+
+void AppTime::Tick()
+{
+    _onlineAppTime->UpdateTime();
+    _fakeTime += _fakeTimeMark.TakeWholeSeconds();
+    if (!_useDebugValuesDate)
+        _deviceTimeOffset = {};
+
+    const DateTime now = LiveTime();
+    const bool fakesHour = _useDebugValuesDate && _useDebugValuesHour;
+    const bool fakesMinute = fakesHour && _useDebugValuesMinute;
+    const DateTime day = _useDebugValuesDate ? _fakeTime : now;
+
+    const int previousHour = _current.Hour();
+    _current = Combine(_current, fakesHour ? _fakeTime : now, fakesMinute ? _fakeTime : now);
+    if (_current.Hour() != previousHour)
+        hourChangedTimeEvent.Invoke(_current);
+
+    if (day.Date() != _current.Date())
+    {
+        _current = Combine(day, _current, _current);
+        dayChangedTimeEvent.Invoke(_current);
+    }
+}
+
+DateTime AppTime::LiveTime() const
+{
+    return OnlineTimeConnected() ? _onlineAppTime->CurrentTime() : DateTime::Now();
+}
+
+void AppTime::Save()
+{
+    Prefs::SetString(SAVE_KEY, ToJsonText(CurrentDate()));
+}
+
+void AppTime::Load()
+{
+    const auto lastLaunch = LoadStored<SimplifiedDateStruct>(SAVE_KEY);
+    DayPassedSinceLastLaunch =
+        lastLaunch && lastLaunch->IsValid() && lastLaunch->CheckAtLeastADayPassedSince(CurrentDate());
+}
+
+bool AppTime::CheckSaveExists() const
+{
+    return Prefs::HasKey(SAVE_KEY);
+}
+
+std::string AppTime::CurrentDayString() const
+{
+    return EnumName(_current.DayOfWeek());
+}
+
+DateTime AppTime::CurrentDeviceTime() const
+{
+    return DateTime::Now() + _deviceTimeOffset;
+}
+
+TimeSpan AppTime::TimeUntilTomorrow() const
+{
+    return TimeUntilSpecified(_current.Date().AddDays(1));
+}
+
+TimeSpan AppTime::TimeUntilNextFriday() const
+{
+    return TimeUntilSpecified(GetNextWeekday(_current, DayOfWeek::Friday));
+}
+
+DateTime AppTime::GetNextWeekday(DateTime start, DayOfWeek weekday)
+{
+    const int days = DaysUntil(start, weekday);
+    return start.Date().AddDays(days > 0 ? days : days + DaysInWeek);
+}
+
+DateTime AppTime::GetLastWeekday(DateTime start, DayOfWeek weekday)
+{
+    return start.Date().AddDays(DaysUntil(start, weekday));
+}
+
+bool AppTime::OnlineTimeConnected() const
+{
+    return _onlineAppTime->IsConnected();
+}
+
+std::string AppTime::GetOnlineTimeFetchedURL() const
+{
+    return _onlineAppTime->DebugGetFetchedURL();
+}
+
+void AppTime::RefreshOnlineTimeOnAppFocus()
+{
+    _onlineAppTime->RefreshOnlineTimeOnAppFocus();
+}
+
+void AppTime::RegisterToOnlineAppTimeStatusChange(IConnectable* connectable)
+{
+    if (!_connectables.Contains(connectable, &IConnectable::ChangeConnectivityStatus))
+        _connectables.Add(connectable, &IConnectable::ChangeConnectivityStatus);
+}
+
+void AppTime::RemoveFromOnlineAppTimeStatusChange(IConnectable* connectable)
+{
+    _connectables.Remove(connectable, &IConnectable::ChangeConnectivityStatus);
+}
+
+void AppTime::NotifyConnectables(bool status) const
+{
+    _connectables.Invoke(status);
+}
+
+void AppTime::MoveByDay(int days)
+{
+    MoveBy(TimeSpan::FromDays(days));
+}
+
+void AppTime::MoveByHour(int hours)
+{
+    _useDebugValuesHour = true;
+    MoveBy(TimeSpan::FromHours(hours));
+}
+
+void AppTime::MoveByMinute(int minutes)
+{
+    _useDebugValuesHour = true;
+    _useDebugValuesMinute = true;
+    MoveBy(TimeSpan::FromMinutes(minutes));
+}
+
+void AppTime::MoveBy(TimeSpan distance)
+{
+    const DateTime before = _current;
+    _current += distance;
+    _fakeTime = _current;
+    _deviceTimeOffset += distance;
+    _useDebugValuesDate = true;
+
+    const bool dayChanged = _current.Date() != before.Date();
+    if (dayChanged)
+        dayChangedTimeEvent.Invoke(_current);
+    if (dayChanged || _current.Hour() != before.Hour())
+        hourChangedTimeEvent.Invoke(_current);
+}
+
+void AppTime::DebugInternetOff(bool off)
+{
+    _onlineAppTime->DebugInternetOff(off);
+}
+
+void AppTime::AddSecondsToFakeCurrentTime(float seconds)
+{
+    _fakeTime = _fakeTime.AddSeconds(seconds);
+}
+
+void AppTime::ForceAddSecondsToTime(float seconds)
+{
+    _onlineAppTime->AddSecondsToCurrentTime(seconds);
+    AddSecondsToFakeCurrentTime(seconds);
+}
+
+}

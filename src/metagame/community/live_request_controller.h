@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "metagame/community/request.h"
+#include "runtime/event.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace Tumbletile
+{
+
+class AppTime;
+class LiveRequestSystemProperties;
+class LivesBankController;
+
+/// Whether the player may ask for lives, and if not, why.
+enum class UserLifeRequestState
+{
+    CAN_ASK_FOR_LIVES,
+    IS_WAITING_FOR_LIVES,
+    IS_WAITING_FOR_THE_NEXT_AVAILABLE_REQUEST_TIME,
+    IS_FULL_LIVES,
+    LIVE_BANK_FULL,
+};
+
+/// Simulates the lives community: it invents players who ask for lives, and others who answer the player's request by
+/// putting lives into the bank. It counts no time itself; each update compares the clock with the stored schedules.
+class LiveRequestController : public Component
+{
+public:
+    static constexpr std::string_view SAVE_KEY = "LIVE_REQUEST_SAVE_KEY";
+    static constexpr int MaxActiveRequests = 5;
+    static constexpr int MaxRequestStartLeftOffsetMinutes = 60;
+    static constexpr int MaxRequestStartRightOffsetMinutes = 60;
+    static constexpr int NumEventsPerTimeline = 60;
+    static constexpr int MaxResponsesPerRequest = 5;
+
+    /// There must be more names than requests can be open, and than a request takes responses.
+    explicit LiveRequestController(std::vector<std::string> names);
+
+    /// Raised for the simulated players' requests only.
+    Event<LiveRequest> OnRequestCreatedEvent;
+    Event<LiveRequest> OnRequestUpdatedEvent;
+
+    /// May also name the player's request.
+    Event<LiveRequest> OnRequestDeletedEvent;
+    Event<> OnCoinsAdded;
+
+    /// In the order of their making.
+    const std::vector<LiveRequest>& BotRequests() const { return _data.botRequests; }
+
+    /// Null while the player has none open.
+    const LiveRequest& PlayerRequest() const { return _data.playerRequest; }
+    std::vector<LiveRequest> GetAllBotAndPlayerRequestsList() const;
+
+    void Load();
+    void Save() const;
+
+    /// Catches up with the clock, and makes new requests if this is the first update in its hour.
+    void DoUpdate();
+
+    /// The caller grants the coin.
+    void UserHelpedRequest(const LiveRequest& request);
+
+    void GeneratePlayerRequest();
+    UserLifeRequestState GetCurrentPlayerRequestState() const;
+    bool CheckUserCanDoAnotherRequest() const;
+
+    /// Both are negative once the moment has passed.
+    TimeSpan TimeUntilPlayerRequestExpires() const;
+    TimeSpan TimeUntilPlayerCanGenerateAnotherRequest() const;
+
+    DateTime D_GetSimulationDateTime() const { return Now(); }
+
+    /// The helps given since this controller was made.
+    int D_GetEarnedCoins() const { return _coins; }
+
+    /// Only updates: the clock has its own debug operations.
+    void D_AddSimulationDateTimeSeconds([[maybe_unused]] int seconds) { DoUpdate(); }
+
+private:
+    struct LiveRequestSaveData
+    {
+        std::vector<LiveRequest> botRequests;
+        LiveRequest playerRequest;
+        DateTime lastPlayerRequestTime;
+        std::optional<DateTime> lastRequestGenerationDateTime;
+        std::optional<DateTime> lastRequestUpdateDateTime;
+
+        /// Oldest first.
+        std::deque<std::string> lastBotNamesThatGaveHeartToUser;
+
+        void Fields(JsonFields& field);
+    };
+
+    static DateTime Now();
+    static const LiveRequestSystemProperties& Properties();
+
+    void UpdateRequests(DateTime now);
+
+    /// Returns whether the request changed.
+    bool Advance(const LiveRequest& request, DateTime now);
+    bool IsGenerationDue(DateTime now) const;
+    void GenerateBotRequests(DateTime now);
+    LiveRequest GenerateRequestForDate(DateTime date, bool isPlayer) const;
+    DateTime DrawBotRequestStart(DateTime date) const;
+    void AddLifeToBank(const std::string& senderName);
+
+    std::string GetRandomBotNameExcludingCurrentOnes() const;
+    std::string GetRandomBotNameExceptLatestOnes() const;
+    std::string PickName(const std::function<bool(const std::string&)>& isTaken) const;
+
+    std::vector<std::string> _names;
+    LiveRequestSaveData _data;
+    int _coins = 0;
+    bool _isLoaded = false;
+};
+
+}

@@ -1,0 +1,154 @@
+#include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
+
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/hub/data_manager.h"
+#include "metagame/storage/stored_json.h"
+#include "metagame/timers/base_timer_controller.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+void WinningStreakTierUnlockActiveTime::Fields(JsonFields& field)
+{
+    field.Required("levelsToUnlock", levelsToUnlock);
+    field.Required("rewardMinutes", rewardMinutes);
+    if (levelsToUnlock < 1 || rewardMinutes < 1)
+        throw JsonException("a tier needs at least one win and one minute");
+}
+
+void WinningStreakTierAndTimeBehaviour::Initialize()
+{
+    _data = {};
+    _completedHiddenLevels = 0;
+    _streakTimer = DataManager::Get()->GetUnlimitedTimerOf(ConstantsDEZ::WINNING_STREAK_KEY);
+    _streakTimer->onTimerComplete.Add(this, &WinningStreakTierAndTimeBehaviour::ResetCompletelyOrCurrentWinningStreak);
+}
+
+int WinningStreakTierAndTimeBehaviour::GetCurrentWinningStreak() const
+{
+    return _streakTimer->IsRunning() ? _data.tierCompleted : _data.currentWinningStreak;
+}
+
+void WinningStreakTierAndTimeBehaviour::IncreaseStreak()
+{
+    if (AllTiersCompleted())
+        return;
+    ++_completedHiddenLevels;
+    if (_completedHiddenLevels == _noOfHiddenLevelsToShowPopup)
+        DuriRadiDurozavEventsManager::Get()->AddWinningStreakActivationPopupToQueue();
+    else if (_completedHiddenLevels > _noOfHiddenLevelsToShowPopup)
+        CountWin();
+}
+
+void WinningStreakTierAndTimeBehaviour::CountWin()
+{
+    const int progress = ++_data.currentLevelProgress;
+    const auto reached = std::find_if(_tiers.begin() + _data.tierCompleted, _tiers.end(),
+                                      [progress](const auto& tier) { return tier.levelsToUnlock <= progress; });
+    if (reached == _tiers.end())
+        return;
+
+    _data.currentLevelProgress = 0;
+    _data.currentWinningStreak = ++_data.tierCompleted;
+    const auto reward = BaseReward::Unlimited(ConstantsDEZ::WINNING_STREAK_KEY, reached->rewardMinutes);
+    DataManager::Get()->UpdateUserInventoryFromRewards({reward}, false);
+}
+
+void WinningStreakTierAndTimeBehaviour::ResetStreak()
+{
+    ResetLevelsProgress();
+    if (_streakTimer->IsRunning())
+        return;
+    _data.currentWinningStreak = 0;
+    _data.tierCompleted = 0;
+    OnStreakResetCompletely.Invoke();
+    Save();
+}
+
+void WinningStreakTierAndTimeBehaviour::ResetCompletelyOrCurrentWinningStreak()
+{
+    if (AllTiersCompleted())
+    {
+        ResetStreak();
+        return;
+    }
+    _data.currentWinningStreak = 0;
+    OnCurrentWinningStreakReset.Invoke(0);
+}
+
+void WinningStreakTierAndTimeBehaviour::Save()
+{
+    SaveStored(RewardsDataCacheKey, _data);
+}
+
+void WinningStreakTierAndTimeBehaviour::Load()
+{
+    if (const auto stored = LoadStored<WinningStreakData>(RewardsDataCacheKey))
+    {
+        _data = *stored;
+        _data.tierCompleted = std::clamp(_data.tierCompleted, 0, GetMaxStreak());
+        _data.currentWinningStreak = std::clamp(_data.currentWinningStreak, 0, GetMaxStreak());
+    }
+    if (_streakTimer->IsRunning())
+        _completedHiddenLevels = _noOfHiddenLevelsToShowPopup + 1;
+
+    // Counted wins never survive a load, and completed tiers only while their reward runs.
+    ResetStreak();
+}
+
+float WinningStreakTierAndTimeBehaviour::GetFillBarProgress() const
+{
+    if (AllTiersCompleted())
+        return 1;
+    const auto [progress, required] = GetCurrentNumberOfLevelsToAdvanceTier();
+    return static_cast<float>(progress) / static_cast<float>(required);
+}
+
+std::vector<CollectableGameplayData> WinningStreakTierAndTimeBehaviour::GetStreakCollectables(bool isActive, int) const
+{
+    if (!isActive || !_streakTimer->IsRunning())
+        return {};
+    return CollectablesAt(_data.tierCompleted);
+}
+
+std::pair<int, int> WinningStreakTierAndTimeBehaviour::GetCurrentNumberOfLevelsToAdvanceTier() const
+{
+    return {_data.currentLevelProgress, GetLevelsToUnlock(_data.tierCompleted)};
+}
+
+std::pair<int, int> WinningStreakTierAndTimeBehaviour::GetTierRewardTimeAndRequirementsForTexts(int tier) const
+{
+    return {_tiers.at(tier).rewardMinutes, GetLevelsToUnlock(tier)};
+}
+
+void WinningStreakTierAndTimeBehaviour::DebugResetCompletely(bool includeActivation)
+{
+    _completedHiddenLevels = 0;
+    _data = {.activationPopupShowed = !includeActivation};
+}
+
+bool WinningStreakTierAndTimeBehaviour::DebugWillShowActivationPopupOnNextWin() const
+{
+    return _noOfHiddenLevelsToShowPopup == _completedHiddenLevels + 1;
+}
+
+void WinningStreakTierAndTimeBehaviour::Fields(JsonFields& field)
+{
+    AWinningStreakBehaviour::Fields(field);
+    field("noOfHiddenLevelsToShowPopup", _noOfHiddenLevelsToShowPopup);
+    field.Required("tiers", _tiers);
+    if (std::ssize(_tiers) != GetMaxStreak())
+        throw JsonException("needs as many entries as MaxStreak says", "tiers");
+}
+
+void WinningStreakTierAndTimeBehaviour::WinningStreakData::Fields(JsonFields& field)
+{
+    field("currentWinningStreak", currentWinningStreak);
+    field("currentLevelProgress", currentLevelProgress);
+    field("tierCompleted", tierCompleted);
+    field("activationPopupShowed", activationPopupShowed);
+}
+
+}

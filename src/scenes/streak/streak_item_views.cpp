@@ -1,6 +1,5 @@
 #include "scenes/streak/streak_item_views.h"
 
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "metagame/collectables/collectables_manager.h"
@@ -23,17 +22,6 @@ void SetupStreakItems(const StreakItems& items, int streakLevel)
     const auto& collectables = CollectablesManager::CollectablesDatabase()->streakCollectables;
     for (std::size_t index = 0; index < items.size(); ++index)
         items[index]->Setup(collectables.at(index), streakLevel);
-}
-
-void WinningStreakLevelView::Setup(int currentWinningStreak)
-{
-    const bool isReached = _ui.streakLevel < currentWinningStreak;
-    const int streak = _ui.streakLevel + 1;
-    const auto& rule = DataManager::Get()->GetWinningStreakController().WinningStreakBehaviour();
-    _ui.streakPanelBG->SetEnabled(isReached);
-    _ui.streakPanelCrownCanvasGroup->SetAlpha(isReached ? 1.0f : 0.7f);
-    _ui.crownImage->SetSprite(rule->GetCrownSpriteFront(streak));
-    SetupStreakItems(_ui.streakItems, streak);
 }
 
 void WinningStreakLevelViewDynamic::Setup(int streakLevel, Sprite crown)

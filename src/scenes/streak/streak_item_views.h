@@ -12,7 +12,6 @@ class Collectable;
 
 namespace Ui
 {
-class CanvasGroup;
 class Image;
 class Label;
 }
@@ -38,28 +37,6 @@ private:
 /// One view for each streak collectable, in the database's order.
 using StreakItems = std::vector<Ref<ItemAmountIconStreakView>>;
 void SetupStreakItems(const StreakItems& items, int streakLevel);
-
-/// One step of the plain streak, lit once the player has reached it.
-class WinningStreakLevelView : public Component
-{
-public:
-    struct Wiring
-    {
-        /// Counted from 0, so the view shows what a streak of one more brings.
-        int streakLevel;
-        Ref<Ui::Image> streakPanelBG;
-        Ref<Ui::CanvasGroup> streakPanelCrownCanvasGroup;
-        Ref<Ui::Image> crownImage;
-        StreakItems streakItems;
-    };
-
-    explicit WinningStreakLevelView(Wiring wiring) : _ui(std::move(wiring)) {}
-
-    void Setup(int currentWinningStreak);
-
-private:
-    Wiring _ui;
-};
 
 /// The crown and the collectables of one tier.
 class WinningStreakLevelViewDynamic : public Component

@@ -65,19 +65,6 @@ TierProgressView TierProgress(Ui::Node row)
     };
 }
 
-Ref<WinningStreakLevelView> StepView(Ui::Node row, int streakLevel)
-{
-    const auto step = row.Image(Kit::Frames::Well(Kit::Palette::Sunlight)).Size(240, 290);
-    const auto column = step.Column().Fill(12);
-    return step.Add<WinningStreakLevelView>({
-        .streakLevel = streakLevel,
-        .streakPanelBG = step,
-        .streakPanelCrownCanvasGroup = column,
-        .crownImage = Kit::Icon(column, {}, 150),
-        .streakItems = ItemViews(column.Row({.spacing = 4}), 104),
-    });
-}
-
 Ui::Node TimerPill(Ui::Node parent)
 {
     return Kit::Pill(parent, "", {.icon = "icons/stopwatch", .size = {320, 84}}).label;
@@ -110,6 +97,19 @@ Ref<Popup> QueuedOnRequest(Ref<Popup> popup)
 
 }
 
+Ref<WinningStreakLevelView> BuildWinningStreakLevelView(Ui::Node row, int streakLevel)
+{
+    const auto step = row.Image(Kit::Frames::Well(Kit::Palette::Sunlight)).Size(240, 290);
+    const auto column = step.Column().Fill(12);
+    return step.Add<WinningStreakLevelView>({
+        .streakLevel = streakLevel,
+        .streakPanelBG = step,
+        .streakPanelCrownCanvasGroup = column,
+        .crownImage = Kit::Icon(column, {}, 150),
+        .streakItems = ItemViews(column.Row({.spacing = 4}), 104),
+    });
+}
+
 Ref<WinningStreakPanel> BuildWinningStreakPanel(Ui::Node parent)
 {
     const auto title = Localized("streak_title", "Winning streak");
@@ -118,13 +118,14 @@ Ref<WinningStreakPanel> BuildWinningStreakPanel(Ui::Node parent)
     const auto steps = well.Row({.spacing = 12});
     std::vector<Ref<WinningStreakLevelView>> views;
     for (int level = 0; level < PlainStreakSteps; ++level)
-        views.push_back(StepView(steps, level));
+        views.push_back(BuildWinningStreakLevelView(steps, level));
     Kit::Body(dialog.body, Localized("streak_text", "Keep winning, and every level starts with more boosters!"));
     return QueuedOnRequest(dialog.root.Add<WinningStreakPanel>({
         .panel = DialogPanel(dialog),
         .streakLevelViews = views,
         .winningStreakPanelFillBar = Kit::ProgressBar(well).fill,
-        .winningStreakContinueButton = Kit::Button(dialog.body, "Continue", Tone::Go, Localized("streak_continue", "Continue")),
+        .winningStreakContinueButton =
+            Kit::Button(dialog.body, "Continue", Tone::Go, Localized("streak_continue", "Continue")),
         .winningStreakCloseButton = dialog.close,
     }));
 }
@@ -171,7 +172,8 @@ Ref<WinningStreakTierInfoPanel> BuildWinningStreakTierInfoPanel(Ui::Node parent)
         .debugParent = dialog.footer,
         .debugTemplate = BuildInfoDebug,
     });
-    Listen(dialog.root, MetaGameEvents::Get().openWinningStreakInfoPopup, panel, &WinningStreakTierInfoPanel::EnablePanel);
+    Listen(dialog.root, MetaGameEvents::Get().openWinningStreakInfoPopup, panel,
+           &WinningStreakTierInfoPanel::EnablePanel);
     return panel;
 }
 
@@ -206,7 +208,8 @@ Ref<WinningStreakPage> BuildWinningStreakPage(Ui::Node parent)
     const auto crown = Kit::Icon(row.Child("Crown").Size(220), {}, 220).At(Ui::Anchor::Center);
     return page.Add<WinningStreakPage>({
         .streakCrown = crown,
-        .streakCrownImages = {Sprite::Load("icons/crown_bronze"), Sprite::Load("icons/crown_silver"), Sprite::Load("icons/crown")},
+        .streakCrownImages = {Sprite::Load("icons/crown_bronze"), Sprite::Load("icons/crown_silver"),
+                              Sprite::Load("icons/crown")},
         .streakCrownsYOffsets = {0, 4, 8},
         .streakItems = ItemViews(row, 160),
     });

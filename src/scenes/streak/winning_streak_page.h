@@ -1,7 +1,7 @@
 #pragma once
 
+#include "scenes/give_up/what_you_will_lose_page.h"
 #include "scenes/streak/streak_item_views.h"
-#include "scenes/what_you_will_lose/what_you_will_lose_page.h"
 
 namespace Tumbletile
 {

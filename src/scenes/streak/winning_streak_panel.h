@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/streak/streak_item_views.h"
 #include "scenes/streak/streak_popup.h"
+#include "scenes/streak/winning_streak_level_view.h"
 #include "ui_toolkit/panels/panel_with_background.h"
 
 namespace Tumbletile

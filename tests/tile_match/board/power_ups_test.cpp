@@ -1,0 +1,122 @@
+#include "support/engine_test.h"
+#include "tile_match/board/krl_level_runtime_data.h"
+#include "tile_match/board/power_ups.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using namespace PowerUps;
+using enum FetchTilesType;
+using BoardRules = EngineTest;
+
+constexpr int Goal = 1;
+constexpr int Collectable = 9999;
+
+/// Unique ids run from 100 times the layer's id. A negative kind is a question tile of that kind.
+std::shared_ptr<LayerData> LayerOf(int layerId, const std::vector<int>& kinds)
+{
+    auto layer = std::make_shared<LayerData>(LayerData{.layerId = layerId});
+    for (const int kind : kinds)
+    {
+        const int id = 100 * layerId + layer->Size();
+        const TileType type = kind == 6666 ? TileType::Joker : kind < 0 ? TileType::Question : TileType::Normal;
+        const TileData tile = {.uniqueId = id, .sharedId = std::abs(kind), .isInBoard = true, .isTarget = kind == Goal, .layerId = layerId, .tileType = type};
+        layer->tilesInLayer.Add(id, std::make_shared<TileData>(tile));
+    }
+    return layer;
+}
+
+std::vector<int> Ids(const TileDataList& tiles)
+{
+    std::vector<int> ids;
+    for (const auto& tile : tiles)
+        ids.push_back(tile->uniqueId);
+    return ids;
+}
+
+TEST_F(BoardRules, EachPurposeChoosesItsKindFromTheBar)
+{
+    constexpr int T = Goal;
+    constexpr int N = 2;
+    const std::tuple<FetchTilesType, std::vector<int>, KindChoice> cases[] = {
+        {Magnet, {}, {-1, 3}},
+        {Magnet, {T, N}, {N, 2}},
+        {Magnet, {T, T, N}, {T, 1}},
+        {Magnet, {N, T, T}, {N, 2}},
+        {Magnet, {T, T, N, N}, {N, 1}},
+        {Magnet, {N, 3, 3}, {3, 1}},
+        {Tutorial, {N, T}, {T, 2}},
+        {Revive, {T, N, N}, {T, 2}},
+        {Shuffle, {}, {0, 3}},
+        {Shuffle, {T, T, T, N, 3, 3, 4, 4}, {3, 1}},
+    };
+    for (const auto& [purpose, bar, expected] : cases)
+        EXPECT_EQ(ChooseKind(bar, purpose, [](int kind) { return kind == T; }), expected) << EnumName(purpose) << ' ' << Join(",", bar);
+}
+
+TEST_F(BoardRules, FetchingGoesFromTheTopAndTakesQuestionTilesLast)
+{
+    const LayerDataList layers = {LayerOf(0, {2, 3}), LayerOf(1, {-2, -2, 2})};
+    EXPECT_EQ(Ids(FetchTiles(layers, {2, 3}, Magnet, true)), (std::vector{102, 0, 100}));
+    EXPECT_EQ(Ids(FetchTiles(layers, {2, 2}, Magnet, true)), (std::vector{101}));
+    EXPECT_TRUE(FetchTiles(layers, {3, 0}, Magnet, true).empty());
+    EXPECT_TRUE(FetchTiles({}, {}, Magnet, true).empty());
+}
+
+TEST_F(BoardRules, AnEmptyBarStartsFromAGoal)
+{
+    const auto layer = LayerOf(0, {2, Goal, 2, Goal, Goal, Goal, 2});
+    EXPECT_EQ(Ids(FetchTiles({layer}, {}, Tutorial, false)), (std::vector{1, 3, 4}));
+    EXPECT_EQ(layer->TilesInBoardCount(), 7);
+    EXPECT_EQ(FetchTiles({layer}, {}, Magnet, true).size(), 3u);
+    EXPECT_EQ(layer->GetTargetTilesInBoard().size(), 1u);
+}
+
+TEST_F(BoardRules, ABoltPrefersFillerAndSparesCollectables)
+{
+    EXPECT_EQ(Ids(FindLightningTriple({LayerOf(0, {Goal, Goal, Goal, 2, 2, 3, 3, 3, 2})})), (std::vector{5, 6, 7}));
+    EXPECT_EQ(Ids(FindLightningTriple({LayerOf(0, {Collectable, Collectable, Collectable, Goal, Goal, Goal})})), (std::vector{3, 4, 5}));
+    EXPECT_TRUE(FindLightningTriple({LayerOf(0, {2, 2, 2}), LayerOf(1, {3, 3})}).empty());
+}
+
+TEST_F(BoardRules, AShuffleBringsATripleToTheTopAndLosesNoTile)
+{
+    const LayerDataList layers = {LayerOf(0, {Goal, Goal, Goal, 2, 2, 2}), LayerOf(1, {3, 3, 3, 4})};
+    DealKindsAnew(layers, FetchTiles(layers, {Goal, 3}, Shuffle, false));
+    EXPECT_EQ(layers[1]->GetTripletTileDataInBoard(true).size(), 3u);
+
+    std::vector<int> kinds;
+    for (const auto& layer : layers)
+    {
+        for (const auto& tile : layer->GetTilesInBoard())
+            kinds.push_back(tile->sharedId);
+    }
+    EXPECT_TRUE(std::ranges::is_permutation(kinds, std::vector{Goal, Goal, Goal, 2, 2, 2, 3, 3, 3, 4}));
+}
+
+TEST_F(BoardRules, TheBoardStateCountsTheBoardAndTheBar)
+{
+    KRLLevelRuntimeData board;
+    EXPECT_EQ(board.GetProgressPercentage(), 0);
+    board.bottomBarSlotsData.resize(9);
+    board.layerData.Add(0, LayerOf(0, {3, 6666, 2, -2}));
+    EXPECT_EQ(board.GetTilesForJokerTutorial(), (std::vector{2, 3, 1}));
+    EXPECT_FALSE(board.GetTilesForJokerTutorial(3));
+    EXPECT_EQ(board.GetQuestionTileUniqueId(), 3);
+    EXPECT_EQ(board.layerData.at(0)->GetTileWithMostSameTilesInLayer(false, false)->uniqueId, 2);
+
+    board.layerData.at(0)->GetTileData(0)->SetTileInBottomBar();
+    board.bottomBarSlotsData[0].SetId(0);
+    EXPECT_FLOAT_EQ(board.GetProgressPercentage(), 0.25f);
+    EXPECT_EQ(board.GetTilesRemaining(), 4);
+
+    const auto copy = FromJsonText<LayerData>(ToJsonText(*board.layerData.at(0)));
+    EXPECT_EQ(Ids(copy.GetTilesInBoard()), (std::vector{1, 2, 3}));
+}
+
+}
+
+}

@@ -20,6 +20,7 @@ struct Milestone
 {
     int level;
     float tiles;
+    /// This decides how often the bar fills up; the number of tiles mostly decides how long the level takes.
     float kinds;
     float goalKinds;
     /// Of all tiles.
@@ -31,14 +32,14 @@ inline constexpr std::array<Milestone, 10> Milestones = {{
     // level tiles kinds goals share
     {   1,     9,    3,    3,  1.00f},
     {   2,    18,    4,    2,  0.67f},
-    {   3,    27,    5,    2,  0.55f},
-    {   6,    42,    7,    3,  0.50f},
-    {  10,    57,    9,    3,  0.50f},
-    {  20,    75,   12,    4,  0.45f},
-    {  40,    90,   14,    4,  0.42f},
-    {  70,   102,   15,    5,  0.40f},
-    { 120,   114,   16,    5,  0.40f},
-    { 240,   126,   17,    6,  0.40f},
+    {   3,    27,    4,    2,  0.60f},
+    {   6,    42,    5,    3,  0.60f},
+    {  11,    57,    6,    3,  0.55f},
+    {  20,    72,    7,    3,  0.50f},
+    {  40,    87,  7.6f,   4,  0.52f},
+    {  90,   105,    8,    4,  0.52f},
+    { 160,   117,  8.2f,   5,  0.58f},
+    { 240,   126,  8.4f,   5,  0.58f},
 }};
 // clang-format on
 
@@ -55,12 +56,12 @@ struct Tier
 // clang-format off
 inline constexpr std::array<Tier, 6> Tiers = {{
     // tiles kinds seconds
-    {0.85f, 0.85f, 3.0f, "NONE"},
-    {0.95f, 1.00f, 2.8f, "NONE"},
-    {1.00f, 1.10f, 2.6f, "NONE"},
-    {1.05f, 1.20f, 2.4f, "NONE"},
-    {1.12f, 1.35f, 2.2f, "HARD"},
-    {1.20f, 1.50f, 2.0f, "EXTRA_HARD"},
+    {0.85f, 0.86f, 2.8f, "NONE"},
+    {0.95f, 1.00f, 2.6f, "NONE"},
+    {1.00f, 1.12f, 2.5f, "NONE"},
+    {1.05f, 1.24f, 2.4f, "NONE"},
+    {1.12f, 1.38f, 2.2f, "HARD"},
+    {1.20f, 1.52f, 2.0f, "EXTRA_HARD"},
 }};
 // clang-format on
 

@@ -43,7 +43,7 @@ public:
     /// Announces the band's position once the frame has been laid out.
     Task<> DelayedBottomHudPositionSetRoutine();
 
-    /// The pile lies above this rectangle, which leaves room for the bar.
+    /// The pile lies above this rectangle.
     const Ref<Ui::RectTransform>& BoundTransform() const { return _parts.bottomHudBound; }
 
     /// The world position of its top edge.

@@ -5,7 +5,7 @@
 namespace Tumbletile
 {
 
-/// A screen's two rows, in which reward icons line up before they fly. Each is as wide as what it holds.
+/// A screen's two rows, in which reward icons line up before they fly.
 class RewardsTargetAnimation final : public Component
 {
 public:

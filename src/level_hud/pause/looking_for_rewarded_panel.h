@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/node.h"
-#include "runtime/cancellation.h"
 #include "ui_toolkit/panels/panel_with_background.h"
 
 namespace Tumbletile
@@ -35,8 +34,9 @@ private:
 
     Wiring _parts;
     bool _internetReachable = false;
+    bool _isDismissed = false;
     Tween _spinnerTween;
-    CancellationSource _search;
+    Routine _search;
     Callback _showRewardedVideoAction;
     Callback _resumeLevelTimerAction;
 };

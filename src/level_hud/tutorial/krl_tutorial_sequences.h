@@ -5,7 +5,6 @@
 #include "metagame/goods/inventory_item_id.h"
 
 #include <memory>
-#include <span>
 
 namespace Tumbletile
 {
@@ -102,6 +101,9 @@ private:
     static TutorialMessagesModule& Messages();
     static std::vector<Tile> PileTiles();
     static void SetTilesClickable(bool clickable);
+
+    /// Every tile is a plain, tappable one again.
+    static void ReleaseTiles();
 
     Task<> OpenAtEndOfFrame(int globalLevelIndex);
     void SwitchTutorialSequence(int globalLevelIndex);

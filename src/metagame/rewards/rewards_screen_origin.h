@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/enum_names.h"
+
 namespace Tumbletile
 {
 
@@ -10,5 +12,6 @@ enum class RewardsScreenOrigin
     Home,
     Results,
 };
+TUMBLETILE_ENUM_NAMES(RewardsScreenOrigin, None, Home, Results);
 
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui_toolkit/audio/game_sounds_configuration.h"
+
+namespace Tumbletile
+{
+
+/// The game's sounds together with the puzzle's own.
+class KRLSoundsConfiguration final : public GameSoundsConfiguration
+{
+public:
+    /// A batch of bolts draws one of the first this many clips.
+    static constexpr int LightningBoltClips = 3;
+
+    GameAudioClip questionMarkReveal;
+    std::vector<GameAudioClip> collectMatch;
+    std::vector<GameAudioClip> attachItem;
+    std::vector<GameAudioClip> grabItem;
+    std::vector<GameAudioClip> lightningBolt;
+
+    void Fields(JsonFields& field);
+};
+
+}

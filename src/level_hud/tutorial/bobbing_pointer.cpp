@@ -1,0 +1,31 @@
+#include "level_hud/tutorial/bobbing_pointer.h"
+
+#include "engine/tween/tweens.h"
+
+namespace Tumbletile
+{
+
+void BobbingPointer::Stop()
+{
+    _parts.pointerImage->Owner()->SetActive(false);
+    _currentAnimation.Kill();
+}
+
+void BobbingPointer::OnPointerClick() const
+{
+    // A copy, since the callback usually sets the next one.
+    if (const auto callback = _callbackOnClick)
+        callback();
+}
+
+Tween BobbingPointer::Bob(Vector2 from, Vector2 to, float degrees, float seconds)
+{
+    _parts.pointerImage->Owner()->SetActive(true);
+    _parts.pointerTransform->SetPosition(seconds > 0 ? from : to);
+    _parts.pointerTransform->SetLocalEulerAngles({0, 0, degrees});
+    if (seconds > 0)
+        _currentAnimation = Tweens::Move(_parts.pointerTransform, to, seconds).SetEase(Ease::InOutCubic).SetLoops(Endless, LoopType::Yoyo);
+    return _currentAnimation;
+}
+
+}

@@ -1,6 +1,8 @@
 #include "app/wiring/metagame_core.h"
 
 #include "engine/ui/node.h"
+#include "level_hud/pause/pause_panel.h"
+#include "level_hud/tutorial/tutorial_mascot.h"
 #include "metagame/config/game_configuration.h"
 #include "scenes/splash/splashscreen_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
@@ -15,6 +17,8 @@ void ChooseTemplates()
         return SceneObject::Create("DataManager", parent)->Add<KrlDataManager>();
     };
     templates.splashscreenTemplate = BuildSplashscreen;
+    templates.pausePanelTemplate = BuildPausePanel;
+    GameConfiguration::Get().mascotArmatureTemplate = BuildTutorialMascot;
 }
 
 }

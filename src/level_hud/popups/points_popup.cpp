@@ -22,7 +22,7 @@ constexpr int HighestCombo = 10;
 void PointsPopup::SetTextAndShow(int noOfCombos, Vector2 spawnPos)
 {
     constexpr float Rise = 50;
-    const float fade = ConfigurationManager::GetConfiguration<BasePanelAnimationTimings>()->fadeInPopupDuration;
+    const float fade = ConfigurationManager::GetConfiguration<BasePanelAnimationTimings>().fadeInPopupDuration;
     const float stay = AnimationTimings::Get()->timeToStayOn;
     const auto popup = Owner();
     const auto group = popup->GetOrAdd<Ui::CanvasGroup>();

@@ -31,7 +31,6 @@ bool IsDue(const TutorialStep& step, int globalLevelIndex)
 
 void KrlTutorialSequences::OnStart()
 {
-    Setup(TripleMatchGameManager::Instance()->InputTileSystem());
     for (const PowerUpLesson& lesson : PowerUpLessons())
     {
         if (DataManager::Get()->GetTutorialData().IsStepCompletedOrExceedsConfiguredLevel(lesson.item))

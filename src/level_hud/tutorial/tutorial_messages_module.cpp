@@ -7,6 +7,7 @@
 #include "level_hud/hud_canvas.h"
 #include "metagame/config/game_configuration.h"
 #include "platform/localization/localized_rich_text.h"
+#include "ui_toolkit/helpers/rect_transform_adapter.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "platform/localization/localized_rich_text.h"
+#include "ui_toolkit/helpers/rect_transform_adapter.h"
 
 namespace Tumbletile
 {

@@ -2,6 +2,7 @@
 
 #include "foundation/events/game_event_listener.h"
 #include "kit/canvases.h"
+#include "level_hud/effects/krl_sounds_configuration.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/meta_game_events.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
@@ -52,6 +53,7 @@ void BuildWindows()
 
 void CreateUiToolkit()
 {
+    KRLSoundsConfiguration::Load();
     BuildAudioManager();
     SceneObject::Create("HapticsManager")->Add<HapticsManager>()->Owner()->MakePersistent();
     PoolManager::CreatePoolManager();

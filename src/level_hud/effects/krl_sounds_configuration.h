@@ -12,6 +12,9 @@ public:
     /// A batch of bolts draws one of the first this many clips.
     static constexpr int LightningBoltClips = 3;
 
+    /// Reads the game's sounds as this kind and adds the puzzle's. Call it before anything else reads them.
+    static void Load();
+
     GameAudioClip questionMarkReveal;
     std::vector<GameAudioClip> collectMatch;
     std::vector<GameAudioClip> attachItem;

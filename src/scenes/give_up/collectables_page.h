@@ -12,7 +12,7 @@ class CollectableUITemplate;
 class ICollectableUI;
 
 /// Shows up to four things that a give-up costs: what was collected and, where there is room, a life and the stars.
-class CollectablesPage final : public IWhatYouWillLosePage
+class CollectablesPage final : public Component, public IWhatYouWillLosePage
 {
 public:
     struct Wiring
@@ -24,6 +24,8 @@ public:
 
     explicit CollectablesPage(Wiring wiring) : _parts(std::move(wiring)) {}
 
+    Ref<SceneObject> GetSceneObject() const override { return Owner(); }
+    void SetActive(bool active) override { Owner()->SetActive(active); }
     bool CanBeShown() const override { return true; }
     void Setup(const std::vector<CollectableData>& collectables) override;
     void OnAfterPageShow() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "kit/kit.h"
 #include "scenes/give_up/collectables_page.h"
+#include "scenes/streak/streak_templates.h"
 
 namespace Tumbletile
 {
@@ -16,7 +17,7 @@ void WhatYouWillLoseBox::CreateView(const std::vector<CollectableData>& collecta
     for (const auto& page : _parts.whatYouWillLosePages)
     {
         const bool applies = page->CanBeShown();
-        page->Owner()->SetActive(applies);
+        page->SetActive(applies);
         if (!applies)
             continue;
         page->Setup(collectables);
@@ -68,7 +69,7 @@ Ref<WhatYouWillLoseBox> BuildWhatYouWillLoseBox(Ui::Node parent)
     return box.Add<WhatYouWillLoseBox>({
         .canvasGroup = box,
         .pageSnapView = pages.view,
-        .whatYouWillLosePages = {BuildCollectablesPage(pages.content)},
+        .whatYouWillLosePages = {BuildCollectablesPage(pages.content), BuildWinningStreakPage(pages.content)},
     });
 }
 

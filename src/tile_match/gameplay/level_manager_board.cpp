@@ -174,7 +174,6 @@ std::vector<LayeredTile> LevelManager::GetAllStartingTilesView() const
 void LevelManager::ResetLayersAndTiles()
 {
     BaseLevelManager::ResetLayersAndTiles();
-    _layerViewsInLevel.clear();
     _startingTilesBlockingMap.clear();
     _remainingTilesBlockingMap.clear();
     CollectableTutorialStep = nullptr;

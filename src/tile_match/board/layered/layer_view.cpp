@@ -1,7 +1,12 @@
 #include "tile_match/board/layered/layer_view.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/raycast.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utilities/object_pooler.h"
 #include "runtime/random.h"
@@ -21,6 +26,17 @@ constexpr float SlideDistance = 0.3f;
 void LayerView::OnCreate()
 {
     _animDuration = AnimationTimings::Get()->layerMoveInGameDuration;
+}
+
+void LayerView::OnUpdate()
+{
+    const Vector2 pointer = Input::PointerPosition();
+    if (!Input::PointerDown() || Ui::Raycast(pointer))
+        return;
+    // Tiles on their way to the bar count too, or one press would also reach the tile that it has just uncovered.
+    const auto hit = Physics::Pick(Camera::Main()->ScreenToWorldPoint(pointer).XY());
+    if (hit && hit->Owner()->Parent() == Owner())
+        hit->Owner()->Get<MahjongCommon::TileView>()->OnPointerDown({.position = pointer, .target = hit->Owner()});
 }
 
 void LayerView::SetLayerParameters(int id, Vector3 layerPosition, const LevelBoundaries& boundaries,

@@ -51,6 +51,8 @@ public:
     void ResetTileViews(ObjectPooler& tileViewPooler);
 
     void OnCreate() override;
+    /// Hands a press to the tile under it, since the UI's pointer does not reach sprites.
+    void OnUpdate() override;
 
 private:
     void SetOffscreenPos();

@@ -1,0 +1,141 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "engine/render/camera.h"
+#include "tile_match/board/krl_level_runtime_data.h"
+#include "tile_match/board/layered/layer_view.h"
+#include "tile_match/gameplay/level_manager.h"
+#include "tile_match/gameplay/level_test.h"
+#include "tile_match/level_data/layered/layer.h"
+#include "tile_match/level_data/layered/tile_settings.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class GameplayTest : public LevelTest
+{
+protected:
+    /// Takes a tile for each letter, in one frame. Each letter stands for another kind of filler.
+    void TakeAll(std::string_view letters)
+    {
+        for (const char letter : letters)
+        {
+            for (const Tile& tile : OnBoard())
+            {
+                const bool isNewKind = !tile->IsTarget() && !tile->IsCollectable() &&
+                                       std::ranges::count(_kinds, tile->SharedId(), &Kinds::value_type::second) == 0;
+                if (isNewKind)
+                    _kinds.try_emplace(letter, tile->SharedId());
+                if (_kinds.contains(letter) && _kinds.at(letter) == tile->SharedId())
+                {
+                    Take(tile);
+                    break;
+                }
+            }
+        }
+    }
+
+    static int TilesInBar() { return static_cast<int>(Bar().GetCurrentTilesViews().size()); }
+
+    static Vector2 OnScreen(const ITileView& tile)
+    {
+        return Camera::Main()->WorldToScreenPoint(tile.Owner()->Position()).XY();
+    }
+
+private:
+    using Kinds = std::map<char, int>;
+    Kinds _kinds;
+};
+
+TEST_F(GameplayTest, ASeventhTileLosesUnlessATripleIsLeaving)
+{
+    OpenLevel(100);
+    TakeAll("BCDEAAA");
+    TakeAll("BCD");
+    EXPECT_EQ(TilesInBar(), 9) << "the tenth tap is refused";
+    EXPECT_FALSE(Gameplay().IsGameEnded());
+
+    RunSeconds(1.5);
+    EXPECT_EQ(TilesInBar(), 6);
+    TakeAll("D");
+    EXPECT_EQ(State(), GameFlowState::LevelLost);
+    RunSeconds(1);
+    EXPECT_EQ(State(), GameFlowState::LevelVisualyCompleted);
+}
+
+TEST_F(GameplayTest, AnUndoBreaksUpATripleThatHasNotLandedYet)
+{
+    OpenLevel(100);
+    TakeAll("AAA");
+    Gameplay().ApplyPowerUp2();
+    EXPECT_FALSE(isInputOn);
+    RunSeconds(1.5);
+
+    EXPECT_TRUE(isInputOn);
+    ASSERT_EQ(TilesInBar(), 2);
+    EXPECT_EQ(Bar().GetCurrentTilesViews().front()->CurrentManipulatedBy(), TileViewManipulator::NONE);
+    TakeAll("A");
+    RunSeconds(1.5);
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_FALSE(Gameplay().HaveAvailableUndoMoves());
+}
+
+TEST_F(GameplayTest, AMagnetThatFindsNoTripleGivesInputBack)
+{
+    OpenLevel(100);
+    const TileDataList records = Gameplay().KrlLevelRuntimeData().layerData.at(0)->GetTargetTilesInBoard();
+    for (const auto& record : Gameplay().KrlLevelRuntimeData().layerData.at(0)->GetTilesInBoard())
+        record->isInBoard = record == records.front();
+
+    Gameplay().ApplyPowerUp1();
+
+    EXPECT_EQ(TilesInBar(), 1);
+    EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)
+{
+    OpenLevel(100);
+    TakeAll("AAA");
+    Gameplay().ApplyPowerUp3();
+    Gameplay().LightningEffect(2);
+    std::vector<std::string> lifted;
+    AdVisibilityBanManager::OnVisibilityBanRemoved().Add(
+        [&](ZQAdType, const AdVisibilityBan& ban) { lifted.push_back(ban.BanReason()); });
+
+    Gameplay().CloseLevel();
+
+    EXPECT_EQ(lifted, std::vector<std::string>{"Ban to not readjust UI during gameplay. Only for this level."});
+    EXPECT_TRUE(isInputOn);
+    RunSeconds(3);
+    EXPECT_TRUE(Pile().Tiles().empty());
+    EXPECT_EQ(TilesInBar(), 0);
+}
+
+TEST_F(GameplayTest, ALayeredBoardIsWonByPresses)
+{
+    OpenLevel(100);
+    Pile().FinishLevel();
+    LevelManager& board = *LevelManager::Get();
+    board.ResetLayersAndTiles();
+    const Layer layer = {.layout = {1, 0, 1, 0, 1, 0}, .layerSize = {3, 2}};
+    auto& layers = Gameplay().KrlLevelRuntimeData().layerData;
+    layers.Set(0, board.CreateLayer(board.Owner(), layer, 0, 0, {board.GetScriptableTileFromId(4)}, {4, 4, 4}, {}, {}));
+    const auto view = board.GetLayerView(0);
+    view->AnimateInGameScreen(false).Play();
+    RunSeconds(1);
+    EXPECT_EQ(layers.at(0)->GetTileData(2)->startPositionOnBoard.XY(), Vector2());
+
+    for (const int id : {0, 1, 2})
+    {
+        EXPECT_FALSE(Gameplay().IsGameEnded());
+        TapAt(OnScreen(*view->GetTileView(id)));
+    }
+
+    EXPECT_EQ(State(), GameFlowState::LevelWon);
+    RunUntil([] { return State() == GameFlowState::LevelVisualyCompleted; }, "the triple to clear", 3);
+    EXPECT_EQ(TilesInBar(), 0);
+}
+
+}
+}

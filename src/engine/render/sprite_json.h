@@ -7,7 +7,7 @@
 namespace Tumbletile
 {
 
-/// A sprite in content is the name of its art, such as "icons/coin", or null.
+/// A sprite in content is the name of its art, such as "icons/coin", an emoji, or null.
 template <>
 struct JsonConverter<Sprite>
 {
@@ -17,6 +17,8 @@ struct JsonConverter<Sprite>
     {
         if (json.IsNull())
             return {};
+        if (!json.AsString().empty() && static_cast<unsigned char>(json.AsString().front()) >= 0x80)
+            return Sprite::Emoji(json.AsString());
         const Sprite sprite = Sprite::Find(json.AsString());
         if (!sprite)
             throw JsonException("there is no art named " + json.ToString());

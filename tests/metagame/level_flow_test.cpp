@@ -1,5 +1,6 @@
 #include "hub_fixture.h"
 
+#include "ads/helper/rewarded_video_manager.h"
 #include "engine/storage/prefs.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectable_data.h"
@@ -22,7 +23,8 @@ TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
     StartAt(3);
     std::vector<GameFlowState> states;
     std::vector<bool> firstClears;
-    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add([&](GameFlowState state) { states.push_back(state); });
+    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(
+        [&](GameFlowState state) { states.push_back(state); });
     hub->On1stClear.Add([&](bool isFirst) { firstClears.push_back(isFirst); });
 
     BeginLevel();
@@ -32,7 +34,7 @@ TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
     EXPECT_NEAR(game->shownTime, 50, 0.1);
     hub->OnLevelWon();
     hub->OnLevelWon();
-    EXPECT_EQ(log.Count("from LevelWon to LevelWon which is not allowed") > 0, true);
+    EXPECT_GT(log.Count("from LevelWon to LevelWon which is not allowed"), 0);
     EXPECT_EQ(Prefs::GetInt("game-data"), 4);
     EXPECT_EQ(Prefs::GetInt("level-started"), 0);
     EXPECT_EQ(Prefs::GetInt("first-launch"), 1);
@@ -149,10 +151,15 @@ TEST_F(HubTest, OnlyTheAdEditionReplaysFromTheReviveOffer)
     }
 }
 
-TEST_F(HubTest, LosingFocusPausesARunningLevel)
+TEST_F(HubTest, LosingFocusPausesARunningLevelUnlessAVideoTookIt)
 {
     StartAt(3);
     BeginLevel();
+    RewardedVideoManager::OnWillTryToShowRewardedVideoEvent().Invoke();
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_TRUE(hub->TimerIsRunning());
+
     SetFocus(false);
     SetFocus(true);
     ASSERT_EQ(view.screen, "pause");
@@ -187,7 +194,8 @@ TEST_F(HubTest, SkillIsRatedOnceFromTheTrackedLevels)
         WinLevel();
     }
     EXPECT_EQ(game->skillSamples.size(), 2u);
-    EXPECT_EQ(Prefs::GetString("level-data-for-skill"), R"([{"GlobalLevelIndex":4,"CompletionTime":0.0},{"GlobalLevelIndex":5,"CompletionTime":0.0}])");
+    EXPECT_EQ(Prefs::GetString("level-data-for-skill"),
+              R"([{"GlobalLevelIndex":4,"CompletionTime":0.0},{"GlobalLevelIndex":5,"CompletionTime":0.0}])");
 }
 
 TEST_F(HubTest, ARecordTellsCollectablesApartAndACloneLeavesItsRelayAlone)
@@ -198,7 +206,8 @@ TEST_F(HubTest, ARecordTellsCollectablesApartAndACloneLeavesItsRelayAlone)
     const CollectableData blue(1, token, 3, 0, 1, false);
     TimeManager timer(*hub);
     int updates = 0;
-    LevelRuntimeData level(1, {}, timer, std::identity(), [&](int) { return std::vector{red, blue}; }, [&](auto...) { ++updates; });
+    LevelRuntimeData level(
+        1, {}, timer, std::identity(), [&](int) { return std::vector{red, blue}; }, [&](auto...) { ++updates; });
 
     level.OnCollectCollectable(red, 2);
     level.Clone()->OnCollectCollectable(blue, 1);

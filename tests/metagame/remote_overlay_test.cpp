@@ -7,12 +7,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "foundation/events/game_event_listener.h"
-#include "support/mock_cloud.h"
 #include "metagame/config/dez_configs_updater.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/startup/ad_unit_availability_controller.h"
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "metagame/startup/gameplay_scene_loader.h"
+#include "support/mock_cloud.h"
 
 namespace Tumbletile
 {
@@ -100,6 +100,7 @@ TEST_F(HubTest, SuppressionItemsAreLentToNewPlayersAndBoughtOnesStay)
     static MockDataCloud cloud;
     const auto inventory = MainLib::Inventory::CreateInstance();
     inventory->Initialize(cloud, RemoteConfig::Instance());
+    inventory->SetStatusFromOutside(ModuleStatus::Ready);
     RunSeconds(1);
     EXPECT_EQ(Prefs::GetInt("item_no_footers_DueToLevelIndexLimit"), 1);
     EXPECT_FALSE(ads->IsAnyNoAdsItemPurchased());

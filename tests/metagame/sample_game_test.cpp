@@ -26,7 +26,7 @@ TEST_F(AdHubTest, TheSampleGameRunsOnTheMetaGame)
     hub->OpenLevel(false);
     Tap("PowerUp1Button");
     EXPECT_EQ(TakeUncaught().size(), 1u);
-    Until("powerup1\n2");
+    Until("powerup1 2");
 
     Tap("WinButton");
     Tap("CompleteButton");

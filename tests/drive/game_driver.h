@@ -29,11 +29,18 @@ public:
     /// Opens a level if none is open, and taps until the bar is full.
     void Lose();
 
+    /// Reaches the home screen with nothing over it. A level that is open is given up.
+    void GoHome();
+
     /// Gets through the screens and plays levels with that aim until the condition holds. `what` names it in a failure.
     void PlayUntil(const std::function<bool()>& condition, const std::string& what,
                    PuzzlePlayer::Aim aim = PuzzlePlayer::Aim::Win);
 
 private:
+    /// Makes a move in the level whenever `tapButton` finds nothing to tap.
+    void Proceed(const std::function<bool()>& condition, const std::string& what,
+                 const std::function<bool()>& tapButton, PuzzlePlayer::Aim aim);
+
     DriverOptions _options;
 };
 

@@ -2,8 +2,10 @@
 #include "drive/sight.h"
 #include "drive/way_through.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/level/level_runtime_data.h"
+#include "scenes/home/home_screen_panel.h"
 
 namespace Tumbletile
 {
@@ -22,6 +24,12 @@ bool IsOutOfLives()
            !hub->HasUnlimitedLives();
 }
 
+bool IsAtHome()
+{
+    const auto home = World::Find<HomeScreenPanel>();
+    return home && home->IsIdle() && Sight::TapPoint("PlayButton") && Sight::TapPoint("SettingsButton");
+}
+
 bool IsLevelLost()
 {
     const auto hub = DataManager::Get();
@@ -35,18 +43,33 @@ bool IsLevelLost()
 
 void GameDriver::PlayUntil(const std::function<bool()>& condition, const std::string& what, PuzzlePlayer::Aim aim)
 {
+    const auto tapOnwards = [this] {
+        if (IsOutOfLives())
+        {
+            Skip(SecondsToWaitForLives);
+            RunSeconds(1);
+        }
+        return WayThrough::TapFirstOf(*this, WayThrough::ToNextLevel());
+    };
+    Proceed(condition, what, tapOnwards, aim);
+}
+
+void GameDriver::GoHome()
+{
+    const auto tapHomewards = [this] { return WayThrough::TapFirstOf(*this, WayThrough::ToHome()); };
+    Proceed(IsAtHome, "reaching the home screen", tapHomewards, PuzzlePlayer::Aim::Win);
+}
+
+void GameDriver::Proceed(const std::function<bool()>& condition, const std::string& what,
+                         const std::function<bool()>& tapButton, PuzzlePlayer::Aim aim)
+{
     const auto fail = [&](const std::string& why) {
         throw StepFailed("gave up on " + what + ": " + why + "\n" + Sight::DescribeScreen());
     };
     double lastMove = Time::Unscaled();
     while (!condition())
     {
-        if (IsOutOfLives())
-        {
-            Skip(SecondsToWaitForLives);
-            RunSeconds(1);
-        }
-        if (!WayThrough::TapFirstOf(*this, WayThrough::ToNextLevel()))
+        if (!tapButton())
         {
             if (PuzzlePlayer::MakeMove(*this, aim))
                 lastMove = Time::Unscaled();

@@ -119,6 +119,7 @@ constexpr Verb Verbs[] = {
     // Playing, by way of `GameDriver`.
     {"play N", "plays, from any screen, until N more levels are won",
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
+    {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
     {"monkey N", "makes N random taps, drags and back keys",
      [](GameDriver& game, Arguments& args) { game.Monkey(args.Count()); }},

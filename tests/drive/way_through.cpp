@@ -3,6 +3,8 @@
 #include "drive/driver.h"
 #include "engine/ui/inspect.h"
 
+#include <algorithm>
+
 namespace Tumbletile::WayThrough
 {
 
@@ -28,10 +30,19 @@ constexpr std::string_view NextLevelButtons[] = {
     "Claim",
     "Continue",
     "Retry",
+    "BoosterPlayButton",
     "PlayButton",
     // Anything else is closed.
     "Close",
+    "HomeTab",
+    // Nothing else is within reach while a booster is being introduced.
+    "Booster1Toggle",
+    "Booster2Toggle",
 };
+
+/// On the way home these come first, and the buttons above that would open a level are left out.
+constexpr std::string_view LeavingButtons[] = {"QuitLevel", "Quit", "PauseButton"};
+constexpr std::string_view LevelOpeningButtons[] = {"Resume", "Retry", "BoosterPlayButton", "PlayButton"};
 // clang-format on
 
 }
@@ -39,6 +50,17 @@ constexpr std::string_view NextLevelButtons[] = {
 std::span<const std::string_view> ToNextLevel()
 {
     return NextLevelButtons;
+}
+
+std::span<const std::string_view> ToHome()
+{
+    static const std::vector<std::string_view> buttons = [] {
+        std::vector<std::string_view> all(std::begin(LeavingButtons), std::end(LeavingButtons));
+        std::ranges::copy_if(NextLevelButtons, std::back_inserter(all),
+                             [](std::string_view name) { return std::ranges::count(LevelOpeningButtons, name) == 0; });
+        return all;
+    }();
+    return buttons;
 }
 
 bool TapFirstOf(Driver& driver, std::span<const std::string_view> buttons)

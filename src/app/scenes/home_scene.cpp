@@ -1,13 +1,77 @@
 #include "app/scenes/game_scenes.h"
 
-#include "engine/scene/scene_object.h"
+#include "kit/canvases.h"
+#include "level_hud/flights/coins_animation_controller.h"
+#include "level_hud/flights/rewards_animation_controller.h"
+#include "level_hud/pause/looking_for_rewarded_panel.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/view/duri_radi_durozav_view.h"
+#include "scenes/boosters/booster_panel.h"
+#include "scenes/home/home_screen_template.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
+#include "ui_toolkit/haptics/haptics_manager.h"
+#include "ui_toolkit/settings/settings_entries.h"
 
 namespace Tumbletile
 {
+namespace
+{
+
+/// The canvases of the popups, from the back to the front: each can be opened from those before it.
+enum PopupOrder
+{
+    Pause = 0,
+    Booster = 10,
+    Revive = 20,
+    LevelFailed = 30,
+    MultiplePlaces = 40,
+    Others = 50,
+    Lives = 60,
+    Consumables = 70,
+    FullScreenStore = 80,
+    CompactStore = 90,
+    LookingForRewarded = 100,
+    PurchaseDone = 110,
+};
+
+constexpr int ResultsOrder = 100;
+
+Ui::Node PopupCanvas(std::string name, PopupOrder order)
+{
+    return Kit::Canvas(std::move(name), Kit::Layer::Popups, {}, order);
+}
+
+}
 
 void BuildHomeScene()
 {
-    SceneObject::Create("HomeScene");
+    const Ui::Node flights = Kit::Canvas("FlightsCanvas", Kit::Layer::Effects, {}, 100);
+    BuildCoinsAnimationController(flights);
+    BuildRewardsAnimationController(flights);
+
+    const auto& settings = GameConfiguration::Get().settingsEntries;
+    DuriRadiDurozavView::Wiring view = {};
+    view.audioManagerBase = DezAudioManager::Get();
+    view.hapticsManager = HapticsManager::Instance();
+    view.sound = settings->Boolean("Sound");
+    view.music = settings->Boolean("Music");
+    view.vibration = settings->Boolean("Vibration");
+
+    view.homeScreenPanel = BuildHomeScreen(Kit::Canvas("HomeCanvas", Kit::Layer::Pages));
+    view.boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
+    view.lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded));
+
+    view.resultsPanelParentCanvas = Kit::Canvas("ResultsCanvas", Kit::Layer::Pages, {}, ResultsOrder);
+    view.pausePanelParentCanvas = PopupCanvas("PauseCanvas", Pause);
+    view.revivePanelParentCanvas = PopupCanvas("ReviveCanvas", Revive);
+    view.levelFailedParentCanvas = PopupCanvas("LevelFailedCanvas", LevelFailed);
+    view.multiplePlacesParent = PopupCanvas("MultiplePlacesCanvas", MultiplePlaces);
+    view.othersParent = PopupCanvas("OthersCanvas", Others);
+    view.fullScreenStoreParentCanvas = PopupCanvas("FullScreenStoreCanvas", FullScreenStore);
+    view.compactStoreParentCanvas = PopupCanvas("CompactStoreCanvas", CompactStore);
+    view.purchaseDoneParentCanvas = PopupCanvas("PurchaseDoneCanvas", PurchaseDone);
+
+    SceneObject::Create("HomeScene")->Add<DuriRadiDurozavView>(std::move(view));
 }
 
 }

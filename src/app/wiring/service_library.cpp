@@ -29,7 +29,7 @@ void BuildMainLibInitializer()
     const auto initializer = SceneObject::Create("MainLibInitializer")
                                  ->Add<MainLibInitializer>({
                                      .moduleTable = &AddServiceModules,
-                                     .initializeOnAwake = true,
+                                     .initializeOnAwake = false,
                                  });
     initializer->SetDontDestroyOnSceneLoad(true);
 }

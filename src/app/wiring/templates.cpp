@@ -4,6 +4,7 @@
 #include "level_hud/pause/pause_panel.h"
 #include "level_hud/tutorial/tutorial_mascot.h"
 #include "metagame/config/game_configuration.h"
+#include "scenes/home/home_screen_template.h"
 #include "scenes/splash/splashscreen_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
 
@@ -19,6 +20,8 @@ void ChooseTemplates()
     templates.splashscreenTemplate = BuildSplashscreen;
     templates.pausePanelTemplate = BuildPausePanel;
     GameConfiguration::Get().mascotArmatureTemplate = BuildTutorialMascot;
+    templates.homePlayButtonTemplate = BuildHomePlayButton;
+    templates.homeProgressIndicatorTemplate = BuildPlacedProgressIndicator;
 }
 
 }

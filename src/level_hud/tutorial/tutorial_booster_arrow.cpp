@@ -23,11 +23,8 @@ void TutorialBoosterArrow::Play(const Ref<SceneObject>& clickTarget, PointerDire
 Ref<TutorialBoosterArrow> BuildTutorialBoosterArrow(Ui::Node parent)
 {
     const auto pivot = parent.Child("BoosterArrow").IgnoreLayout().Size(0).At(Ui::Anchor::Center);
-    const auto button = pivot.Button("TutorialArrow").Size(220, 380).At(Ui::Anchor::Center, {0, 50});
-    Kit::Icon(button, "icons/arrow", 150).At(Ui::Anchor::Top);
-    const auto arrow = pivot.Add<TutorialBoosterArrow>({.pointerTransform = pivot, .pointerImage = button});
-    button.Get<Ui::Button>()->OnClick.Add(arrow, &BobbingPointer::OnPointerClick);
-    return arrow;
+    const auto picture = Kit::Icon(pivot, "icons/arrow", 150).CenterAt(Ui::Anchor::Center, {0, 190}).Hidden();
+    return pivot.Add<TutorialBoosterArrow>({.pointerTransform = pivot, .pointerImage = picture});
 }
 
 }

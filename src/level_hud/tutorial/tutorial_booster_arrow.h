@@ -15,7 +15,7 @@ public:
     void Play(const Ref<SceneObject>& clickTarget, PointerDirection direction);
 };
 
-/// Goes on an overlay canvas. Its button, "TutorialArrow", reaches over the target.
+/// Goes on an overlay canvas. Taps go through it to the target.
 Ref<TutorialBoosterArrow> BuildTutorialBoosterArrow(Ui::Node parent);
 
 }

@@ -73,12 +73,18 @@ void HomeScreenPanel::EnablePanel()
 {
     _ui.topHudPanel->UpdateLives();
     UpdateViewsWithLevelInformation();
-    ShowPanel(DefaultDuration, true, [this] { TryDispatchFirst().Forget(); });
+    _levelHasOpened = false;
+    ShowPanel(DefaultDuration, true, [this] {
+        // A level that opens by itself cuts the opening short, and no popup is to cover it.
+        if (!_levelHasOpened)
+            TryDispatchFirst().Forget();
+    });
 }
 
 void HomeScreenPanel::OnLevelOpening()
 {
     _panelIsEnabled = false;
+    _levelHasOpened = true;
     HidePanel();
 }
 

@@ -107,6 +107,7 @@ private:
     std::vector<Ref<IHomeAutoRewardAnimation>> _autoRewardAnimations;
     bool _dispatchStarted = false;
     bool _panelIsEnabled = false;
+    bool _levelHasOpened = false;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/events/meta_game_events.h"
 #include "metagame/goods/constants_dez.h"
+#include "metagame/wisdom/progress_indicator_templates.h"
 #include "scenes/footer/footer_template.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/home/top_hud_template.h"
@@ -96,6 +97,13 @@ Ref<APlayButton> BuildHomePlayButton(Ui::Node parent)
     const auto button = BuildPlayButton(parent, "PlayButton");
     Ui::Node(button).At(Anchor::Bottom, {0, PlayButtonRise});
     return button;
+}
+
+Ref<HomeProgressIndicator> BuildPlacedProgressIndicator(Ui::Node parent)
+{
+    const auto indicator = BuildHomeProgressIndicator(parent);
+    Ui::Node(indicator).At(Anchor::Top, {0, -BannerRoom - 50});
+    return indicator;
 }
 
 }

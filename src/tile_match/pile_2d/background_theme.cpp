@@ -43,6 +43,7 @@ Ref<ColorPaletteAsset> BackgroundTheme::ColorPalette() const
 void BackgroundTheme::Fields(JsonFields& field)
 {
     field.Required("backgroundTexture", _backgroundTexture);
+    field.Required("homeTexture", _homeTexture);
     field.Required("themeColor", _themeColor);
     if (field.IsReading())
         SetName(_backgroundTexture.Name());

@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<BackgroundTheme> ForLevel(int levelNumber);
 
     Sprite BackgroundTexture() const override { return _backgroundTexture; }
+    Sprite HomeBackgroundTexture() const override { return _homeTexture; }
     Color ColorForTheme() const override { return _themeColor; }
     /// The meta-game's own.
     Ref<ColorPaletteAsset> ColorPalette() const override;
@@ -24,6 +25,7 @@ public:
 
 private:
     Sprite _backgroundTexture;
+    Sprite _homeTexture;
     Color _themeColor;
 };
 

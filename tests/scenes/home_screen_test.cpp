@@ -1,0 +1,138 @@
+#include "home_test.h"
+
+#include "engine/ui/page_snapper.h"
+#include "kit/kit.h"
+#include "scenes/footer/footer_controller.h"
+#include "scenes/interfaces/home_animations.h"
+#include "scenes/play_button/a_play_button.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+/// Takes part in the opening sequence for as long as the test wishes.
+class PatientButton : public Component, public IHomeSynchronousAnimation, public IHomeAutoRewardAnimation
+{
+public:
+    TaskSource<> animation;
+    int animations = 0;
+    int rewards = 0;
+
+    Task<> AnimateSynchronous() override
+    {
+        ++animations;
+        return animation.GetTask();
+    }
+
+    Task<> AutoAnimateReward() override
+    {
+        ++rewards;
+        co_return;
+    }
+};
+
+class HomeScreenTest : public HomeTest
+{
+protected:
+    static Ref<PatientButton> AddPatientButton()
+    {
+        const Template<PatientButton> build = [](Ui::Node parent) {
+            return parent.Child("Patient").Add<PatientButton>();
+        };
+        return Home().AddButtonToHome(build, ChallengeHomeButtonPlacement::Left);
+    }
+
+    static int CurrentPage() { return Home().Owner()->GetInChildren<Ui::PageSnapper>()->CurrentPage(); }
+};
+
+TEST_F(HomeScreenTest, TheOpeningSequenceRunsOnceAtATimeWithTheInputOff)
+{
+    LaunchAtHome(4);
+    const auto button = AddPatientButton();
+    Home().OnHourChange({});
+    RunSeconds(3);
+    Home().OnDayChange({});
+    RunSeconds(1);
+    EXPECT_EQ(button->animations, 1);
+    EXPECT_EQ(button->rewards, 0);
+    EXPECT_FALSE(Sight::TapPoint("SettingsButton"));
+
+    button->animation.SetResult();
+    GoHome();
+    EXPECT_EQ(button->rewards, 1);
+    EXPECT_TRUE(Sight::TapPoint("SettingsButton"));
+}
+
+TEST_F(HomeScreenTest, AFailedAnimationGivesTheInputBack)
+{
+    LaunchAtHome(4);
+    const auto button = AddPatientButton();
+    button->animation.SetException(std::make_exception_ptr(InvalidOperationException("broken")));
+    Home().OnHourChange({});
+    RunUntil([] { return Home().IsIdle(); });
+    EXPECT_EQ(button->rewards, 0);
+    Tap("PlayButton");
+    Until("BoosterPlayButton");
+}
+
+TEST_F(HomeScreenTest, ThePlayButtonFollowsTheLevel)
+{
+    LaunchAtHome(4);
+    Until("Level 4");
+    Hub().DebugSetGlobalLevelIndex(5);
+    Home().UpdateViewsWithLevelInformation();
+    Until("Level 5");
+}
+
+TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
+{
+    LaunchAtHome(4);
+    Until("Full");
+    Tap("MoreLives");
+    Until("Your lives are full!");
+    Gone("Your lives are full!");
+
+    SetAmount(ConstantsDEZ::COINS_KEY, 1234);
+    Until("1234");
+    SetAmount(ConstantsDEZ::LIVES_KEY, 3);
+    Gone("Full");
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(51.5));
+    Until("2d 3h");
+    Until("UnlimitedLives");
+}
+
+TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
+{
+    LaunchAtHome(4);
+    Drag({100, 480}, {480, 480});
+    RunSeconds(1);
+    EXPECT_EQ(CurrentPage(), FooterController::LivesBankPage);
+    EXPECT_FALSE(Shows("PlayButton"));
+    Tap("HomeTab");
+    Until("PlayButton");
+
+    Tap("LivesTab");
+    RunSeconds(1);
+    std::string calls;
+    FooterController::Get()->CloseStorePopup([&] { calls += "first"; });
+    FooterController::Get()->CloseStorePopup([&] { calls += "second"; });
+    EXPECT_EQ(calls, "");
+    RunSeconds(2);
+    EXPECT_EQ(calls, "second");
+    EXPECT_EQ(CurrentPage(), FooterController::HomePage);
+}
+
+TEST_F(HomeScreenTest, TheAdEditionHasNeitherLivesNorPages)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchAtHome(4);
+    EXPECT_FALSE(Shows("MoreLives"));
+    EXPECT_FALSE(Shows("HomeTab"));
+    Drag({100, 480}, {480, 480});
+    RunSeconds(1);
+    EXPECT_EQ(CurrentPage(), FooterController::HomePage);
+}
+
+}
+}

@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "drive/game_driver.h"
+#include "drive/level_survey.h"
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
@@ -121,6 +122,8 @@ constexpr Verb Verbs[] = {
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
     {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
+    {"survey N", "plays N levels, and prints the attempts and the time that each took",
+     [](GameDriver& game, Arguments& args) { SurveyLevels(game, args.Count(), std::cout); }},
     {"monkey N", "makes N random taps, drags and back keys",
      [](GameDriver& game, Arguments& args) { game.Monkey(args.Count()); }},
 

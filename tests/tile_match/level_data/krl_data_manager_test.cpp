@@ -1,0 +1,72 @@
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "support/game_test.h"
+#include "tile_match/gameplay/level_manager.h"
+#include "tile_match/level_data/krl_data_manager.h"
+#include "tile_match/level_data/progression.h"
+#include "tile_match/level_data/remote/rc_level_compression_decompression.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class TileGameHub : public GameTest
+{
+protected:
+    void LaunchAt(int levelNumber, const Json& remoteConfig = Json::Object())
+    {
+        OpenData();
+        Prefs::SetInt("game-data", levelNumber);
+        DataFolder::Write("remote_config.json", remoteConfig.ToString());
+        LaunchGame();
+    }
+
+    void OpenLevel()
+    {
+        PlayUntil([] { return LevelManager::Get() && !LevelManager::Get()->GetRemainingTargetTiles().empty(); }, "opening the level");
+    }
+
+    static const LevelRuntimeInformation& Information() { return KrlDataManager::Get()->GetLevelInformationForCurrentLevel(); }
+};
+
+TEST_F(TileGameHub, ARemoteLevelIsPlayedAndThenTheBuiltInOnesAgain)
+{
+    LevelData level = *Models::Progression::Get()->targetMatch3ProgressionLevels.at(11);
+    level.durationInSeconds = 99;
+    level.difficultyTier = 4;
+    level.normalDistribution = {.goalTargets = {{42, 6}}, .normalTargets = {{7, 3}}};
+    RcProgression progression;
+    progression.SetHash("7f3a");
+    progression.AddLevel(RcLevelCompressionDecompression::CompressLevel2D(level));
+    Json remote = Json::Object();
+    remote.Set("custom_progression", progression.Serialize());
+    remote.Set("maximum_tier", 3);
+
+    LaunchAt(12, remote);
+    OpenLevel();
+    EXPECT_EQ(LevelManager::Get()->GetTargetTiles(), (LevelManager::Targets{{42, 6}}));
+    EXPECT_EQ(Information().defaultLevelTimeDuration, 99);
+    EXPECT_EQ(Information().levelDifficultyTier, 3);
+
+    Play(1);
+    EXPECT_EQ(Information().indexInProgression, 12);
+    EXPECT_EQ(KrlDataManager::Get()->GetProgressionHash(), "Default");
+}
+
+TEST_F(TileGameHub, StartsPastTheLastLevelWithDamagedRemoteValues)
+{
+    Json remote = Json::Object();
+    remote.Set("custom_progression", "no levels here");
+    remote.Set("maximum_tier", "many");
+    LaunchAt(241, remote);
+    OpenLevel();
+    EXPECT_TRUE(Information().isEndless);
+    EXPECT_GE(Information().indexInProgression, 99);
+    EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
+}
+
+}
+
+}

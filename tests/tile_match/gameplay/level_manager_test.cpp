@@ -38,7 +38,8 @@ protected:
             const auto layer = std::make_shared<LayerData>(LayerData{.layerId = layerId});
             for (const int id : {2 * layerId, 2 * layerId + 1})
             {
-                const TileData tile = {.uniqueId = id, .sharedId = 60, .isInBoard = true, .isTarget = true, .layerId = layerId};
+                const TileData tile = {
+                    .uniqueId = id, .sharedId = 60, .isInBoard = true, .isTarget = true, .layerId = layerId};
                 layer->tilesInLayer.Add(id, std::make_shared<TileData>(tile));
             }
             Records().layerData.Add(layerId, layer);
@@ -105,7 +106,6 @@ TEST_F(LevelManagerTest, TheFrostFollowsTheFreezeAndGoesAtOnceWithTheLevel)
 
     DataManager::Get()->UseFreezePowerUpWithCoins(0);
     RunSeconds(3);
-    Shot("/tmp/lv_freeze.png");
     EXPECT_TRUE(canvas->Enabled());
     EXPECT_EQ(overlay->Owner()->Get<Ui::CanvasGroup>()->Alpha(), 1);
     RunUntil([&] { return !canvas->Enabled(); }, "the thaw");

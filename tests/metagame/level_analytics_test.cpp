@@ -1,0 +1,66 @@
+#include "hub_fixture.h"
+
+#include "analytics/api/analytics.h"
+#include "app/wiring/analytics.h"
+#include "app_core/events/event_manager.h"
+#include "device/journal.h"
+#include "metagame/goods/game_inventory_item.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+std::string TextOf(const Json& value)
+{
+    return value.IsString() ? value.AsString() : value.ToString();
+}
+
+/// The parameters of each such event, as the backend got them.
+std::vector<Json> Sent(std::string_view event)
+{
+    std::vector<Json> sent;
+    for (const Json& entry : Device::Journal::Read("analytics"))
+    {
+        if (entry["service"] == Json("firebase") && entry["event"].AsString() == event)
+            sent.push_back(entry["params"]);
+    }
+    return sent;
+}
+
+TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
+{
+    StartBackend();
+    StartDefaultFrameworks();
+    StartAnalytics();
+    RunUntil(Analytics::IsReady);
+    std::vector<int> scores;
+    EventManager::Instance().GameRoundFinished.Add([&](const std::string&, int score) { scores.push_back(score); });
+
+    StartAt(12);
+    GameInventoryItem::WithKey("booster1")->SetActive(true);
+    BeginLevel();
+    hub->UsePowerUp2();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    RunSeconds(1);
+
+    const Json start = Sent("zq_level_start").at(0);
+    EXPECT_EQ(TextOf(start["level_index"]), "12");
+    EXPECT_EQ(TextOf(start["booster1_remaining"]), "2");
+
+    const auto ends = Sent("zq_level_end");
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(TextOf(ends[0]["end_reason"]), "failed_bar");
+    EXPECT_EQ(TextOf(ends[0]["lives_remaining"]), "5");
+    EXPECT_EQ(TextOf(ends[1]["end_reason"]), "quit");
+    EXPECT_EQ(TextOf(ends[1]["lives_remaining"]), "4");
+    EXPECT_EQ(TextOf(ends[1]["power_up_2_used"]), "1");
+    EXPECT_EQ(scores, (std::vector{-1, -1}));
+}
+
+}
+
+}

@@ -65,7 +65,8 @@ Ref<TutorialPointerModule> BuildTutorialHand(Ui::Node canvas)
 {
     // The button reaches over the target, so that a tap on that counts even where the dim lies between.
     const auto pivot = canvas.Child("HandPointer").Size(0).At(Ui::Anchor::Center);
-    const auto button = pivot.Button("TutorialHand").Size(230, 420).At(Ui::Anchor::Center, {0, -70});
+    const auto button = pivot.Block(Color::White().WithAlpha(0)).Named("TutorialHand").With<Ui::Button>();
+    button.Size(230, 420).At(Ui::Anchor::Center, {0, -70});
     Kit::Icon(button, "icons/hand", 200).At(Ui::Anchor::Top, {16, -196});
     const auto hand = pivot.Add<TutorialPointerModule>({.pointerTransform = pivot, .pointerImage = button});
     button.Get<Ui::Button>()->OnClick.Add(hand, &BobbingPointer::OnPointerClick);

@@ -10,7 +10,7 @@ namespace Tumbletile
 
 bool HasRewardedUnit()
 {
-    const auto ads = Ads::Instance();
+    const auto ads = Ads::UnsafeInstance();
     return ads && ads->Rewarded();
 }
 

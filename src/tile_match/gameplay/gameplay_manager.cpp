@@ -197,7 +197,7 @@ Parameters GameplayManager::GetLevelEndExtraParameters() const
 {
     constexpr std::int64_t MicrosPerCent = 10'000;
     std::int64_t cents = 0;
-    if (const auto ads = Ads::Instance())
+    if (const auto ads = Ads::UnsafeInstance())
         cents = ads->Stats().CumulativeLtv() / MicrosPerCent;
     else
         Debug::LogHandledException(

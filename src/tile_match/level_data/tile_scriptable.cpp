@@ -8,7 +8,7 @@ namespace Tumbletile
 namespace
 {
 constexpr Vector2 TileSize = {256, 256};
-constexpr Rect PictureArea = {64, 72, 128, 128};
+constexpr Rect PictureArea = {59, 66, 138, 138};
 }
 
 void TileScriptable::Fields(JsonFields& field)

@@ -1,11 +1,13 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/render/camera.h"
+#include "engine/storage/prefs.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/level_test.h"
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
+#include "ui_toolkit/footer/banner_height_provider.h"
 
 namespace Tumbletile
 {
@@ -95,6 +97,8 @@ TEST_F(GameplayTest, AMagnetThatFindsNoTripleGivesInputBack)
 
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)
 {
+    OpenData();
+    Prefs::SetInt(BannerHeightProvider::CachedFooterHeightKey, 0);
     OpenLevel(100);
     TakeAll("AAA");
     Gameplay().ApplyPowerUp3();

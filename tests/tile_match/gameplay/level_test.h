@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/game_startup.h"
+#include "app/scenes/game_scenes.h"
+#include "app/wiring/metagame_core.h"
+#include "engine/scene/scenes.h"
 #include "foundation/events/base_events_manager.h"
 #include "foundation/events/game_event_listener.h"
-#include "metagame/hub/data_manager.h"
+#include "metagame/hub_fixture.h"
 #include "support/game_test.h"
 #include "tile_match/board/bottom_bar_manager.h"
 #include "tile_match/gameplay/gameplay_manager.h"
@@ -12,7 +16,7 @@
 namespace Tumbletile
 {
 
-/// The real game with one level open and no tutorial in the way.
+/// The real gameplay scene and data hub, with one level open and no tutorial or screen in the way.
 class LevelTest : public GameTest
 {
 protected:
@@ -20,16 +24,27 @@ protected:
 
     void OpenLevel(int number)
     {
-        LaunchGame();
-        const auto listener = SceneObject::Create("InputWatch");
-        listener->MakePersistent();
-        Listen(listener, BaseEventsManager::EnableInputEvent(), [this] { isInputOn = true; });
-        Listen(listener, BaseEventsManager::DisableInputEvent(), [this] { isInputOn = false; });
+        OpenData();
+        Startup startup = GameStartup();
+        startup.firstScene = "Level";
+        Scenes::Register(startup.firstScene, [this] {
+            BuildMetaGame();
+            BuildGameplayScene();
+            const auto watch = SceneObject::Create("InputWatch");
+            Listen(watch, BaseEventsManager::EnableInputEvent(), [this] { isInputOn = true; });
+            Listen(watch, BaseEventsManager::DisableInputEvent(), [this] { isInputOn = false; });
+        });
+        Start(startup);
+        RunSeconds(0.5);
 
-        RunUntil([] { return static_cast<bool>(DataManager::Get()); }, "the data hub");
-        DataManager::Get()->DebugSetGlobalLevelIndex(number);
-        PlayUntil([] { return DataManager::Get()->LevelIsActive(); }, "opening the level");
-        RunUntil([this] { return isInputOn && State() != GameFlowState::LevelOpened; }, "the level's start");
+        const auto hub = DataManager::Get();
+        hub->DebugSetGlobalLevelIndex(number);
+        hub->Initialize(screens).Forget();
+        if (!hub->LevelIsActive())
+            hub->OpenLevel(false);
+        if (screens.screen == "boosters")
+            screens.Accept();
+        RunUntil([this] { return isInputOn; }, "the level's start");
         MahjongEventsManager::Get()->SkipTutorial();
         RunSeconds(1);
     }
@@ -49,6 +64,7 @@ protected:
     /// As a tap does, even if the tile is covered.
     static void Take(const Tile& tile) { Pile().InputTileSystem().InvokeTileClickedActions(tile); }
 
+    RecordingView screens;
     bool isInputOn = true;
 };
 

@@ -46,12 +46,9 @@ protected:
     {
         RunUntil([] { return State() == GameFlowState::LevelVisualyCompleted; }, "the end of the losing move", 3);
         ASSERT_EQ(Bar().GetCurrentTilesViews().size(), 7);
-        DataManager::Get()->DebugTransitionToState(GameFlowState::Revive);
-        bool revived = false;
-        Gameplay().Revive(true, 0, LoseType::NoMoreMoves, [&] { revived = true; });
+        screens.revive(true, false);
         EXPECT_TRUE(Bar().GetCurrentTilesViews().empty());
-        RunUntil([&] { return revived; }, "the revive", 3);
-        DataManager::Get()->DebugTransitionToState(GameFlowState::LevelTimerRunning);
+        RunUntil([] { return DataManager::Get()->TimerIsRunning(); }, "the revive", 3);
     }
 
     static void CheckEveryTileHasOnePlace()

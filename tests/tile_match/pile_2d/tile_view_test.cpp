@@ -1,10 +1,10 @@
 #include "engine/input/input_feed.h"
-#include "engine/scene/world.h"
 #include "kit/canvases.h"
 #include "level_hud/effects/krl_audio.h"
 #include "tile_match/pile_2d/input/platform_input_tile_system.h"
 #include "tile_match/pile_2d/input/triple_match_raycast_logic.h"
 #include "tile_match/pile_2d/tile_bench.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {
@@ -94,7 +94,7 @@ TEST_F(PickingTest, TheTopTileInReachWinsUnlessTheFingerIsOnAPictureThatWaitsInT
 
 TEST_F(PickingTest, ATapIsOnTheTileUnderTheFingerAtItsRelease)
 {
-    SceneObject::Create("Audio")->Add<KrlAudio>()->SetEnabled(false);
+    BuildAudioManager()->Owner()->Add<KrlAudio>();
     const Tile left = MakeTile('A', {-1, 0});
     const Tile right = MakeTile('B', {1, 0});
     std::vector<Tile> taps;

@@ -6,6 +6,7 @@
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/dez_configs_updater.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/notifications/dez_notifications_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "store/purchase/store_loading_screen_controller.h"
 
@@ -19,6 +20,7 @@ void BuildMetaGame()
     events->Add<DuriRadiDurozavEventsManager>();
     events->Add<DEZConfigsUpdater>();
     events->Add<CollectablesManager>();
+    events->Add<DezNotificationsManager>();
 
     const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, nullptr, -1);
     Ref<SceneObject>(overlay)->MakePersistent();

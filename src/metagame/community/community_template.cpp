@@ -164,7 +164,7 @@ Ref<CommunityBadgeController> BuildCommunityBadge(Ui::Node tab)
 Ref<CommunityButton> BuildCommunityButton(Ui::Node tab, Ui::Node icon)
 {
     const auto button = Kit::BareButton(tab, "CommunityButton", {}).IgnoreLayout().Fill();
-    const auto tooltip = Kit::Tooltip(button, "");
+    const auto tooltip = Kit::Tooltip(button, "", Ui::Edge::Bottom, 640);
     return button.Add<CommunityButton>({
         .button = button,
         .toggle = tab,

@@ -16,6 +16,9 @@ namespace
 constexpr int StreakCollectableKinds = 2;
 constexpr int PlainStreakSteps = 3;
 
+/// The amounts of smaller items are enlarged to the size that they have on this one.
+constexpr float LegibleItemSize = 150;
+
 Kit::Text GiftTitle()
 {
     return Localized("dez_streak_activation_popup_title", "STREAK GIFT");
@@ -27,6 +30,7 @@ StreakItems ItemViews(Ui::Node row, float size)
     for (int kind = 0; kind < StreakCollectableKinds; ++kind)
     {
         const auto item = Kit::Item(row, {}, "", size);
+        item.amount.Scale(std::max(1.0f, LegibleItemSize / size));
         items.push_back(item.Add<ItemAmountIconStreakView>({.iconImage = item.icon, .amountText = item.amount}));
     }
     return items;

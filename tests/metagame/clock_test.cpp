@@ -1,0 +1,150 @@
+#include "support/game_backend_test.h"
+#include "support/loopback_server.h"
+
+#include "device/settings.h"
+#include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+#include "foundation/events/game_event_listener.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/clock/online_time_manager.h"
+#include "runtime/clock.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+/// A running game clock that notes its events. It starts on Wednesday, 2026-03-04 at 10:00.
+class ClockTest : public BackendTest, public IConnectable
+{
+protected:
+    void StartClock()
+    {
+        const auto root = SceneObject::Create("Clock");
+        const auto note = [this](const char* name) {
+            return [this, name](const DateTime& time) { heard.push_back(name + time.ToString(" MM-dd HH")); };
+        };
+        Listen(root, clock.hourChangedTimeEvent, note("hour"));
+        Listen(root, clock.dayChangedTimeEvent, note("day"));
+        clock.RegisterToOnlineAppTimeStatusChange(this);
+        clock.RegisterToOnlineAppTimeStatusChange(this);
+        clock.Initialize();
+        World::On(FramePhase::Input).Add(&clock, &AppTime::Tick);
+        RunFrames(5);
+    }
+
+    void ChangeConnectivityStatus(bool) override { connectivity.push_back(clock.OnlineTimeConnected()); }
+
+    void Pass(TimeSpan time)
+    {
+        Skip(time.TotalSeconds());
+        RunFrames();
+    }
+
+    AppTime& clock = *AppTime::Get();
+    Lines heard;
+    std::vector<bool> connectivity;
+};
+
+TEST_F(ClockTest, AnnouncesTheHourBeforeTheDayAndComparesWholeDates)
+{
+    StartClock();
+    Pass(TimeSpan::FromHours(14));
+    Pass(TimeSpan::FromDays(31));
+    EXPECT_EQ(heard, (Lines{"hour 03-04 00", "day 03-05 00", "day 04-05 00"}));
+    EXPECT_EQ(clock.CurrentDayString(), "Sunday");
+}
+
+TEST_F(ClockTest, RemembersTheDayOfTheLastLaunch)
+{
+    Prefs::SetString(AppTime::SAVE_KEY, R"({"Year":2026,"Month":3,"Day":3})");
+    StartClock();
+    EXPECT_TRUE(clock.DayPassedSinceLastLaunch);
+    EXPECT_EQ(Prefs::GetString(AppTime::SAVE_KEY),
+              R"({"Year":2026,"Month":3,"Day":4,"IsNull":false,"AnalyticsString":"20260304"})");
+
+    for (const char* stored : {R"({"Year":2026,"Month":3,"Day":4})", R"({"Year":2020,"Month":13})", "{broken", ""})
+    {
+        Prefs::SetString(AppTime::SAVE_KEY, stored);
+        clock.Load();
+        EXPECT_FALSE(clock.DayPassedSinceLastLaunch) << stored;
+    }
+}
+
+TEST_F(ClockTest, DebugMovesHoldUntilTheyAreSwitchedOff)
+{
+    StartClock();
+    clock.MoveByMinute(1);
+    clock.MoveByHour(14);
+    RunSeconds(2);
+    EXPECT_EQ(heard, (Lines{"day 03-05 00", "hour 03-05 00"}));
+    EXPECT_EQ(clock.CurrentDeviceTime() - DateTime::Now(), TimeSpan(14, 1, 0));
+
+    clock.SetUseDebugValuesDate(false);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
+    EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+}
+
+TEST_F(ClockTest, RetriesOnlineTimeEveryTenSecondsOrOnFocus)
+{
+    Device::Settings::Set("online", false);
+    StartClock();
+    RunSeconds(11);
+    EXPECT_EQ(connectivity, (std::vector{false, false}));
+    EXPECT_EQ(clock.GetOnlineTimeFetchedURL(), "No online time service returned a successful result.");
+
+    Device::Settings::Set("online", true);
+    clock.RefreshOnlineTimeOnAppFocus();
+    RunFrames(5);
+    clock.DebugInternetOff(true);
+    EXPECT_EQ(connectivity, (std::vector{false, false, true, false}));
+}
+
+TEST_F(ClockTest, TakesTheDateHeaderOfTheSiteThatHasOneAndThenIgnoresTheDevice)
+{
+    Clock::SetTimeZone("GMT+02:00");
+    const LoopbackServer silent(LoopbackServer::Reply{});
+    const LoopbackServer telling(LoopbackServer::Reply{.headers = {{"Date", "Sun, 20 Dec 2026 13:23:53 GMT"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{silent.Url(), telling.Url()}));
+    StartClock();
+    Pass(TimeSpan::FromDays(2));
+    RunSeconds(3);
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 12, 20, 15, 23, 56));
+    EXPECT_EQ(clock.GetOnlineTimeFetchedURL(), telling.Url());
+}
+
+TEST_F(ClockTest, AMalformedDateFailsTheFetch)
+{
+    const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "teatime"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{server.Url()}));
+    StartClock();
+    EXPECT_FALSE(clock.OnlineTimeConnected());
+    EXPECT_EQ(clock.GetOnlineTimeFetchedURL(), "Error getting online time");
+}
+
+TEST(TimeApi, ReadsTheDatetimeMember)
+{
+    const WorldTimeAPI api("https://time.example");
+    EXPECT_EQ(api.OnlineTimeParser({.body = R"({"datetime":"2026-12-20T13:23:53+01:00"})"}), DateTime(2026, 12, 20, 12, 23, 53));
+    EXPECT_THROW(api.OnlineTimeParser({.body = "{}"}), Exception);
+}
+
+TEST(Calendar, FindsWeekdaysAndMonthEnds)
+{
+    const DateTime wednesday(2026, 3, 4, 10);
+    EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Wednesday), DateTime(2026, 3, 11));
+    EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Monday), DateTime(2026, 3, 9));
+    EXPECT_EQ(AppTime::GetLastWeekday(wednesday, DayOfWeek::Friday), DateTime(2026, 3, 6));
+
+    SimplifiedDateStruct date(2028, 3, 31);
+    date.MoveDateOneMonthBeforeToTheEndOfTheMonth();
+    EXPECT_EQ(date.D_String(), "2028_2_29");
+}
+
+}
+
+}

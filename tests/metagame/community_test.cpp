@@ -1,0 +1,246 @@
+#include "hub_fixture.h"
+
+#include "device/settings.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
+#include "kit/kit.h"
+#include "level_hud/flights/coins_animation_controller.h"
+#include "level_hud/flights/coins_target_animation.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/community/community_screens.h"
+#include "metagame/community/community_view_controller.h"
+#include "metagame/community/development/live_request_templates.h"
+#include "metagame/community/generation_parameters.h"
+#include "metagame/community/live_request_system_properties.h"
+#include "metagame/lives_bank/lives_bank_controller.h"
+#include "metagame/lives_bank/lives_bank_life_entry.h"
+#include "metagame/notifications/dez_notifications_manager.h"
+#include "metagame/popups/popup_manager.h"
+#include "platform/notifications/local_notifications.h"
+#include "kit/plain.h"
+#include "metagame/config/value_assets.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+/// The two pages between two bars, one at a time.
+class CommunityTest : public HubTest
+{
+protected:
+    void OpenAt(int level)
+    {
+        StartAt(level);
+        World::On(FramePhase::Input).Add(AppTime::Get(), &AppTime::Tick);
+        BuildThenCreate([this] { BuildHome(); });
+        requests = World::Find<LiveRequestController>();
+        ShowPage(communityPage);
+        RunFrames(5);
+    }
+
+    void ShowPage(Ui::Node page) const
+    {
+        for (const Ui::Node& each : {livesPage, communityPage})
+            each.Get<Ui::Canvas>()->SetEnabled(each.Object() == page.Object());
+    }
+
+    void Pass(TimeSpan time)
+    {
+        Skip(time.TotalSeconds());
+        RunSeconds(1.1);
+    }
+
+    LivesBankController& Bank() const { return *screens.livesBankController; }
+
+    void EmptyTheBank() const
+    {
+        for (const auto& entry : Bank().GetActiveEntries())
+            entry->DestroyMeWithAnimation();
+    }
+
+    Ui::Node livesPage;
+    Ui::Node communityPage;
+    Ui::Node communityTab;
+    CommunityScreens screens;
+    Ref<LiveRequestController> requests;
+
+private:
+    void BuildHome()
+    {
+        const auto canvas = Kit::Canvas("Home", Kit::Layer::Pages);
+        livesPage = canvas.Child().With<Ui::Canvas>();
+        communityPage = canvas.Child().With<Ui::Canvas>();
+        const auto topBar = canvas.Child().Dock(Ui::Edge::Top, 170);
+        const auto bar = canvas.Row({.expand = true}).Dock(Ui::Edge::Bottom, 200);
+        const auto livesTab = bar.Child().Size(270, 200);
+        communityTab = bar.Child().Size(270, 200).With<Ui::Toggle>();
+        const auto coins = BuildCoinsAnimationController(Kit::Canvas("Effects", Kit::Layer::Effects));
+        coins->AddAnimationOrigin(RewardsScreenOrigin::Home, BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
+        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab,
+                                         Kit::Icon(communityTab, "icons/community")});
+    }
+};
+
+TEST_F(CommunityTest, StaysLockedBelowItsLevel)
+{
+    OpenAt(20);
+    EXPECT_FALSE(Shows("AskForLives"));
+    EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
+    Tap("CommunityButton");
+    Until("Unlocks after level 21");
+    EXPECT_FALSE(communityTab.Get<Ui::Toggle>()->IsOn());
+}
+
+TEST_F(CommunityTest, IsAnnouncedOnce)
+{
+    OpenAt(21);
+    const Task<> popups = PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home);
+    EXPECT_EQ(Prefs::GetString("COMMUNITY_SAVE_KEY"), R"({"Activated":true})");
+    Tap("Continue");
+    RunUntil([&] { return popups.IsDone(); });
+    EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
+}
+
+TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
+{
+    OpenAt(21);
+    ASSERT_EQ(requests->BotRequests().size(), 3u);
+    screens.communityView->RefreshView();
+    EXPECT_EQ(requests->BotRequests().size(), 3u);
+
+    const int coins = Amount("coins");
+    Tap("Help");
+    RunUntil([&] { return Amount("coins") == coins + 1; });
+    Tap("Helped");
+    Until("You have already helped this player");
+
+    const std::string stored = Prefs::GetString(LiveRequestController::SAVE_KEY);
+    requests->Load();
+    requests->Save();
+    EXPECT_EQ(Prefs::GetString(LiveRequestController::SAVE_KEY), stored);
+}
+
+TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
+{
+    OpenAt(21);
+    EmptyTheBank();
+    Tap("AskForLives");
+    Until("Your request");
+
+    // The countdown keeps to the request's own end.
+    GameConfiguration::Get().liveRequestProperties->RequestLifeTimeHours = 1;
+    Pass(TimeSpan::FromHours(3.5));
+    EXPECT_NEAR(requests->TimeUntilPlayerRequestExpires().TotalMinutes(), 30, 0.5);
+
+    screens.communityView->RefreshView();
+    std::set<std::string> senders;
+    for (const auto& entry : Bank().GetActiveEntries())
+        senders.insert(entry->MyLifeInfo().sender);
+    EXPECT_EQ(senders.size(), 5u);
+    Tap("CannotAsk");
+    Until("You can ask again in");
+
+    Pass(TimeSpan::FromMinutes(30));
+    EXPECT_TRUE(Shows("AskForLives"));
+}
+
+TEST_F(CommunityTest, OffersARetryWhileOffline)
+{
+    Device::Settings::Set("online", false);
+    Prefs::SetString(LiveRequestController::SAVE_KEY, R"({"BotRequests":[{"StartDateTimeTicks":-5}]})");
+    OpenAt(21);
+    Until("No connection");
+    EXPECT_FALSE(Shows("AskForLives"));
+    EXPECT_GT(log.Count("LIVE_REQUEST_SAVE_KEY"), 0);
+
+    Device::Settings::Set("online", true);
+    Until("AskForLives");
+}
+
+TEST_F(CommunityTest, TheBankTestsItsLimitOnlyBeforeAGift)
+{
+    OpenAt(21);
+    EmptyTheBank();
+    const auto reward = [this](int lives) { hub->BuyItemFromStore("lives_bank", lives, true); };
+    reward(9);
+    reward(3);
+    reward(3);
+    EXPECT_EQ(Bank().HeldCount(), 12);
+    EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::LIVE_BANK_FULL);
+    Bank().GiveOneLifeToBank({"Cleo sent you", 1}, true);
+    ShowPage(livesPage);
+    Until("13/10 FREE LIVES");
+}
+
+TEST_F(CommunityTest, AGiftIsClaimedOnlyBelowFiveLives)
+{
+    Prefs::SetString("lives_bank_InventoryItem", R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"A","amount":1}]})");
+    OpenAt(21);
+    ShowPage(livesPage);
+    Tap("UseLife");
+    Until("Your lives are full!");
+    EXPECT_EQ(Bank().HeldCount(), 2);
+    RunSeconds(2);
+
+    SetAmount("lives", 3);
+    Tap("UseLife");
+    EXPECT_EQ(Amount("lives"), 4);
+    EXPECT_EQ(Prefs::GetString("lives_bank_InventoryItem"), R"({"LivesHeld":[{"sender":"A","amount":1}]})");
+    Bank().GetActiveEntries().at(0)->ClaimLifeWithoutView();
+    EXPECT_EQ(Amount("lives"), 5);
+    Until("AskNow");
+}
+
+TEST_F(CommunityTest, TheDevelopmentViewsFollowTheSimulation)
+{
+    Device::Settings::Set("test_device", true);
+    OpenAt(21);
+    ShowPage(livesPage);
+    Tap("OpenDevMenu");
+    Tap("Add0Life");
+    Until("DEBUG 0 LIFE");
+    Pass(TimeSpan::FromHours(1));
+    Tap("TimeAddHourButton");
+    EXPECT_EQ(World::FindAll<LiveRequestGameView>(Inactive::Include).size(), requests->BotRequests().size());
+    Tap("SimulateHelp");
+    EXPECT_EQ(requests->D_GetEarnedCoins(), 1);
+    Tap("DeleteAllLives");
+    EXPECT_EQ(Bank().HeldCount(), 0);
+}
+
+TEST(ResponseSchedule, IsAscendingAndInsideTheRequestAcrossMidnight)
+{
+    Random::Seed(3);
+    const DateTime start(2026, 3, 4, 23, 59);
+    const auto schedule = GenerationParameters::DrawResponseSchedule(start, start.AddHours(4), 6000, 500);
+    ASSERT_GT(schedule.size(), 100u);
+    EXPECT_TRUE(std::ranges::is_sorted(schedule));
+    EXPECT_GE(schedule.front(), 0);
+    EXPECT_LE(schedule.back(), 4 * 3600);
+}
+
+TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
+{
+    StartAt(20);
+    SceneObject::Create("Notifications")->Add<DezNotificationsManager>();
+    RunFrames(2);
+    SetAmount("lives", 4);
+    SetAmount("lives", 3);
+
+    const auto module = LocalNotifications::CreateInstance();
+    module->SetStatusFromOutside(ModuleStatus::Ready);
+    RunFrames(2);
+    ASSERT_EQ(module->CustomNotifications().size(), 1u);
+    const TimeSpan delay = module->CustomNotifications()[0].scheduledTime - DateTime::Now();
+    EXPECT_NEAR(delay.TotalMinutes(), 2 * ValueAssets::LivesRegenerationMinutes().intValue, 0.1);
+
+    SetAmount("lives", 5);
+    EXPECT_TRUE(module->CustomNotifications().empty());
+}
+
+}
+
+}

@@ -1,0 +1,51 @@
+#include "hub_fixture.h"
+
+#include "engine/ui/image.h"
+#include "kit/kit.h"
+#include "metagame/palette/color_palette_controller.h"
+#include "metagame/palette/dez_challenge_button_style.h"
+#include "metagame/palette/dez_color_image.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+TEST_F(HubTest, ShippedPalettesHaveNoGaps)
+{
+    for (const char* name : {"default", "autumn", "winter", "night"})
+    {
+        const auto palette = ColorPaletteAsset::Named(name);
+        palette->Initialize();
+        for (const DezColorType role : EnumValues<DezColorType>())
+            EXPECT_NE(palette->GetColor(role), PaletteFallbackColor) << name << " " << EnumName(role);
+        for (const DezButtonStyle style : EnumValues<DezButtonStyle>())
+            EXPECT_TRUE(palette->GetChallengeButtonStyle(style).sprite) << name << " " << EnumName(style);
+    }
+}
+
+TEST_F(HubTest, ANewPaletteRecoloursImagesAndShowsItsGaps)
+{
+    const auto canvas = Kit::Canvas("Home", Kit::Layer::Pages);
+    const Ref<Ui::Image> image = canvas.Block({}).With<DEZColorImage>(DezColorType::HomeSceneSettingsTopHud);
+    const auto button = Kit::Button(canvas, "Go", Tone::Go, "Go");
+    const auto style = button.Add<DEZChallengeButtonStyle>({DezButtonStyle::Green, button, button.frame, button.label});
+    RunFrames(2);
+
+    const auto palette = Assets::Create<ColorPaletteAsset>("palette/test");
+    palette->colors = {{"HomeSceneSettingsTopHud", Color::Red()}, {"NoSuchRole", {}}, {"HomeSceneSettingsTopHud", Color::Blue()}};
+    palette->challengeButtonStyles = {{.challengeButtonStyleName = "Green", .buttonHeightOffset = 10}};
+    ColorPaletteController::OverrideColorPalette(palette);
+    EXPECT_EQ(image->GetColor(), Color::Blue());
+
+    style->UpdateStyle();
+    style->UpdateStyle();
+    EXPECT_EQ(button.Transform().Height(), Kit::ButtonSize::Medium.y + 10);
+    style->ChangeStyle(DezButtonStyle::Red);
+    EXPECT_EQ(button.frame.Get<Ui::Image>()->GetColor(), PaletteFallbackColor);
+}
+
+}
+
+}

@@ -1,0 +1,167 @@
+#include "hub_fixture.h"
+
+#include "engine/storage/prefs.h"
+#include "kit/canvases.h"
+#include "metagame/collectables/collectables_manager.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/popups/popup_manager.h"
+#include "metagame/streak/winning_streak_controller.h"
+#include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
+#include "scenes/streak/streak_templates.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+/// The shipped tiers need 3, 4 and 5 wins, after 2 hidden ones, and each grants 15 minutes.
+class TierStreakTest : public HubTest
+{
+protected:
+    TierStreakTest() { StartAt(20); }
+
+    WinningStreakController& Streak() const { return hub->GetWinningStreakController(); }
+    WinningStreakTierAndTimeBehaviour& Rule() const { return *Streak().TierBehaviour(); }
+
+    void Win(int levels) const
+    {
+        for (int level = 0; level < levels; ++level)
+            Streak().IncreaseStreak();
+    }
+
+    void LetTheRewardRunOut()
+    {
+        Skip(3600);
+        RunSeconds(1.5);
+    }
+
+    /// Streak, counted wins and completed tiers.
+    std::tuple<int, int, int> State() const
+    {
+        return {Streak().CurrentWinningStreak(), Rule().GetCurrentLevelProgress(), Rule().GetTierCompleted()};
+    }
+
+    static Task<> RunPopups() { return PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Results); }
+
+    Ui::Node canvas = Kit::Canvas("Popups", Kit::Layer::Popups);
+};
+
+TEST_F(TierStreakTest, ATierOutlastsALossOnlyWhileItsRewardRuns)
+{
+    Win(2 + 3 + 1);
+    EXPECT_EQ(Prefs::GetString("winning-streak-data"),
+              R"({"currentWinningStreak":1,"currentLevelProgress":1,"tierCompleted":1,"activationPopupShowed":false})");
+    EXPECT_EQ(Streak().GetStreakCollectables(20).size(), 2u);
+    Streak().ResetStreak();
+    EXPECT_EQ(State(), std::tuple(1, 0, 1));
+
+    LetTheRewardRunOut();
+    EXPECT_EQ(State(), std::tuple(0, 0, 1));
+    EXPECT_TRUE(Streak().GetStreakCollectables(20).empty());
+    Streak().ResetStreak();
+    EXPECT_EQ(State(), std::tuple(0, 0, 0));
+}
+
+TEST_F(TierStreakTest, StartsOverWhenTheLastRewardEnds)
+{
+    Win(2 + 3 + 4 + 5 + 1);
+    EXPECT_EQ(State(), std::tuple(3, 0, 3));
+    EXPECT_EQ(Streak().CurrentFillBarProgress(), 1);
+    LetTheRewardRunOut();
+    EXPECT_EQ(State(), std::tuple(0, 0, 0));
+}
+
+TEST_F(TierStreakTest, ALoadKeepsTiersButNoCountedWinsAndNoImpossibleValues)
+{
+    Win(2 + 3 + 2);
+    Streak().Load();
+    EXPECT_EQ(State(), std::tuple(1, 0, 1));
+    Prefs::SetString("winning-streak-data", R"({"tierCompleted":99})");
+    Streak().Load();
+    EXPECT_EQ(State(), std::tuple(3, 0, 3));
+    EXPECT_EQ(Streak().GetAmountByStreak(1, CollectablesManager::CollectablesDatabase()->gemCollectable), 0);
+    EXPECT_GT(log.Count("not in the database. name: gem"), 0);
+}
+
+TEST_F(TierStreakTest, ThePanelAnnouncesItOnceAndTheBannerFromThenOn)
+{
+    Instantiate(BuildWinningStreakTierActivationPanel, canvas);
+    Instantiate(BuildWinningStreakTopBanner, canvas)->Initialize();
+    RunFrames(2);
+    Win(2);
+    DuriRadiDurozavEventsManager::Get()->AddWinningStreakActivationPopupToQueue();
+    const Task<> first = RunPopups();
+    Until("Win 3 levels in a row to start every level with boosters!");
+    Tap("Close");
+    RunUntil([&] { return first.IsDone(); });
+    EXPECT_TRUE(RunPopups().IsDone());
+
+    DuriRadiDurozavEventsManager::Get()->AddWinningStreakActivationPopupToQueue();
+    const Task<> second = RunPopups();
+    Until("StreakIsStarting");
+    RunUntil([&] { return second.IsDone(); });
+    EXPECT_FALSE(Shows("StreakIsStarting"));
+}
+
+TEST_F(TierStreakTest, TheBannerFillsTheTierThatWasJustCompleted)
+{
+    const auto banner = Instantiate(BuildWinningStreakTopBanner, canvas);
+    banner->Initialize();
+    RunFrames(2);
+    EXPECT_TRUE(banner->AnimateWinningStreakInProgressBanner().IsDone());
+
+    Win(2 + 3);
+    const Task<> completing = banner->AnimateWinningStreakInProgressBanner();
+    Until("3/3");
+    RunUntil([&] { return completing.IsDone(); });
+
+    Win(1);
+    const Task<> skipped = banner->AnimateWinningStreakInProgressBanner();
+    Until("1/4");
+    TapAt({100, 100});
+    RunUntil([&] { return skipped.IsDone(); }, "the banner to leave", 0.6);
+}
+
+TEST_F(TierStreakTest, TheInformationPanelShowsProgressAndRewardTime)
+{
+    Instantiate(BuildWinningStreakTierInfoPanel, canvas);
+    Win(2 + 3 + 2);
+    DuriRadiDurozavEventsManager::Get()->OpenWinningStreakInfoPopup();
+    Until("2/4");
+    Until("14m 57s");
+    Tap("Close");
+    Gone("2/4");
+
+    Win(2 + 5);
+    DuriRadiDurozavEventsManager::Get()->OpenWinningStreakInfoPopup();
+    Until("ULTIMATE STREAK");
+}
+
+TEST_F(AdHubTest, ThePlainStreakStopsAtItsMaximumAndIsLostAtOnce)
+{
+    StartAt(20);
+    WinningStreakController& streak = hub->GetWinningStreakController();
+    const auto canvas = Kit::Canvas("Popups", Kit::Layer::Popups);
+    const auto page = Instantiate(BuildWinningStreakPage, canvas.Child().Dock(Ui::Edge::Top, 300));
+    EXPECT_FALSE(page->CanBeShown());
+    for (const int expected : {1, 2, 3, 3})
+        EXPECT_EQ(streak.IncreaseStreak(), expected);
+    EXPECT_EQ(Prefs::GetString("winning-streak-data"), R"({"currentWinningStreak":3})");
+    EXPECT_EQ(streak.GetStreakCollectables(20).at(1).AmountToInstantiate, 3);
+    EXPECT_TRUE(page->CanBeShown());
+    page->Setup({});
+
+    streak.ResetStreak();
+    EXPECT_EQ(streak.IncreaseStreak(), 1);
+    EXPECT_TRUE(streak.GetStreakCollectables(11).empty());
+    EXPECT_EQ(streak.GetStreakCollectables(12).size(), 2u);
+
+    Instantiate(BuildWinningStreakPanel, canvas)->Show();
+    Tap("Continue");
+    Gone("Continue");
+}
+
+}
+
+}

@@ -2,11 +2,11 @@
 
 #include "engine/storage/prefs.h"
 #include "kit/canvases.h"
-#include "store/market/market_manager.h"
-#include "store/purchase/store_loading_screen_controller.h"
 #include "metagame/goods/game_inventory_item.h"
 #include "metagame/goods/power_up_price_settings.h"
 #include "metagame/segmentation/player_profile_data.h"
+#include "store/market/market_manager.h"
+#include "store/purchase/store_loading_screen_controller.h"
 
 namespace Tumbletile
 {
@@ -81,6 +81,7 @@ public:
     bool accepts = true;
 
     ModuleStatus Status() const override { return ModuleStatus::Ready; }
+    void RestorePurchasedProducts() override {}
     bool PurchaseProduct(const std::string&) override { return accepts; }
 };
 
@@ -96,7 +97,9 @@ protected:
 
     void Buy(std::string productId)
     {
-        hub->PurchaseProduct(std::move(productId), "Menu", "compact", [this](const std::string& id) { answers += "got " + id; }, [this](const std::string& id) { answers += "failed " + id; });
+        hub->PurchaseProduct(
+            std::move(productId), "Menu", "compact", [this](const std::string& id) { answers += "got " + id; },
+            [this](const std::string& id) { answers += "failed " + id; });
     }
 
     bool IsOverlayUp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singletons/singleton_behaviour.h"
+#include "platform/cross_promotion/cross_promo_location_definer.h"
 #include "runtime/event.h"
 
 namespace Tumbletile
@@ -12,6 +13,8 @@ class UiMiniStoreIconsPanel : public Singletons::SingletonBehaviour<UiMiniStoreI
 public:
     Event<> OnOpen;
     Event<> OnClose;
+
+    void Open(const ICrossPromoLocationDefiner& location, bool ignoreTimeScale);
 };
 
 }

@@ -15,9 +15,14 @@ public:
     /// Once for each completed transaction, with whether it was a restore.
     Event<const Purchase&, bool> OnPurchasedProductSuccess;
     Event<PurchaseFailReason> OnPurchasedProductFailure;
+    Event<> OnRestoreProductsSuccess;
+    Event<const std::string& /*reason*/> OnRestoreProductsFailure;
 
     /// The answer comes as one of the two events. False, with no event, when the market refuses to start.
     virtual bool PurchaseProduct(const std::string& productId) = 0;
+
+    /// The answer comes as one of the two restore events.
+    virtual void RestorePurchasedProducts() = 0;
 };
 
 }

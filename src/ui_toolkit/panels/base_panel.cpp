@@ -220,9 +220,14 @@ void BasePanel::PlayClosing(const Tween& tween, Callback restore, Callback callb
 
 BasePanel::Callback BasePanel::Completion(Callback callback, bool opens)
 {
-    return [self = Ref(this), callback, opens, resumes = !opens && _settings.pauseGameOnOpen] {
+    const bool resumes = !opens && _settings.pauseGameOnOpen;
+    return [self = Ref(this), request = ++_requests, callback, opens, resumes] {
         if (callback)
             Guarded(callback);
+
+        // The callback has turned the panel round, and that request has the last word.
+        if (self && self->_requests != request)
+            return;
         if (resumes)
             Time::SetScale(1);
         if (!self)

@@ -87,6 +87,7 @@ private:
     Vector3 _containerStartPos;
     Vector3 _containerStartScale;
     Tween _transition;
+    int _requests = 0;
     bool _isOpen = false;
 };
 

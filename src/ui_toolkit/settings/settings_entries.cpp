@@ -5,6 +5,9 @@
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
 #include "ui_toolkit/settings/language/language_selection_sub_panel.h"
 #include "ui_toolkit/settings/services/legal_settings_sub_panel.h"
+#include "ui_toolkit/settings/services/settings_more_games_entry.h"
+#include "ui_toolkit/settings/services/settings_restore_purchases_entry.h"
+#include "ui_toolkit/settings/services/settings_service_entries.h"
 
 #include <map>
 
@@ -33,6 +36,11 @@ EntryPointer MakeEntry(const std::string& type)
         {"Action", Make<SettingsActionEntry>},
         {"Language", Make<SettingsSubPanelEntry, BuildLanguageSubPanel>},
         {"Legal", Make<SettingsSubPanelEntry, BuildLegalSubPanel>},
+        {"ApplicationVersion", Make<SettingsApplicationVersionEntry>},
+        {"ContactUs", Make<SettingsContactUsEntry>},
+        {"MoreGames", Make<SettingsMoreGamesEntry>},
+        {"RestorePurchases", Make<SettingsRestorePurchasesEntry>},
+        {"ShareWithFriends", Make<SettingsShareWithFriendsEntry>},
     };
     const auto maker = makers.find(type);
     if (maker == makers.end())

@@ -19,7 +19,7 @@ namespace
 {
 
 constexpr float RowHeight = 124;
-constexpr float ListHeight = 1160;
+constexpr float ListHeight = 1168;
 
 Ref<SettingsEntryView> BuildBooleanRow(Ui::Node parent)
 {
@@ -97,8 +97,7 @@ SettingsRow BuildSettingsRow(Ui::Node parent, std::string name, RowKind kind, co
     line.AsRow({.spacing = 24, .padding = Ui::Insets::Symmetric(28, 0)});
     const Ui::Node disc = line.Icon(Kit::Frames::GlossyDisc(Tone::Calm), 92).Active(static_cast<bool>(icon.sprite));
     const Ui::Node glyph = Kit::Icon(disc, icon, 52).Offset({0, 4});
-    const Ui::Node label =
-        Kit::Label(line, title, {.size = 50, .outline = {}, .align = TextAlign::Left, .wrap = false});
+    const Ui::Node label = Kit::Label(line, title, {.size = 48, .outline = {}, .align = TextAlign::Left});
     label.Tint(Kit::Palette::Ink).Grow();
     return {root, line, {.txtTitle = label, .iconHolder = disc, .icon = glyph, .btn = root->Get<Ui::Button>()}};
 }

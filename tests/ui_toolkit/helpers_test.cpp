@@ -1,0 +1,156 @@
+#include "engine/render/screen.h"
+#include "engine/ui/node.h"
+#include "support/engine_test.h"
+#include "ui_toolkit/helpers/circular_rich_text.h"
+#include "ui_toolkit/helpers/coded_shine.h"
+#include "ui_toolkit/helpers/draggable_button.h"
+#include "ui_toolkit/helpers/flexible_columns_grid_layout_adapter.h"
+#include "ui_toolkit/helpers/image_helper.h"
+#include "ui_toolkit/helpers/lazy_disable_layout_group.h"
+#include "ui_toolkit/helpers/multi_image_button.h"
+#include "ui_toolkit/helpers/narrow_screen_grid_layout_adapter.h"
+#include "ui_toolkit/helpers/switch_toggle.h"
+#include "ui_toolkit/helpers/texture_2d_helper.h"
+#include "ui_toolkit/helpers/ui_animation.h"
+#include "ui_toolkit/helpers/ui_toggle_graphic.h"
+#include "ui_toolkit/pool/pool_manager.h"
+
+#include <numbers>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class HelpersTest : public EngineTest
+{
+protected:
+    Ui::Node canvas = Ui::Node::Canvas("Canvas");
+};
+
+TEST_F(HelpersTest, APoolReusesEachCopyOnceAndSurvivesLosingOne)
+{
+    const PooledTemplate<Ui::Image> spark("Spark",
+                                          [](Ui::Node parent) -> Ref<Ui::Image> { return parent.Block({}).Size(50); });
+    const auto first = PoolManager::InstantiatePooledObject(spark, canvas);
+    PoolManager::InstantiatePooledObject(spark, canvas)->Owner()->DestroyNow();
+    first->Transform().SetSizeDelta({9, 9});
+    PoolManager::Return(first);
+    PoolManager::ReturnAll(spark);
+    EXPECT_EQ(canvas->ChildCount(), 0);
+
+    EXPECT_EQ(PoolManager::InstantiatePooledObject(spark, canvas), first);
+    EXPECT_EQ(first->Transform().SizeDelta(), (Vector2{50, 50}));
+    EXPECT_NE(PoolManager::InstantiatePooledObject(spark, canvas), first);
+
+    const Ref<SceneObject> stranger = canvas.Child();
+    PoolManager::Return(stranger);
+    EXPECT_TRUE(stranger->IsDestroyPending());
+}
+
+TEST_F(HelpersTest, ADraggedButtonStaysOnTheScreenAndIsNotClicked)
+{
+    const Ui::Node button = canvas.Button("Float").Size(200).At(Ui::Anchor::Center);
+    int clicks = 0;
+    button.Add<DraggableButton>(button)->SetOnClick([&] { ++clicks; });
+    RunFrames();
+    Drag({270, 480}, {1, 1});
+    EXPECT_NEAR(button.Transform().ScreenRect().x, 0, 0.1);
+    Tap("Float");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HelpersTest, GridsAdaptToTheirRoomAndToTheScreen)
+{
+    const Ui::GridOptions options = {.cell = {200, 200}, .spacing = {10, 10}, .padding = Ui::Insets::All(20)};
+    const Ref<Ui::GridLayout> flexible = canvas.Grid(options).Width(1000).With<FlexibleColumnsGridLayoutAdapter>(0, 9);
+    using Config = NarrowScreenGridLayoutAdapter::Config;
+    const Ref<Ui::GridLayout> narrow =
+        canvas.Grid(options).With<NarrowScreenGridLayoutAdapter>(Config{{9, 9}, {}}, Config{{5, 5}, {}});
+    RunFrames(2);
+    EXPECT_EQ(flexible->Options().columns, 4);
+    EXPECT_EQ(narrow->Options().cell.x, 9);
+
+    flexible->Transform().SetWidth(50);
+    Screen::SetSize({1080, 2040});
+    RunFrames(2);
+    EXPECT_EQ(flexible->Options().columns, 1);
+    EXPECT_EQ(narrow->Options().cell.x, 5);
+}
+
+TEST_F(HelpersTest, ALazyGroupArrangesItsChildrenAndThenLetsGo)
+{
+    const Ui::Node row = canvas.Row().With<LazyDisableLayoutGroup>();
+    row.Gap(100);
+    const Ui::Node second = row.Gap(100);
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(second->LocalPosition().x, 50);
+    EXPECT_FALSE(row.Get<Ui::LayoutGroup>()->Enabled());
+}
+
+TEST_F(HelpersTest, AButtonFlipsAToggleWhichSwapsItsGraphics)
+{
+    const Ref<Ui::Graphic> off = canvas.Icon({});
+    const Ref<Ui::Graphic> on = canvas.Icon({});
+    const Ref<Ui::Toggle> toggle = canvas.Child().With<Ui::Toggle>().With<UIToggleGraphic>(on);
+    toggle->SetTargetGraphic(off);
+    const Ref<Ui::Button> button =
+        canvas.Child("Flip").With<MultiImageButton>(std::vector{on}).With<SwitchToggle>(toggle);
+    RunFrames();
+    EXPECT_FALSE(on->Enabled());
+    Tap("Flip");
+    EXPECT_TRUE(on->Enabled() && !off->Enabled());
+    button->SetInteractable(false);
+    RunSeconds(0.2);
+    EXPECT_EQ(on->Tint(), button->Colors().disabled);
+}
+
+TEST_F(HelpersTest, TheShineSweepsAndPauses)
+{
+    const Ui::Node frame = canvas.Child().Size(200);
+    const Ui::Node shine = frame.Child().Size(20);
+    frame.Add<CodedShine>({.shineRectTransform = shine, .shineLoops = 2});
+    for (const float x : {0.0f, 0.0f, -150.0f, 0.0f})
+    {
+        RunSeconds(0.5);
+        EXPECT_NEAR(shine.Transform().AnchoredPosition().x, x, 15);
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(HelpersTest, APanelSlidesInFromTheLeftAndOutToTheLeft)
+{
+    Ui::RectTransform& panel = canvas.Child().Size(300, 400).Transform();
+    UiAnimation::AnimateHorizontalPanel(panel, true);
+    EXPECT_EQ(panel.AnchoredPosition().x, -300);
+    UiAnimation::AnimateHorizontalPanel(panel, false);
+    RunSeconds(0.6);
+    EXPECT_EQ(panel.AnchoredPosition().x, -300);
+    EXPECT_EQ(UiAnimation::GetPanelHiddenBottomPositionY(canvas.Child().Size(1000).Transform(), panel), -700);
+}
+
+TEST_F(HelpersTest, PicturesAreFittedScaledAndPatched)
+{
+    const Ref<Ui::Image> image = canvas.Icon(Sprite::FromBitmap(Bitmap::Blank({200, 100})), 1);
+    ImageHelper::FitAspectRatioInsideAnotherRect(*image, canvas.Child().Size(100).Transform());
+    EXPECT_EQ(image->Transform().Size(), (Vector2{100, 50}));
+
+    Bitmap scaled = Texture2DHelper::ScaleTexture({2, 1, {0, 200}}, 4, 2);
+    Texture2DHelper::ReplaceTexturePart(scaled, {1, 1, {7}}, 3, 0);
+    EXPECT_EQ(scaled.pixels, (std::vector<std::uint32_t>{0, 100, 200, 200, 0, 100, 200, 7}));
+    EXPECT_THROW(Texture2DHelper::ReplaceTexturePart(scaled, {1, 1, {7}}, 4, 0), ArgumentOutOfRangeException);
+    EXPECT_FALSE(LocalAssetsBackgroundLoader::GetTextureFromPath("config/settings.json"));
+}
+
+TEST(CircularRichText, AQuarterOfTheWayRoundALetterLiesOnItsSide)
+{
+    const Vector2 anchor = {5 * std::numbers::pi_v<float>, 0};
+    const GlyphPose pose = CircularRichText::PoseOnCircle(10, anchor);
+    EXPECT_NEAR((anchor + pose.offset - Vector2{10, 0}).Length(), 0, 1e-4);
+    EXPECT_NEAR(pose.degrees, -90, 1e-3);
+}
+
+}
+
+}

@@ -1,0 +1,165 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "device/journal.h"
+#include "engine/input/key.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "foundation/threading/thread_manager.h"
+#include "metagame/config/game_configuration.h"
+#include "platform/consent/consent_manager.h"
+#include "platform/localization/localization_settings.h"
+#include "support/engine_test.h"
+#include "support/log_recorder.h"
+#include "ui_toolkit/settings/entries/settings_list_entries.h"
+#include "ui_toolkit/settings/settings_modal.h"
+#include "ui_toolkit/settings/settings_template.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class SettingsTest : public EngineTest
+{
+protected:
+    SettingsTest()
+    {
+        ThreadManager::InitializeAfterAssembliesLoaded();
+        ThreadManager::InitializeAfterSceneLoad();
+        LocalizationSettings::Install();
+    }
+
+    void ShowShipped() { Show(GameConfiguration::Get().settingsEntries.Get()); }
+
+    void ShowRows(const std::string& rows)
+    {
+        ReadJson(Json::Parse(R"({"entries": [)" + rows + "]}"), *entries, JsonMode::Strict);
+        Show(entries);
+    }
+
+    void Show(Ref<SettingsEntries> rows)
+    {
+        window = Instantiate(BuildSettingsModal, canvas, rows);
+        window->Show();
+        RunSeconds(0.3);
+    }
+
+    Ui::Node canvas = Ui::Node::Canvas("Canvas");
+    std::shared_ptr<SettingsEntries> entries = std::make_shared<SettingsEntries>();
+    Ref<SettingsModal> window;
+};
+
+TEST_F(SettingsTest, ASwitchIsStoredAndAnnouncedAndBannersWaitForTheWindow)
+{
+    std::vector<std::string> announced;
+    ShowShipped();
+    GameConfiguration::Get().settingsEntries->Boolean("Music")->OnSettingInvoked.Add(
+        [&](bool on) { announced.push_back(ToText(on)); });
+    SettingsModal::OnSettingInvoked().Add([&](SettingsEntryAbstract& entry) { announced.push_back(entry.Name()); });
+    EXPECT_FALSE(Prefs::HasKey("PP_Settings_Music"));
+    Tap("Music");
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Music", -1), 0);
+    EXPECT_EQ(announced, (std::vector<std::string>{"False", "Music"}));
+
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
+    Tap("SettingsClose");
+    RunSeconds(0.3);
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
+}
+
+TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
+{
+    ShowShipped();
+    Tap("Language");
+    Tap("Español");
+    Until("Ajustes");
+    EXPECT_FALSE(Shows("SettingsClose"));
+    PressKey(Key::Escape);
+    Tap("Música");
+    EXPECT_FALSE(Shows("SettingsBack"));
+    PressKey(Key::Escape);
+    Gone("Ajustes");
+    EXPECT_EQ(Prefs::GetString("LocalizationCurrentLanguage"), "es");
+}
+
+TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)
+{
+    ShowShipped();
+    Tap("SettingLegal");
+    Tap("LegalPrivacy");
+    EXPECT_EQ(Device::Journal::Read("opened_urls").size(), 1u);
+    Tap("SettingsExit");
+    RunSeconds(0.6);
+    EXPECT_TRUE(window->ActiveSubPanels().empty());
+    window->Show();
+    Tap("Sound");
+    EXPECT_TRUE(Shows("SettingsClose"));
+}
+
+TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
+{
+    auto& consent = ConsentManager::Instance().Ads();
+    consent.GiveConsent();
+    ShowShipped();
+    Tap("SettingLegal");
+    Tap("LegalTargetedAds");
+    Tap("Switch them off");
+    RunSeconds(0.3);
+    const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
+    EXPECT_FALSE(consent.IsConsentGiven() || toggle->IsOn());
+    Tap("LegalTargetedAds");
+    EXPECT_TRUE(consent.IsConsentGiven() && toggle->IsOn());
+}
+
+TEST_F(SettingsTest, ASwitchWithAQuestionFlipsOnlyOnYes)
+{
+    ShowRows(R"({"type": "Boolean", "name": "Risky", "shouldAskForUserConfirmation": true, "questionTitle": "Sure?"})");
+    Tap("Risky");
+    Tap("No");
+    EXPECT_FALSE(Prefs::HasKey("PP_Settings_Risky"));
+    Tap("Risky");
+    Tap("Yes");
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Risky"), 1);
+}
+
+TEST_F(SettingsTest, SlidersAndListsShowAndStoreTheirValues)
+{
+    const LogRecorder log;
+    Prefs::SetInt("PP_Settings_Speed", 30);
+    Prefs::SetInt("PP_Settings_Size", 7);
+    ShowRows(R"({"type": "Header", "name": "Game"},
+        {"type": "Integer", "name": "Speed", "minValue": 10, "maxValue": 50, "step": 10},
+        {"type": "SpriteList", "name": "Skin", "sprites": ["icons/coin", "icons/star"]},
+        {"type": "StringList", "name": "Size", "options": ["Small", "Large"]})");
+
+    const auto slider = canvas->GetInChildren<Ui::Slider>();
+    EXPECT_EQ(slider->Value(), 2);
+    slider->SetValue(9);
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Speed"), 50);
+    Until("50");
+
+    for (const int index : {1, 0})
+    {
+        Tap("Skin");
+        EXPECT_EQ(Prefs::GetInt("PP_Settings_Skin", -1), index);
+    }
+
+    EXPECT_GT(log.Count("Trying to get value of setting Size on index 7"), 0);
+    Tap("Small");
+    Tap("Large");
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Size"), 1);
+}
+
+TEST_F(SettingsTest, ARowThatCannotBeBuiltDoesNotCostTheOthers)
+{
+    entries->entries.emplace_back();
+    ShowRows(R"({"type": "Action", "name": "Odd", "alignment": 12}, {"type": "Boolean", "name": "Last"})");
+    Tap("Last");
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Last"), 1);
+}
+
+}
+
+}

@@ -1,0 +1,162 @@
+#include "engine/input/key.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+#include "ui_toolkit/messages/black_notification_system.h"
+#include "ui_toolkit/messages/generic_message_popup.h"
+#include "ui_toolkit/messages/generic_modal_window.h"
+#include "ui_toolkit/messages/generic_modals.h"
+#include "ui_toolkit/modals/modals_controller.h"
+#include "ui_toolkit/modals/native_modals_wrapper.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using enum ConfirmationOption;
+
+class WindowsTest : public EngineTest
+{
+protected:
+    Ref<ZqConfirmationPrompt> KeptPrompt()
+    {
+        const auto prompt = Instantiate(BuildConfirmationPrompt, canvas);
+        prompt->Settings().destroyOnClose = false;
+        return prompt;
+    }
+
+    Ui::Node canvas = Ui::Node::Canvas("Canvas");
+    std::vector<bool> answers;
+    std::function<void(bool)> record = [this](bool answer) { answers.push_back(answer); };
+    QuestionFields question = {"Sure?", "This cannot be undone.", "Do it", "Keep"};
+};
+
+TEST_F(WindowsTest, OnlyThePositiveButtonAnswersYesAndEachQuestionIsAnsweredOnce)
+{
+    const auto prompt = KeptPrompt();
+    const std::function<void()> ways[] = {
+        [&] { Tap("Do it"); },    [&] { Tap("Keep"); },           [&] { Tap("PromptClose"); },
+        [&] { TapAt({10, 10}); }, [&] { PressKey(Key::Escape); },
+    };
+    for (const auto& close : ways)
+    {
+        prompt->Question(question, record);
+        RunSeconds(0.3);
+        close();
+        prompt->OnBlockerClicked();
+        Gone("Sure?");
+    }
+    EXPECT_EQ(answers, (std::vector{true, false, false, false, false}));
+}
+
+TEST_F(WindowsTest, AReusedPromptKeepsNothingOfTheLastQuestion)
+{
+    const auto prompt = KeptPrompt();
+    const Sprite coin = Sprite::Load("icons/coin");
+    const auto showsCoin = [&] {
+        return std::ranges::any_of(canvas->GetAllInChildren<Ui::Image>(),
+                                   [&](const auto& image) { return image->GetSprite() == coin; });
+    };
+    prompt->Prompt("Buy", "More coins for you?", coin, {Decline, Accept}, {}, {"Later"});
+    Until("Accept");
+    EXPECT_TRUE(showsCoin());
+    Tap("Later");
+    prompt->Alert({"Done", "All done."}, {});
+    Until("btn OK");
+    EXPECT_FALSE(showsCoin());
+    EXPECT_FALSE(Shows("Accept"));
+}
+
+TEST_F(WindowsTest, OnlyTheTopWindowDimsAndTakesTheBackKey)
+{
+    const auto lower = KeptPrompt();
+    const auto upper = KeptPrompt();
+    const auto dim = lower->Owner()->Child(0)->Child(0)->Get<Ui::CanvasGroup>();
+    lower->Question(question, record);
+    upper->Question(question, {});
+    RunSeconds(0.3);
+    EXPECT_EQ(dim->Alpha(), 0);
+    PressKey(Key::Escape);
+    RunSeconds(0.3);
+    EXPECT_EQ(dim->Alpha(), 1);
+    EXPECT_EQ(upper->Visibility(), VisibilityState::Hidden);
+    EXPECT_TRUE(answers.empty());
+
+    lower->OnHiddenEvent.Add([this] { record(true); });
+    lower->Owner()->Destroy();
+    RunFrames();
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(AbstractShowable::ActiveWindows().empty());
+}
+
+TEST_F(WindowsTest, TheControllerMakesAPromptForEachRequest)
+{
+    std::vector<ConfirmationOption> chosen;
+    const auto ask = [&] {
+        ModalsController::RequestConfirmationPromptHandler(
+            "Title", "Text", {}, {Continue}, [&](ConfirmationOption option) { chosen.push_back(option); });
+    };
+    ask();
+    canvas.Add<ModalsController>({.confirmationPromptTemplate = BuildConfirmationPrompt, .modalsParent = canvas});
+    ask();
+    Tap("btn Continue");
+    RunSeconds(0.3);
+    EXPECT_EQ(chosen, (std::vector{Cancel, Continue}));
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(WindowsTest, TheNativeDialogAnswersToo)
+{
+    NativeModalsWrapper().Question(question, record);
+    Tap("Do it");
+    RunSeconds(0.3);
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(WindowsTest, AMessageRunsItsActionOnceItHasClosed)
+{
+    const auto popup = Instantiate(BuildGenericMessagePopup, canvas);
+    popup->EnablePanel(GenericModals::NoUndosLeft());
+    Until("Warning!");
+    popup->EnablePanel(GenericModals::ShowRewardedInfo([&] { record(Shows("Watch a video")); }, "absent",
+                                                       "Watch a video", Sprite::Load("icons/video")));
+    Until("Watch a video");
+    EXPECT_FALSE(Shows("Warning!"));
+    RunSeconds(0.3);
+    Tap("MessageConfirm");
+    RunSeconds(0.3);
+    EXPECT_EQ(answers, std::vector{false});
+}
+
+TEST_F(WindowsTest, TheModalWindowShowsOnlyTheButtonsThatTheRecordGives)
+{
+    const auto window = Instantiate(BuildGenericModalWindow, canvas);
+    window->ShowModal({.title = "Hello",
+                       .confirmText = "Fine",
+                       .alternateText2 = "No action",
+                       .topRightButtonText = "Help",
+                       .topRightButtonAction = [&] { record(true); }});
+    Tap("Help");
+    EXPECT_FALSE(Shows("ModalDecline") || Shows("No action"));
+    Tap("Fine");
+    Gone("Hello");
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(WindowsTest, ANotificationDropsOthersWhileItShows)
+{
+    const auto notifications = Instantiate(BuildBlackNotificationSystem, canvas);
+    notifications->ShowAdFailedToLoadText();
+    RunSeconds(1);
+    notifications->ShowNotificationWithText("", "Second", 1);
+    EXPECT_TRUE(Shows("Could not load ad"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("Could not load ad") || Shows("Second"));
+    notifications->ShowNotificationWithText("", "Third", 1);
+    Until("Third");
+}
+
+}
+
+}

@@ -1,33 +1,77 @@
 #pragma once
 
-#include "ui_toolkit/panels/panel_with_background.h"
+#include "ads/bans/ad_visibility_ban.h"
+#include "ads/interstitial_show_event.h"
+#include "engine/scene/template.h"
 #include "metagame/rewards/base_reward.h"
+#include "ui_toolkit/panels/panel_with_background.h"
 
 namespace Tumbletile
 {
 
 class ButtonScreenManager;
+class GoalReachedSFX;
 class LevelRuntimeData;
 
-/// The screen after a won level.
+/// Where a challenge's button goes on the results screen.
+enum class ChallengeResultsButtonPlacement
+{
+    Left, Right, Weekly, Chest,
+};
+TUMBLETILE_ENUM_NAMES(ChallengeResultsButtonPlacement, Left, Right, Weekly, Chest);
+
+/// The screen after a won level, with the celebration and the interstitial that come before it. The view hub owns it.
 class AResultsPanel : public PanelWithBackground
 {
 public:
-    using PanelWithBackground::PanelWithBackground;
+    struct Parts
+    {
+        PanelSetup panel;
 
-    bool SupportsChallengeButtons() const { return _supportsChallengeButtons; }
+        /// Empty on a panel without challenge buttons.
+        Ref<ButtonScreenManager> resultsButtonScreenManager;
+        Ref<GoalReachedSFX> goalReachedObject;
 
-    /// Empty on a panel without challenge buttons.
-    const Ref<ButtonScreenManager>& ResultsButtonScreenManager() const { return _resultsButtonScreenManager; }
+        /// All but the celebration.
+        Ref<Ui::CanvasGroup> mainResultScreenCanvas;
+    };
+
+    bool SupportsChallengeButtons() const { return static_cast<bool>(_parts.resultsButtonScreenManager); }
+    const Ref<ButtonScreenManager>& ResultsButtonScreenManager() const { return _parts.resultsButtonScreenManager; }
 
     virtual void Show(std::shared_ptr<LevelRuntimeData> levelRuntimeData, Callback onResultsPanelClose) = 0;
 
+    /// The button takes part in the opening sequence through the interfaces in scenes/interfaces.
+    template <class T>
+    Ref<T> AddButtonToResults(const Template<T>& buttonTemplate, ChallengeResultsButtonPlacement placement)
+    {
+        const Ref<T> button = Instantiate(buttonTemplate, ParentFor(placement));
+        RegisterButton(button, placement);
+        return button;
+    }
+
     /// Flies in rewards that were granted while the panel is open.
-    virtual Task<> OnReceiveRewardAnimation(RewardList) { co_return; }
+    virtual Task<> OnReceiveRewardAnimation(RewardList) { return CompletedTask(); }
 
 protected:
-    bool _supportsChallengeButtons = false;
-    Ref<ButtonScreenManager> _resultsButtonScreenManager;
+    explicit AResultsPanel(Parts parts) : PanelWithBackground(parts.panel), _parts(std::move(parts)) {}
+
+    virtual Ref<SceneObject> ParentFor(ChallengeResultsButtonPlacement placement) const = 0;
+    virtual void RegisterButton(const Ref<Component>& button, ChallengeResultsButtonPlacement placement) = 0;
+    virtual Task<> AfterShowPanel() = 0;
+
+    /// The end of every `Show`: the celebration if it is due, the interstitial, and then `AfterShowPanel`.
+    void BeginShow();
+
+    Parts _parts;
+    std::shared_ptr<LevelRuntimeData> _currentLevelRuntimeData;
+    Callback _resultsPanelClose;
+    AdVisibilityBan _resultsFooterBan{"results"};
+
+private:
+    Task<> ShowCongratulations();
+    static void AnnounceResults();
+    static void ShowInterstitial(Callback callback);
 };
 
 }

@@ -1,0 +1,40 @@
+#include "scenes/level_end_dialog.h"
+
+#include "ads/helper/mrec_helper.h"
+#include "kit/kit.h"
+#include "metagame/goods/constants_dez.h"
+#include "metagame/goods/game_inventory_item.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+/// Keeps the label on its object at the player's coins while it shows.
+class CoinsLabel final : public Component
+{
+public:
+    void OnLateUpdate() override
+    {
+        if (std::exchange(_shown, _coins->Amount()) != _coins->Amount())
+            Owner()->Get<Ui::Label>()->SetText(ToText(_coins->Amount()));
+    }
+
+private:
+    Ref<GameInventoryItem> _coins = GameInventoryItem::WithKey(ConstantsDEZ::COINS_KEY);
+    std::optional<int> _shown;
+};
+
+}
+
+Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name)
+{
+    const auto dialog = Kit::Dialog(parent, std::move(name), " ");
+    const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin"});
+    coins.At(Ui::Anchor::TopLeft, {50, -40});
+    coins.label.With<CoinsLabel>();
+    dialog.window->Parent()->Add<MrecClearance>();
+    return dialog;
+}
+
+}

@@ -1,0 +1,54 @@
+#include "scenes/results/a_results_panel.h"
+
+#include "ads/helper/interstitial_mediator.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/canvas_group.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "scenes/results/a_goal_reached_behaviour.h"
+#include "scenes/results/goal_reached_sfx.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
+
+namespace Tumbletile
+{
+
+void AResultsPanel::BeginShow()
+{
+    if (GameConfiguration::Get().goalReachedBehaviour->ShouldShowGoalReached(*_currentLevelRuntimeData))
+        return ShowCongratulations().Forget();
+    ShowInterstitial([this] {
+        AnnounceResults();
+        ShowPanel(DefaultDuration, true, [this] { AfterShowPanel().Forget(); });
+    });
+}
+
+Task<> AResultsPanel::ShowCongratulations()
+{
+    _parts.mainResultScreenCanvas->SetAlpha(0);
+    ShowPanel();
+    co_await _parts.goalReachedObject->PlayAnimation();
+    AnnounceResults();
+    ShowInterstitial([this] { AfterShowPanel().Forget(); });
+}
+
+void AResultsPanel::AnnounceResults()
+{
+    DezAudioManager::Get()->LevelCompletePopupOpened();
+    DuriRadiDurozavEventsManager::Get()->OnResultsOpenBeforeAnimations();
+}
+
+void AResultsPanel::ShowInterstitial(Callback callback)
+{
+    DezAudioManager::Get()->SetMusicTime();
+    const auto goOn = [callback = std::move(callback)] {
+        callback();
+        Audio::SetMasterVolume(1);
+        DezAudioManager::Get()->PlayMusicLoop();
+    };
+    if (InterstitialMediator::WillShowInterstitial())
+        InterstitialMediator::ShowInterstitial(goOn, InterstitialShowEvent::EndGameBeforeResults);
+    else
+        goOn();
+}
+
+}

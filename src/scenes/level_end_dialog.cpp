@@ -33,7 +33,7 @@ Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name)
     const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin"});
     coins.At(Ui::Anchor::TopLeft, {50, -40});
     coins.label.With<CoinsLabel>();
-    dialog.window->Parent()->Add<MrecClearance>();
+    dialog.window.With<MrecClearance>();
     return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/boosters/booster_panel.h"
 #include "scenes/home/home_screen_template.h"
+#include "scenes/lives/lives_panel.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 #include "ui_toolkit/haptics/haptics_manager.h"
 #include "ui_toolkit/settings/settings_entries.h"
@@ -59,6 +60,7 @@ void BuildHomeScene()
 
     view.homeScreenPanel = BuildHomeScreen(Kit::Canvas("HomeCanvas", Kit::Layer::Pages));
     view.boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
+    view.livesPanel = BuildLivesPanel(PopupCanvas("LivesCanvas", Lives));
     view.lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded));
 
     view.resultsPanelParentCanvas = Kit::Canvas("ResultsCanvas", Kit::Layer::Pages, {}, ResultsOrder);

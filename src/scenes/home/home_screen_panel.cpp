@@ -9,12 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/handled_exception.h"
-#include "level_hud/flights/coins_animation_controller.h"
-#include "level_hud/flights/rewards_animation_controller.h"
 #include "level_hud/tutorial/tutorial_step.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
-#include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/level/level_theme.h"
 #include "metagame/popups/popup_manager.h"
@@ -57,9 +54,7 @@ void HomeScreenPanel::Initialize()
     _homeProgressIndicator = Instantiate(templates.homeProgressIndicatorTemplate, parent);
     _homeProgressIndicator->Initialize();
 
-    RewardsAnimationController::Instance()->AddAnimationTarget(_homePlayButton->RewardAnimationParticles(),
-                                                               _ui.rewardsTargetAnimation);
-    CoinsAnimationController::Instance()->AddAnimationOrigin(Origin, _ui.coinsTargetAnimation);
+    _ui.flights.Register(_homePlayButton->RewardAnimationParticles());
 
     const auto events = DuriRadiDurozavEventsManager::Get();
     events->OnLevelOpeningEvent.Add(this, &HomeScreenPanel::OnLevelOpening);
@@ -201,21 +196,7 @@ Task<> HomeScreenPanel::OnReceiveRewardAnimation(RewardList rewardsEarned, bool 
 {
     if (handleInput)
         SetInputEnabled(false);
-
-    if (const int coins = InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(_ui.coinItemId, rewardsEarned))
-    {
-        const auto updateCounter = [id = _ui.coinItemId.itemId] { DataManager::Get()->InvokeItemChangedEvent(id); };
-        co_await CoinsAnimationController::Instance()->AnimateCoinsEarned(Origin, _ui.rewardsEarnedSpawn->Position(),
-                                                                          coins, updateCounter, {}, false);
-    }
-    const RewardList items =
-        InventoryManager::GroupItemsInABaseRewardsList(_ui.boostersAndPowerUpsItemIds, rewardsEarned);
-    if (!items.empty())
-    {
-        co_await RewardsAnimationController::Instance()->TravelRewardsToDestination(
-            _homePlayButton->RewardAnimationParticles(), items, false, false);
-    }
-
+    co_await _ui.flights.Fly(std::move(rewardsEarned));
     if (handleInput)
         SetInputEnabled(true);
 }

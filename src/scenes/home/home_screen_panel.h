@@ -4,6 +4,7 @@
 #include "metagame/rewards/base_reward.h"
 #include "runtime/task.h"
 #include "scenes/home/challenge_home_button_placement.h"
+#include "scenes/rewards/reward_flights.h"
 #include "ui_toolkit/panels/panel_with_background.h"
 
 #include <vector>
@@ -13,14 +14,12 @@ namespace Tumbletile
 
 class APlayButton;
 class ButtonScreenManager;
-class CoinsTargetAnimation;
 class DateTime;
 class FooterController;
 class HomeProgressIndicator;
 class IHomeAutoRewardAnimation;
 class IHomeSynchronousAnimation;
 class ILevelTheme;
-class RewardsTargetAnimation;
 class TopHudPanel;
 class WeeklyChallengeHomeButton;
 
@@ -40,12 +39,7 @@ public:
         Ref<ButtonScreenManager> homeButtonScreenManager;
         Ref<Ui::Image> themedBackground;
         Ref<Ui::AspectFitter> themedBackgroundAspectRatioFitter;
-        InventoryItemId coinItemId;
-        /// The goods that fly to the play button.
-        std::vector<InventoryItemId> boostersAndPowerUpsItemIds;
-        Ref<SceneObject> rewardsEarnedSpawn;
-        Ref<RewardsTargetAnimation> rewardsTargetAnimation;
-        Ref<CoinsTargetAnimation> coinsTargetAnimation;
+        RewardFlights flights;
         Ref<TopHudPanel> topHudPanel;
         Ref<FooterController> footerController;
     };

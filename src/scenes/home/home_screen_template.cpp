@@ -44,13 +44,6 @@ Ui::Node BuildColumn(Ui::Node parent, std::string name, Vector2 corner, float in
     return column.Width(ColumnWidth).At(corner, {inset, -BannerRoom});
 }
 
-std::vector<InventoryItemId> BoosterAndPowerUpIds()
-{
-    using namespace ConstantsDEZ;
-    return {{POWERUP1_KEY}, {POWERUP2_KEY},       {POWERUP3_KEY}, {FREEZE_KEY},
-            {BOOSTER1_KEY}, {BOOSTER1_KEY, true}, {BOOSTER2_KEY}, {BOOSTER2_KEY, true}};
-}
-
 }
 
 Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
@@ -78,11 +71,8 @@ Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
         .homeButtonScreenManager = buttons,
         .themedBackground = background,
         .themedBackgroundAspectRatioFitter = background,
-        .coinItemId = {ConstantsDEZ::COINS_KEY},
-        .boostersAndPowerUpsItemIds = BoosterAndPowerUpIds(),
-        .rewardsEarnedSpawn = stage.Child("RewardsSpawn"),
-        .rewardsTargetAnimation = rewardRows,
-        .coinsTargetAnimation = BuildCoinsTargetAnimation(topHud.coinIcon),
+        .flights = {RewardsScreenOrigin::Home, stage.Child("RewardsSpawn"), rewardRows,
+                    BuildCoinsTargetAnimation(topHud.coinIcon)},
         .topHudPanel = topHud.panel,
         .footerController = footer.controller,
     });

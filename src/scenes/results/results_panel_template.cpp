@@ -54,7 +54,8 @@ StarsScreenParts BuildStarsScreen(Ui::Node parent)
     time.CenterAt(Anchor::Center, {0, -260});
     const auto animator = screen.Add<StarsScreenAnimator>({
         .canvasGroup = screen,
-        .stars = {BuildStar(screen, {-320, 60}, 290, 14), BuildStar(screen, {0, 140}, 390, 0), BuildStar(screen, {320, 60}, 290, -14)},
+        .stars = {BuildStar(screen, {-320, 60}, 290, 14), BuildStar(screen, {0, 140}, 390, 0),
+                  BuildStar(screen, {320, 60}, 290, -14)},
         .ribbonCanvasGroup = ribbon,
         .timeCanvasGroup = time,
     });
@@ -82,7 +83,9 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     coins.At(Anchor::TopLeft, {50, -40});
     const auto badges = stage.Row({.spacing = 4}).At(Anchor::TopRight, {-20, -10}).Scale(0.72f);
     const auto weekly = stage.Child("Weekly").Fill({.top = 150});
-    const auto middle = stage.Column({.spacing = 30, .align = Anchor::Center}).Named("Progress").Fill({.left = 200, .top = 380, .right = 200, .bottom = 400});
+    const auto middle = stage.Column({.spacing = 30, .align = Anchor::Center})
+                            .Named("Progress")
+                            .Fill({.left = 200, .right = 200, .top = 380, .bottom = 400});
     const auto wisdom = BuildWisdomProgressIndicator(middle);
     const auto chests = middle.Row({.spacing = 40, .align = Anchor::Center}).Named("Chests");
     const auto columns = stage.Add<ButtonScreenManager>({
@@ -106,12 +109,14 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
         .closeButton = Kit::CloseButton(stage).At(Anchor::TopRight, {-30, -30}),
         .coinsButton = coins,
         .coinsText = coins.label,
-        .debugRunAppearingSequence = Kit::RoundButton(stage, "ReplayResults", Tone::Muted, "glyphs/restart", 100).At(Anchor::BottomLeft, {30, 130}),
+        .debugRunAppearingSequence = Kit::RoundButton(stage, "ReplayResults", Tone::Muted, "glyphs/restart", 100)
+                                         .At(Anchor::BottomLeft, {30, 130}),
         .starsScreenAnimator = stars.animator,
         .winningStreakTopBannerPopup = BuildWinningStreakTopBanner(container),
         .wisdomProgressIndicator = wisdom,
         .playButton = playButton,
-        .flights = {RewardsScreenOrigin::Results, stage.Child("RewardsSpawn"), rewardRows, BuildCoinsTargetAnimation(coins.icon)},
+        .flights = {RewardsScreenOrigin::Results, stage.Child("RewardsSpawn"), rewardRows,
+                    BuildCoinsTargetAnimation(coins.icon)},
         .backgroundRawImage = background,
         .resultsScreenCanvasGroup = screen,
         .chestContainer = chests,
@@ -124,7 +129,8 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
 
     using Panel = ResultsPanelWithChallenges;
     Listen(root, GameInventoryItem::WithKey(COINS_KEY)->OnItemAmountChanged, panel, &Panel::OnCoinsChanged);
-    Listen(root, GameInventoryItem::WithKey(WINNING_STREAK_KEY)->OnItemUnlimitedStateChanged, panel, &Panel::OnUnlimitedStreakChanged);
+    Listen(root, GameInventoryItem::WithKey(WINNING_STREAK_KEY)->OnItemUnlimitedStateChanged, panel,
+           &Panel::OnUnlimitedStreakChanged);
     Listen(root, AppTime::Get()->dayChangedTimeEvent, panel, &Panel::OnTimeChange);
     Listen(root, AppTime::Get()->hourChangedTimeEvent, panel, &Panel::OnTimeChange);
     return panel;

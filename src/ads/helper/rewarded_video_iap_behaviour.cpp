@@ -1,0 +1,64 @@
+#include "ads/helper/rewarded_video_iap_behaviour.h"
+
+#include "metagame/clock/app_time.h"
+#include "metagame/config/ad_configs.h"
+#include "metagame/hub/data_manager.h"
+#include "metagame/storage/stored_json.h"
+#include "runtime/call_if_set.h"
+
+namespace Tumbletile
+{
+
+void RewardedVideoIAPBehaviour::RewardedSaveInfo::Fields(JsonFields& field)
+{
+    field("LastDateRewardedWasSeen", lastDateRewardedWasSeen);
+    field("NumberOfRewardedsForReviveShown", numberOfRewardedsForReviveShown);
+}
+
+RewardedVideoIAPBehaviour::RewardedVideoIAPBehaviour(std::shared_ptr<const ReviveRewardedVideoConfig> config, Ref<AppTime> appTime)
+    : _reviveRewardedVideoConfig(std::move(config)), _appTime(std::move(appTime)),
+      _period(LoadStored<RewardedSaveInfo>(SAVE_KEY).value_or(RewardedSaveInfo()))
+{
+}
+
+void RewardedVideoIAPBehaviour::ShowRewardedVideo(RewardedVideoRequest request)
+{
+    if (Wrapper())
+    {
+        if (!IsInPeriod())
+            StartPeriod();
+        request.onRewardUser = [this, onRewardUser = request.onRewardUser] { PayReward(onRewardUser); };
+        if (TryShow(request, {}))
+            return;
+    }
+    ShowNoVideoMessage(request.onAdCancelled);
+}
+
+bool RewardedVideoIAPBehaviour::IsRewardedVideoAllowedByRules() const
+{
+    const bool isUsedUp = IsInPeriod() && _period.numberOfRewardedsForReviveShown >= _reviveRewardedVideoConfig->amountPerPeriod;
+    return IsEnabledAtThisLevel(*_reviveRewardedVideoConfig) && !isUsedUp;
+}
+
+bool RewardedVideoIAPBehaviour::IsInPeriod() const
+{
+    const DateTime start = _period.lastDateRewardedWasSeen;
+    return start != DateTime::MinValue() &&
+           (_appTime->CurrentDateTime() - start).TotalMinutes() < _reviveRewardedVideoConfig->periodDurationInMinutes;
+}
+
+void RewardedVideoIAPBehaviour::StartPeriod()
+{
+    _period = {.lastDateRewardedWasSeen = _appTime->CurrentDateTime().WithKind(DateTimeKind::Unspecified)};
+    SaveStored(SAVE_KEY, _period);
+}
+
+void RewardedVideoIAPBehaviour::PayReward(const std::function<void()>& onRewardUser)
+{
+    ++_period.numberOfRewardedsForReviveShown;
+    CallIfSet(onRewardUser);
+    DataManager::Get()->OnWatchRewardedVideo();
+    SaveStored(SAVE_KEY, _period);
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "runtime/enum_names.h"
+
+namespace Tumbletile::Device
+{
+
+enum class AdFormat
+{
+    Banner,
+    Mrec,
+    Interstitial,
+    Rewarded,
+};
+TUMBLETILE_ENUM_NAMES(AdFormat, Banner, Mrec, Interstitial, Rewarded);
+
+constexpr float BannerHeightDp = 50;
+constexpr Vector2 MrecSizeDp = {300, 250};
+
+constexpr bool IsFullscreen(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::Rewarded; }
+
+/// Where a banner sits.
+struct BannerPlacement
+{
+    enum class Kind
+    {
+        BottomCenter,
+        TopCenter,
+        AtPoint,
+    };
+
+    Kind kind = Kind::BottomCenter;
+    /// Its top left corner, in pixels from the top left of the screen.
+    Vector2 point = {};
+
+    bool operator==(const BannerPlacement&) const = default;
+};
+
+}

@@ -18,7 +18,7 @@ class AdsCrashlyticsKeysHandler;
 class AppDeclination;
 class AttManager;
 class IFacebookManager;
-class IMediation;
+class AMediation;
 class IRemoteConfig;
 class IVip;
 class MainLibConfig;
@@ -94,7 +94,7 @@ public:
     std::string MediationExtraVersionString() const;
 
     /// For the debug pages. Each is null until the start-up has made it.
-    IMediation* Mediation() const { return _mediation.get(); }
+    AMediation* Mediation() const { return _mediation.get(); }
     const AdsConfig* Config() const { return _config.get(); }
     AdsUi* Overlays() const { return _adsUi.get(); }
     PaidEventsSender* PaidEvents() const { return _paidEventsSender.get(); }
@@ -126,14 +126,15 @@ private:
     std::unique_ptr<PaidEventsSender> _paidEventsSender;
     std::unique_ptr<AdsConfig> _config;
     std::unique_ptr<AdsUi> _adsUi;
-    std::unique_ptr<IMediation> _mediation;
+    std::unique_ptr<AMediation> _mediation;
     std::unique_ptr<FooterAd> _footer;
     std::unique_ptr<MrecAd> _mrec;
     std::unique_ptr<InterstitialAd> _interstitial;
     std::unique_ptr<RewardedAd> _rewarded;
     /// The end of the queue of re-initialisations.
-    std::optional<Task<>> _lastReinitialization;
+    Task<> _lastReinitialization;
     Routine _liftLostFocusBan;
+    bool _hasMediationStarted = false;
 };
 
 }

@@ -3,6 +3,13 @@
 #include "runtime/ref.h"
 #include "runtime/task.h"
 
+namespace Tumbletile
+{
+class AttManager;
+class IRemoteConfig;
+class IVip;
+}
+
 /// What the ads wait for before they start. None of the waits has a time limit.
 
 namespace Tumbletile::AdsDependencies

@@ -22,6 +22,8 @@ constexpr std::string_view NextLevelButtons[] = {
     "AlertNegative",
     "AlertPositive",
     "StorageNoticeOk",
+    // Ads.
+    "CloseAd",
     // Tutorials.
     "TutorialHand",
     "TapAnywhere",

@@ -14,7 +14,8 @@ public:
     /// The ads module has started. Its pacing may still refuse.
     static bool WillShowInterstitial();
 
-    /// `callback` runs once: when the ad has closed, or at once when none shows. The game is silent in between.
+    /// `callback` runs once: when the ad has closed, or at once when none shows. An ad that shows mutes the game, and
+    /// it is for the callback to restore the volume.
     static void ShowInterstitial(std::function<void()> callback, InterstitialShowEvent showEvent,
                                  std::function<void()> actionIfInterstitialActuallyShown = {});
 };

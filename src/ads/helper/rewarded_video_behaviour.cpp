@@ -36,9 +36,12 @@ std::function<void()> WithMusicRestored(std::function<void()> callback)
 void NotifyOfFailure(FastAdFailureCause cause)
 {
     if (cause == FastAdFailureCause::NoInternet)
-        BlackNotificationSystem::Show("dez_black_notification_video_unavailable", "Video Unavailable. Check Internet Connection", NotificationSeconds);
+        BlackNotificationSystem::Instance()->ShowNotificationWithText("dez_black_notification_video_unavailable",
+                                                                      "Video Unavailable. Check Internet Connection",
+                                                                      NotificationSeconds);
     else
-        BlackNotificationSystem::Show("dez_black_notification_video_failed", "Video Failed", NotificationSeconds);
+        BlackNotificationSystem::Instance()->ShowNotificationWithText("dez_black_notification_video_failed",
+                                                                      "Video Failed", NotificationSeconds);
 }
 
 }
@@ -49,7 +52,10 @@ RewardedAd* ARewardedVideoBehaviour::Wrapper()
     return ads ? ads->Rewarded() : nullptr;
 }
 
-bool ARewardedVideoBehaviour::IsRewardedIsAvailable() { return Wrapper() && Wrapper()->IsAvailable(); }
+bool ARewardedVideoBehaviour::IsRewardedIsAvailable()
+{
+    return Wrapper() && Wrapper()->IsAvailable();
+}
 
 bool ARewardedVideoBehaviour::IsEnabledAtThisLevel(const RewardedVideoConfig& config)
 {
@@ -58,7 +64,8 @@ bool ARewardedVideoBehaviour::IsEnabledAtThisLevel(const RewardedVideoConfig& co
 
 void ARewardedVideoBehaviour::ShowNoVideoMessage(std::function<void()> onAdCancelled)
 {
-    DuriRadiDurozavEventsManager::Get()->ShowGenericMessagePopup(NoRewardedVideoModal(std::move(onAdCancelled)));
+    DuriRadiDurozavEventsManager::Get()->ShowGenericMessagePopup(
+        GenericModals::NoRewardedVideoAvailable(std::move(onAdCancelled)));
 }
 
 bool ARewardedVideoBehaviour::TryShow(RewardedVideoRequest& request, RewardedAd::CallbackActions actions)

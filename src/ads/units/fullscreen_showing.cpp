@@ -2,7 +2,6 @@
 
 #include "analytics/api/advertising_events.h"
 #include "app_core/events/event_manager.h"
-#include "foundation/threading/action_extensions.h"
 #include "runtime/call_if_set.h"
 
 namespace Tumbletile
@@ -16,10 +15,13 @@ std::shared_ptr<FullscreenShowing> FullscreenShowing::Create(AdvertisementType t
     return showing;
 }
 
-FullscreenShowing::FullscreenShowing(AdvertisementType type, const FullscreenUnitData& data, std::shared_ptr<PaidEventHandler> paidEventHandler)
+FullscreenShowing::FullscreenShowing(AdvertisementType type, const FullscreenUnitData& data,
+                                     std::shared_ptr<PaidEventHandler> paidEventHandler)
     : _reporter(type, data.services.mediator, std::move(paidEventHandler)),
-      _client(IsFast() ? data.fastClientCreator() : data.clientCreator()), _defaultOnShowAction(data.defaultOnShowAction),
-      _defaultOnCloseAction(data.defaultOnCloseAction), _openingTimer(OpeningTimeoutInSeconds, [this] { HandleOnAdClosed(); }, "OpeningTimer")
+      _client(IsFast() ? data.fastClientCreator() : data.clientCreator()),
+      _defaultOnShowAction(data.defaultOnShowAction),
+      _defaultOnCloseAction(data.defaultOnCloseAction),
+      _openingTimer(OpeningTimeoutInSeconds, [this] { HandleOnAdClosed(); }, "OpeningTimer")
 {
     if (!_client)
         throw InvalidOperationException(_reporter.UnitName() + " was given no client");
@@ -27,7 +29,8 @@ FullscreenShowing::FullscreenShowing(AdvertisementType type, const FullscreenUni
 
 bool FullscreenShowing::IsFast() const
 {
-    return _reporter.Type() == AdvertisementType::FastInterstitial || _reporter.Type() == AdvertisementType::FastRewarded;
+    return _reporter.Type() == AdvertisementType::FastInterstitial ||
+           _reporter.Type() == AdvertisementType::FastRewarded;
 }
 
 bool FullscreenShowing::IsRewarded() const

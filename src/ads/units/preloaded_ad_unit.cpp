@@ -2,6 +2,7 @@
 
 #include "ads/revenue/paid_event_handler.h"
 #include "debug/test_device/test_device.h"
+#include "foundation/logging/debug.h"
 #include "runtime/call_if_set.h"
 
 namespace Tumbletile
@@ -9,7 +10,8 @@ namespace Tumbletile
 
 std::shared_ptr<IFullscreenUnit> InterstitialUnit::Create(FullscreenUnitData data)
 {
-    const std::shared_ptr<InterstitialUnit> unit(new InterstitialUnit(AdvertisementType::Interstitial, std::move(data)));
+    const std::shared_ptr<InterstitialUnit> unit(
+        new InterstitialUnit(AdvertisementType::Interstitial, std::move(data)));
     unit->Start();
     return unit;
 }
@@ -22,7 +24,9 @@ std::shared_ptr<IFullscreenUnit> RewardedUnit::Create(FullscreenUnitData data)
 }
 
 PreloadedAdUnit::PreloadedAdUnit(AdvertisementType type, FullscreenUnitData data)
-    : _type(type), _data(std::move(data)), _timers(EnumName(type) + "Unit", 0, _data.tryAgainTimeInSeconds, [this] { LoadAd(); }),
+    : _type(type),
+      _data(std::move(data)),
+      _timers(EnumName(type) + "Unit", 0, _data.tryAgainTimeInSeconds, [this] { LoadAd(); }),
       _paidEventHandler(std::make_shared<PaidEventHandler>(_data.services.paidEventsSender, type, ""))
 {
 }
@@ -42,7 +46,10 @@ void PreloadedAdUnit::DestroyAdUnit()
         _fastUnit->DestroyAdUnit();
 }
 
-bool PreloadedAdUnit::IsBusy() const { return _isDestroyed || _showing->IsShowing() || (_fastUnit && _fastUnit->IsBusy()); }
+bool PreloadedAdUnit::IsBusy() const
+{
+    return _isDestroyed || _showing->IsShowing() || (_fastUnit && _fastUnit->IsBusy());
+}
 
 bool PreloadedAdUnit::Show(FullscreenCallbacks callbacks)
 {
@@ -59,7 +66,8 @@ bool PreloadedAdUnit::ShowFastAd(FullscreenCallbacks callbacks)
     const bool isRewarded = _type == AdvertisementType::Rewarded;
     if (!CanShowFastAd())
     {
-        Debug::LogError(isRewarded ? "RewardedUnit: Fast rewarded doesn't have an id set." : "InterstitialUnit: Fast interstitial doesn't have an id set.");
+        Debug::LogError(isRewarded ? "RewardedUnit: Fast rewarded doesn't have an id set."
+                                   : "InterstitialUnit: Fast interstitial doesn't have an id set.");
         return false;
     }
     if (IsBusy())

@@ -23,8 +23,8 @@ void StartAnalytics()
 
 void StartCustomEventLib()
 {
-    CustomEventLib::Instance()->Initialize(RemoteConfig::Instance(), nullptr, DefaultFrameworks::Instance(),
-                                           EventManager::Instance());
+    CustomEventLib::Instance()->Initialize(RemoteConfig::Instance(), std::make_unique<CustomEventsDataProvider>(),
+                                           DefaultFrameworks::Instance(), EventManager::Instance());
 }
 
 }

@@ -1,8 +1,10 @@
 #include "app/wiring/service_library.h"
 
+#include "ads/ads.h"
 #include "analytics/api/analytics.h"
 #include "analytics/custom_events/custom_event_lib.h"
 #include "analytics/custom_events/default_frameworks.h"
+#include "app/wiring/advertising.h"
 #include "app/wiring/analytics.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/data_cloud.h"
@@ -89,6 +91,13 @@ void AddServiceModules(MainLibInitializer& library)
     });
 
     // 17. Ads (asynchronous)
+    library.AddModule({
+        .name = "Ads",
+        .createInstance = Ads::Instance,
+        .initialize = StartAds,
+        .statusProvider = [] { return Ads::Instance().Get(); },
+        .asynchronous = true,
+    });
 
     // 18. The AI logger
 }

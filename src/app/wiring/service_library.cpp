@@ -1,5 +1,6 @@
 #include "app/wiring/service_library.h"
 
+#include "ads/overlays/blocker_activator.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "app_core/modules/main_lib_config.h"
 #include "app_core/modules/main_lib_initializer.h"
@@ -16,6 +17,7 @@ void LoadServiceLibraryAssets()
     RemoteConfigDefaults::Load();
     const auto config = Assets::Create<MainLibConfig>("MainLibConfig");
     config->templates.mainlibLoadingScreen = BuildMainlibLoadingScreen;
+    config->templates.fullscreenAdInteractionBlocker = BuildFullscreenAdInteractionBlocker;
 }
 
 void InitializeTestDeviceAndLog()

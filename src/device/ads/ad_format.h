@@ -15,10 +15,15 @@ enum class AdFormat
 };
 TUMBLETILE_ENUM_NAMES(AdFormat, Banner, Mrec, Interstitial, Rewarded);
 
-constexpr float BannerHeightDp = 50;
+float PixelsPerDp();
+/// The footer is as wide as the screen, and higher on a tablet.
+float BannerHeightDp();
 constexpr Vector2 MrecSizeDp = {300, 250};
 
-constexpr bool IsFullscreen(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::Rewarded; }
+constexpr bool IsFullscreen(AdFormat format)
+{
+    return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
+}
 
 /// Where a banner sits.
 struct BannerPlacement

@@ -1,8 +1,8 @@
 #include "device/ads/banner_view.h"
 
 #include "device/ads/house_ads.h"
-#include "device/display.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "kit/kit.h"
 
 namespace Tumbletile::Device
@@ -21,8 +21,8 @@ Ref<BannerView> BannerView::Create(AdFormat format)
 Vector2 BannerView::SizeInPixels(AdFormat format)
 {
     if (format == AdFormat::Mrec)
-        return MrecSizeDp * Display::Density();
-    return {Screen::Size().x, BannerHeightDp * Display::Density()};
+        return MrecSizeDp * PixelsPerDp();
+    return {Screen::Size().x, BannerHeightDp() * PixelsPerDp()};
 }
 
 void BannerView::SetHouseAd(int number)
@@ -55,7 +55,7 @@ void BannerView::OnLateUpdate()
     _fittedRect = rect;
     _fittedScale = canvasScale;
 
-    const float pixelsPerUnit = Display::Density() / HouseAds::UnitsPerDp;
+    const float pixelsPerUnit = PixelsPerDp() / HouseAds::UnitsPerDp;
     _frame.Size(Vector2{rect.width, rect.height} / pixelsPerUnit)
         .At(Ui::Anchor::BottomLeft, Vector2{rect.x, rect.y} / canvasScale)
         .Scale(pixelsPerUnit / canvasScale);

@@ -2,7 +2,6 @@
 #include "device/ads/admob_plugin.h"
 #include "device/ads/ads_journal.h"
 #include "device/ads/local_ad.h"
-#include "device/display.h"
 #include "device/later.h"
 #include "device/settings.h"
 
@@ -89,7 +88,8 @@ public:
 
     void SetPosition(int x, int y) override
     {
-        Call("SetPosition").SetPlacement({BannerPlacement::Kind::AtPoint, {static_cast<float>(x), static_cast<float>(y)}});
+        Call("SetPosition")
+            .SetPlacement({BannerPlacement::Kind::AtPoint, {static_cast<float>(x), static_cast<float>(y)}});
     }
 
     float GetWidthInPixels() const override { return _ad->SizeInPixels().x; }
@@ -112,7 +112,7 @@ public:
     std::string AdmobSDKVersion() const override { return "1.0.0"; }
     std::string ImplementationVersion() const override { return "1.0.0"; }
     std::string AdaptersStatus() const override { return _isReady ? "HouseAds: ready\nHouseExchange: ready" : ""; }
-    float Density() const override { return Display::Density(); }
+    float Density() const override { return PixelsPerDp(); }
 
     void Initialize(bool isInOptInCountry, bool isConsentGiven, std::weak_ptr<IMLMediationCallbacks> callbacks) override
     {
@@ -126,8 +126,9 @@ public:
 
     void InitializeAmazonAPS(const AmazonSettings& settings) override
     {
-        JournalAdsCall(ServiceName, "InitializeAmazonAPS", {settings.appId, settings.bannerSlot, settings.interstitialSlot,
-                       settings.isPhone, settings.contentUrl, settings.isTestMode});
+        JournalAdsCall(ServiceName, "InitializeAmazonAPS",
+                       {settings.appId, settings.bannerSlot, settings.interstitialSlot, settings.isPhone,
+                        settings.contentUrl, settings.isTestMode});
     }
 
     void UpdateConsent(bool isInOptInCountry, bool isConsentGiven) override
@@ -151,7 +152,8 @@ public:
     }
 
     std::unique_ptr<Ad> CreateAd(std::string_view className, const std::string& adUnitId,
-                                 std::weak_ptr<IMLAdCallback> callback, bool registerAsActivityLifecycleCallbacks) override
+                                 std::weak_ptr<IMLAdCallback> callback,
+                                 bool registerAsActivityLifecycleCallbacks) override
     {
         JournalAdsCall(ServiceName, "Create", {adUnitId, className, registerAsActivityLifecycleCallbacks});
         return std::make_unique<LocalAdmobAd>(FormatOf(className), adUnitId, std::move(callback));
@@ -173,6 +175,9 @@ private:
 
 }
 
-std::unique_ptr<AdmobPlugin> AdmobPlugin::MakeLocal() { return std::make_unique<LocalAdmobPlugin>(); }
+std::unique_ptr<AdmobPlugin> AdmobPlugin::MakeLocal()
+{
+    return std::make_unique<LocalAdmobPlugin>();
+}
 
 }

@@ -2,7 +2,6 @@
 #include "device/ads/ads_journal.h"
 #include "device/ads/local_ad.h"
 #include "device/ads/max_sdk.h"
-#include "device/display.h"
 #include "device/later.h"
 #include "engine/render/screen.h"
 #include "runtime/format.h"
@@ -108,13 +107,16 @@ public:
             ad->Hide();
     }
 
-    void UpdatePosition(const std::string& adUnitId, BannerPlacement::Kind position) override { Place(adUnitId, {position}); }
+    void UpdatePosition(const std::string& adUnitId, BannerPlacement::Kind position) override
+    {
+        Place(adUnitId, {position});
+    }
 
     void UpdatePosition(const std::string& adUnitId, Vector2 dp) override
     {
         const Rect safe = Screen::SafeArea();
         const Vector2 origin = {safe.x, Screen::Size().y - safe.y - safe.height};
-        Place(adUnitId, {BannerPlacement::Kind::AtPoint, origin + dp * Display::Density()});
+        Place(adUnitId, {BannerPlacement::Kind::AtPoint, origin + dp * PixelsPerDp()});
     }
 
     void SetBannerBackgroundColor(const std::string& adUnitId, Color color) override
@@ -134,11 +136,14 @@ public:
             ad->SetAutoRefresh(false);
     }
 
-    float GetAdaptiveBannerHeight() const override { return BannerHeightDp; }
-    float GetScreenDensity() const override { return Display::Density(); }
+    float GetAdaptiveBannerHeight() const override { return BannerHeightDp(); }
+    float GetScreenDensity() const override { return PixelsPerDp(); }
 
 private:
-    static void Record(std::string_view call, Json argument) { JournalAdsCall(ServiceName, call, {std::move(argument)}); }
+    static void Record(std::string_view call, Json argument)
+    {
+        JournalAdsCall(ServiceName, call, {std::move(argument)});
+    }
 
     /// Records the call, and gives the unit's ad if it has one.
     LocalAd* Find(std::string_view call, const std::string& adUnitId) const
@@ -183,6 +188,9 @@ private:
 
 }
 
-std::unique_ptr<MaxSdk> MaxSdk::MakeLocal() { return std::make_unique<LocalMaxSdk>(); }
+std::unique_ptr<MaxSdk> MaxSdk::MakeLocal()
+{
+    return std::make_unique<LocalMaxSdk>();
+}
 
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tumbletile
+{
+
+/// The start action of the ads module.
+void StartAds();
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app_core/modules/module_status.h"
+#include "runtime/event.h"
+
+#include <string>
+
+namespace Tumbletile
+{
+
+/// The VIP subscription, as the other modules see it.
+class IVip : public virtual IModuleStatus
+{
+public:
+    /// The product's id, and whether the purchase was restored.
+    Event<const std::string&, bool> OnVipGranted;
+    /// Raised when the market has become ready, or has failed.
+    Event<> OnVipStatusReady;
+
+    virtual bool IsActive() const = 0;
+};
+
+}

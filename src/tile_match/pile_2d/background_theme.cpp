@@ -37,7 +37,7 @@ std::shared_ptr<BackgroundTheme> BackgroundTheme::ForLevel(int levelNumber)
 
 Ref<ColorPaletteAsset> BackgroundTheme::ColorPalette() const
 {
-    return GameConfiguration::Get().colorPalette.Get();
+    return _palette.empty() ? GameConfiguration::Get().colorPalette.Get() : ColorPaletteAsset::Named(_palette);
 }
 
 void BackgroundTheme::Fields(JsonFields& field)
@@ -45,6 +45,7 @@ void BackgroundTheme::Fields(JsonFields& field)
     field.Required("backgroundTexture", _backgroundTexture);
     field.Required("homeTexture", _homeTexture);
     field.Required("themeColor", _themeColor);
+    field("palette", _palette);
     if (field.IsReading())
         SetName(_backgroundTexture.Name());
 }

@@ -18,7 +18,7 @@ public:
     Sprite BackgroundTexture() const override { return _backgroundTexture; }
     Sprite HomeBackgroundTexture() const override { return _homeTexture; }
     Color ColorForTheme() const override { return _themeColor; }
-    /// The meta-game's own.
+    /// The game configuration's, unless the theme names one.
     Ref<ColorPaletteAsset> ColorPalette() const override;
 
     void Fields(JsonFields& field);
@@ -27,6 +27,7 @@ private:
     Sprite _backgroundTexture;
     Sprite _homeTexture;
     Color _themeColor;
+    std::string _palette;
 };
 
 }

@@ -133,7 +133,7 @@ Ref<CommunityViewController> BuildCommunityPage(Ui::Node content, Ref<LiveReques
 {
     const auto locked = content.Child("Locked").Opacity(0).NoTaps();
     const auto unlocked = content.Child("Unlocked");
-    const auto page = locked.Column({.spacing = 16, .padding = {40, 40, 24, 40}}).Named("Community").Fill();
+    const auto page = locked.Column({.spacing = 16, .padding = {40, 40, 24, 56}}).Named("Community").Fill();
     Kit::Banner(page, Localized("community_title", "Community"));
     const auto body = page.Child("Body").Grow();
     const auto list = Kit::ScrollList(body, {}, 8);

@@ -78,7 +78,7 @@ Ref<LivesBankDevMenu> BuildDevMenu(Ui::Node page, const Ref<LiveRequestControlle
 Ref<LivesBankController> BuildLivesBank(Ui::Node page, Ui::Node content, Ref<LiveRequestController> requestSystem,
                                         Ref<CommunityBadgeController> badge)
 {
-    const auto column = content.Column({.spacing = 24, .padding = {40, 40, 24, 30}}).Named("LivesBank").Fill();
+    const auto column = content.Column({.spacing = 24, .padding = {40, 40, 24, 56}}).Named("LivesBank").Fill();
     Kit::Banner(column, Localized("lives_bank_title", "Free lives"));
     const auto bar = Kit::ProgressBar(column, Tone::Danger, 84);
     const auto body = column.Child("Body").Grow();

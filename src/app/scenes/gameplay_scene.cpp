@@ -37,6 +37,7 @@
 #include "tile_match/pile_2d/tile_template.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
 #include "ui_toolkit/haptics/haptics_configuration.h"
+#include "ui_toolkit/helpers/camera_references_holder.h"
 #include "ui_toolkit/safe_area/safe_area.h"
 
 namespace Tumbletile
@@ -55,6 +56,7 @@ Ref<Camera> BuildCamera()
     const auto camera = SceneObject::Create("MainCamera")->Add<Camera>();
     camera->Owner()->SetPosition({0, 0, -10});
     camera->SetOrthographicSize(Constants::DEFAULT_ORTHOGRAPHIC_SIZE_2D);
+    camera->Owner()->Add<CameraReferencesHolder>({.mainCamera = camera, .bottomBarCamera = camera});
     return camera;
 }
 

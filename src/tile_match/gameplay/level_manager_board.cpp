@@ -14,6 +14,7 @@
 #include "tile_match/level_data/constants.h"
 #include "tile_match/level_data/layered/board_geometry.h"
 #include "tile_match/level_data/tile_scriptable.h"
+#include "ui_toolkit/helpers/camera_references_holder.h"
 
 namespace Tumbletile
 {
@@ -61,7 +62,7 @@ void PutIntoRecordedSlot(const LayeredTile& tile)
 
 Ref<Camera> LevelManager::SetGameCamera() const
 {
-    return Camera::Main();
+    return CameraReferencesHolder::Instance()->MainCamera();
 }
 
 void LevelManager::SetTileData(const TileDataList& tileDatas)
@@ -77,7 +78,8 @@ std::shared_ptr<TileData> LevelManager::GetTileDataFromTileView(const ITileView&
     return GetTileDataFromTileView(tileView, BoardState().layerData);
 }
 
-std::shared_ptr<TileData> LevelManager::GetTileDataFromTileView(const ITileView& tileView, const LayerDataMap& currentLayerData) const
+std::shared_ptr<TileData> LevelManager::GetTileDataFromTileView(const ITileView& tileView,
+                                                                const LayerDataMap& currentLayerData) const
 {
     if (const auto* layer = currentLayerData.Find(tileView.LayerParent()))
         return (*layer)->GetTileData(tileView.UniqueId());
@@ -185,7 +187,8 @@ void LevelManager::ResetLayersAndTiles()
     }
 }
 
-void LevelManager::CreateLayerFromData(const Ref<SceneObject>& parentGo, const LayerData& layerData, const LevelBoundaries& levelBoundaries)
+void LevelManager::CreateLayerFromData(const Ref<SceneObject>& parentGo, const LayerData& layerData,
+                                       const LevelBoundaries& levelBoundaries)
 {
     const auto layer = CreateLayerViewSceneObject(parentGo, layerData, levelBoundaries, true);
     for (const auto& [id, tile] : layerData.tilesInLayer)
@@ -209,7 +212,8 @@ void LevelManager::CreateLayerFromData(const Ref<SceneObject>& parentGo, const L
 LayeredTile LevelManager::CreateTileViewFromData(const Ref<SceneObject>& parent, const TileData& tileData)
 {
     const auto tile = _tileViewPooler->GetPooledSceneObjectClass<MahjongCommon::TileView>();
-    tile->SetStartingProperties(GetScriptableTileFromId(tileData.sharedId), tileData.uniqueId, tileData.layerId, tileData.isTarget);
+    tile->SetStartingProperties(GetScriptableTileFromId(tileData.sharedId), tileData.uniqueId, tileData.layerId,
+                                tileData.isTarget);
     tile->SetType(tileData.tileType);
     if (tileData.tileType == TileType::Question)
         tile->SetAsQuestionMark(*GetScriptableTileFromId(Constants::QUESTION_MARK_SHARED_ID));
@@ -229,7 +233,8 @@ Vector3 LevelManager::GetLayerPos(int layerId, const Layer& layer, const Ref<Lay
 {
     if (layerId == 0)
         return layer.position;
-    return {previousLayer->StartPosX(), layer.position.y + static_cast<float>(layerId) * Constants::LAYER_OFFSET_Y, layer.position.z};
+    return {previousLayer->StartPosX(), layer.position.y + static_cast<float>(layerId) * Constants::LAYER_OFFSET_Y,
+            layer.position.z};
 }
 
 void LevelManager::DebugRemoveOffsetsFromLayers() const

@@ -5,6 +5,7 @@
 #include "tile_match/board/layered/layer_view.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/level_test.h"
+#include "tile_match/level_data/constants.h"
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
@@ -35,6 +36,14 @@ protected:
                 }
             }
         }
+    }
+
+    /// The lightning's are number 0, the clock's 1 and the gem's 2.
+    static Tile Token(int number)
+    {
+        const auto tiles = OnBoard();
+        return *std::ranges::find(tiles, Constants::FirstCollectableSharedId + number,
+                                  [](const Tile& tile) { return tile->SharedId(); });
     }
 
     static int TilesInBar() { return static_cast<int>(Bar().GetCurrentTilesViews().size()); }
@@ -79,6 +88,37 @@ TEST_F(GameplayTest, AnUndoBreaksUpATripleThatHasNotLandedYet)
     TakeAll("A");
     RunSeconds(1.5);
     EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_FALSE(Gameplay().HaveAvailableUndoMoves());
+}
+
+TEST_F(GameplayTest, ACollectableCountsOnlyWhenItsTapIsAccepted)
+{
+    OpenLevel(100);
+    TakeAll("AABBCC");
+    const Tile gem = Token(2);
+    Take(gem);
+    Take(Token(2));
+    EXPECT_EQ(TilesInBar(), 7);
+    RunSeconds(1.5);
+
+    EXPECT_EQ(DataManager::Get()->GetCollectedCollectableAmount(*gem->GetCollectableOnTile()), 1);
+    EXPECT_EQ(TilesInBar(), 6);
+    EXPECT_FALSE(Gameplay().IsGameEnded());
+}
+
+TEST_F(GameplayTest, TheClockAddsTimeAndTheLightningStrikesATriple)
+{
+    OpenLevel(100);
+    const auto level = DataManager::Get()->CurrentLevelRuntimeData();
+    const float timeBefore = level->TimeRemaining();
+    const std::size_t tilesBefore = OnBoard().size();
+
+    Take(Token(0));
+    Take(Token(1));
+    RunSeconds(4);
+
+    EXPECT_NEAR(level->TimeRemaining(), timeBefore - 4 + 10, 0.1f);
+    EXPECT_EQ(OnBoard().size(), tilesBefore - 2 - 3);
     EXPECT_FALSE(Gameplay().HaveAvailableUndoMoves());
 }
 

@@ -6,6 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "foundation/events/base_events_manager.h"
 #include "foundation/events/game_event_listener.h"
+#include "metagame/collectables/collectable.h"
+#include "metagame/collectables/collectable_handler.h"
+#include "metagame/collectables/collectables_database.h"
+#include "metagame/collectables/collectables_manager.h"
 #include "metagame/hub_fixture.h"
 #include "support/game_test.h"
 #include "tile_match/board/bottom_bar_manager.h"
@@ -15,6 +19,20 @@
 
 namespace Tumbletile
 {
+
+/// An event that wants three each of the lightning, the clock and the gem in every level.
+class TokenEvent : public Tracked, public ICollectableHandler
+{
+public:
+    Ref<Collectable> GetCollectable() override { return CollectablesManager::CollectablesDatabase()->gemCollectable; }
+    void NotifyCollectableObtained(int, int) override {}
+
+    std::vector<CollectableGameplayData> GetCollectablesGameplayData() override
+    {
+        const auto& streak = CollectablesManager::CollectablesDatabase()->streakCollectables;
+        return {{streak.at(0), 3}, {streak.at(1), 3}, {GetCollectable(), 3}};
+    }
+};
 
 /// The real gameplay scene and data hub, with one level open and no tutorial or screen in the way.
 class LevelTest : public GameTest
@@ -39,6 +57,7 @@ protected:
 
         const auto hub = DataManager::Get();
         hub->DebugSetGlobalLevelIndex(number);
+        CollectablesManager::Get()->StartHandler(_tokens);
         hub->Initialize(screens).Forget();
         if (!hub->LevelIsActive())
             hub->OpenLevel(false);
@@ -66,6 +85,9 @@ protected:
 
     RecordingView screens;
     bool isInputOn = true;
+
+private:
+    TokenEvent _tokens;
 };
 
 }

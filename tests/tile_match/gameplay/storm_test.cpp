@@ -125,7 +125,7 @@ TEST_P(StormTest, KeepsEveryTileInOnePlaceAndGivesInputBack)
         RunUntil([] { return State() == GameFlowState::LevelVisualyCompleted; }, "the end of the winning move", 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StormTest, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, StormTest, testing::Range(1, 9));
 
 }
 }

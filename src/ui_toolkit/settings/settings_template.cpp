@@ -19,7 +19,7 @@ namespace
 {
 
 constexpr float RowHeight = 124;
-constexpr float ListHeight = 1168;
+constexpr float ListHeight = 1155;
 
 Ref<SettingsEntryView> BuildBooleanRow(Ui::Node parent)
 {

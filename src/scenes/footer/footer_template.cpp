@@ -21,6 +21,7 @@ namespace Anchor = Ui::Anchor;
 
 constexpr float TopBarHeight = 170;
 constexpr float BarHeight = 200;
+constexpr float RaisedTabRise = 44;
 
 /// How far the bar reaches down, behind an ad or a system bar.
 constexpr float BarSkirt = 400;
@@ -72,7 +73,8 @@ FooterController::Tab BuildTab(Ui::Node bar, int page, const TabLook& look, Ui::
     const Ui::Node icon = Kit::Icon(face, look.icon, 136).Offset({0, -4});
 
     const Ui::Node highlight = face.Child("Highlight").Hidden();
-    highlight.Icon(Kit::Frames::Glossy(Tone::Calm, 250)).Fill({.left = -2, .right = -2, .top = -44, .bottom = -22});
+    highlight.Icon(Kit::Frames::Glossy(Tone::Calm, 250))
+        .Fill({.left = -2, .right = -2, .top = -RaisedTabRise, .bottom = -22});
     Kit::Title(highlight, look.caption, Tone::Calm, 50).Size(240, 64).At(Anchor::Bottom, {0, 18});
     const Ui::Node selectedIcon = Kit::Icon(face, look.icon, 172).Offset({0, 66}).Hidden();
 
@@ -101,7 +103,7 @@ void BuildCommunityLock(Ui::Node page)
     Kit::Icon(picture, "icons/lock", 150).CenterAt(Anchor::BottomRight, {-20, 60});
     Kit::Heading(card, Localized("footer_community_locked", "Unlocks at level {0}")
                            .With(GameConfiguration::Get().communityUnlockLevel));
-    Kit::Body(card, Localized("footer_community_teaser", "Join a team to send and receive free lives!"));
+    Kit::Body(card, Localized("footer_community_teaser", "Join the community to send and receive free lives!"));
 }
 
 /// The part of a page between the two bars.
@@ -120,7 +122,7 @@ void BuildSidePages(FooterController::Wiring& wiring, Ui::Node topBar, Ui::Node 
         .livesPage = lives.canvas,
         .communityPage = community.canvas,
         .topBar = topBar,
-        .bottomBar = bar,
+        .bottomBar = bar.Child("WithRaisedTab").Fill({.top = -RaisedTabRise}),
         .livesTab = lives.toggle,
         .communityTab = community.toggle,
         .communityIcon = community.toggle->Owner()->GetInChildren<Ui::Image>(),
@@ -138,7 +140,7 @@ FooterParts BuildFooter(Ui::Node parent)
         {"StoreTab", "icons/store", Localized("footer_store", "Store")},
         {"LivesTab", "icons/inbox", Localized("footer_lives", "Lives")},
         {"HomeTab", "icons/home", Localized("footer_home", "Home")},
-        {"CommunityTab", "icons/community", Localized("footer_community", "Team")},
+        {"CommunityTab", "icons/community", Localized("footer_community", "Community")},
     }};
 
     const Ui::Scroller pages = parent.Pages(FooterController::HomePage);

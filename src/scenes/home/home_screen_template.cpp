@@ -27,15 +27,15 @@ namespace Anchor = Ui::Anchor;
 constexpr float BannerRoom = 230;
 constexpr float ColumnWidth = 200;
 constexpr float PlayButtonRise = 110;
+constexpr float CenterpieceRise = 30;
 
-/// Three tiles fanned out behind the duck. It all stands still, so that an idle home screen costs nothing.
+/// Three alike, fanned out. They stand still, so that an idle home screen costs nothing.
 void BuildCenterpiece(Ui::Node parent)
 {
-    const Ui::Node group = parent.Child("Centerpiece").Size(640, 620).CenterAt({0.5f, 0.5f}).NoTaps();
-    Kit::TileIcon(group, "🍓", 220).CenterAt(Anchor::Center, {-190, 110}).Rotate(18);
-    Kit::TileIcon(group, "🍓", 220).CenterAt(Anchor::Center, {190, 110}).Rotate(-18);
-    Kit::TileIcon(group, "🍓", 240).CenterAt(Anchor::Center, {0, 180});
-    Kit::Icon(group, "mascot/duck", 400).CenterAt(Anchor::Center, {0, -110});
+    const Ui::Node group = parent.Child("Centerpiece").Size(0).CenterAt(Anchor::Center, {0, CenterpieceRise}).NoTaps();
+    Kit::TileIcon(group, "🍓", 230).CenterAt(Anchor::Center, {-190, -50}).Rotate(16);
+    Kit::TileIcon(group, "🍓", 230).CenterAt(Anchor::Center, {190, -50}).Rotate(-16);
+    Kit::TileIcon(group, "🍓", 256).CenterAt(Anchor::Center);
 }
 
 Ui::Node BuildColumn(Ui::Node parent, std::string name, Vector2 corner, float inset)
@@ -92,7 +92,7 @@ Ref<APlayButton> BuildHomePlayButton(Ui::Node parent)
 Ref<HomeProgressIndicator> BuildPlacedProgressIndicator(Ui::Node parent)
 {
     const auto indicator = BuildHomeProgressIndicator(parent);
-    Ui::Node(indicator).At(Anchor::Top, {0, -BannerRoom - 50});
+    Ui::Node(indicator).CenterAt(Anchor::Center, {0, CenterpieceRise + 260});
     return indicator;
 }
 

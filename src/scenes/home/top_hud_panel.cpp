@@ -125,11 +125,12 @@ void TopHudPanel::OpenSettingsPanel()
 void TopHudPanel::ShowDescription(std::string key)
 {
     _ui.moreLivesDescriptionText->SetLocalizationKey(std::move(key));
-    _ui.moreLivesButton->SetInteractable(false);
+    // Deaf, and not switched off, which would turn the counter grey.
+    _ui.moreLivesButton->SetEnabled(false);
     Sequence::Create(this)
         .Insert(0, Tweens::Fade(_ui.moreLivesDescriptionCanvas, 1, DescriptionFadeSeconds))
         .Insert(DescriptionFadeOutTime, Tweens::Fade(_ui.moreLivesDescriptionCanvas, 0, DescriptionFadeSeconds))
-        .OnComplete([this] { _ui.moreLivesButton->SetInteractable(true); });
+        .OnComplete([this] { _ui.moreLivesButton->SetEnabled(true); });
 }
 
 }

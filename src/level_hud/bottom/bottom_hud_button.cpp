@@ -37,6 +37,7 @@ void BottomHudButton::SetButtonState(BottomHudButtonState state)
 
     _state = state;
     SetInteractable(!isLocked);
+    _parts.canvasGroup->SetGrey(isLocked);
     _parts.lockedObjects->SetActive(isLocked);
     _parts.freeObjects->SetActive(isTaught);
     _parts.unlockedObjects->SetActive(!isLocked && !isTaught);

@@ -37,7 +37,7 @@ struct ButtonSettings
 /// What hangs on the lower edge of a button.
 Kit::LabelledParts FootTag(Ui::Node look, const Kit::Text& text, Tone tone)
 {
-    const auto tag = Kit::Tag(look, text, tone, 56);
+    const auto tag = Kit::Tag(look, text, tone, 64);
     tag.CenterAt(Anchor::Bottom, {0, 14});
     return tag;
 }
@@ -47,14 +47,15 @@ Ui::Node OnCorner(Ui::Node node)
     return node.CenterAt(Anchor::TopRight, {-12, -14});
 }
 
-Ref<BottomHudButton> BuildPowerUpButton(Ui::Node row, std::string name, const Kit::Art& art, const ButtonSettings& settings)
+Ref<BottomHudButton> BuildPowerUpButton(Ui::Node row, std::string name, const Kit::Art& art,
+                                        const ButtonSettings& settings)
 {
     const auto button = Kit::IconButton(row, std::move(name), Tone::Gold, art, ButtonSide);
     button.With<Ui::Canvas>();
 
     const auto locked = button.Child("Locked");
     OnCorner(Kit::Icon(locked, "icons/lock", 80));
-    const auto unlockLevel = Kit::Pill(locked, "", {.size = {170, 56}});
+    const auto unlockLevel = Kit::Pill(locked, "", {.size = {190, 62}});
     unlockLevel.CenterAt(Anchor::Bottom, {0, 14});
 
     const auto taught = button.face.Child("Taught");

@@ -28,7 +28,8 @@ void PointsPopup::SetTextAndShow(int noOfCombos, Vector2 spawnPos)
     const auto group = popup->GetOrAdd<Ui::CanvasGroup>();
 
     _parts.comboImage->Owner()->SetActive(noOfCombos >= LowestCombo);
-    _parts.comboImage->SetSprite(_parts.comboImages.at(std::clamp(noOfCombos, LowestCombo, HighestCombo) - LowestCombo));
+    _parts.comboImage->SetSprite(
+        _parts.comboImages.at(std::clamp(noOfCombos, LowestCombo, HighestCombo) - LowestCombo));
     group->SetAlpha(0);
     popup->SetPosition(spawnPos);
     popup->SetActive(true);
@@ -50,7 +51,7 @@ Ref<PointsPopup> BuildPointsPopup(Ui::Node parent)
 
     // Triples clear in the bar, which the badge must not hide.
     const auto popup = parent.Child("PointsPopup").Size(0).At(Ui::Anchor::Center);
-    const auto badge = popup.Icon(badges.front(), 230).At(Ui::Anchor::Bottom, {0, 60});
+    const auto badge = popup.Icon(badges.front(), 270).At(Ui::Anchor::Bottom, {0, 60});
     return popup.Add<PointsPopup>({.comboImage = badge, .comboImages = std::move(badges)});
 }
 

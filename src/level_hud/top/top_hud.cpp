@@ -319,7 +319,8 @@ void TopHud::OnIncreaseTimer(int secondsIncreased, Action onAnimationStart, Acti
     };
     Sequence::Create(this)
         .AppendCallback(showLabel)
-        .Append(Tweens::AnchoredMove(labelRect, _parts.increaseTimerTextDestination, timings.increaseTimerMoveDuration))
+        .Append(Tweens::AnchoredMove(labelRect, _parts.increaseTimerTextDestination, timings.increaseTimerMoveDuration)
+                    .SetEase(Ease::InQuart))
         .AppendCallback(putLabelAway)
         .Append(Tweens::Scale(timer, 1.2f, halfSwell).SetEase(Ease::OutCirc))
         .AppendCallback(peak)

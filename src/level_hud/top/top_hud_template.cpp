@@ -30,7 +30,8 @@ TimerParts BuildTimer(Ui::Node header)
 {
     const auto pill = header.Child("Timer").Size(330, 100).At(Anchor::Center);
     pill.Icon(Kit::Frames::Pill(100)).Fill({.left = 24});
-    const auto fill = pill.Icon(Kit::Frames::Fill(Tone::Calm, 84)).Fill({.left = 70, .right = 8, .top = 8, .bottom = 8});
+    const auto fill =
+        pill.Icon(Kit::Frames::Fill(Tone::Calm, 84)).Fill({.left = 70, .right = 8, .top = 8, .bottom = 8});
     fill.Named("FreezeFill").Hidden().Get<Ui::Image>()->SetFillMethod(Ui::FillMethod::Horizontal);
     Kit::Icon(pill, "icons/stopwatch", 124).CenterAt(Anchor::Left, {46, 4});
 
@@ -64,8 +65,8 @@ TopHudParts BuildTopHud(Ui::Node canvas)
     level.Named("LevelPill").At(Anchor::Left, {32, 0});
     const TimerParts timer = BuildTimer(header);
 
-    // Counters are drawn for panels, where they have twice the room.
-    const auto counters = header.Row({.spacing = -16}).Named("Collectables").Size(440, 160).Scale(0.5f);
+    // Counters are drawn for panels, where they have more room.
+    const auto counters = header.Row({.spacing = -30}).Named("Collectables").Size(420, 160).Scale(0.62f);
     counters.CenterAt(Anchor::Center, {286, 0});
 
     const auto goals = hud.Child("Goals").Dock(Ui::Edge::Top, GoalsHeight, {.top = HeaderHeight}).With<Ui::Canvas>();

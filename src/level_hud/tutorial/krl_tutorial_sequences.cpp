@@ -36,7 +36,15 @@ void KrlTutorialSequences::OnStart()
         if (DataManager::Get()->GetTutorialData().IsStepCompletedOrExceedsConfiguredLevel(lesson.item))
             std::invoke(lesson.setState, *_parts.bottomHud, BottomHudButtonState::Available);
     }
-    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(this, &KrlTutorialSequences::OnGameFlowStateChanged);
+    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(this,
+                                                                         &KrlTutorialSequences::OnGameFlowStateChanged);
+}
+
+void KrlTutorialSequences::OnUpdate()
+{
+    // A lost focus pauses the level even now, and leaving that pause starts the countdown.
+    if (_isLevelHeld && DataManager::Get()->TimerIsRunning())
+        HoldLevel(true);
 }
 
 void KrlTutorialSequences::OnGameFlowStateChanged(GameFlowState state)
@@ -73,7 +81,8 @@ void KrlTutorialSequences::SwitchTutorialSequence(int globalLevelIndex)
     const auto data = DataManager::Get();
     for (const PowerUpLesson& lesson : PowerUpLessons())
     {
-        if (!data->IsTutorialCompleteForItem(lesson.item) && data->GetLevelToShowTutorialForItem(lesson.item) == globalLevelIndex)
+        if (!data->IsTutorialCompleteForItem(lesson.item) &&
+            data->GetLevelToShowTutorialForItem(lesson.item) == globalLevelIndex)
             QueueSequence(PowerUpSequence(lesson));
     }
     _masterSequence->OnComplete([this] { DisableHighlight(true, true); });
@@ -110,6 +119,7 @@ void KrlTutorialSequences::StopAll()
         tile->SetTutorialCallback({});
         tile->SetInTutorial(false);
     }
+    _isLevelHeld = false;
     _masterSequence.reset();
     _queuedSequences.clear();
 }
@@ -148,8 +158,9 @@ void KrlTutorialSequences::SetGoalsInFocus(bool inFocus) const
     LiftCanvas(*_parts.topHudFocusCanvas, inFocus ? std::optional(FocusOrder) : std::nullopt);
 }
 
-void KrlTutorialSequences::HoldLevel(bool held) const
+void KrlTutorialSequences::HoldLevel(bool held)
 {
+    _isLevelHeld = held;
     _parts.bottomHud->SetPauseButtonState(!held);
     if (held)
         DataManager::Get()->OnTutorialBecomesActive();

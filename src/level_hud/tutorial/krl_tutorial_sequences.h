@@ -72,6 +72,7 @@ public:
     void OnSkipTutorial();
 
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     using Action = TutorialSequence::Action;
@@ -117,7 +118,7 @@ private:
     void SetGoalsInFocus(bool inFocus) const;
 
     /// Stops the countdown and locks the pause button, or lets both go.
-    void HoldLevel(bool held) const;
+    void HoldLevel(bool held);
     void ShowMessageAtBar(const std::string& key) const;
     void PointAtTile(TutorialSequence& sequence, const Tile& tile, int pointerIndex = 0);
 
@@ -130,13 +131,14 @@ private:
 
     OwnedSequence PowerUpSequence(const PowerUpLesson& lesson);
     void WaitForAMove(TutorialSequence& sequence) const;
-    void PointAtButton(TutorialSequence& sequence, const PowerUpLesson& lesson) const;
-    void CompletePowerUp(const PowerUpLesson& lesson) const;
+    void PointAtButton(TutorialSequence& sequence, const PowerUpLesson& lesson);
+    void CompletePowerUp(const PowerUpLesson& lesson);
 
     Wiring _parts;
     Ref<APlatformInputTileSystem> _inputTileSystem;
     OwnedSequence _masterSequence;
     std::vector<OwnedSequence> _queuedSequences;
+    bool _isLevelHeld = false;
 };
 
 struct TopHudParts;

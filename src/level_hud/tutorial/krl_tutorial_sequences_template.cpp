@@ -16,7 +16,6 @@ Ref<KrlTutorialSequences> BuildTutorials(const TopHudParts& topHud, Ref<BottomHu
 {
     const auto step = [](const std::string& name) { return AssetLink<TutorialStep>("tutorials/" + name).Get(); };
 
-    // Messages also speak over the booster panel, while the level's pointers must stay under any dialog.
     const auto messages = Kit::Canvas("TutorialMessagesCanvas", Kit::Layer::Tutorial);
     messages.Add<TutorialManager>(BuildTutorialMessages(messages));
     const auto pointers = Kit::Canvas("TutorialPointersCanvas", Kit::Layer::Hud, {}, 40);

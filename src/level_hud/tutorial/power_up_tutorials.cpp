@@ -15,7 +15,10 @@ std::vector<KrlTutorialSequences::PowerUpLesson> KrlTutorialSequences::PowerUpLe
     return {
         {{ConstantsDEZ::POWERUP1_KEY}, "vq_tutorial_magnet", &BottomHud::SetMagnetState, &BottomHud::MagnetInventory},
         {{ConstantsDEZ::POWERUP2_KEY}, "vq_tutorial_undo", &BottomHud::SetUndoState, &BottomHud::UndoInventory, true},
-        {{ConstantsDEZ::POWERUP3_KEY}, "vq_tutorial_shuffle", &BottomHud::SetShuffleState, &BottomHud::ShuffleInventory},
+        {{ConstantsDEZ::POWERUP3_KEY},
+         "vq_tutorial_shuffle",
+         &BottomHud::SetShuffleState,
+         &BottomHud::ShuffleInventory},
         {{ConstantsDEZ::FREEZE_KEY}, "vq_tutorial_freeze", &BottomHud::SetFreezeState, &BottomHud::FreezeInventory},
     };
 }
@@ -43,7 +46,7 @@ void KrlTutorialSequences::WaitForAMove(TutorialSequence& sequence) const
     }
 }
 
-void KrlTutorialSequences::PointAtButton(TutorialSequence& sequence, const PowerUpLesson& lesson) const
+void KrlTutorialSequences::PointAtButton(TutorialSequence& sequence, const PowerUpLesson& lesson)
 {
     constexpr Ui::Insets PowerUpButtonsTutorialPadding = {.top = -80};
 
@@ -54,7 +57,8 @@ void KrlTutorialSequences::PointAtButton(TutorialSequence& sequence, const Power
 
     const auto hud = _parts.bottomHud;
     const auto button = std::invoke(lesson.setState, *hud, BottomHudButtonState::Tutorial)->Owner();
-    Messages().ShowRectMessage(lesson.messageKey, button, RectMessagePosition::ABOVE, TutorialMessagesModule::Distance::LONG, true, false);
+    Messages().ShowRectMessage(lesson.messageKey, button, RectMessagePosition::ABOVE,
+                               TutorialMessagesModule::Distance::LONG, true, false);
 
     const auto hand = _parts.tutorialHandPointerModules.front();
     hand->Play(button, PointerDirection::DOWN, PointerOffset::NONE, 1, PowerUpButtonsTutorialPadding);
@@ -62,7 +66,7 @@ void KrlTutorialSequences::PointAtButton(TutorialSequence& sequence, const Power
     hud->SetTutorialCallback(sequence.NextAction());
 }
 
-void KrlTutorialSequences::CompletePowerUp(const PowerUpLesson& lesson) const
+void KrlTutorialSequences::CompletePowerUp(const PowerUpLesson& lesson)
 {
     DataManager::Get()->GetTutorialData().OnCompleteStepForInventoryItem(lesson.item);
     StopPointers();

@@ -25,6 +25,7 @@ void TutorialBackgroundModule::Show(std::function<void()> onComplete, bool zeroA
 {
     const auto group = _parts.canvasGroup;
     Tweens::Kill(group);
+    SetHudCanvasHighlight(*Owner()->GetInParent<Ui::Canvas>(), true);
     _parts.blackOverlayImage->SetAlpha(zeroAlpha ? 0 : _defaultAlphaAmount);
     group->SetBlocksRaycasts(true);
     Tweens::Fade(group, 1, FadeSeconds).OnComplete([group, onComplete = std::move(onComplete)] {
@@ -73,7 +74,6 @@ Ref<TutorialBackgroundModule> BuildTutorialBackground()
     // At the order of the highlighted HUD but nearer, so that only what is being taught stands out and takes taps.
     const auto root = Kit::Canvas("TutorialDimCanvas", Kit::Layer::Hud);
     const Ref<Ui::Canvas> canvas = root;
-    SetHudCanvasHighlight(*canvas, true);
     canvas->SetPlaneDistance(canvas->PlaneDistance() - 1);
 
     const auto dim = root.Block(Kit::Palette::Dim.WithAlpha(0.65f)).Named("TutorialDim");

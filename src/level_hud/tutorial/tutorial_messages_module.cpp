@@ -3,9 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/waits.h"
 #include "engine/tween/graphic_tweens.h"
+#include "engine/ui/canvas.h"
 #include "foundation/utilities/layout_extensions.h"
+#include "kit/canvases.h"
 #include "level_hud/hud_canvas.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/hub/data_manager.h"
 #include "platform/localization/localized_rich_text.h"
 #include "ui_toolkit/helpers/rect_transform_adapter.h"
 
@@ -45,6 +48,14 @@ Vector2 PivotPoint(BalloonPivot pivot, float cornerInset)
     return {columns[static_cast<int>(pivot) % 3], pivot <= BalloonPivot::TOP_RIGHT ? 1.0f : 0.0f};
 }
 
+/// In a level a dialog may open over the message; elsewhere the message speaks about a dialog.
+int MessageOrder()
+{
+    constexpr int AboveTheHud = 30;
+    return DataManager::Get()->LevelIsActive() ? Kit::OrderOf(Kit::Layer::Hud) + AboveTheHud
+                                               : Kit::OrderOf(Kit::Layer::Tutorial);
+}
+
 bool StartsCharacter(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -79,10 +90,11 @@ Vector2 TutorialMessagesModule::PointOf(const Ref<SceneObject>& target) const
     return PointWithin(*_parts.parentCanvasTransform, target);
 }
 
-void TutorialMessagesModule::ShowRectMessage(const std::string& key, float positionY, bool showMascot, bool letterByLetter,
-                                             Action onTapOnButton)
+void TutorialMessagesModule::ShowRectMessage(const std::string& key, float positionY, bool showMascot,
+                                             bool letterByLetter, Action onTapOnButton)
 {
     StopReveal();
+    Owner()->GetInParent<Ui::Canvas>()->SetSortingOrder(MessageOrder());
     _parts.rectParent->Owner()->SetActive(true);
     _parts.rectText->SetLocalizationKey(key, "");
     _parts.rectParent->SetPivot(Ui::Anchor::Center);
@@ -108,7 +120,8 @@ void TutorialMessagesModule::ShowRectMessage(const std::string& key, const Ref<S
                                              bool letterByLetter, Action onTapOnButton)
 {
     const float sign = SignOf(relativePosition);
-    ShowRectMessage(key, PointOf(target).y + sign * RectMessageDistance(distance), showMascot, letterByLetter, std::move(onTapOnButton));
+    ShowRectMessage(key, PointOf(target).y + sign * RectMessageDistance(distance), showMascot, letterByLetter,
+                    std::move(onTapOnButton));
 
     // The distance is to the band's near edge, which leaves room for a pointer between the two.
     _parts.rectParent->SetPivot({0.5f, 0.5f - sign / 2});
@@ -118,7 +131,8 @@ void TutorialMessagesModule::AnimateRectMessage(bool showMascot, bool letterByLe
 {
     _currentSequence.Kill();
     _parts.rectTextComponent->SetEnabled(!letterByLetter);
-    _currentSequence = Sequence::Create(this).Append(Tweens::Fade(_parts.rectMessageCanvasGroup, 1, _parts.animDuration).From(0));
+    _currentSequence =
+        Sequence::Create(this).Append(Tweens::Fade(_parts.rectMessageCanvasGroup, 1, _parts.animDuration).From(0));
     if (showMascot)
     {
         PlayMascotAnimation(MASCOT_APPEAR_ANIMATION, 1);
@@ -190,8 +204,8 @@ void TutorialMessagesModule::RemoveListenersFromRectMessage()
     _parts.rectMessageCanvasGroup->SetBlocksRaycasts(false);
 }
 
-void TutorialMessagesModule::PlaceBalloon(Ui::RectTransform& balloon, const Ref<SceneObject>& target, BalloonPivot pivot,
-                                          float cornerInset, Distance distance) const
+void TutorialMessagesModule::PlaceBalloon(Ui::RectTransform& balloon, const Ref<SceneObject>& target,
+                                          BalloonPivot pivot, float cornerInset, Distance distance) const
 {
     const Vector2 point = PivotPoint(pivot, cornerInset);
     const float away = 1 - 2 * point.y;
@@ -200,7 +214,8 @@ void TutorialMessagesModule::PlaceBalloon(Ui::RectTransform& balloon, const Ref<
     balloon.Owner()->SetActive(true);
 }
 
-void TutorialMessagesModule::ShowBalloonMessage(const std::string& key, const Ref<SceneObject>& target, BalloonPivot pivot, Distance distance)
+void TutorialMessagesModule::ShowBalloonMessage(const std::string& key, const Ref<SceneObject>& target,
+                                                BalloonPivot pivot, Distance distance)
 {
     _parts.balloonText->SetLocalizationKey(key, "");
     PlaceBalloon(*_parts.balloonParent, target, pivot, 0.2f, distance);
@@ -208,7 +223,8 @@ void TutorialMessagesModule::ShowBalloonMessage(const std::string& key, const Re
 
 void TutorialMessagesModule::ShowBalloonWithGoalsMessage(const std::string& keyAbove, const std::string& keyBelow,
                                                          const std::vector<GoalReferences>& goals,
-                                                         const Ref<SceneObject>& target, BalloonPivot pivot, Distance distance)
+                                                         const Ref<SceneObject>& target, BalloonPivot pivot,
+                                                         Distance distance)
 {
     _parts.goalsBalloonTextAbove->SetLocalizationKey(keyAbove, "");
     _parts.goalsBalloonTextBelow->SetLocalizationKey(keyBelow, "");

@@ -14,8 +14,9 @@ namespace Anchor = Ui::Anchor;
 
 Ref<TutorialGoalView> BuildGoalView(Ui::Node parent)
 {
-    const auto tile = Kit::TileIcon(parent, {}, 140);
-    return tile.Add<TutorialGoalView>({.backgroundImage = tile, .iconImage = tile.picture});
+    const auto tile = Kit::Icon(parent, {}, 160);
+    return tile.Add<TutorialGoalView>(
+        {.backgroundImage = tile, .iconImage = Kit::Icon(tile, {}, 84).At(Anchor::Center)});
 }
 
 Ui::Node BuildBalloon(Ui::Node parent, std::string name)

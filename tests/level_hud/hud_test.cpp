@@ -1,0 +1,158 @@
+#include "device/settings.h"
+#include "level_hud/bottom/bottom_hud.h"
+#include "level_hud/effects/vfx_manager.h"
+#include "level_hud/level_fixture.h"
+#include "level_hud/pause/looking_for_rewarded_panel.h"
+#include "level_hud/top/top_hud.h"
+#include "metagame/level/level_runtime_data.h"
+#include "tile_match/board/target_view.h"
+#include "tile_match/gameplay/gameplay_manager.h"
+#include "tile_match/gameplay/mahjong_events_manager.h"
+#include "tile_match/pile_2d/triple_match_game_manager.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int PlainLevel = 24;
+
+Ref<Ui::Label> TimerLabel()
+{
+    for (const auto& label : GameplayManager::Get()->GetTopHud()->Owner()->GetAllInChildren<Ui::Label>())
+    {
+        if (label->Owner()->Name() == "TimerText")
+            return label;
+    }
+    return {};
+}
+
+}
+
+TEST(AcquisitionMethod, PrefersStockThenCoinsThenAVideo)
+{
+    EXPECT_EQ(ChooseAcquisitionMethod(1, 0, 100, true), AcquisitionMethod::Inventory);
+    EXPECT_EQ(ChooseAcquisitionMethod(0, 100, 100, true), AcquisitionMethod::Coins);
+    EXPECT_EQ(ChooseAcquisitionMethod(0, 99, 100, true), AcquisitionMethod::RewardedVideo);
+    EXPECT_EQ(ChooseAcquisitionMethod(0, 99, 100, false), AcquisitionMethod::Coins);
+}
+
+TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
+{
+    OpenLevel(PlainLevel);
+    EXPECT_TRUE(Shows("Level 24"));
+    const auto hud = GameplayManager::Get()->GetTopHud();
+    const auto setup = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
+    RunUntil([&] { return setup.IsDone(); });
+
+    const auto goals = hud->GetAllTargetViews();
+    ASSERT_GT(goals.size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(goals, std::greater(), [](const auto& goal) { return goal->CurrentAmount(); }));
+    EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), goals.size());
+}
+
+TEST_F(LevelHudTest, TheTimerPulsesWhenShortAndShowsFreezesAndAddedTime)
+{
+    OpenLevel(PlainLevel);
+    hub->DecreaseTimer(static_cast<int>(hub->CurrentLevelRuntimeData()->TimeRemaining()) - 25);
+    RunSeconds(0.8);
+    EXPECT_LT(TimerLabel()->GetColor().g, 0.5f);
+
+    Tap("FreezeButton");
+    RunSeconds(1);
+    const std::string frozenText = TimerLabel()->Text();
+    RunSeconds(3);
+    EXPECT_EQ(TimerLabel()->Text(), frozenText);
+    EXPECT_TRUE(Shows("FreezeFill"));
+    Gone("FreezeFill");
+
+    GameplayManager::Get()->ExtraTime(30);
+    Until("+0:30");
+    RunSeconds(2);
+    EXPECT_GT(hub->CurrentLevelRuntimeData()->TimeRemaining(), 45);
+    EXPECT_EQ(TimerLabel()->GetColor(), Color::White());
+}
+
+TEST_F(LevelHudTest, ButtonsPayFromStockThenWithCoinsAndThenOpenTheStore)
+{
+    OpenLevel(PlainLevel);
+    Tap("UndoButton");
+    EXPECT_EQ(Amount("powerup2"), 3) << "there was nothing to undo";
+
+    SetAmount("powerup3", 1);
+    SetAmount("powerup1", 0);
+    SetAmount("coins", 80);
+    Tap("ShuffleButton");
+    RunSeconds(0.7);
+    EXPECT_EQ(Amount("powerup3"), 0);
+    EXPECT_FALSE(Shows("80")) << "it is cooling down";
+    Until("80");
+    Tap("ShuffleButton");
+    EXPECT_EQ(Amount("coins"), 0);
+
+    Tap("MagnetButton");
+    EXPECT_EQ(screens.screen, "store PowerUp1");
+}
+
+TEST_F(LevelHudTest, PausingStopsTheClockAndQuittingAsksFirst)
+{
+    OpenLevel(PlainLevel);
+    const int lives = hub->LivesCount();
+    Tap("PauseButton");
+    EXPECT_FALSE(hub->TimerIsRunning());
+    Tap("Quit");
+    Tap("Stay");
+    Gone("Stay");
+    RunFrames(2);
+    EXPECT_TRUE(hub->TimerIsRunning());
+
+    Tap("PauseButton");
+    Tap("Quit");
+    Tap("QuitLevel");
+    Gone("QuitLevel");
+    RunFrames(2);
+    EXPECT_FALSE(hub->LevelIsActive());
+    EXPECT_EQ(hub->LivesCount(), lives - 1);
+}
+
+TEST_F(LevelHudTest, LeavingTheVideoSearchResumesOnceAndShowsNoVideo)
+{
+    OpenLevel(PlainLevel);
+    int videos = 0;
+    int resumes = 0;
+    const auto search = [&] { screens.ShowWaitForRewardedPopup([&] { ++videos; }, [&] { ++resumes; }); };
+    search();
+    RunSeconds(1);
+    Tap("Close");
+    Gone("Close");
+
+    Device::Settings::SetFromText("online", "false");
+    search();
+    RunSeconds(1);
+    Tap("Ok");
+    Gone("Ok");
+    EXPECT_EQ(resumes, 2);
+    EXPECT_EQ(videos, 0);
+}
+
+TEST_F(LevelHudTest, BoltsStrikeInTurnReachOneClimaxAndGoBackToTheirPools)
+{
+    OpenLevel(PlainLevel);
+    const auto& pile = TripleMatchGameManager::Instance()->Tiles();
+    int climaxes = 0;
+    VFXManager::Get()->ActivateLightningBolt(
+        {pile.at(0)->Owner(), pile.at(1)->Owner(), pile.at(2)->Owner()}, [&] { ++climaxes; }, false);
+    MahjongEventsManager::Get()->OnPlayerScored(120, {270, 180});
+    RunSeconds(0.3);
+    EXPECT_EQ(climaxes, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(climaxes, 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(climaxes, 1);
+    EXPECT_TRUE(VFXManager::Get()->Owner()->GetAllInChildren<Ui::Image>().size() == 1) << "only the flash is left";
+}
+
+}

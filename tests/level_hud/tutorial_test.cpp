@@ -1,0 +1,203 @@
+#include "engine/storage/prefs.h"
+#include "level_hud/level_fixture.h"
+#include "level_hud/tutorial/tutorial_manager.h"
+#include "level_hud/tutorial/tutorial_messages_module.h"
+#include "level_hud/tutorial/tutorial_sequence.h"
+#include "level_hud/tutorial/tutorial_step.h"
+#include "metagame/collectables/collectable_handler.h"
+#include "metagame/collectables/collectables_database.h"
+#include "metagame/collectables/collectables_manager.h"
+#include "tile_match/gameplay/mahjong_events_manager.h"
+#include "tile_match/pile_2d/triple_match_game_manager.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+int ClickableTiles()
+{
+    const auto isClickable = [](const auto& tile) { return tile->Clickable(); };
+    return static_cast<int>(std::ranges::count_if(TripleMatchGameManager::Instance()->Tiles(), isClickable));
+}
+
+/// Puts two tiles of one kind into every level.
+struct Sower : Tracked, ICollectableHandler
+{
+    explicit Sower(Ref<Collectable> sown) : kind(sown) { CollectablesManager::Get()->StartHandler(this); }
+
+    Ref<Collectable> GetCollectable() override { return kind; }
+    void NotifyCollectableObtained(int, int) override {}
+    std::vector<CollectableGameplayData> GetCollectablesGameplayData() override { return {{kind, 2}}; }
+
+    Ref<Collectable> kind;
+};
+
+bool IsComplete(const std::string& tutorial)
+{
+    return AssetLink<TutorialStep>("tutorials/" + tutorial)->isTutorialComplete;
+}
+
+}
+
+TEST(TutorialSequence, StartsAndCompletesOnceAndNotAtAllWhenEmpty)
+{
+    std::string calls;
+    TutorialSequence sequence;
+    sequence.OnStart([&] { calls += "start "; });
+    sequence.OnComplete([&] { calls += "done "; });
+    sequence.AppendOnComplete([&] { calls += "after"; });
+    sequence.Play();
+    EXPECT_EQ(calls, "");
+
+    sequence.Append([&] { calls += "1 "; });
+    sequence.Append([&] { calls += "2 "; });
+    sequence.Play();
+    for (int i = 0; i < 4; ++i)
+        sequence.Next();
+    sequence.ForceComplete();
+    EXPECT_EQ(calls, "start 1 2 done after");
+}
+
+TEST(TutorialMessages, RevealsMarkupWholeAndNeverHalfACharacter)
+{
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(SplitForReveal("ab<b>cd</b>e"), (Pieces{"a", "b", "<b>cd</b>", "e"}));
+    EXPECT_EQ(SplitForReveal("¡>a<"), (Pieces{"¡", ">", "a", "<"}));
+}
+
+TEST_F(LevelHudTest, TheFirstGameOffersThreeTilesInTurnAndThenFreesTheLevel)
+{
+    OpenLevel(1);
+    EXPECT_FALSE(hub->TimerIsRunning());
+    EXPECT_EQ(ClickableTiles(), 1);
+    TapHand();
+    TapHand();
+    EXPECT_EQ(TilesInBar(), 2);
+    TapHand();
+    Gone("TutorialMessage");
+    RunSeconds(1);
+
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_TRUE(hub->TimerIsRunning());
+    EXPECT_TRUE(IsComplete("first_game"));
+    TapATile();
+    Tap("PauseButton");
+    Until("Resume");
+}
+
+TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)
+{
+    OpenLevel(2);
+    EXPECT_EQ(ClickableTiles(), 0);
+    Tap("TapAnywhere");
+    RunSeconds(0.5);
+    for (int i = 0; i < 3; ++i)
+        TapHand();
+    RunSeconds(1);
+
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_TRUE(IsComplete("second_level"));
+    EXPECT_TRUE(hub->TimerIsRunning());
+    EXPECT_FALSE(Shows("TutorialDim"));
+}
+
+TEST_F(LevelHudTest, UndoIsTaughtAfterAMoveAndTakesItBack)
+{
+    OpenLevel(3);
+    EXPECT_FALSE(Shows("TutorialHand"));
+    TapATile();
+    EXPECT_EQ(TilesInBar(), 1);
+    EXPECT_FALSE(hub->TimerIsRunning());
+    TapHand();
+
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_TRUE(IsComplete("powerup2"));
+    EXPECT_TRUE(hub->TimerIsRunning());
+}
+
+class PowerUpTutorialTest : public LevelHudTest, public testing::WithParamInterface<std::pair<int, std::string>>
+{
+};
+
+TEST_P(PowerUpTutorialTest, HoldsTheLevelUntilThePowerUpIsUsed)
+{
+    const auto [level, item] = GetParam();
+    OpenLevel(level);
+    const int owned = Amount(item);
+    EXPECT_FALSE(hub->TimerIsRunning());
+    EXPECT_EQ(ClickableTiles(), 0);
+    TapHand();
+
+    EXPECT_EQ(Amount(item), owned - 1);
+    EXPECT_TRUE(IsComplete(item));
+    EXPECT_TRUE(hub->TimerIsRunning());
+    RunSeconds(2);
+    TapATile();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PowerUpTutorialTest,
+                         testing::Values(std::pair(5, "powerup1"), std::pair(7, "powerup3"), std::pair(9, "freeze")));
+
+TEST_F(LevelHudTest, CollectablesAreTaughtOneByOneAndTheStreakPairTogether)
+{
+    const auto database = CollectablesManager::CollectablesDatabase();
+    const Sower sowers[] = {Sower(database->streakCollectables.at(0)), Sower(database->gemCollectable),
+                            Sower(database->streakCollectables.at(1))};
+    OpenLevel(24);
+    EXPECT_EQ(ClickableTiles(), 1);
+    EXPECT_TRUE(hub->TimerIsRunning());
+    TapHand();
+    EXPECT_FALSE(IsComplete("collectable_gem"));
+    TapHand();
+    Gone("TutorialMessage");
+    RunSeconds(2);
+
+    for (const char* tutorial : {"collectable_gem", "collectable_lightning", "collectable_clock"})
+        EXPECT_TRUE(IsComplete(tutorial)) << tutorial;
+    TapATile();
+}
+
+TEST_F(LevelHudTest, APauseInATutorialDoesNotStartTheCountdown)
+{
+    OpenLevel(5);
+    hub->PauseGame();
+    Tap("Resume");
+    RunSeconds(0.5);
+    EXPECT_FALSE(hub->TimerIsRunning());
+    TapHand();
+    EXPECT_TRUE(hub->TimerIsRunning());
+}
+
+TEST_F(LevelHudTest, SkippingEndsTheTutorialAndFreesTheLevel)
+{
+    OpenLevel(5);
+    MahjongEventsManager::Get()->SkipTutorial();
+    Gone("TutorialMessage");
+    EXPECT_TRUE(hub->TimerIsRunning());
+    TapATile();
+}
+
+TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
+{
+    OpenLevel(12);
+    int taps = 0;
+    auto& messages = TutorialManager::Get()->Messages();
+    const auto target = TripleMatchGameManager::Instance()->Tiles().front()->Owner();
+    messages.ShowRectMessage("pause_title", -300, false, true, [&] { ++taps; });
+    messages.ShowBalloonWithGoalsMessage("pause_quit", "quit_stay", {{Sprite::Emoji("🍓"), Sprite::Load("tile")}},
+                                         target, BalloonPivot::BOTTOM_CENTER, TutorialMessagesModule::Distance::MEDIUM);
+    Until("Pau");
+    Until("Paused");
+    EXPECT_TRUE(Shows("Keep playing"));
+    Tap("TutorialMessage");
+    EXPECT_EQ(taps, 1);
+    messages.HideAll();
+    Gone("TutorialMessage");
+    EXPECT_FALSE(Shows("Keep playing"));
+}
+
+}

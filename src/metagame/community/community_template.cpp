@@ -1,13 +1,14 @@
 #include "metagame/community/community_template.h"
 
+#include "ads/bans/mrec_ban_while_active.h"
 #include "engine/animation/animator.h"
 #include "kit/kit.h"
 #include "metagame/community/community_badge_controller.h"
 #include "metagame/community/community_button.h"
 #include "metagame/community/community_request_view.h"
 #include "metagame/community/community_unlocked_panel.h"
-#include "ui_toolkit/panels/panel_template.h"
 #include "ui_toolkit/helpers/retry_button_animation_event_listener.h"
+#include "ui_toolkit/panels/panel_template.h"
 
 namespace Tumbletile
 {
@@ -45,7 +46,8 @@ Ref<CommunityRequestView> BuildRequestRow(Ui::Node parent)
 
     // The list would clip a tooltip, so the tip covers the row's middle instead.
     const auto tip = middle.Image(Kit::Frames::Well(Kit::Palette::Navy, 28)).IgnoreLayout().Fill().NoTaps().Hidden();
-    Kit::Label(tip, Localized("community_already_helped", "You have already helped this player"), {.size = 38}).Fill(12);
+    Kit::Label(tip, Localized("community_already_helped", "You have already helped this player"), {.size = 38})
+        .Fill(12);
     return row.Add<CommunityRequestView>({
         .avatar = avatar.picture,
         .username = name,
@@ -62,7 +64,8 @@ CommunityViewController::AskPanel BuildAskPanel(Ui::Node slot)
 {
     const auto root = slot.Child("NotWaitingForLives");
     const Kit::Text askText = Localized("community_ask", "Ask for lives");
-    const auto canAsk = Kit::Button(root, "AskForLives", Tone::Go, askText, {.size = AskButtonSize, .icon = "icons/heart"});
+    const auto canAsk =
+        Kit::Button(root, "AskForLives", Tone::Go, askText, {.size = AskButtonSize, .icon = "icons/heart"});
     const auto cannotAsk = Kit::Button(root, "CannotAsk", Tone::Muted, "", {.size = AskButtonSize});
     canAsk.At(Ui::Anchor::Center);
     cannotAsk.At(Ui::Anchor::Center);
@@ -72,7 +75,9 @@ CommunityViewController::AskPanel BuildAskPanel(Ui::Node slot)
     const auto withTime = cannotAsk.face.Row({.spacing = 16}).Fill(onFace);
     Kit::Icon(withTime, "icons/stopwatch", 80);
 
-    const auto tooltip = [&](const Kit::Text& text) { return Kit::Tooltip(cannotAsk.Child("Tip"), text, Ui::Edge::Bottom, 700); };
+    const auto tooltip = [&](const Kit::Text& text) {
+        return Kit::Tooltip(cannotAsk.Child("Tip"), text, Ui::Edge::Bottom, 700);
+    };
     const auto cooldown = tooltip(Localized("community_tip_cooldown", "You can ask again in"));
     return {
         .notWaitingForLives = root,
@@ -83,7 +88,8 @@ CommunityViewController::AskPanel BuildAskPanel(Ui::Node slot)
         .timeRemaining = Kit::Title(withTime, "", Tone::Muted, 60).Width(380),
         .timeRemainingMessage = Kit::Heading(cooldown, "").Height(70),
         .livesFullTip = PopUpTip(tooltip(Localized("dez_full_lives_description", "Your lives are full!"))),
-        .livesBankFullTip = PopUpTip(tooltip(Localized("community_tip_bank_full", "Use some of your free lives first"))),
+        .livesBankFullTip =
+            PopUpTip(tooltip(Localized("community_tip_bank_full", "Use some of your free lives first"))),
         .cooldownTip = PopUpTip(cooldown),
     };
 }
@@ -110,7 +116,8 @@ CommunityViewController::NoInternetPanel BuildNoInternetPanel(Ui::Node body, Ui:
     const auto message = root.Column({.spacing = 24, .padding = Ui::Insets::All(60)}).Fill();
     const auto icon = Kit::Icon(message, "glyphs/wifi", 220);
     Kit::Label(message, Localized("community_offline_title", "No connection"), {.size = 68});
-    Kit::Label(message, Localized("community_offline_text", "Connect to the internet to swap lives with other players."));
+    Kit::Label(message,
+               Localized("community_offline_text", "Connect to the internet to swap lives with other players."));
 
     const auto holder = slot.Child("RetryHolder").Hidden();
     const auto retry = Kit::Button(holder, "CommunityRetry", Tone::Calm, Localized("community_retry", "Try again"),
@@ -122,7 +129,10 @@ CommunityViewController::NoInternetPanel BuildNoInternetPanel(Ui::Node body, Ui:
     animator->AddClip(AnimationClip("Show")
                           .Rotation(icon, {{0, 0}, {0.15f, 12}, {0.4f, -12}, {0.65f, 6}, {0.8f, 0}})
                           .At(1, [listener] { listener->EnableRetryButton(); }));
-    return {.noInernetCointainer = root, .retryButtonContainer = holder, .retryButton = retry, .noInternetAnimator = animator};
+    return {.noInernetCointainer = root,
+            .retryButtonContainer = holder,
+            .retryButton = retry,
+            .noInternetAnimator = animator};
 }
 
 }
@@ -137,7 +147,8 @@ Ref<CommunityViewController> BuildCommunityPage(Ui::Node content, Ref<LiveReques
     Kit::Banner(page, Localized("community_title", "Community"));
     const auto body = page.Child("Body").Grow();
     const auto list = Kit::ScrollList(body, {}, 8);
-    const auto empty = Kit::Label(body, Localized("community_empty", "Nobody needs help right now. Come back later!")).Fill(80);
+    const auto empty =
+        Kit::Label(body, Localized("community_empty", "Nobody needs help right now. Come back later!")).Fill(80);
     const auto slot = page.Child("OwnRequest").Height(200);
     return page.Add<CommunityViewController>({
         .lockedParent = locked,
@@ -177,6 +188,7 @@ Ref<CommunityButton> BuildCommunityButton(Ui::Node tab, Ui::Node icon)
 Ref<CommunityUnlockedPanel> BuildCommunityUnlockedPanel(Ui::Node parent)
 {
     const auto dialog = Kit::Dialog(parent, "CommunityUnlockedPanel", Localized("community_title", "Community"));
+    dialog.window.Hidden().With<MrecBanWhileActive>("CommunityUnlockedPanel");
     const auto well = Kit::Well(dialog.body);
     Kit::Glow(well);
     const auto crowd = well.Row({.spacing = 30});
@@ -184,7 +196,8 @@ Ref<CommunityUnlockedPanel> BuildCommunityUnlockedPanel(Ui::Node parent)
     Kit::Icon(crowd, "icons/heart", 240);
     Kit::Avatar(crowd, "avatars/panda", 170);
     Kit::Heading(dialog.body, Localized("community_unlocked_title", "The community is open!"));
-    Kit::Body(dialog.body, Localized("community_unlocked_text", "Ask for free lives, and earn coins by helping others."));
+    Kit::Body(dialog.body,
+              Localized("community_unlocked_text", "Ask for free lives, and earn coins by helping others."));
     return dialog.root.Add<CommunityUnlockedPanel>({
         .panel = DialogPanel(dialog),
         .openCommunityButton =

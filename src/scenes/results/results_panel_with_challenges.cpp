@@ -74,7 +74,8 @@ void ResultsPanelWithChallenges::OnCreate()
     SetupButtons();
     SetupBoosterBadges();
     ResultsButtonScreenManager()->Initialize(_ui.playButton);
-    _ui.winningStreakTopBannerPopup->Initialize().Forget();
+    if (DataManager::Get()->GetWinningStreakController().TierBehaviour())
+        _ui.winningStreakTopBannerPopup->Initialize().Forget();
     _ui.wisdomProgressIndicator->SetProgress(WisdomController::Instance().WisdomPoints());
     _appearAnimations.push_back(_ui.wisdomProgressIndicator);
     _asynchronousAnimButtonsHome.push_back(_ui.wisdomProgressIndicator);
@@ -102,14 +103,16 @@ void ResultsPanelWithChallenges::SetupButtons()
 void ResultsPanelWithChallenges::SetupBoosterBadges()
 {
     const auto info = _ui.unlimitedPreGameBoosterInfoPanel;
-    const auto explain = [info](Ref<ResultsLimitedTimeRewardView> badge, std::string keyStem, std::string title, std::string description) {
+    const auto explain = [info](Ref<ResultsLimitedTimeRewardView> badge, std::string keyStem, std::string title,
+                                std::string description) {
         badge->Initialize();
         badge->Owner()->Get<Ui::Button>()->OnClick.Add([=] {
             info->Show(keyStem + "_title", title, keyStem + "_description", description, badge->Icon(), badge->Timer());
         });
     };
     info->Initialize(_parentCanvas);
-    explain(_ui.unlimitedBooster1RewardView, "dez_pregame_booster1", "SUPERLIGHTNING", "Removes 9 uneeded\nitems from the board!");
+    explain(_ui.unlimitedBooster1RewardView, "dez_pregame_booster1", "SUPERLIGHTNING",
+            "Removes 9 uneeded\nitems from the board!");
     explain(_ui.unlimitedBooster2RewardView, "dez_pregame_booster2", "EXTRA TIME", "Adds 30 seconds to the clock!");
 }
 
@@ -130,7 +133,9 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
         _ui.backgroundRawImage->SetSprite(theme->HomeBackgroundTexture());
 
     AdVisibilityBanManager::AddBan(ZQAdType::Banner, _resultsFooterBan);
-    Kit::SetText(_ui.titleText, Localized("results_level_complete", "Level {0} complete!").With(_currentLevelRuntimeData->globalLevelIndex));
+    Kit::SetText(
+        _ui.titleText,
+        Localized("results_level_complete", "Level {0} complete!").With(_currentLevelRuntimeData->globalLevelIndex));
     _ui.timeNumberText->SetText(TimeManager::GetTimeFormatFromSeconds(_currentLevelRuntimeData->TimeRemaining()));
     SetButtonsInteractable(false);
     SetupLimitedTimeRewards();
@@ -219,7 +224,8 @@ Task<> ResultsPanelWithChallenges::AppearAnimations()
 
 Task<> ResultsPanelWithChallenges::AsynchronousAnimations()
 {
-    std::ranges::stable_sort(_asynchronousAnimButtonsHome, {}, [](const auto& animation) { return animation->AsynchronousPriority(); });
+    std::ranges::stable_sort(_asynchronousAnimButtonsHome, {},
+                             [](const auto& animation) { return animation->AsynchronousPriority(); });
     for (const auto& animation : std::vector(_asynchronousAnimButtonsHome))
         co_await animation->AnimateAsynchronous();
 }

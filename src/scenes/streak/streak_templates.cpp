@@ -1,5 +1,6 @@
 #include "scenes/streak/streak_templates.h"
 
+#include "ads/bans/mrec_ban_while_active.h"
 #include "foundation/events/game_event_listener.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
@@ -22,6 +23,14 @@ constexpr float LegibleItemSize = 150;
 Kit::Text GiftTitle()
 {
     return Localized("dez_streak_activation_popup_title", "STREAK GIFT");
+}
+
+/// These open over the results, whose ad would cover their buttons.
+Kit::DialogParts StreakDialog(Ui::Node parent, const std::string& name, const Kit::Text& title)
+{
+    const auto dialog = Kit::Dialog(parent, name, title, {.tone = Tone::Event});
+    dialog.window.Hidden().With<MrecBanWhileActive>(name);
+    return dialog;
 }
 
 StreakItems ItemViews(Ui::Node row, float size)
@@ -117,7 +126,7 @@ Ref<WinningStreakLevelView> BuildWinningStreakLevelView(Ui::Node row, int streak
 Ref<WinningStreakPanel> BuildWinningStreakPanel(Ui::Node parent)
 {
     const auto title = Localized("streak_title", "Winning streak");
-    const auto dialog = Kit::Dialog(parent, "WinningStreakPanel", title, {.tone = Tone::Event});
+    const auto dialog = StreakDialog(parent, "WinningStreakPanel", title);
     const auto well = Kit::Well(dialog.body);
     const auto steps = well.Row({.spacing = 12});
     std::vector<Ref<WinningStreakLevelView>> views;
@@ -136,7 +145,7 @@ Ref<WinningStreakPanel> BuildWinningStreakPanel(Ui::Node parent)
 
 Ref<WinningStreakTierActivationPanel> BuildWinningStreakTierActivationPanel(Ui::Node parent)
 {
-    const auto dialog = Kit::Dialog(parent, "WinningStreakActivationPanel", GiftTitle(), {.tone = Tone::Event});
+    const auto dialog = StreakDialog(parent, "WinningStreakActivationPanel", GiftTitle());
     const auto well = Kit::Well(dialog.body);
     return QueuedOnRequest(dialog.root.Add<WinningStreakTierActivationPanel>({
         .panel = DialogPanel(dialog),
@@ -150,7 +159,7 @@ Ref<WinningStreakTierActivationPanel> BuildWinningStreakTierActivationPanel(Ui::
 
 Ref<WinningStreakTierInfoPanel> BuildWinningStreakTierInfoPanel(Ui::Node parent)
 {
-    const auto dialog = Kit::Dialog(parent, "WinningStreakInfoPanel", GiftTitle(), {.tone = Tone::Event});
+    const auto dialog = StreakDialog(parent, "WinningStreakInfoPanel", GiftTitle());
     const auto completed = dialog.body.Column({.spacing = 30});
     const auto prize = Kit::Well(completed);
     Kit::Heading(completed, Localized("dez_streak_ultimate", "ULTIMATE STREAK"));

@@ -33,7 +33,7 @@ Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name)
     const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin"});
     coins.At(Ui::Anchor::TopLeft, {50, -40});
     coins.label.With<CoinsLabel>();
-    dialog.window.With<MrecClearance>();
+    dialog.window.Fill({.top = 120}).With<MrecClearance>();
     return dialog;
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/logging/debug.h"
 #include "kit/labels.h"
 #include "level_hud/tutorial/tutorial_step.h"
+#include "metagame/config/game_features.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/level/level_runtime_data.h"
@@ -76,9 +77,7 @@ void ResultsPanelWithChallenges::OnCreate()
     ResultsButtonScreenManager()->Initialize(_ui.playButton);
     if (DataManager::Get()->GetWinningStreakController().TierBehaviour())
         _ui.winningStreakTopBannerPopup->Initialize().Forget();
-    _ui.wisdomProgressIndicator->SetProgress(WisdomController::Instance().WisdomPoints());
-    _appearAnimations.push_back(_ui.wisdomProgressIndicator);
-    _asynchronousAnimButtonsHome.push_back(_ui.wisdomProgressIndicator);
+    SetupWisdomIndicator();
     RefreshCoins();
     _ui.flights.Register(_ui.playButton->RewardAnimationParticles());
     DuriRadiDurozavEventsManager::Get()->OnLevelOpeningEvent.Add(this, &ResultsPanelWithChallenges::OnLevelOpening);
@@ -98,6 +97,15 @@ void ResultsPanelWithChallenges::SetupButtons()
     _ui.coinsButton->OnClick.Add([] { DuriRadiDurozavView::Get()->OpenStore(StoreOpenOrigin::ResultsScreen); });
     _ui.debugRunAppearingSequence->OnClick.Add(this, &ResultsPanelWithChallenges::DebugRunAppearSequence);
     _ui.debugRunAppearingSequence->Owner()->SetActive(false);
+}
+
+void ResultsPanelWithChallenges::SetupWisdomIndicator()
+{
+    if (!GameFeatures::WisdomFeature())
+        return _ui.wisdomProgressIndicator->Owner()->SetActive(false);
+    _ui.wisdomProgressIndicator->SetProgress(WisdomController::Instance().WisdomPoints());
+    _appearAnimations.push_back(_ui.wisdomProgressIndicator);
+    _asynchronousAnimButtonsHome.push_back(_ui.wisdomProgressIndicator);
 }
 
 void ResultsPanelWithChallenges::SetupBoosterBadges()

@@ -80,6 +80,7 @@ private:
     Task<> AfterShowPanel() override;
 
     void SetupButtons();
+    void SetupWisdomIndicator();
     void SetupBoosterBadges();
     void SetupAnimatorsBeforeAppear();
     void SetupLimitedTimeRewards();

@@ -76,6 +76,20 @@ TEST_F(HomeScreenTest, AFailedAnimationGivesTheInputBack)
     Until("BoosterPlayButton");
 }
 
+TEST_F(HomeScreenTest, ItComesToRest)
+{
+    LaunchAtHome(4);
+    RunSeconds(5);
+    int changedFrames = 0;
+    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame)
+    {
+        const auto before = World::Revision();
+        RunFrames();
+        changedFrames += World::Revision() != before ? 1 : 0;
+    }
+    EXPECT_LE(changedFrames, 6) << "only countdowns may tick";
+}
+
 TEST_F(HomeScreenTest, ThePlayButtonFollowsTheLevel)
 {
     LaunchAtHome(4);

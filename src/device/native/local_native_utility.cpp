@@ -14,7 +14,7 @@ namespace Tumbletile::Device
 namespace
 {
 
-constexpr float PhoneWidthInDp = 360;
+constexpr float PhoneWidthInDp = 432;
 constexpr float TabletWidthInDp = 768;
 constexpr int FullScreenFlag = 0x400;
 

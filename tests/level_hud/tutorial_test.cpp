@@ -181,6 +181,27 @@ TEST_F(LevelHudTest, SkippingEndsTheTutorialAndFreesTheLevel)
     TapATile();
 }
 
+TEST_F(LevelHudTest, PreviewsShowUntilAllIsHidden)
+{
+    OpenLevel(12);
+    auto& messages = TutorialManager::Get()->Messages();
+    const TutorialMessagesModule::Preview preview{.target =
+                                                      TripleMatchGameManager::Instance()->Tiles().front()->Owner()};
+    messages.TestRectMessage(preview);
+    Until("TutorialMessage");
+    EXPECT_FALSE(Shows("MascotParent"));
+
+    messages.TestRectMessageMascot(preview);
+    messages.TestTransform(preview);
+    messages.TestArrowRectTransform(preview);
+    const auto parts = {"MascotParent", "TutorialBalloon", "MessageArrow"};
+    for (const char* part : parts)
+        Until(part);
+    messages.HideAll();
+    for (const char* part : parts)
+        Gone(part);
+}
+
 TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
 {
     OpenLevel(12);

@@ -67,8 +67,8 @@ Ref<BottomHudButton> BuildPowerUpButton(Ui::Node row, std::string name, const Ki
     const auto stockCount = Kit::Title(stock, "", Tone::Danger, 46).Fill(8);
     const auto price = FootTag(unlocked, "", Tone::Go);
     Kit::Icon(price, "icons/coin", 44)->SetAsFirstSibling();
-    const auto video = OnCorner(unlocked.Icon(Kit::Frames::Badge(Tone::Event, 80)).Named("Video").Size(80));
-    const auto videoIcon = Kit::Icon(video, "icons/video", 54).At(Anchor::Center);
+    const auto video = OnCorner(unlocked.Icon(Kit::Frames::Badge(Tone::Go, 88)).Named("Video").Size(88));
+    const auto videoIcon = Kit::Icon(video, "icons/video", 68).At(Anchor::Center);
 
     const float faceMiddle = Kit::Frames::GlossyFoot(ButtonSide) / 2;
     const auto spinner = Kit::Icon(button, "effects/spinner", 120).At(Anchor::Center, {0, faceMiddle}).Hidden();
@@ -119,7 +119,8 @@ Ref<BottomHud> BuildBottomHud(Ui::Node canvas)
     const auto pause = Kit::IconButton(Kit::SafeArea(canvas), "PauseButton", Tone::Calm, "glyphs/pause", 116);
     pause.At(Anchor::TopRight, {-28, -22});
 
-    const auto band = canvas.Child("AboveFooter").With<SafeArea>().Child("BottomHud");
+    const auto band =
+        canvas.Child("AboveFooter").With<SafeArea>(SafeAreaOptions{.compensateForFooter = true}).Child("BottomHud");
     band.Dock(Ui::Edge::Bottom, BandHeight).Pivot(Anchor::Center).Offset({0, BandHeight / 2});
     band.AsRow({.spacing = 56});
     const auto hud = band.Add<BottomHud>({

@@ -34,8 +34,8 @@ enum class RectMessagePosition
 /// The pieces in which a text is revealed: its characters, but all from the first "<" to the last ">" as one.
 std::vector<std::string> SplitForReveal(std::string_view text);
 
-/// Shows what tutorials say: on a band with the mascot, in a balloon, or with an arrow. A target may lie in the world or
-/// on any canvas. `TutorialManager::Get()->Messages()` gives the scene's one.
+/// Shows what tutorials say: on a band with the mascot, in a balloon, or with an arrow. A target may lie in the world
+/// or on any canvas. `TutorialManager::Get()->Messages()` gives the scene's one.
 class TutorialMessagesModule final : public Component
 {
 public:
@@ -84,13 +84,15 @@ public:
     explicit TutorialMessagesModule(Wiring wiring) : _parts(std::move(wiring)) {}
 
     /// The height is from the middle of the canvas. The action runs on the first tap; without one, taps pass through.
-    void ShowRectMessage(const std::string& key, float positionY, bool showMascot, bool letterByLetter, Action onTapOnButton = {});
+    void ShowRectMessage(const std::string& key, float positionY, bool showMascot, bool letterByLetter,
+                         Action onTapOnButton = {});
     void ShowRectMessage(const std::string& key, const Ref<SceneObject>& target, RectMessagePosition relativePosition,
                          Distance distance, bool showMascot, bool letterByLetter, Action onTapOnButton = {});
     void HideRectMessage();
     void RemoveListenersFromRectMessage();
 
-    void ShowBalloonMessage(const std::string& key, const Ref<SceneObject>& target, BalloonPivot pivot, Distance distance);
+    void ShowBalloonMessage(const std::string& key, const Ref<SceneObject>& target, BalloonPivot pivot,
+                            Distance distance);
     void ShowBalloonWithGoalsMessage(const std::string& keyAbove, const std::string& keyBelow,
                                      const std::vector<GoalReferences>& goals, const Ref<SceneObject>& target,
                                      BalloonPivot pivot, Distance distance);
@@ -99,6 +101,27 @@ public:
     void ShowArrow(const Ref<SceneObject>& target, ArrowDirection direction, Distance distance);
     void HideArrow();
     void HideAll();
+
+    /// For trying out places: each shows an empty message, or the arrow, where `preview` says.
+    struct Preview
+    {
+        Ref<SceneObject> target = {};
+        BalloonPivot pivot = BalloonPivot::BOTTOM_CENTER;
+        ArrowDirection direction = ArrowDirection::UP;
+        Distance distance = Distance::MEDIUM;
+        float rectPositionY = 0;
+    };
+
+    void TestTransform(const Preview& preview)
+    {
+        ShowBalloonMessage("", preview.target, preview.pivot, preview.distance);
+    }
+    void TestRectMessage(const Preview& preview) { ShowRectMessage("", preview.rectPositionY, false, false); }
+    void TestRectMessageMascot(const Preview& preview) { ShowRectMessage("", preview.rectPositionY, true, false); }
+    void TestArrowRectTransform(const Preview& preview)
+    {
+        ShowArrow(preview.target, preview.direction, preview.distance);
+    }
 
     void OnCreate() override;
 

@@ -61,9 +61,9 @@ void DrawFooter(Ui::Node parent, int number)
     parent.Block(ad.ground);
     parent.Block(Color::Hex(0x000000, 0.25f)).Dock(Ui::Edge::Top, 4);
 
-    const auto row = parent.Row({.spacing = 24}).Size(1020, 110).At(Ui::Anchor::Center);
+    const auto row = parent.Row({.spacing = 24}).Size(1040, 110).At(Ui::Anchor::Center);
     Kit::Icon(row, ad.picture, 92);
-    const auto lines = row.Column().Width(660);
+    const auto lines = row.Column().Grow();
     Line(lines, ad.title, 44, TextAlign::Left);
     Line(lines, ad.line, 32, TextAlign::Left, 0.85f);
     Mark(row, 46);

@@ -160,6 +160,9 @@ void DataManager::StopLevelTimer()
 
 void DataManager::PauseGame()
 {
+    // The pause button can be reached for a moment after its level has closed.
+    if (!_currentLevelRuntimeData)
+        return;
     Save();
     StopLevelTimer();
     _dezView->ShowPausePanel(_currentLevelRuntimeData, [this] { ContinueGame(); }, [this] { OnLevelAbandoned(); });

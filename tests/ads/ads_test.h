@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ads/ads.h"
+#include "device/journal.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/time.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/inspect.h"
+#include "scenes/home_test.h"
+
+namespace Tumbletile
+{
+
+/// The game on its home screen, with the ads module ready.
+class AdsTest : public HomeTest
+{
+protected:
+    static constexpr int LevelWithAllAds = 14;
+
+    /// `adsConfig` is the remote value "AdsConfig".
+    void LaunchWithAds(const std::string& adsConfig = "{}", int level = LevelWithAllAds)
+    {
+        OpenData();
+        DataFolder::Write("remote_config.json", "{\"AdsConfig\": " + adsConfig + "}");
+        LaunchAtHome(level);
+        RunUntil([] { return Module().Status() == ModuleStatus::Ready; }, "the ads");
+        RunSeconds(1);
+    }
+
+    static Ads& Module() { return *Ads::Instance(); }
+
+    static Rect RectOf(const std::string& name)
+    {
+        const auto visible = Ui::ListVisible();
+        const auto item = std::ranges::find(visible, name, &Ui::VisibleItem::name);
+        return item == visible.end() ? Rect() : item->rect;
+    }
+
+    /// Nothing of a full-screen ad is left: no cover, ban, silence or stopped clock.
+    void ExpectGameIsFree()
+    {
+        RunSeconds(0.3);
+        for (const char* cover : {"InterstitialAd", "RewardedAd", "AdBlocker", "MainlibLoadingScreen"})
+            EXPECT_FALSE(Shows(cover)) << cover;
+        EXPECT_FALSE(AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, AdVisibilityBanManager::FullscreenAdVisibilityBan()));
+        EXPECT_GT(Audio::MasterVolume(), 0);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+};
+
+/// The parameters of each event of that name in the analytics journal.
+inline std::vector<Json> SentEvents(std::string_view name)
+{
+    std::vector<Json> sent;
+    for (const Json& entry : Device::Journal::Read("analytics"))
+    {
+        if (entry["event"].AsString() == name)
+            sent.push_back(entry["params"]);
+    }
+    return sent;
+}
+
+}

@@ -1,0 +1,209 @@
+#include "ads/ads_test.h"
+#include "ads/config/inventory_ads_extension.h"
+#include "ads/helper/interstitial_mediator.h"
+#include "ads/helper/rewarded_video_manager.h"
+#include "ads/mediation/mediation.h"
+#include "app_core/events/event_manager.h"
+#include "engine/render/screen.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+/// Runs each test under both mediations.
+class MediationTest : public AdsTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    void Launch()
+    {
+        LaunchWithAds(Format(R"({{"MediationType": "{0}", "MinSecondsBetweenInterstitials": 0,
+                                 "EndGameBeforeResultsInterstitialProbability": 1}})", GetParam()));
+    }
+
+    /// As the results screen asks for it.
+    void RequestInterstitial()
+    {
+        InterstitialMediator::ShowInterstitial([this] {
+            outcome += "closed ";
+            Audio::SetMasterVolume(1);
+        }, InterstitialShowEvent::EndGameBeforeResults);
+    }
+
+    void RequestVideo()
+    {
+        RewardedVideoManager::ShowRewardedVideo({.onRewardUser = [this] { outcome += "paid "; }, .onAdCancelled = [this] { outcome += "cancelled "; }});
+    }
+
+    /// The request has ended just once, like this.
+    void ExpectOutcome(const std::string& expected)
+    {
+        RunUntil([this] { return !outcome.empty(); }, "the end of the request");
+        RunSeconds(1);
+        EXPECT_EQ(std::exchange(outcome, ""), expected + " ");
+        ExpectGameIsFree();
+    }
+
+    std::string outcome;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, MediationTest, testing::Values("Admob", "Max"), [](const auto& test) { return test.param; });
+
+TEST_P(MediationTest, BannersObeyBansAndNeverShowTogether)
+{
+    Launch();
+    EXPECT_EQ(EnumName(Module().MediationType()), GetParam());
+    EXPECT_TRUE(Shows("FooterAd"));
+
+    const AdVisibilityBan first("A screen");
+    const AdVisibilityBan second("A screen");
+    Ads::AddVisibilityBanOnAds(first);
+    Ads::AddVisibilityBanOnAds(first);
+    Ads::AddVisibilityBanOnAds(second);
+    EXPECT_FALSE(Module().Mrec()->Show(270, 500, true));
+    Ads::RemoveVisibilityBanOnAds(first);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("FooterAd") || Shows("MrecAd"));
+
+    Ads::RemoveVisibilityBanOnAds(second);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("FooterAd"));
+    EXPECT_NEAR(RectOf("MrecAd").Center().x, 270, 1);
+    EXPECT_NEAR(RectOf("MrecAd").Center().y, 500, 1);
+    EXPECT_NEAR(RectOf("MrecAd").width, Module().Mrec()->SizeInPixels().x, 0.1);
+    EXPECT_NEAR(Module().Mrec()->SizeInDp().y, 250, 0.1);
+
+    Module().Mrec()->Hide();
+    Until("FooterAd");
+    SetFocus(false);
+    EXPECT_FALSE(Module().IsFooterVisible());
+    SetFocus(true);
+    Until("FooterAd");
+
+    const auto paid = SentEvents("ad_revenue").size();
+    RunUntil([&] { return SentEvents("ad_revenue").size() > paid; }, "the footer's refresh", 35);
+}
+
+TEST_P(MediationTest, AnInterstitialSilencesTheGameAndPaysOnceWheneverItReportsRevenue)
+{
+    Launch();
+    std::vector<std::int64_t> paid;
+    EventManager::Instance().OnAdPaidEvent.Add([&](ZQAdType type, std::int64_t micros, const std::string&, const std::string&) {
+        if (type == ZQAdType::Interstitial)
+            paid.push_back(micros);
+    });
+
+    RequestInterstitial();
+    Until("InterstitialAd");
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+    EXPECT_FALSE(Module().IsFooterVisible());
+    RunSeconds(8);
+    EXPECT_EQ(outcome, "");
+    EXPECT_EQ(paid, std::vector<std::int64_t>{8000});
+
+    for (const char* moment : {"before_load", "after_load"})
+    {
+        paid.clear();
+        SetDevice("ads_paid", moment);
+        Tap("CloseAd");
+        ExpectOutcome("closed");
+        EXPECT_EQ(paid.size(), 1u) << moment;
+        RequestInterstitial();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Module().Stats().GetTotalImpressionsOfAdType(ZQAdType::Interstitial), 3);
+    EXPECT_EQ(SentEvents("ad_impression").empty(), Module().MediationType() == AdsMediationType::Admob);
+}
+
+TEST_P(MediationTest, AVideoPaysOnlyWhenItsRewardCameBeforeTheClose)
+{
+    Launch();
+    struct Case
+    {
+        const char* fault;
+        const char* button;
+        const char* outcome;
+    };
+    for (const Case& each : {Case{"none", "FinishAd", "paid"}, Case{"none", "CloseAd", "cancelled"},
+                             Case{"ads_close_without_reward", "FinishAd", "cancelled"},
+                             Case{"ads_reward_after_close", "FinishAd", "cancelled"}, Case{"none", "CloseAd", "cancelled"},
+                             Case{"ads_callback_after_destroy", "FinishAd", "paid"}})
+    {
+        SCOPED_TRACE(each.fault);
+        SetDevice(each.fault, "true");
+        RequestVideo();
+        Tap(each.button);
+        ExpectOutcome(each.outcome);
+        SetDevice(each.fault, "false");
+    }
+}
+
+TEST_P(MediationTest, AnAdThatNeverAppearsLeavesTheGameFree)
+{
+    Launch();
+    for (const char* fault : {"ads_display_fails", "ads_never_shown"})
+    {
+        SCOPED_TRACE(fault);
+        SetDevice(fault, "true");
+        RequestInterstitial();
+        ExpectOutcome("closed");
+        RequestVideo();
+        ExpectOutcome("cancelled");
+        SetDevice(fault, "false");
+    }
+
+    SetDevice("ads_never_shown", "true");
+    RequestInterstitial();
+    RunSeconds(1.5);
+    TapAt(Screen::Size() / 2);
+    RunSeconds(1.6);
+    EXPECT_EQ(outcome, "");
+    TapAt(Screen::Size() / 2);
+    RunFrames(3);
+    EXPECT_EQ(outcome, "closed ");
+    RunSeconds(5);
+    ExpectOutcome("closed");
+}
+
+TEST_P(MediationTest, RemovingAdsLeavesOnlyTheVideos)
+{
+    SetDevice("ads_callback_after_destroy", "true");
+    Launch();
+    const auto videos = Module().Mediation()->RewardedVideo();
+    int reinitializations = 0;
+    Module().OnAdsReinitialized.Add([&] { ++reinitializations; });
+    Module().Mrec()->ShowOnBottom();
+
+    MainLib::Inventory::Instance()->AddCoins(5);
+    MainLib::Inventory::Instance()->AddItem(InventoryAdsExtension::NoAdsItemId, 1);
+    Module().ChangeOrientation();
+    RunSeconds(1);
+    EXPECT_EQ(reinitializations, 2);
+    EXPECT_FALSE(Shows("FooterAd") || Shows("MrecAd"));
+    EXPECT_FALSE(Module().Mrec()->Show());
+    EXPECT_EQ(Module().Mediation()->RewardedVideo(), videos);
+    RequestInterstitial();
+    EXPECT_EQ(outcome, "closed ");
+    ExpectOutcome("closed");
+
+    MainLib::Inventory::Instance()->RemoveItem(InventoryAdsExtension::NoAdsItemId, 1);
+    Until("FooterAd");
+}
+
+TEST_P(MediationTest, TheGameGoesOnWhenTheSourceNeverStarts)
+{
+    SetDevice("ads_never_ready", "true");
+    OpenData();
+    DataFolder::Write("remote_config.json", Format(R"({{"AdsConfig": {{"MediationType": "{0}"}}}})", GetParam()));
+    LaunchAtHome(LevelWithAllAds);
+    RequestInterstitial();
+    ExpectOutcome("closed");
+    RequestVideo();
+    Tap("OK");
+    ExpectOutcome("cancelled");
+}
+
+}
+
+}

@@ -1,0 +1,219 @@
+#include "ads/admob/admob_bridge.h"
+#include "ads/admob/admob_clients.h"
+#include "ads/ads_dependencies.h"
+#include "ads/ads_test.h"
+#include "ads/config/ads_config.h"
+#include "ads/config/inventory_ads_extension.h"
+#include "ads/max/amazon_consent_setter.h"
+#include "ads/mediation/ads_factory.h"
+#include "ads/mediation/empty_units.h"
+#include "ads/revenue/paid_events_sender.h"
+#include "ads/units/footer_unit.h"
+#include "ads/units/mrec_unit.h"
+#include "analytics/providers/facebook_manager.h"
+#include "app_core/backend/remote_config.h"
+#include "device/settings.h"
+#include "store/vip/vip_interface.h"
+#include "support/game_backend_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class FakeBannerClient final : public IBannerAdClient
+{
+public:
+    explicit FakeBannerClient(const std::string& id = "id") : IBannerAdClient("FakeClient", id, "") {}
+
+    std::string GetMediationAdapterClassName() const override { return adapter; }
+    void LoadAd() override { ++loads; }
+    void Show() override {}
+    void Destroy() override { isDestroyed = true; }
+    void PutOnTop() override {}
+    void PutOnBottom() override {}
+    void SetPosition(int x, int y) override { position = {x, y}; }
+    void Hide() override {}
+    float GetHeightInPixels() const override { return 101; }
+    float GetWidthInPixels() const override { return 301; }
+
+    std::string adapter = "first.Adapter";
+    int loads = 0;
+    bool isDestroyed = false;
+    Vector2Int position;
+};
+
+class FakeVip final : public Object, public IVip
+{
+public:
+    ModuleStatus Status() const override { return status; }
+    bool IsActive() const override { return true; }
+
+    ModuleStatus status = ModuleStatus::Initializing;
+};
+
+class AdUnitTest : public BackendTest
+{
+protected:
+    /// Runs until the client is asked for another ad, and gives how long that took.
+    double SecondsToNextLoad()
+    {
+        const double start = Time::Unscaled();
+        RunUntil([this, loads = client->loads] { return client->loads > loads; }, "a load");
+        return Time::Unscaled() - start;
+    }
+
+    PaidEventsSender sender{SceneObject::Create("Ads"), RemoteConfig::Instance(), FacebookManager::Instance(), "1.0"};
+    Mediator<ICoreEvent> bus{false};
+    UnitServices services = {sender, bus};
+    std::shared_ptr<FakeBannerClient> client = std::make_shared<FakeBannerClient>();
+};
+
+TEST_F(AdUnitTest, TheFooterRefreshesOnlyWhileVisibleAndRetriesAFailure)
+{
+    const auto footer = FooterUnit::Create({client, services, 15, 4});
+    footer->SetVisibility(true);
+    for (const auto& [loadSeconds, refreshSeconds] : {std::pair(2.3, 13), std::pair(8.0, 10)})
+    {
+        RunSeconds(loadSeconds);
+        client->OnAdLoaded.Invoke();
+        EXPECT_NEAR(SecondsToNextLoad(), refreshSeconds, 0.05);
+    }
+
+    client->OnAdLoaded.Invoke();
+    RunSeconds(5);
+    footer->SetVisibility(false);
+    RunSeconds(30);
+    EXPECT_NE(footer->Timers().ToString().find("FooterUnit_RefreshTimer(15s) is Paused: 10s"), std::string::npos);
+    footer->SetVisibility(true);
+    EXPECT_NEAR(SecondsToNextLoad(), 10, 0.05);
+
+    client->OnAdFailedToLoad.Invoke("No fill");
+    EXPECT_NEAR(SecondsToNextLoad(), 4, 0.05);
+}
+
+TEST_F(AdUnitTest, TheRectangleReloadsWhenHiddenWithAStaleAd)
+{
+    const auto mrec = MrecUnit::Create({client, services, 60, 10});
+    client->OnAdLoaded.Invoke();
+    for (const auto& [seconds, loads] : {std::pair(59, 1), std::pair(2, 2), std::pair(100, 2)})
+    {
+        mrec->SetVisibility(true);
+        Skip(seconds);
+        mrec->SetVisibility(false);
+        EXPECT_EQ(client->loads, loads);
+    }
+
+    mrec->SetPosition(200, 300, true);
+    EXPECT_EQ(client->position, (Vector2Int{50, 250}));
+    EXPECT_TRUE(dynamic_cast<MrecUnit&>(*mrec).ShowMediumRectWithPercentageOfScreen(0, 1));
+    EXPECT_NEAR(client->position.y, 960 / AdmobBridge::Instance().DeviceDensity() - 250, 0.5);
+}
+
+TEST_F(AdUnitTest, CallbacksThatWereQueuedBeforeDestroyDoNoHarm)
+{
+    const auto footer = FooterUnit::Create({client, services, 15, 1});
+    const auto loaded = client->OnAdLoaded.Copy();
+    const auto failed = client->OnAdFailedToLoad.Copy();
+    footer->DestroyAdUnit();
+    loaded->Invoke();
+    failed->Invoke("No fill");
+    RunSeconds(2);
+    EXPECT_EQ(client->loads, 1);
+    EXPECT_EQ(footer->AdUnitId(), "");
+    EXPECT_FALSE(footer->SetVisibility(true));
+}
+
+TEST_F(AdUnitTest, RevenueWaitsForItsAdapterAndOnlyTheLatestIsKept)
+{
+    const auto footer = FooterUnit::Create({client, services, 0, 0});
+    for (const int micros : {100, 1'234'567, 0})
+        client->OnPaidEvent.Invoke(micros, "USD");
+    client->OnAdLoaded.Invoke();
+    client->OnAdLoaded.Invoke();
+    client->adapter = "second.Adapter";
+    client->OnAdLoaded.Invoke();
+    client->OnPaidEvent.Invoke(7, "EUR");
+
+    const auto sent = SentEvents("ad_revenue");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["value"], 1.234567);
+    EXPECT_EQ(sent[0]["network"], "first.Adapter");
+    EXPECT_EQ(sent[1]["valuemicros"], 7);
+    EXPECT_EQ(sent[1]["ad_source"], "second.Adapter");
+}
+
+TEST_F(AdUnitTest, TheFactoryKeepsAUnitOrDestroysTheOneItReplaces)
+{
+    AdsFactory factory({FooterUnit::Create, {}, {}, {}});
+    factory.AppendClientData({[this](const std::string& id, const std::string&) { return client = std::make_shared<FakeBannerClient>(id); }, {}, {}, {}, {}, {}});
+    const auto decide = [&](std::shared_ptr<IBannerUnit> existing, bool isAllowed, const char* id) {
+        return factory.ShouldCreateNewFooter({std::move(existing), isAllowed, id, "", services, 10});
+    };
+    const auto empty = EmptyUnits::EmptyFooterUnit();
+    EXPECT_EQ(decide(nullptr, false, "a"), empty);
+    EXPECT_EQ(decide(empty, false, "a"), nullptr);
+    EXPECT_EQ(decide(empty, true, ""), nullptr);
+
+    const auto first = decide(empty, true, "a");
+    const auto firstClient = client;
+    EXPECT_EQ(decide(first, true, "a"), nullptr);
+    EXPECT_FALSE(firstClient->isDestroyed);
+    const auto second = decide(first, true, "b");
+    EXPECT_EQ(second->AdUnitId(), "b");
+    EXPECT_TRUE(firstClient->isDestroyed);
+    EXPECT_EQ(decide(second, true, ""), empty);
+    EXPECT_TRUE(client->isDestroyed);
+}
+
+TEST_F(AdUnitTest, AClientWithoutAnIdClosesInsteadOfShowing)
+{
+    const auto rewarded = AdmobClients::CreateRewardedClient("", "");
+    int closes = 0;
+    rewarded->OnAdClosed.Add([&] { ++closes; });
+    rewarded->LoadAd();
+    rewarded->Show();
+    RunFrames(2);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AdUnitTest, AVipModuleThatFailedUnannouncedDoesNotHoldTheAdsBack)
+{
+    const auto vip = std::make_shared<FakeVip>();
+    const Task<> waiting = AdsDependencies::VipDependency(vip);
+    RunSeconds(1);
+    EXPECT_FALSE(waiting.IsDone());
+    for (const ModuleStatus failed : {ModuleStatus::Warning, ModuleStatus::Error})
+    {
+        vip->status = failed;
+        EXPECT_TRUE(AdsDependencies::VipDependency(vip).IsDone());
+    }
+    RunSeconds(0.2);
+    EXPECT_TRUE(waiting.IsDone());
+}
+
+TEST_F(AdUnitTest, OnlyAnAmericanBidCarriesThePrivacyString)
+{
+    Device::BidRequest request;
+    Device::Settings::Set("country", "JP");
+    AmazonConsentSetter::FillConsent(request);
+    EXPECT_TRUE(request.customTargets.empty());
+    Device::Settings::Set("country", "US");
+    AmazonConsentSetter::FillConsent(request);
+    EXPECT_TRUE(request.customTargets.contains("us_privacy"));
+}
+
+TEST_F(AdsTest, AnActiveVipIsSparedAllButVideosOnceItsModuleIsReady)
+{
+    LaunchWithAds(R"({"AdUnits": {"Mrec": ""}})");
+    FakeVip vip;
+    const auto permissions = [&] { return PermissionsHandler::GetAdsPermissions(MainLib::Inventory::Instance().Get(), &vip, Module().Config()); };
+    EXPECT_EQ(permissions(), (AdsPermissions{true, false, true, true}));
+    vip.status = ModuleStatus::Ready;
+    EXPECT_EQ(permissions(), (AdsPermissions{false, false, false, true}));
+}
+
+}
+
+}

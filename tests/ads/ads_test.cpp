@@ -23,7 +23,7 @@ TEST_F(AdsTest, EachKindStartsAtItsLevel)
     Until("FooterAd");
 }
 
-class AdPlacementTest : public AdsTest, public testing::WithParamInterface<Vector2Int>
+class AdPlacementTest : public AdsTest, public testing::WithParamInterface<PixelSize>
 {
 protected:
     /// Looks under the ad for a button that the player could tap if the ad were not there.
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, AdPlacementTest, testing::Values(Vector2Int{540, 960}, Vector2Int{768, 1024}));
+INSTANTIATE_TEST_SUITE_P(Screens, AdPlacementTest, testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}));
 
 TEST_P(AdPlacementTest, NoBannerCoversAButtonOnTheWayThroughALevel)
 {
@@ -56,6 +56,7 @@ TEST_P(AdPlacementTest, NoBannerCoversAButtonOnTheWayThroughALevel)
     Lose();
     ExpectNoButtonUnder("MrecAd");
     Tap("ReviveVideo");
+    Tap("MessageConfirm");
     Tap("FinishAd");
     RunUntil([] { return Hub().TimerIsRunning(); }, "the revive");
     ExpectGameIsFree();

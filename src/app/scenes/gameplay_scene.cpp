@@ -36,6 +36,7 @@
 #include "tile_match/pile_2d/safeguard_configuration.h"
 #include "tile_match/pile_2d/tile_template.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
+#include "ui_toolkit/footer/banner_height_provider.h"
 #include "ui_toolkit/haptics/haptics_configuration.h"
 #include "ui_toolkit/helpers/camera_references_holder.h"
 #include "ui_toolkit/safe_area/safe_area.h"
@@ -138,6 +139,8 @@ void BindEvents(const Ref<GameplayManager>& gameplay)
     Listen(host, events.onRemoveFromUndoSystem, gameplay, &GameplayManager::RemoveFromUndoSystem);
     Listen(host, events.onBottomHudPositionSet, gameplay, &GameplayManager::OnBottomHudPositionSet);
     Screen::OnResized().Add(gameplay, &GameplayManager::AdjustGameplayWhenFooterHeightChanges);
+    BannerHeightProvider::OnFooterHeightChanged().Add(gameplay,
+                                                      &GameplayManager::AdjustGameplayWhenFooterHeightChanges);
 }
 
 }

@@ -1,8 +1,10 @@
 #include "drive/game_driver.h"
 #include "drive/sight.h"
 #include "drive/way_through.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/page_snapper.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "scenes/home/home_screen_panel.h"
@@ -27,7 +29,9 @@ bool IsOutOfLives()
 bool IsAtHome()
 {
     const auto home = World::Find<HomeScreenPanel>();
-    return home && home->IsIdle() && Sight::TapPoint("PlayButton") && Sight::TapPoint("SettingsButton");
+    if (!home || !home->IsIdle() || home->Owner()->GetInChildren<Ui::PageSnapper>()->IsMoving())
+        return false;
+    return Sight::TapPoint("PlayButton") && Sight::TapPoint("SettingsButton");
 }
 
 bool IsLevelLost()

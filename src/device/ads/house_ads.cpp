@@ -21,23 +21,32 @@ struct HouseAd
 HouseAd Select(int number)
 {
     const std::array<HouseAd, 4> ads = {{
-        {Localized("house_ad_tea_title", "Time for tea?"), Localized("house_ad_tea_line", "The tiles will wait for you."), "🍵", Color::Hex(0x1F7A6D)},
-        {Localized("house_ad_walk_title", "Get some fresh air"), Localized("house_ad_walk_line", "A short walk sharpens the eye."), "🌳", Color::Hex(0x2C63A8)},
-        {Localized("house_ad_friend_title", "Call an old friend"), Localized("house_ad_friend_line", "Good things come in threes."), "💌", Color::Hex(0x6A46B0)},
-        {Localized("house_ad_plant_title", "Water your plants"), Localized("house_ad_plant_line", "They are rooting for you."), "🌻", Color::Hex(0xA8502E)},
+        {Localized("house_ad_tea_title", "Time for tea?"),
+         Localized("house_ad_tea_line", "The tiles will wait for you."), "🍵", Color::Hex(0x1F7A6D)},
+        {Localized("house_ad_walk_title", "Get some fresh air"),
+         Localized("house_ad_walk_line", "A short walk sharpens the eye."), "🌳", Color::Hex(0x2C63A8)},
+        {Localized("house_ad_friend_title", "Call an old friend"),
+         Localized("house_ad_friend_line", "Good things come in threes."), "💌", Color::Hex(0x6A46B0)},
+        {Localized("house_ad_plant_title", "Water your plants"),
+         Localized("house_ad_plant_line", "They are rooting for you."), "🌻", Color::Hex(0xA8502E)},
     }};
     return ads[static_cast<std::size_t>(number) % ads.size()];
 }
 
 Ui::Node Line(Ui::Node parent, const Kit::Text& text, float size, TextAlign align, float opacity = 1)
 {
-    return Kit::Label(parent, text, {.size = size, .color = Color::Hex(0xFFFFFF, opacity), .outline = {}, .align = align, .wrap = false}).Height(size * 1.3f);
+    return Kit::Label(
+               parent, text,
+               {.size = size, .color = Color::Hex(0xFFFFFF, opacity), .outline = {}, .align = align, .wrap = false})
+        .Height(size * 1.3f);
 }
 
 Ui::Node Mark(Ui::Node parent, float height)
 {
-    const auto mark = parent.Image(Kit::Frames::Rounded(height / 4), Color::Hex(0x000000, 0.3f)).Size(height * 4.6f, height).NoTaps();
-    Kit::Label(mark, Localized("house_ad_mark", "House ad"), {.size = height * 0.6f, .outline = {}, .wrap = false}).Fill(4);
+    const auto mark =
+        parent.Image(Kit::Frames::Rounded(height / 4), Color::Hex(0x000000, 0.3f)).Size(height * 4.6f, height).NoTaps();
+    Kit::Label(mark, Localized("house_ad_mark", "House ad"), {.size = height * 0.6f, .outline = {}, .wrap = false})
+        .Fill(4);
     return mark;
 }
 

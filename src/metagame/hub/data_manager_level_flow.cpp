@@ -2,7 +2,6 @@
 
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_configuration.h"
@@ -19,6 +18,7 @@
 #include "metagame/streak/winning_streak_controller.h"
 #include "metagame/timers/time_manager.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {
@@ -36,7 +36,8 @@ Ref<DuriRadiDurozavEventsManager> EventHub()
     return DuriRadiDurozavEventsManager::Get();
 }
 
-void PopulateCollectablesDataList(std::vector<CollectableData>& collectables, const std::vector<CollectableGameplayData>& wanted)
+void PopulateCollectablesDataList(std::vector<CollectableData>& collectables,
+                                  const std::vector<CollectableGameplayData>& wanted)
 {
     for (const CollectableGameplayData& entry : wanted)
     {
@@ -99,7 +100,8 @@ void DataManager::OpenLevel(bool isRestart)
         OpenLevelInternal(isRestart);
     else
     {
-        _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(), [this, isRestart] { OpenLevelInternal(isRestart); });
+        _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(),
+                                   [this, isRestart] { OpenLevelInternal(isRestart); });
     }
 }
 
@@ -116,8 +118,10 @@ void DataManager::OpenLevelInternal(bool isRestart)
 
     const auto [booster1Active, booster2Active] = ApplyPreGameBoosters();
     LevelAnalytics::SendStartLevelAnalyticEvent(*this);
-    LogLine(Format("Opening Level: isRestart: {0}, levelInformation: {1}, booster1Active: {2}, booster2Active: {3}", isRestart, OpenRecord().ToString(), booster1Active, booster2Active));
-    AGameplayManager::Get()->OpenLevel(_currentLevelRuntimeData, isRestart, booster1Active, booster2Active, [this] { StartLevel(); });
+    LogLine(Format("Opening Level: isRestart: {0}, levelInformation: {1}, booster1Active: {2}, booster2Active: {3}",
+                   isRestart, OpenRecord().ToString(), booster1Active, booster2Active));
+    AGameplayManager::Get()->OpenLevel(_currentLevelRuntimeData, isRestart, booster1Active, booster2Active,
+                                       [this] { StartLevel(); });
     SetLevelIsActive(true);
 }
 
@@ -126,14 +130,16 @@ std::shared_ptr<LevelRuntimeData> DataManager::CreateRecord()
     const auto calculateTime = [this](int seconds) { return GetPlayerCategorization().CalculateLevelTime(seconds); };
     const auto generateCollectables = [this](int) { return GenerateCollectablesForLevel(); };
     const auto updateTimer = [game = AGameplayManager::Get()](auto... values) { game->UpdateTimer(values...); };
-    return std::make_shared<LevelRuntimeData>(GlobalLevelIndex(), GetLevelInformation(GlobalLevelIndex()), *_timeManager, calculateTime, generateCollectables, updateTimer);
+    return std::make_shared<LevelRuntimeData>(GlobalLevelIndex(), GetLevelInformation(GlobalLevelIndex()),
+                                              *_timeManager, calculateTime, generateCollectables, updateTimer);
 }
 
 std::vector<CollectableData> DataManager::GenerateCollectablesForLevel() const
 {
     std::vector<CollectableData> collectables;
     PopulateCollectablesDataList(collectables, _winningStreakController->GetStreakCollectables(GlobalLevelIndex()));
-    PopulateCollectablesDataList(collectables, CollectablesManager::Get()->GetAllActiveCollectableDefinitionsWithAmount());
+    PopulateCollectablesDataList(collectables,
+                                 CollectablesManager::Get()->GetAllActiveCollectableDefinitionsWithAmount());
     return collectables;
 }
 
@@ -160,8 +166,8 @@ void DataManager::StopLevelTimer()
 
 void DataManager::PauseGame()
 {
-    // The pause button can be reached for a moment after its level has closed.
-    if (!_currentLevelRuntimeData)
+    // The pause button stays on the screen while the results or the home screen fade in over it.
+    if (!_levelIsActive)
         return;
     Save();
     StopLevelTimer();
@@ -247,7 +253,8 @@ void DataManager::OnLevelLost(LoseType loseType)
 
     _timeManager->StopTimer();
     OpenRecord().OnLevelLost(loseType);
-    LevelAnalytics::SendLevelEndAnalyticEvent(*this, loseType == LoseType::TimeRunsOut ? LevelAnalytics::FailedTimeString : LevelAnalytics::FailedBarString);
+    LevelAnalytics::SendLevelEndAnalyticEvent(
+        *this, loseType == LoseType::TimeRunsOut ? LevelAnalytics::FailedTimeString : LevelAnalytics::FailedBarString);
 }
 
 void DataManager::OnTimeRunsOut()
@@ -290,7 +297,8 @@ void DataManager::ShowRevivePanel()
 {
     if (TimeIsFrozen())
         DezAudioManager::Get()->PauseUnPauseFreezeLoop(true);
-    _dezView->ShowRevivePanel(_currentLevelRuntimeData, std::bind_front(&DataManager::Revive, this), [this] { OnLevelAbandoned(); });
+    _dezView->ShowRevivePanel(_currentLevelRuntimeData, std::bind_front(&DataManager::Revive, this),
+                              [this] { OnLevelAbandoned(); });
 }
 
 void DataManager::UpdateNoMoreMovesRewardedVideoAvailable()
@@ -364,7 +372,8 @@ void DataManager::ShowLevelFailedPanelOrReturnToHome()
         ReturnToHomeScreen();
         return;
     }
-    _dezView->ShowLevelFailedLivesPanel(HasUnlimitedLives(), LivesCount(), [this] { OpenLevelInternal(true); }, [this] { ReturnToHomeScreen(); });
+    _dezView->ShowLevelFailedLivesPanel(
+        HasUnlimitedLives(), LivesCount(), [this] { OpenLevelInternal(true); }, [this] { ReturnToHomeScreen(); });
 }
 
 void DataManager::ReturnToHomeScreen()
@@ -386,6 +395,12 @@ void DataManager::ContinueToNextLevel()
         return;
 
     CloseLevel();
+    if (NextLevelOpensByItself())
+        return OpenLevelInternal(false);
+
+    // The booster panel and the offer of lives can be closed, and need a screen behind them.
+    if (GameFeatures::BoosterPanelEnabled() || !LivesAllowPlay())
+        _dezView->OpenHomeScreen();
     OpenLevel(false);
 }
 

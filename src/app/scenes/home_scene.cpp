@@ -1,5 +1,6 @@
 #include "app/scenes/game_scenes.h"
 
+#include "app/wiring/challenges.h"
 #include "kit/canvases.h"
 #include "level_hud/flights/coins_animation_controller.h"
 #include "level_hud/flights/rewards_animation_controller.h"
@@ -73,6 +74,7 @@ void BuildHomeScene()
     view.compactStoreParentCanvas = PopupCanvas("CompactStoreCanvas", CompactStore);
     view.purchaseDoneParentCanvas = PopupCanvas("PurchaseDoneCanvas", PurchaseDone);
 
+    BuildChallenges(view);
     SceneObject::Create("HomeScene")->Add<DuriRadiDurozavView>(std::move(view));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/enum_names.h"
+
 namespace Tumbletile
 {
 
@@ -10,5 +12,6 @@ enum class ChallengeHomeButtonPlacement
     Right,
     Weekly,
 };
+TUMBLETILE_ENUM_NAMES(ChallengeHomeButtonPlacement, Left, Right, Weekly);
 
 }

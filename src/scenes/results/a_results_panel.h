@@ -4,6 +4,7 @@
 #include "ads/interstitial_show_event.h"
 #include "engine/scene/template.h"
 #include "metagame/rewards/base_reward.h"
+#include "scenes/results/challenge_results_button_placement.h"
 #include "ui_toolkit/panels/panel_with_background.h"
 
 namespace Tumbletile
@@ -12,13 +13,6 @@ namespace Tumbletile
 class ButtonScreenManager;
 class GoalReachedSFX;
 class LevelRuntimeData;
-
-/// Where a challenge's button goes on the results screen.
-enum class ChallengeResultsButtonPlacement
-{
-    Left, Right, Weekly, Chest,
-};
-TUMBLETILE_ENUM_NAMES(ChallengeResultsButtonPlacement, Left, Right, Weekly, Chest);
 
 /// The screen after a won level, with the celebration and the interstitial that come before it. The view hub owns it.
 class AResultsPanel : public PanelWithBackground

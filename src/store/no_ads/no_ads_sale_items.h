@@ -1,15 +1,9 @@
 #pragma once
 
-#include "engine/assets/data_asset.h"
+#include "challenges/core/sale_item.h"
 
 namespace Tumbletile
 {
-
-/// One product of a sale.
-struct SaleItem
-{
-    std::string productId;
-};
 
 /// What the remove-ads offer sells.
 class NoAdsSaleItems : public DataAsset

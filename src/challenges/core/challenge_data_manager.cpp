@@ -1,0 +1,46 @@
+#include "challenges/core/challenge_data_manager.h"
+
+#include "metagame/storage/stored_json.h"
+
+namespace Tumbletile
+{
+
+void ChallengeData::Fields(JsonFields& field)
+{
+    TicksField(field, "eventEndTime", eventEndTime);
+    field("firstTimeShowing", firstTimeShowing);
+    field("isCompleted", isCompleted);
+    TicksField(field, "lastTimeTokenCollected", lastTimeTokenCollected);
+}
+
+void ChallengeDataManager::OnStart()
+{
+    if (initialiseSelf)
+        Initialise();
+}
+
+void ChallengeDataManager::SetEventEndTime(std::int64_t endTime)
+{
+    _shared.eventEndTime = endTime;
+    Save();
+}
+
+void ChallengeDataManager::SetFirstTimeShowing(bool firstTime)
+{
+    _shared.firstTimeShowing = firstTime;
+    Save();
+}
+
+void ChallengeDataManager::SetIsCompleted(bool isComplete)
+{
+    _shared.isCompleted = isComplete;
+    Save();
+}
+
+void ChallengeDataManager::SetLastTimeTokenCollected(std::int64_t lastTime)
+{
+    _shared.lastTimeTokenCollected = lastTime;
+    Save();
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "metagame/popups/popup.h"
+#include "ui_toolkit/panels/panel_with_background.h"
+
+namespace Tumbletile
+{
+
+class BaseChallengeController;
+
+namespace Ui
+{
+class Button;
+class Label;
+}
+
+/// What a challenge's three popups share: the countdown, the ban on banners, and the word to the popup queue when one
+/// has closed.
+class ChallengePanel : public PanelWithBackground, public IPopup
+{
+public:
+    struct Parts
+    {
+        PanelSetup panel;
+        Ref<Ui::Label> timeRemainingText = {};
+        /// Both close it.
+        Ref<Ui::Button> closeButton = {};
+        Ref<Ui::Button> continueButton = {};
+    };
+
+    static constexpr float AnimationDuration = 0.3f;
+
+    virtual void Initialise(Ref<BaseChallengeController> baseChallenge);
+
+    /// From the start of its opening to the end of its closing.
+    bool IsShowing() const { return _state != State::Closed; }
+
+    void OnFixedUpdate() override;
+
+protected:
+    /// The challenge's `AdBansName` and the suffix make the reason of the ad ban.
+    ChallengePanel(Parts parts, std::string banSuffix);
+
+    /// Opens it as the popup queue's active popup.
+    void OpenAsPopup(Callback onOpened);
+    void Open(float duration, Callback onOpened);
+
+    /// Unless forced, it does nothing to a panel that is closed or closing, so the queue is told once.
+    void Close(bool instant, Callback onClosed, bool force = false);
+    virtual void OnCloseButton() = 0;
+
+    Ref<BaseChallengeController> _challengeController;
+
+private:
+    enum class State
+    {
+        Closed,
+        Open,
+        Closing,
+    };
+
+    AdVisibilityBan PopupOnScreenBan() const;
+    void ShowTimeRemaining() const;
+
+    Parts _parts;
+    std::string _banSuffix;
+    State _state = State::Closed;
+};
+
+}

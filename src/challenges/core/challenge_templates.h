@@ -1,0 +1,39 @@
+#pragma once
+
+#include "challenges/core/challenge_panel.h"
+#include "challenges/core/challenge_show_button.h"
+#include "kit/kit.h"
+
+namespace Tumbletile
+{
+
+struct SideButtonParts
+{
+    /// The component goes here.
+    Ui::Node root;
+    Kit::ButtonParts button;
+    /// The strip under the disc, for a countdown or a bar.
+    Ui::Node foot;
+};
+
+/// The round button of a side column.
+SideButtonParts SideButton(Ui::Node parent, std::string name, Tone tone, const Kit::Art& icon);
+
+struct ChallengeButtonParts
+{
+    Ui::Node root;
+    ChallengeShowButton::Parts parts;
+};
+
+/// A side button with a countdown, a badge, a lock and an offline mark. It is hidden until its column has room for it.
+ChallengeButtonParts ChallengeButtonFrame(Ui::Node parent, std::string name, Tone tone, const Kit::Art& icon);
+
+struct ChallengeDialogParts : Kit::DialogParts
+{
+    ChallengePanel::Parts parts;
+};
+
+/// A dialog in the challenges' colour, with the countdown under its title.
+ChallengeDialogParts ChallengeDialog(Ui::Node parent, std::string name, const Kit::Text& title);
+
+}

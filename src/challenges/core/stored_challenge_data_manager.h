@@ -1,0 +1,41 @@
+#pragma once
+
+#include "challenges/core/challenge_data_manager.h"
+#include "metagame/storage/stored_json.h"
+
+namespace Tumbletile
+{
+
+/// A challenge's record as JSON under one preference key. One that is absent or unreadable starts anew.
+template <std::derived_from<ChallengeData> Record = ChallengeData>
+class StoredChallengeDataManager : public ChallengeDataManager
+{
+public:
+    explicit StoredChallengeDataManager(std::string key) : _key(std::move(key)) {}
+
+    void Initialise() override { Load(); }
+
+    void Save() override
+    {
+        static_cast<ChallengeData&>(_record) = _shared;
+        SaveStored(_key, _record);
+    }
+
+    void Load() override
+    {
+        const auto stored = LoadStored<Record>(_key);
+        if (!stored)
+            return Save();
+        _record = *stored;
+        _shared = _record;
+    }
+
+protected:
+    /// For the challenge's own fields. Those of `ChallengeData` are in `_shared`.
+    Record _record;
+
+private:
+    std::string _key;
+};
+
+}

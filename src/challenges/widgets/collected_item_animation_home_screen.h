@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/node.h"
+
+namespace Tumbletile
+{
+
+/// The icon with "+3" that flies into a challenge's button. The button animates it.
+class CollectedItemAnimationHomeScreen : public Component
+{
+public:
+    struct Wiring
+    {
+        Ref<Ui::CanvasGroup> canvasGroup;
+        Ref<Ui::RectTransform> rectTransform;
+        Ref<Ui::Image> image;
+        Ref<Ui::Label> amountText;
+    };
+
+    static constexpr const char* CollectedAmountString = "+{0}";
+
+    explicit CollectedItemAnimationHomeScreen(Wiring wiring) : _ui(std::move(wiring)) {}
+
+    /// The position is the world's.
+    virtual void Setup(Sprite sprite, std::string text, Vector3 startPosition);
+    /// Puts a plus before it.
+    void UpdateText(const std::string& text);
+
+    const Ref<Ui::RectTransform>& ParentRect() const { return _ui.rectTransform; }
+    const Ref<Ui::CanvasGroup>& CanvasGroup() const { return _ui.canvasGroup; }
+
+private:
+    Wiring _ui;
+};
+
+/// It is hidden at first.
+Ref<CollectedItemAnimationHomeScreen> BuildCollectedItemAnimation(Ui::Node parent);
+
+}

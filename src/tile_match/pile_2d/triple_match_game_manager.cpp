@@ -290,6 +290,9 @@ void TripleMatchGameManager::ReSubscribeGameplayUILayoutCode()
     AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, _noReadjustGameplayAdBan);
     _wiring.gameplaySafeArea->SetCompensateForFooter(true);
     _wiring.gameplaySafeArea->SubscribeOnFooterChanged();
+    // The footer may have started while the layout was frozen.
+    _wiring.gameplaySafeArea->CompensateForNotches();
+    GameplayManager::Get()->AdjustGameplayWhenFooterHeightChanges();
 }
 
 const std::vector<std::shared_ptr<const LevelData>>& TripleMatchGameManager::AllLevels()

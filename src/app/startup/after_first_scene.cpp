@@ -4,6 +4,7 @@
 #include "analytics/providers/facebook_manager.h"
 #include "app/wiring/storage_notices.h"
 #include "app_core/backend/firebase_core.h"
+#include "debug/test_device/debug_menu_main_lib_initializer.h"
 #include "foundation/threading/thread_manager.h"
 #include "metagame/palette/color_palette_controller.h"
 
@@ -18,6 +19,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ThreadManager::InitializeAfterSceneLoad);
     hooks.push_back(FirebaseCore::AfterSceneLoad);
     hooks.push_back(ConnectStorageNotices);
+    hooks.push_back(DebugMenuMainLibInitializer::Initialize);
     hooks.push_back(ColorPaletteController::Initialize);
     hooks.push_back(AppsFlyerManager::Init);
     hooks.push_back([] { FacebookManager::Instance().Initialize(); });

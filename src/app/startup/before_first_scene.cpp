@@ -1,5 +1,6 @@
 #include "app/startup/phases.h"
 
+#include "app/wiring/debug_menu.h"
 #include "app/wiring/metagame_core.h"
 #include "app/wiring/service_library.h"
 #include "app/wiring/ui_toolkit.h"
@@ -40,6 +41,9 @@ Startup::Hooks HooksBeforeFirstScene()
     hooks.push_back(InstallationInfo::Initialize);
     hooks.push_back(FirebaseCore::Initialize);
     hooks.push_back(FirstOpenRemoteConfigFetchMonitor::Initialize);
+
+    // Tools for testers.
+    hooks.push_back(CreateDebugMenu);
 
     return hooks;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tumbletile
+{
+
+/// Start-up hook: makes the debug menu with all of its pages.
+void CreateDebugMenu();
+
+}

@@ -48,7 +48,7 @@ struct Tier
 {
     float tilesFactor;
     float kindsFactor;
-    /// The time limit is this for every tile of the pile, and `SpareSeconds`.
+    /// The time limit is this for every tile of the pile, and `SpareSeconds`. An ordinary player needs about 1.4.
     float secondsPerTile;
     std::string_view badge;
 };
@@ -56,19 +56,21 @@ struct Tier
 // clang-format off
 inline constexpr std::array<Tier, 6> Tiers = {{
     // tiles kinds seconds
-    {0.85f, 0.86f, 2.8f, "NONE"},
-    {0.95f, 1.00f, 2.6f, "NONE"},
-    {1.00f, 1.12f, 2.5f, "NONE"},
-    {1.05f, 1.24f, 2.4f, "NONE"},
-    {1.12f, 1.38f, 2.2f, "HARD"},
-    {1.20f, 1.52f, 2.0f, "EXTRA_HARD"},
+    {0.85f, 0.86f, 2.70f, "NONE"},
+    {0.95f, 1.00f, 2.35f, "NONE"},
+    {1.00f, 1.12f, 2.10f, "NONE"},
+    {1.05f, 1.24f, 1.90f, "NONE"},
+    {1.12f, 1.38f, 1.65f, "HARD"},
+    {1.20f, 1.52f, 1.50f, "EXTRA_HARD"},
 }};
 // clang-format on
 
-inline constexpr int SpareSeconds = 30;
+inline constexpr int SpareSeconds = 20;
 
 /// Up to this level the milestones hold as they stand, whatever the tier: these levels teach the game.
 inline constexpr int LastTeachingLevel = 11;
+/// Enough for a beginner to earn three stars.
+inline constexpr float TeachingSecondsPerTile = 3.5f;
 
 /// From `firstLevel` on, the levels take these tiers in turn. A hard level is always followed by a breather.
 struct Rhythm

@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr int TilesPerMatch = 3;
-constexpr int ClockStepSeconds = 15;
+constexpr int ClockStepSeconds = 10;
 
 struct Size
 {
@@ -37,9 +37,15 @@ int Round(float value)
     return static_cast<int>(std::lround(value));
 }
 
+bool Teaches(int levelNumber)
+{
+    return levelNumber <= Curve::LastTeachingLevel;
+}
+
 int TierOf(int levelNumber)
 {
-    const auto& rhythm = *std::prev(std::ranges::upper_bound(Curve::Rhythms, levelNumber, {}, &Curve::Rhythm::firstLevel));
+    const auto& rhythm =
+        *std::prev(std::ranges::upper_bound(Curve::Rhythms, levelNumber, {}, &Curve::Rhythm::firstLevel));
     return rhythm.tiers[(levelNumber - rhythm.firstLevel) % rhythm.tiers.size()] - '0';
 }
 
@@ -56,7 +62,7 @@ float OnCurve(int levelNumber, float Curve::Milestone::* value)
 Size SizeOf(int levelNumber, const Curve::Tier& tier)
 {
     using Curve::Milestone;
-    const bool teaches = levelNumber <= Curve::LastTeachingLevel;
+    const bool teaches = Teaches(levelNumber);
     const float triples = OnCurve(levelNumber, &Milestone::tiles) * (teaches ? 1 : tier.tilesFactor) / TilesPerMatch;
     return {
         .triples = Round(triples),
@@ -107,9 +113,10 @@ Json Distribution(std::span<const Stack> goals, std::span<const Stack> filler, i
     return distribution;
 }
 
-int SecondsFor(int tiles, const Curve::Tier& tier)
+int SecondsFor(int levelNumber, int tiles, const Curve::Tier& tier)
 {
-    const float seconds = static_cast<float>(tiles) * tier.secondsPerTile + Curve::SpareSeconds;
+    const float secondsPerTile = Teaches(levelNumber) ? Curve::TeachingSecondsPerTile : tier.secondsPerTile;
+    const float seconds = static_cast<float>(tiles) * secondsPerTile + Curve::SpareSeconds;
     return static_cast<int>(std::ceil(seconds / ClockStepSeconds)) * ClockStepSeconds;
 }
 
@@ -135,7 +142,8 @@ Json MakeLevel(int levelNumber)
 
     const std::vector<int> kinds = KindsFor(levelNumber);
     const auto goals = Share(size.goalTriples, std::span(kinds).first(size.goalKinds));
-    const auto filler = Share(size.triples - size.goalTriples, std::span(kinds).subspan(size.goalKinds, size.kinds - size.goalKinds));
+    const auto filler =
+        Share(size.triples - size.goalTriples, std::span(kinds).subspan(size.goalKinds, size.kinds - size.goalKinds));
     const auto easyFiller = std::span(filler).first(Round(static_cast<float>(filler.size()) * Curve::EasyFillerShare));
     const int tiles = TileCount(goals) + TileCount(filler);
 
@@ -143,7 +151,7 @@ Json MakeLevel(int levelNumber)
     level.Set("name", Format("Level {0}", levelNumber));
     level.Set("levelNumber", levelNumber);
     level.Set("totalNumberOfItems", tiles);
-    level.Set("durationInSeconds", SecondsFor(tiles, tier));
+    level.Set("durationInSeconds", SecondsFor(levelNumber, tiles, tier));
     level.Set("badge", std::string(tier.badge));
     level.Set("difficultyTier", tierNumber);
     level.Set("normalDistribution", Distribution(goals, filler, 0));

@@ -22,6 +22,9 @@ public:
     /// Changes a fact or fault of the device, as in device.json. The value is JSON, or else plain text.
     void SetDevice(const std::string& key, const std::string& value);
 
+    /// How many times as long the player takes over each tile from now on. An ordinary person has about 2.
+    void SetSlowness(double slowness) { _slowness = slowness; }
+
     /// From any screen, plays until that many more levels are won: it follows tutorials, closes popups, retries, and
     /// waits for lives.
     void Play(int levels);
@@ -42,6 +45,7 @@ private:
                  const std::function<bool()>& tapButton, PuzzlePlayer::Aim aim);
 
     DriverOptions _options;
+    double _slowness = 1;
 };
 
 }

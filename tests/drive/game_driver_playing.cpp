@@ -75,7 +75,7 @@ void GameDriver::Proceed(const std::function<bool()>& condition, const std::stri
     {
         if (!tapButton())
         {
-            if (PuzzlePlayer::MakeMove(*this, aim))
+            if (PuzzlePlayer::MakeMove(*this, aim, _slowness))
                 lastMove = Time::Unscaled();
             else
                 RunFrames(FramesPerGlance);

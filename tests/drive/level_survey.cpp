@@ -31,7 +31,9 @@ void SurveyLevels(GameDriver& game, int levels, std::ostream& report)
         game.PlayUntil(countUntilWon, Format("winning level {0}", number));
 
         const int tier = hub->GetLevelScriptable(attempt->LevelIndexInProgression())->difficultyTier;
-        report << Format("level {0} tier {1} attempts {2} seconds {3:F0} of {4}", number, tier, attempts, attempt->CompletionTime(), attempt->adjustedLevelTime) << std::endl;
+        report << Format("level {0} tier {1} attempts {2} seconds {3:F0} of {4} stars {5}", number, tier, attempts,
+                         attempt->CompletionTime(), attempt->adjustedLevelTime, attempt->stars)
+               << std::endl;
     }
 }
 

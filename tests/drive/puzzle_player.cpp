@@ -55,7 +55,7 @@ float WorthForLosing(const SeenTile& tile, const View& view)
 
 }
 
-bool MakeMove(Driver& driver, Aim aim)
+bool MakeMove(Driver& driver, Aim aim, double slowness)
 {
     const auto gameplay = GameplayManager::Get();
     if (!gameplay || gameplay->IsGameEnded())
@@ -67,8 +67,9 @@ bool MakeMove(Driver& driver, Aim aim)
     const auto worth = aim == Aim::Win ? WorthForWinning : WorthForLosing;
     const SeenTile choice = std::ranges::max(view.pile, {}, [&](const SeenTile& tile) { return worth(tile, view); });
     driver.TapAt(choice.tapPoint);
+    const bool clears = view.InBar(choice.kind) == Constants::TilesPerMatch - 1;
     if (!gameplay->IsGameEnded())
-        driver.RunSeconds(view.InBar(choice.kind) == Constants::TilesPerMatch - 1 ? SecondsToSearch : SecondsPerTap);
+        driver.RunSeconds(slowness * (clears ? SecondsToSearch : SecondsPerTap));
     return true;
 }
 

@@ -16,8 +16,9 @@ enum class Aim
     FillTheBar,
 };
 
-/// Taps one tile, and takes the time that a person would. False when no tile can be tapped now.
-bool MakeMove(Driver& driver, Aim aim);
+/// Taps one tile, and takes `slowness` times as long as a very quick person would. False when no tile can be tapped
+/// now.
+bool MakeMove(Driver& driver, Aim aim, double slowness = 1);
 
 }
 }

@@ -122,6 +122,8 @@ constexpr Verb Verbs[] = {
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
     {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
+    {"slowness FACTOR", "makes the player take that many times as long over each tile",
+     [](GameDriver& game, Arguments& args) { game.SetSlowness(args.Number()); }, true},
     {"survey N", "plays N levels, and prints the attempts and the time that each took",
      [](GameDriver& game, Arguments& args) { SurveyLevels(game, args.Count(), std::cout); }},
     {"monkey N", "makes N random taps, drags and back keys",

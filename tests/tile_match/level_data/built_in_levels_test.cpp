@@ -46,7 +46,7 @@ TEST_F(BuiltInLevels, EachIsMadeOfTriplesAndLeavesTimeForEveryTile)
         ExpectWholeTriplesOfDistinctKinds(level->normalDistribution);
         ExpectWholeTriplesOfDistinctKinds(level->easyDistribution);
         EXPECT_EQ(level->totalNumberOfItems, TileCount(level->normalDistribution));
-        EXPECT_GE(level->durationInSeconds, 2 * level->totalNumberOfItems);
+        EXPECT_GE(level->durationInSeconds, 1.5 * level->totalNumberOfItems + 15);
         EXPECT_FALSE(level->easyDistribution.goalTargets.empty());
         if (level->difficultyTier > 0)
             EXPECT_LT(TileCount(level->easyDistribution), level->totalNumberOfItems);

@@ -22,6 +22,12 @@ constexpr std::string_view NextLevelButtons[] = {
     "AlertNegative",
     "AlertPositive",
     "StorageNoticeOk",
+    "AllowNotifications",
+    "DeclineUpdate",
+    "CloseLeaderboard",
+    "RatingLater",
+    "CloseSupport",
+    "CloseRating",
     // Ads.
     "CloseAd",
     // Tutorials.

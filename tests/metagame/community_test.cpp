@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
+#include "kit/plain.h"
 #include "level_hud/flights/coins_animation_controller.h"
 #include "level_hud/flights/coins_target_animation.h"
 #include "metagame/clock/app_time.h"
@@ -13,13 +14,12 @@
 #include "metagame/community/development/live_request_templates.h"
 #include "metagame/community/generation_parameters.h"
 #include "metagame/community/live_request_system_properties.h"
+#include "metagame/config/value_assets.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/lives_bank/lives_bank_life_entry.h"
 #include "metagame/notifications/dez_notifications_manager.h"
 #include "metagame/popups/popup_manager.h"
 #include "platform/notifications/local_notifications.h"
-#include "kit/plain.h"
-#include "metagame/config/value_assets.h"
 
 namespace Tumbletile
 {
@@ -78,7 +78,8 @@ private:
         const auto livesTab = bar.Child().Size(270, 200);
         communityTab = bar.Child().Size(270, 200).With<Ui::Toggle>();
         const auto coins = BuildCoinsAnimationController(Kit::Canvas("Effects", Kit::Layer::Effects));
-        coins->AddAnimationOrigin(RewardsScreenOrigin::Home, BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
+        coins->AddAnimationOrigin(RewardsScreenOrigin::Home,
+                                  BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
         screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab,
                                          Kit::Icon(communityTab, "icons/community")});
     }
@@ -177,7 +178,8 @@ TEST_F(CommunityTest, TheBankTestsItsLimitOnlyBeforeAGift)
 
 TEST_F(CommunityTest, AGiftIsClaimedOnlyBelowFiveLives)
 {
-    Prefs::SetString("lives_bank_InventoryItem", R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"A","amount":1}]})");
+    Prefs::SetString("lives_bank_InventoryItem",
+                     R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"A","amount":1}]})");
     OpenAt(21);
     ShowPage(livesPage);
     Tap("UseLife");
@@ -230,8 +232,8 @@ TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
     SetAmount("lives", 4);
     SetAmount("lives", 3);
 
-    const auto module = LocalNotifications::CreateInstance();
-    module->SetStatusFromOutside(ModuleStatus::Ready);
+    const auto module = LocalNotifications::Instance();
+    module->Initialize(true, "Title", LocalNotifications::Definitions());
     RunFrames(2);
     ASSERT_EQ(module->CustomNotifications().size(), 1u);
     const TimeSpan delay = module->CustomNotifications()[0].scheduledTime - DateTime::Now();

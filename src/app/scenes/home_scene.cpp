@@ -7,6 +7,7 @@
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
 #include "scenes/boosters/booster_panel.h"
 #include "scenes/home/home_screen_template.h"
 #include "scenes/lives/lives_panel.h"
@@ -47,6 +48,8 @@ Ui::Node PopupCanvas(std::string name, PopupOrder order)
 
 void BuildHomeScene()
 {
+    SceneObject::Create("LeaderBoardController")->Add<DEZLeaderBoardController>();
+
     const Ui::Node flights = Kit::Canvas("FlightsCanvas", Kit::Layer::Effects, {}, 100);
     BuildCoinsAnimationController(flights);
     BuildRewardsAnimationController(flights);

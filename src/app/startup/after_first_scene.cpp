@@ -7,6 +7,7 @@
 #include "debug/test_device/debug_menu_main_lib_initializer.h"
 #include "foundation/threading/thread_manager.h"
 #include "metagame/palette/color_palette_controller.h"
+#include "platform/status_bar/status_bar.h"
 
 namespace Tumbletile
 {
@@ -21,6 +22,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ConnectStorageNotices);
     hooks.push_back(DebugMenuMainLibInitializer::Initialize);
     hooks.push_back(ColorPaletteController::Initialize);
+    hooks.push_back(StatusBar::Initialize);
     hooks.push_back(AppsFlyerManager::Init);
     hooks.push_back([] { FacebookManager::Instance().Initialize(); });
 

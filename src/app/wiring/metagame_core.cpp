@@ -8,6 +8,7 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/notifications/dez_notifications_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
+#include "platform/notifications/mahjong_notifications_manager.h"
 #include "store/purchase/store_loading_screen_controller.h"
 
 namespace Tumbletile
@@ -21,6 +22,7 @@ void BuildMetaGame()
     events->Add<DEZConfigsUpdater>();
     events->Add<CollectablesManager>();
     events->Add<DezNotificationsManager>();
+    events->Add<MahjongNotificationsManager>();
 
     const auto overlay = Kit::Canvas("PurchaseOverlayCanvas", Kit::Layer::SystemDialogs, nullptr, -1);
     Ref<SceneObject>(overlay)->MakePersistent();

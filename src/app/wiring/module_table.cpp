@@ -6,6 +6,7 @@
 #include "analytics/custom_events/default_frameworks.h"
 #include "app/wiring/advertising.h"
 #include "app/wiring/analytics.h"
+#include "app/wiring/platform_services.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/data_cloud.h"
 #include "app_core/data/inventory.h"
@@ -37,6 +38,7 @@ void AddServiceModules(MainLibInitializer& library)
     library.AddModule({.name = "ANRWatchCat", .initialize = StartAnrWatchCat});
 
     // 2. In-app updates
+    library.AddModule({.name = "InAppUpdates", .initialize = StartInAppUpdates});
 
     // 3. Native sharing
 
@@ -56,6 +58,7 @@ void AddServiceModules(MainLibInitializer& library)
         {.name = "Analytics", .initialize = StartAnalytics, .statusProvider = Analytics::ModuleSatatusProvider});
 
     // 8. Local notifications
+    library.AddModule({.name = "LocalNotifications", .initialize = StartLocalNotifications});
 
     // 9. The data cloud
     library.AddModule({

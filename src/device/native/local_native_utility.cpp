@@ -2,6 +2,7 @@
 #include "device/journal.h"
 #include "device/native/native_utility.h"
 #include "device/settings.h"
+#include "device/status_bar/system_window.h"
 #include "device/stored_record.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
@@ -16,7 +17,6 @@ namespace
 
 constexpr float PhoneWidthInDp = 432;
 constexpr float TabletWidthInDp = 768;
-constexpr int FullScreenFlag = 0x400;
 
 class LocalNativeUtility final : public NativeUtility
 {
@@ -26,7 +26,7 @@ public:
     float GetScreenWidthInDP() const override { return IsTablet() ? TabletWidthInDp : PhoneWidthInDp; }
     float GetScreenHeightInDP() const override { return GetScreenWidthInDP() / Screen::Aspect(); }
     int GetDeviceOsVersion() const override { return Settings::Get("os_version", 34); }
-    int GetWindowFlags() const override { return FullScreenFlag; }
+    int GetWindowFlags() const override { return SystemWindow::Get().GetFlags(); }
     int GetFooterAdDefaultHeightInDp() const override { return IsTablet() ? 90 : 50; }
 
     bool OpenUrl(const std::string& url, const std::string&) override

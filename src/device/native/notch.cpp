@@ -33,6 +33,15 @@ void OnSettingChanged(const std::string& key)
 
 }
 
+std::vector<Rect> Cutouts()
+{
+    if (!Settings::IsOn(NotchSetting))
+        return {};
+    const Vector2 screen = Screen::Size();
+    const float depth = std::round(screen.x * CutOut);
+    return {Rect{screen.x / 3, screen.y - depth, screen.x / 3, depth}};
+}
+
 void ConnectNotch()
 {
     FitNotch();

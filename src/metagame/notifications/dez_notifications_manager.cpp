@@ -18,7 +18,7 @@ namespace
 
 bool ModuleIsReady()
 {
-    const auto notifications = LocalNotifications::Instance();
+    const auto notifications = LocalNotifications::UnsafeInstance();
     return notifications && notifications->Status() == ModuleStatus::Ready;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/home/home_screen_template.h"
 
+#include "app_core/declination/app_declination_manager.h"
 #include "challenges/core/button_screen_manager.h"
 #include "engine/ui/fitters.h"
 #include "foundation/events/game_event_listener.h"
@@ -10,6 +11,7 @@
 #include "metagame/events/meta_game_events.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/wisdom/progress_indicator_templates.h"
+#include "platform/leaderboards/leader_board_button.h"
 #include "scenes/footer/footer_template.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/home/top_hud_template.h"
@@ -55,6 +57,8 @@ Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
 
     const Ui::Node stage = footer.homeContent;
     BuildCenterpiece(stage);
+    if (AppDeclinationManager::Current()->leaderboardsEnabled)
+        Ui::Node(BuildLeaderBoardButton(stage)).At(Anchor::BottomLeft, {30, PlayButtonRise + 20});
     const auto buttons = stage.Add<ButtonScreenManager>({
         .weeklyParent = stage.Child("WeeklyParent"),
         .leftSide = BuildColumn(stage, "LeftSide", Anchor::TopLeft, 14),

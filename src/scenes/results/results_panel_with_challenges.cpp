@@ -30,6 +30,7 @@
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "metagame/wisdom/wisdom_controller.h"
 #include "metagame/wisdom/wisdom_progress_indicator.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/play_button/play_button_with_streak_crown.h"
 #include "scenes/results/stars_screen_animator.h"
@@ -140,6 +141,7 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
     if (const auto theme = DataManager::Get()->GetLevelInformationForCurrentLevel().levelTheme)
         _ui.backgroundRawImage->SetSprite(theme->HomeBackgroundTexture());
 
+    DEZLeaderBoardController::Get()->IncreaseStarsAndAddThemToLeaderBoard(_currentLevelRuntimeData->stars);
     AdVisibilityBanManager::AddBan(ZQAdType::Banner, _resultsFooterBan);
     Kit::SetText(
         _ui.titleText,

@@ -13,4 +13,11 @@ public:
     virtual std::string LocationName() const = 0;
 };
 
+/// The location of an opening that names none.
+class EmptyCrossPromoLocationDefiner final : public ICrossPromoLocationDefiner
+{
+public:
+    std::string LocationName() const override { return "internal"; }
+};
+
 }

@@ -7,6 +7,7 @@
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "platform/cross_promotion/mini_store/mini_store_template.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "scenes/boosters/booster_panel.h"
 #include "scenes/home/home_screen_template.h"
@@ -35,6 +36,8 @@ enum PopupOrder
     CompactStore = 90,
     LookingForRewarded = 100,
     PurchaseDone = 110,
+    /// Over the settings, too.
+    MiniStore = 850,
 };
 
 constexpr int ResultsOrder = 100;
@@ -64,6 +67,7 @@ void BuildHomeScene()
 
     view.homeScreenPanel = BuildHomeScreen(Kit::Canvas("HomeCanvas", Kit::Layer::Pages));
     view.boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
+    view.miniStore = BuildMiniStore(PopupCanvas("MiniStoreCanvas", MiniStore));
     view.livesPanel = BuildLivesPanel(PopupCanvas("LivesCanvas", Lives));
     view.lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded));
 

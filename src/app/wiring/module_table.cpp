@@ -7,12 +7,15 @@
 #include "app/wiring/advertising.h"
 #include "app/wiring/analytics.h"
 #include "app/wiring/platform_services.h"
+#include "app/wiring/promotion.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/data_cloud.h"
 #include "app_core/data/inventory.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "app_core/watchdog/anr_watch_cat_controller.h"
+#include "platform/cross_promotion/cross_promo.h"
+#include "platform/native_logger/native_logger_factory.h"
 
 namespace Tumbletile
 {
@@ -41,8 +44,13 @@ void AddServiceModules(MainLibInitializer& library)
     library.AddModule({.name = "InAppUpdates", .initialize = StartInAppUpdates});
 
     // 3. Native sharing
+    library.AddModule({.name = "NativeSharing", .initialize = StartNativeSharing});
 
     // 4. The native logger
+    library.AddModule({
+        .name = "Native logger",
+        .initialize = [] { NativeLogger::SetInstance(NativeLoggerFactory::CreateImplementation()); },
+    });
 
     // 5. The native market
 
@@ -82,8 +90,16 @@ void AddServiceModules(MainLibInitializer& library)
     // 13. The VIP status (asynchronous)
 
     // 14. Sharing (asynchronous)
+    library.AddModule({.name = "Sharing", .initialize = StartSharing, .asynchronous = true});
 
     // 15. Cross-promotion (asynchronous)
+    library.AddModule({
+        .name = "CrossPromo",
+        .createInstance = CrossPromo::CreateInstance,
+        .initialize = StartCrossPromo,
+        .statusProvider = [] { return CrossPromo::Instance().Get(); },
+        .asynchronous = true,
+    });
 
     // 16. Custom events
     library.AddModule({

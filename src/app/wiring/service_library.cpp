@@ -6,8 +6,10 @@
 #include "app_core/modules/main_lib_initializer.h"
 #include "debug/test_device/test_device.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/json_asset.h"
 #include "foundation/logging/debug.h"
 #include "platform/consent/consent_panel_view.h"
+#include "platform/cross_promotion/cross_promo_asset_database.h"
 
 namespace Tumbletile
 {
@@ -16,6 +18,8 @@ void LoadServiceLibraryAssets()
 {
     RemoteConfigDefaults::Load();
     const auto config = Assets::Create<MainLibConfig>("MainLibConfig");
+    config->crossPromo.androidDatabase =
+        Assets::CreateFromJson<CrossPromoAssetDatabase>("CrossPromo/Android", "config/cross_promotion.json");
     config->templates.mainlibLoadingScreen = BuildMainlibLoadingScreen;
     config->templates.fullscreenAdInteractionBlocker = BuildFullscreenAdInteractionBlocker;
 }

@@ -6,12 +6,14 @@
 #include "engine/host/application.h"
 #include "engine/scene/waits.h"
 #include "foundation/cache/damaged_record.h"
-#include "platform/native_logger/native_logger.h"
+#include "platform/native_logger/android_native_logger.h"
 
 #include <algorithm>
 
 namespace Tumbletile
 {
+
+using NativePlugins::Android::NativeLogger;
 
 void DataInfo::Fields(JsonFields& field)
 {

@@ -14,7 +14,7 @@
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/streak/winning_streak_configuration.h"
 #include "metagame/wisdom/wisdom_controller.h"
-#include "platform/cross_promotion/ui_mini_store_icons_panel.h"
+#include "platform/cross_promotion/mini_store/ui_mini_store_icons_panel.h"
 #include "scenes/boosters/booster_panel.h"
 #include "scenes/footer/footer_controller.h"
 #include "scenes/home/home_screen_panel.h"

@@ -21,7 +21,8 @@ Ref<UiMiniStoreAppIconButton> BuildAppButton(Ui::Node parent)
     const auto button = Kit::BareButton(parent, "MiniStoreApp", {220, 255});
     const Ui::Node column = button.face.Column();
     const Ui::Node icon = Kit::Icon(column, "icons/gift", 190);
-    const Ui::Node name = Kit::Label(column, "", {.size = 36, .color = Kit::Palette::CardText, .outline = Color::Clear()});
+    const Ui::Node name =
+        Kit::Label(column, "", {.size = 36, .color = Kit::Palette::Ink, .outline = {}, .wrap = false});
     return button.Add<UiMiniStoreAppIconButton>({.button = button, .icon = icon, .appName = name.TakeTaps()});
 }
 

@@ -11,7 +11,7 @@ namespace Tumbletile
 void UiMiniStoreAppIconButton::Initialize(GameEntry appData)
 {
     _appData = std::move(appData);
-    _panel = Owner()->GetInParent<UiMiniStoreIconsPanel>(Inactive::Include);
+    _panel = Owner()->GetInParent<UiMiniStoreIconsPanel>();
     _panel->OnOpen.Add(this, &UiMiniStoreAppIconButton::DispatchImpression);
     _panel->OnOpen.Add(this, &UiMiniStoreAppIconButton::UpdateView);
     _ui.button->OnClick.Add(this, &UiMiniStoreAppIconButton::OnClick);

@@ -2,7 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "platform/cross_promotion/cross_promo.h"
-#include "platform/cross_promotion/ui_mini_store_icons_panel.h"
+#include "platform/cross_promotion/mini_store/ui_mini_store_icons_panel.h"
 #include "runtime/random.h"
 #include "ui_toolkit/helpers/log_failure.h"
 #include "ui_toolkit/settings/services/settings_more_games_entry_view.h"

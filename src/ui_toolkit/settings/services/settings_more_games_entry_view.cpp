@@ -25,7 +25,8 @@ Ref<SettingsEntryView> BuildMoreGamesRow(Ui::Node parent)
     const SettingsRow row = BuildSettingsRow(parent, "MoreGames", RowKind::Button);
     const Ui::Node featured = Kit::Icon(row.line, "icons/gift", 96);
     BuildRowArrow(row.line);
-    return row.root.Add<SettingsMoreGamesEntryView>(row.parts, featured, featured->Get<AFeaturedIconHandler>());
+    return row.root.Add<SettingsMoreGamesEntryView>(
+        row.parts, featured, featured.Add<SettingsFeaturedIconHandler>(featured.Get<Ui::Image>()));
 }
 
 }

@@ -100,11 +100,10 @@ void DrawGlossy(Drawing& drawing, Rect face, float radius, float foot, Shades sh
 }
 
 /// A cream face would melt into a card without a line round it.
-void DrawButtonFace(Drawing& drawing, Rect face, float radius, float foot, Tone tone)
+void DrawButtonFace(Drawing& drawing, Rect face, float radius, float foot, Shades shades)
 {
-    const Shades shades = ShadesOf(tone);
     DrawGlossy(drawing, face, radius, foot, shades);
-    if (tone == Tone::Card)
+    if (shades.top == ShadesOf(Tone::Card).top)
         drawing.Stroke(face, radius, 4, shades.edge);
 }
 
@@ -117,20 +116,30 @@ float GlossyFoot(float height)
 
 Sprite Glossy(Tone tone, float height)
 {
+    return Glossy(ShadesOf(tone), height);
+}
+
+Sprite Glossy(Shades shades, float height)
+{
     const float foot = GlossyFoot(height);
     const float radius = std::round(std::min((height - foot) * 0.36f, 56.0f));
     const float side = radius + 8;
     Drawing drawing(2 * side + Middle, height);
-    DrawButtonFace(drawing, {2, 0, 2 * side + Middle - 4, height - foot}, radius, foot, tone);
+    DrawButtonFace(drawing, {2, 0, 2 * side + Middle - 4, height - foot}, radius, foot, shades);
     return drawing.Finish({side, radius + foot, side, radius + foot / 4});
 }
 
 Sprite GlossyDisc(Tone tone)
 {
+    return GlossyDisc(ShadesOf(tone));
+}
+
+Sprite GlossyDisc(Shades shades)
+{
     constexpr float Size = 160;
     const float foot = GlossyFoot(Size);
     Drawing drawing(Size, Size);
-    DrawButtonFace(drawing, {foot / 2, 0, Size - foot, Size - foot}, (Size - foot) / 2, foot, tone);
+    DrawButtonFace(drawing, {foot / 2, 0, Size - foot, Size - foot}, (Size - foot) / 2, foot, shades);
     return drawing.Finish();
 }
 

@@ -12,9 +12,11 @@ float GlossyFoot(float height);
 
 /// The face of a button or a title. It is best at `height`, and stretches to any other.
 Sprite Glossy(Tone tone, float height = 160);
+Sprite Glossy(Shades shades, float height);
 
 /// A glossy disc. It is not sliced.
 Sprite GlossyDisc(Tone tone);
+Sprite GlossyDisc(Shades shades);
 
 /// How much of a card's height its lip and shadow take.
 inline constexpr float CardFoot = 40;

@@ -49,7 +49,7 @@ PillParts Pill(Ui::Node parent, const Text& text, const PillOptions& options)
     const Ui::Node face = isButton ? MakePressable<Ui::Button>(pill) : pill;
     Ui::Insets textMargin = Ui::Insets::Symmetric(height * 0.3f, 0);
 
-    face.Icon(Frames::Pill(height)).Named("Frame").Fill({.left = options.icon.sprite ? height * 0.3f : 0});
+    pill.frame = face.Icon(Frames::Pill(height)).Named("Frame").Fill({.left = options.icon.sprite ? height * 0.3f : 0});
     if (options.icon.sprite)
     {
         pill.icon = Icon(face, options.icon, height * 1.25f).CenterAt(Anchor::Left, {height * 0.5f, 0});

@@ -20,6 +20,7 @@ struct PillOptions
 
 struct PillParts : LabelledParts
 {
+    Ui::Node frame = {};
     Ui::Node icon = {};
     Ui::Node plus = {};
 };

@@ -1,5 +1,7 @@
 #include "kit/palette.h"
 
+#include <algorithm>
+
 namespace Tumbletile::Kit
 {
 
@@ -23,6 +25,15 @@ Shades ShadesOf(Tone tone)
         break;
     }
     return {Color::Hex(0xC9CEDB), Color::Hex(0x969DB2), Color::Hex(0x5A6178)};
+}
+
+Shades ShadesAround(Color middle)
+{
+    const auto shade = [middle](float gain, float lift) {
+        const auto channel = [=](float value) { return std::clamp(value * gain + lift, 0.0f, 1.0f); };
+        return Color{channel(middle.r), channel(middle.g), channel(middle.b), 1};
+    };
+    return {.top = shade(1.15f, 0.1f), .bottom = shade(1.03f, -0.07f), .edge = shade(0.72f, -0.07f)};
 }
 
 }

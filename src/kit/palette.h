@@ -42,6 +42,9 @@ struct Shades
 
 Shades ShadesOf(Tone tone);
 
+/// Shades like a tone's, for a colour that a theme chooses.
+Shades ShadesAround(Color middle);
+
 namespace Palette
 {
 /// Text on a card.

@@ -148,6 +148,16 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
     EXPECT_TRUE(Shows("AskForLives"));
 }
 
+TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
+{
+    OpenAt(21);
+    requests->GeneratePlayerRequest();
+    AppTime::Get()->DebugMoveByDays(-400);
+    requests->DoUpdate();
+    EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::CAN_ASK_FOR_LIVES);
+    EXPECT_LT(requests->BotRequests().at(0)->StartDateTime, AppTime::Get()->CurrentDateTime().AddHours(1));
+}
+
 TEST_F(CommunityTest, OffersARetryWhileOffline)
 {
     Device::Settings::Set("online", false);

@@ -36,8 +36,9 @@ TEST_F(PersistedTimerTest, StoresItsRequestAndResumesInsideThePeriod)
 {
     const std::string start = std::to_string(DateTime::Now().Ticks());
     const auto timer = StartAndReturnAfter(20);
-    EXPECT_EQ(Prefs::GetString("key"), R"({"requestedDuration":18000000000,"requestedDate":)" + start +
-                                           R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true,"restartOnLoad":false})");
+    EXPECT_EQ(Prefs::GetString("key"),
+              R"({"requestedDuration":18000000000,"requestedDate":)" + start +
+                  R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true,"restartOnLoad":false})");
     EXPECT_TRUE(timer->Load());
     EXPECT_TRUE(timer->IsRunning());
     EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromMinutes(10));
@@ -79,9 +80,19 @@ TEST_F(PersistedTimerTest, CanBeRestartedFromItsCompletion)
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(PersistedTimerTest, NeverHasMoreThanOnePeriodLeftAfterTheClockWasSetBack)
+{
+    const auto timer = StartAndReturnAfter(-1'000'000);
+    timer->Load();
+    EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromMinutes(30));
+    Skip(30 * 60);
+    RunSeconds(1.5);
+    EXPECT_FALSE(timer->IsRunning());
+}
+
 TEST_F(PersistedTimerTest, TreatsAnUnreadableRequestAsAbsent)
 {
-    for (const char* stored : {"{broken", "null", R"({"requestedDuration":5,"requestedDate":-1})"})
+    for (const char* stored : {"{broken", "null", "{}", R"({"requestedDuration":5,"requestedDate":-1})"})
     {
         Prefs::SetString("key", stored);
         EXPECT_FALSE(NewTimer()->Load()) << stored;

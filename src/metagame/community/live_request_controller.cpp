@@ -97,6 +97,10 @@ void LiveRequestController::DoUpdate()
         Load();
 
     const DateTime now = Now();
+
+    // After the clock was set far back, the stored schedules would keep the community silent until it had caught up.
+    if (_data.lastRequestUpdateDateTime.value_or(now) - now > TimeSpan::FromDays(1))
+        DropSchedules();
     UpdateRequests(now);
     if (IsGenerationDue(now))
     {
@@ -104,6 +108,14 @@ void LiveRequestController::DoUpdate()
         UpdateRequests(now);
     }
     Save();
+}
+
+void LiveRequestController::DropSchedules()
+{
+    const std::vector<LiveRequest> dropped = GetAllBotAndPlayerRequestsList();
+    _data = {};
+    for (const LiveRequest& request : dropped)
+        OnRequestDeletedEvent.Invoke(request);
 }
 
 void LiveRequestController::UpdateRequests(DateTime now)
@@ -258,8 +270,9 @@ std::string LiveRequestController::GetRandomBotNameExcludingCurrentOnes() const
 
 std::string LiveRequestController::GetRandomBotNameExceptLatestOnes() const
 {
-    return PickName(
-        [this](const std::string& name) { return std::ranges::count(_data.lastBotNamesThatGaveHeartToUser, name) > 0; });
+    return PickName([this](const std::string& name) {
+        return std::ranges::count(_data.lastBotNamesThatGaveHeartToUser, name) > 0;
+    });
 }
 
 std::string LiveRequestController::PickName(const std::function<bool(const std::string&)>& isTaken) const

@@ -98,6 +98,7 @@ private:
     static DateTime Now();
     static const LiveRequestSystemProperties& Properties();
 
+    void DropSchedules();
     void UpdateRequests(DateTime now);
 
     /// Returns whether the request changed.

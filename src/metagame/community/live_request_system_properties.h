@@ -18,6 +18,12 @@ public:
     {
         field("HoursTillNextUserRequest", HoursTillNextUserRequest);
         field("RequestLifeTimeHours", RequestLifeTimeHours);
+        constexpr int HoursInYear = 365 * 24;
+        for (const int hours : {HoursTillNextUserRequest, RequestLifeTimeHours})
+        {
+            if (hours < 0 || hours > HoursInYear)
+                throw JsonException("the hours must lie between none and a year");
+        }
     }
 };
 

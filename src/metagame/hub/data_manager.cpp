@@ -34,7 +34,8 @@ void DataManager::OnCreate()
     _timeManager = std::make_shared<TimeManager>(*this);
     _timeManager->OnTimerRunOut.Add(this, &DataManager::OnTimeRunsOut);
     configuration.rewardsViewDatabase->Init();
-    _inventoryManager = std::make_shared<InventoryManager>(*configuration.inventoryDatabase, configuration.rewardsViewDatabase.Get());
+    _inventoryManager =
+        std::make_shared<InventoryManager>(*configuration.inventoryDatabase, configuration.rewardsViewDatabase.Get());
     _winningStreakController = std::make_shared<WinningStreakController>(configuration.winningStreakConfig.Get());
     _tutorialData = std::make_shared<TutorialData>(*_inventoryManager);
     _playerProfileData = std::make_shared<PlayerProfileData>(AppTime::Get());
@@ -58,9 +59,11 @@ Task<> DataManager::Initialize(Ref<IDuriRadiDurozavView> dezView)
     RewardedVideoManager::OnWillTryToShowRewardedVideoEvent().Add(this, &DataManager::OnWillTryToShowRewardedVideo);
     co_await LoadProgressionData();
 
-    _nextLevelInformation = GetLevelInformation(GlobalLevelIndex());
-    _dezStateMachine = std::make_unique<GameFlowStateMachine>(GameConfiguration::Get().monetizationStrategy,
-        [](GameFlowState state) { DuriRadiDurozavEventsManager::Get()->OnGameFlowChanged(state); });
+    LookUpNextLevel();
+    _dezStateMachine =
+        std::make_unique<GameFlowStateMachine>(GameConfiguration::Get().monetizationStrategy, [](GameFlowState state) {
+            DuriRadiDurozavEventsManager::Get()->OnGameFlowChanged(state);
+        });
     _winningStreakController->SubscribeToLevelWonEvent();
     DuriRadiDurozavEventsManager::Get()->OnGameLoaded(_userProgressionSave);
     if (NextLevelOpensByItself())

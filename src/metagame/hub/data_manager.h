@@ -262,6 +262,7 @@ private:
     void ContinueGame() { StartLevelTimer(); }
     void OnTimeRunsOut();
     void IncreaseGlobalLevelIndex();
+    void LookUpNextLevel();
     void ShowResultsPanel();
     void ShowRevivePanel();
     void Revive(bool usingCoins, bool userInitiallyPressedCloseOnRevive);

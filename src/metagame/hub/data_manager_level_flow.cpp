@@ -240,6 +240,11 @@ void DataManager::OnLevelWon()
 void DataManager::IncreaseGlobalLevelIndex()
 {
     _userProgressionSave.IncreaseCurrentLevelIndex();
+    LookUpNextLevel();
+}
+
+void DataManager::LookUpNextLevel()
+{
     _nextLevelInformation = GetLevelInformation(GlobalLevelIndex());
     const auto& theme = _nextLevelInformation.levelTheme;
     if (theme && theme->ColorPalette())

@@ -89,9 +89,10 @@ Ref<LivesBankController> BuildLivesBank(Ui::Node page, Ui::Node content, Ref<Liv
     // The page slides in with the navigation, so the panel itself is open from the start and has no animation.
     const auto panel = content.Add<LivesBankViewMain>(PanelSetup{
         .container = column,
-        .settings = {.openAnimation = PanelAnimation::None, .closeAnimation = PanelAnimation::None, .startDisabled = false},
+        .settings = {.openAnimation = PanelAnimation::None,
+                     .closeAnimation = PanelAnimation::None,
+                     .startDisabled = false},
     });
-    content.Get<Ui::CanvasGroup>();
     return page.Add<LivesBankController>({
         .properties = AssetLink<LivesBankProperties>("community/lives_bank").Get(),
         .challengeDataManager = page.Add<LivesBankDataManager>(),

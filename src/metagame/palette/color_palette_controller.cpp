@@ -24,7 +24,7 @@ const ColorPaletteAsset& Active()
 
 void Initialize()
 {
-    // The first scene may already have brought the palette of the player's level.
+    // The first scene may already have asked for a colour.
     if (ActiveSlot())
         return;
     ActiveSlot() = *GameConfiguration::Get().colorPalette;

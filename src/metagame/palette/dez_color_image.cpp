@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "kit/frames.h"
 #include "metagame/palette/color_palette_controller.h"
 
 namespace Tumbletile
@@ -15,7 +16,22 @@ void DEZColorImage::OnStart()
 
 void DEZColorImage::ApplyColor()
 {
-    Owner()->Get<Ui::Image>()->SetColor(ColorPaletteController::GetColor(_color));
+    const auto image = Owner()->Get<Ui::Image>();
+    const Color color = ColorPaletteController::GetColor(_color);
+    if (_painter)
+        image->SetSprite(_painter(color));
+    else
+        image->SetColor(color);
+}
+
+DEZColorImage::Painter Painters::Glossy(float height)
+{
+    return [height](Color color) { return Kit::Frames::Glossy(Kit::ShadesAround(color), height); };
+}
+
+DEZColorImage::Painter Painters::Pill(float height)
+{
+    return [height](Color color) { return Kit::Frames::Pill(height, color); };
 }
 
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "metagame/palette/color_palette_asset.h"
 
+#include <functional>
+
 namespace Tumbletile
 {
 
@@ -10,7 +12,11 @@ namespace Tumbletile
 class DEZColorImage : public Component
 {
 public:
-    explicit DEZColorImage(DezColorType color) : _color(color) {}
+    /// Draws a shaded frame in a colour, which a tint could not do.
+    using Painter = std::function<Sprite(Color)>;
+
+    /// Without a painter the image is tinted.
+    explicit DEZColorImage(DezColorType color, Painter painter = {}) : _color(color), _painter(std::move(painter)) {}
 
     void OnStart() override;
 
@@ -18,6 +24,14 @@ private:
     void ApplyColor();
 
     DezColorType _color;
+    Painter _painter;
 };
+
+/// Painters of the kit's frames.
+namespace Painters
+{
+DEZColorImage::Painter Glossy(float height);
+DEZColorImage::Painter Pill(float height);
+}
 
 }

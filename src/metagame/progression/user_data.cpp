@@ -1,6 +1,7 @@
 #include "metagame/progression/user_data.h"
 
 #include "engine/storage/prefs.h"
+#include "metagame/storage/stored_json.h"
 
 namespace Tumbletile::UserData
 {
@@ -8,6 +9,11 @@ namespace Tumbletile::UserData
 void Data::Load()
 {
     _currentLevelIndex = Prefs::GetInt(GameDataCacheKey, 1);
+    if (_currentLevelIndex >= 1)
+        return;
+    ReportUnreadableRecord(GameDataCacheKey,
+                           std::make_exception_ptr(ArgumentOutOfRangeException("Levels count from 1")));
+    _currentLevelIndex = 1;
 }
 
 void Data::Save() const

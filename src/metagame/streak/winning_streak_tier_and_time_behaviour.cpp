@@ -13,9 +13,8 @@ namespace Tumbletile
 void WinningStreakTierUnlockActiveTime::Fields(JsonFields& field)
 {
     field.Required("levelsToUnlock", levelsToUnlock);
-    field.Required("rewardMinutes", rewardMinutes);
-    if (levelsToUnlock < 1 || rewardMinutes < 1)
-        throw JsonException("a tier needs at least one win and one minute");
+    if (levelsToUnlock < 1)
+        throw JsonException("a tier needs at least one win");
 }
 
 void WinningStreakTierAndTimeBehaviour::Initialize()
@@ -52,7 +51,7 @@ void WinningStreakTierAndTimeBehaviour::CountWin()
 
     _data.currentLevelProgress = 0;
     _data.currentWinningStreak = ++_data.tierCompleted;
-    const auto reward = BaseReward::Unlimited(ConstantsDEZ::WINNING_STREAK_KEY, reached->rewardMinutes);
+    const BaseReward& reward = _tierRewards.at(reached - _tiers.begin());
     DataManager::Get()->UpdateUserInventoryFromRewards({reward}, false);
 }
 
@@ -120,7 +119,7 @@ std::pair<int, int> WinningStreakTierAndTimeBehaviour::GetCurrentNumberOfLevelsT
 
 std::pair<int, int> WinningStreakTierAndTimeBehaviour::GetTierRewardTimeAndRequirementsForTexts(int tier) const
 {
-    return {_tiers.at(tier).rewardMinutes, GetLevelsToUnlock(tier)};
+    return {_tierRewards.at(tier).First().rewardAmount, GetLevelsToUnlock(tier)};
 }
 
 void WinningStreakTierAndTimeBehaviour::DebugResetCompletely(bool includeActivation)
@@ -139,8 +138,9 @@ void WinningStreakTierAndTimeBehaviour::Fields(JsonFields& field)
     AWinningStreakBehaviour::Fields(field);
     field("noOfHiddenLevelsToShowPopup", _noOfHiddenLevelsToShowPopup);
     field.Required("tiers", _tiers);
-    if (std::ssize(_tiers) != GetMaxStreak())
-        throw JsonException("needs as many entries as MaxStreak says", "tiers");
+    field.Required("tierRewards", _tierRewards);
+    if (std::ssize(_tiers) != GetMaxStreak() || _tierRewards.size() != _tiers.size())
+        throw JsonException("needs as many tiers and tierRewards as MaxStreak says");
 }
 
 void WinningStreakTierAndTimeBehaviour::WinningStreakData::Fields(JsonFields& field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metagame/rewards/base_reward.h"
 #include "metagame/streak/winning_streak_behaviour.h"
 #include "runtime/event.h"
 
@@ -10,11 +11,10 @@ namespace Tumbletile
 
 class BaseTimerController;
 
-/// One tier of the streak: the counted wins it needs, and the minutes of boosted levels it grants.
+/// One tier of the streak: the counted wins that it needs.
 struct WinningStreakTierUnlockActiveTime
 {
     int levelsToUnlock = 0;
-    int rewardMinutes = 0;
 
     void Fields(JsonFields& field);
 };
@@ -84,6 +84,9 @@ private:
     void ResetCompletelyOrCurrentWinningStreak();
 
     std::vector<WinningStreakTierUnlockActiveTime> _tiers;
+
+    /// One for each tier. Its first content is the time of the streak item, in minutes.
+    RewardList _tierRewards;
 
     /// In each launch, so many wins pass before any is counted; the last of them announces the streak.
     int _noOfHiddenLevelsToShowPopup = 5;

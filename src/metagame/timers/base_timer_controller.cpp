@@ -113,8 +113,8 @@ void BaseTimerController::CatchUp(DateTime now)
     const TimeSpan remaining = request.TimeToPeriodEnd(now);
     const TimeSpan spent = std::max(request.RequestedDuration() - remaining, TimeSpan::Zero());
 
-    Debug::Log(
-        Format("SET TIMER STATE OFFLINE AND GET REMAINING {0} REMAINING MINUTES FOR TIMER: {1}", timesPassed, remaining));
+    Debug::Log(Format("SET TIMER STATE OFFLINE AND GET REMAINING {0} REMAINING MINUTES FOR TIMER: {1}", timesPassed,
+                      remaining));
     Debug::Log(Format("SET TIMER STATE OFFLINE AND GET REMAINING {0} requested date before: {1}", name,
                       request.RequestedDate()));
     request.requestedDate = (now - spent).Ticks();
@@ -123,8 +123,18 @@ void BaseTimerController::CatchUp(DateTime now)
     OnLoad(timesPassed, spent.Ticks());
 }
 
+// Otherwise a clock that was set back by a year would add that year to the countdown.
+void BaseTimerController::RestartIfAheadOfTheClock()
+{
+    if (_timerRequestData->RequestedDate() <= appTime->CurrentDeviceTime())
+        return;
+    _timerRequestData->ChangeDuration(_timerRequestData->RequestedDuration(), *appTime);
+    Save();
+}
+
 void BaseTimerController::OnTimeRemainingUpdate()
 {
+    RestartIfAheadOfTheClock();
     const TimerRequestData request = *_timerRequestData;
     const unsigned run = _run;
     _timeRemaining = request.RequestedDuration() - (appTime->CurrentDeviceTime() - request.RequestedDate());

@@ -56,6 +56,7 @@ protected:
 private:
     void ContinueTimer();
     void CatchUp(DateTime now);
+    void RestartIfAheadOfTheClock();
     Task<> RunUpdates(unsigned run);
 
     std::optional<TimerRequestData> _timerRequestData;

@@ -33,11 +33,11 @@ TimeSpan TimerRequestData::TimeToPeriodEnd(DateTime now) const
 
 void TimerRequestData::Fields(JsonFields& field)
 {
-    field("requestedDuration", requestedDuration);
+    field.Required("requestedDuration", requestedDuration);
     TicksField(field, "requestedDate", requestedDate);
-    field("updateInterval", updateInterval);
-    field("elapseOffline", elapseOffline);
-    field("continueOnLoad", continueOnLoad);
+    field.Required("updateInterval", updateInterval);
+    field.Required("elapseOffline", elapseOffline);
+    field.Required("continueOnLoad", continueOnLoad);
     field("restartOnLoad", restartOnLoad);
     if (field.IsReading() && (requestedDuration > DateTime::MaxTicks || requestedDuration < -DateTime::MaxTicks))
         throw JsonException("is longer than the calendar", "requestedDuration");

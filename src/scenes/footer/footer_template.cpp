@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "metagame/community/community_screens.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/palette/dez_color_image.h"
 #include "scenes/footer/footer_button.h"
 #include "scenes/footer/footer_controller.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
@@ -25,7 +26,6 @@ constexpr float RaisedTabRise = 44;
 
 /// How far the bar reaches down, behind an ad or a system bar.
 constexpr float BarSkirt = 400;
-constexpr Color BarColor = Color::Hex(0x2358B8);
 
 struct TabLook
 {
@@ -45,9 +45,9 @@ Ui::Node ClearArea(Ui::Node parent)
 Ui::Node BuildBar(Ui::Node parent)
 {
     const Ui::Node bar = ClearArea(parent).Child("Footer").Dock(Ui::Edge::Bottom, BarHeight);
-    bar.Block(BarColor).Fill({.bottom = -BarSkirt});
+    bar.Block(Color::White()).Fill({.bottom = -BarSkirt}).With<DEZColorImage>(DezColorType::NavigationBarBaseColor);
     bar.Block(Color::White().WithAlpha(0.1f)).Dock(Ui::Edge::Top, BarHeight * 0.42f);
-    bar.Block(Kit::ShadesOf(Tone::Calm).top).Dock(Ui::Edge::Top, 8);
+    bar.Block(Color::White()).Dock(Ui::Edge::Top, 8).With<DEZColorImage>(DezColorType::NavigationBarCircleColor);
     bar.Block(Kit::Palette::Navy.WithAlpha(0.3f)).Dock(Ui::Edge::Top, 6, {.top = -6});
     return bar;
 }
@@ -74,8 +74,9 @@ FooterController::Tab BuildTab(Ui::Node bar, int page, const TabLook& look, Ui::
 
     const Ui::Node highlight = face.Child("Highlight").Hidden();
     highlight.Icon(Kit::Frames::Glossy(Tone::Calm, 250))
-        .Fill({.left = -2, .right = -2, .top = -RaisedTabRise, .bottom = -22});
-    Kit::Title(highlight, look.caption, Tone::Calm, 50).Size(240, 64).At(Anchor::Bottom, {0, 18});
+        .Fill({.left = -2, .right = -2, .top = -RaisedTabRise, .bottom = -22})
+        .With<DEZColorImage>(DezColorType::NavigationBarSelectedColor, Painters::Glossy(250));
+    Kit::Label(highlight, look.caption, {.size = 50, .wrap = false}).Size(240, 64).At(Anchor::Bottom, {0, 18});
     const Ui::Node selectedIcon = Kit::Icon(face, look.icon, 172).Offset({0, 66}).Hidden();
 
     const auto button = tab.Add<FooterButton>({.dividersToDisable = std::move(dividers), .highlight = highlight});

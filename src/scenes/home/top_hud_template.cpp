@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "metagame/palette/dez_color_image.h"
 #include "platform/localization/localized_rich_text.h"
 #include "scenes/home/top_hud_panel.h"
 #include "ui_toolkit/audio/button_sounds.h"
@@ -49,6 +50,10 @@ TopHudParts BuildHomeTopHud(Ui::Node parent)
     bar.Spacer();
     const auto settings = Kit::IconButton(bar, "SettingsButton", Tone::Calm, "glyphs/gear", 124);
     settings.Add<PopupOpenButtonSound>();
+
+    settings.frame.Add<DEZColorImage>(DezColorType::HomeSceneSettingsTopHud, Painters::Glossy(124));
+    for (const Ui::Node& frame : {coins.frame, lives.frame})
+        frame.Add<DEZColorImage>(DezColorType::HomeTopHudHeartsAndCoinsBackground, Painters::Pill(PillHeight));
 
     const auto panel = bar.Add<TopHudPanel>({
         .horizontalLayoutGroup = bar,

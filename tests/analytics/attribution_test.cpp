@@ -5,6 +5,7 @@
 #include "app_core/backend/firebase_core.h"
 #include "app_core/events/event_manager.h"
 #include "engine/storage/prefs.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {
@@ -74,6 +75,12 @@ TEST_F(Attribution, ALateCampaignIsReportedByTheNextLaunch)
     EXPECT_EQ(Device::Journal::Read("analytics_properties").back().ToString(),
               R"({"service":"firebase","name":"ua_cat","value":"ORGANIC"})");
     EXPECT_FALSE(Prefs::HasKey(Mediator::CampaignPrefsKey));
+}
+
+TEST(ConversionData, KeepsTheDetailsWhateverTheirType)
+{
+    const auto data = FromJsonText<AppsFlyerConversionData>(R"({"iscache": true, "af_cpi": null, "agency": "a"})");
+    EXPECT_EQ(data.details.at("iscache") + data.details.at("af_cpi") + data.details.at("agency"), "truea");
 }
 
 }

@@ -6,6 +6,7 @@
 #include "app_core/events/event_manager.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "migration_mocks.h"
 
 namespace Tumbletile
 {
@@ -166,6 +167,35 @@ TEST_F(CustomEventRules, TheEarlierAppsDataIsTakenOverOnce)
     EXPECT_EQ(data.dailySessionTimeStamp, DateTime(2019, 9, 18));
     EXPECT_THAT(data.triggeredConditions, ElementsAre("evt_OpenAppD1"));
     EXPECT_THAT(migrator.GetStateString(), testing::HasSubstr("Has Migrated: True"));
+}
+
+TEST_F(CustomEventRules, AForcedMigrationAddsTheCountersAgainButNotTheNames)
+{
+    using enum CustomEventTrigger;
+    MockNativeCustomEvents engine;
+    const auto native = std::make_shared<MockiOSPrefsSystem>();
+    CustomEventsIosMigrator::Initialize(engine, native);
+    auto& migrator = *CustomEventsIosMigrator::Instance();
+    migrator.Migrate(false, false);
+    migrator.Migrate(true, true);
+
+    const Data& data = engine.GetData();
+    EXPECT_THAT((std::array{data.Count(StartSession), data.Count(StartGame), data.Count(EndGame),
+                            data.Count(DailySession), data.Count(SecondsPlayed)}),
+                ElementsAre(2, 2, 2, 1, 120));
+    EXPECT_EQ(data.triggeredConditions.size(), 35u);
+    EXPECT_FALSE(native->HasKey("ZQApStNOK") || native->HasKey("ZQApStIDk"));
+    migrator.ClearMigrationKey();
+    EXPECT_FALSE(migrator.HasMigrated());
+}
+
+TEST_F(CustomEventRules, AbsentEntriesDoNotSpoilTheOtherRules)
+{
+    Launch();
+    remote.Fetch(CustomEventLib::RemoteConfigKey, R"({"Conditions": [null,
+        {"Name": "no_limit", "Conditions": [[]]}, {"Name": "no_conditions", "Limit": {}, "Conditions": null},
+        {"Name": "sound", "Limit": {}, "Conditions": [[{"Metric": 2, "MinValue": 1}]]}]})");
+    EXPECT_THAT(frameworks.sent, ElementsAre("sound"));
 }
 
 }

@@ -9,6 +9,7 @@
 #include "device/backend/crash_reporter.h"
 #include "device/system_info.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile::Analytics
 {
@@ -54,9 +55,7 @@ Manager::Providers MakeProviders(IFacebookManager* facebookManager, const Analyt
 
 Ref<SceneObject> NewTrackerObject(std::string name)
 {
-    const auto object = SceneObject::Create(std::move(name));
-    object->MakePersistent();
-    return Shared().trackers.emplace_back(object);
+    return Shared().trackers.emplace_back(CreatePersistentObject(std::move(name)));
 }
 
 }

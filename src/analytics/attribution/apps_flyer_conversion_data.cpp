@@ -12,6 +12,24 @@ constexpr const char* NonOrganicString = "Non-organic";
 constexpr const char* OrganicString = "Organic";
 constexpr const char* AppsFlyerCampaignIdentifier = "UACAT";
 
+// clang-format off
+constexpr const char* DetailKeys[] = {
+    "adgroup", "retargeting_conversion_type", "campaign_id", "iscache", "install_time", "adgroup_id", "af_sub5l",
+    "click_time", "agency", "cost_cents_USD", "advertising_id", "adset", "af_sub3", "http_referrer", "orig_cost",
+    "af_sub4", "af_cpi", "af_sub1", "af_click_lookback", "af_sub2",
+};
+// clang-format on
+
+/// The service sends some of its details as numbers or booleans.
+struct AnyValueAsText
+{
+    static Json Write(const std::string& text) { return text; }
+    static std::string Read(const Json& json)
+    {
+        return json.IsString() || json.IsNull() ? FromJson<std::string>(json) : json.ToString();
+    }
+};
+
 }
 
 void AppsFlyerConversionData::Fields(JsonFields& field)
@@ -23,6 +41,9 @@ void AppsFlyerConversionData::Fields(JsonFields& field)
     field("af_siteid", siteId);
     field("af_keywords", keywords);
     field("is_first_launch", isFirstLaunch);
+    for (const char* key : DetailKeys)
+        if (field.IsReading() || details.contains(key))
+            field(key, details[key], AnyValueAsText{});
 }
 
 std::string AppsFlyerConversionData::ExtractedCampaign() const

@@ -27,6 +27,8 @@ struct AppsFlyerConversionData
     std::string siteId = {};
     std::string keywords = {};
     bool isFirstLaunch = false;
+    /// The service's other texts, by its own keys. The game reads none of them.
+    OrderedMap<std::string, std::string> details = {};
 
     void Fields(JsonFields& field);
 

@@ -9,6 +9,7 @@
 #include "engine/host/application.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 #include "platform/consent/consent_manager.h"
 #include "runtime/json_record.h"
 
@@ -16,12 +17,6 @@ namespace Tumbletile
 {
 namespace
 {
-
-Ref<AppsFlyerManager>& Slot()
-{
-    static Ref<AppsFlyerManager> instance;
-    return instance;
-}
 
 void StartSdk()
 {
@@ -41,14 +36,14 @@ void AppsFlyerManager::Init()
 
 Ref<AppsFlyerManager> AppsFlyerManager::Instance()
 {
-    return Slot();
+    return InstanceSlot<AppsFlyerManager>();
 }
 
 void AppsFlyerManager::OnCreate()
 {
-    if (Slot())
+    if (InstanceSlot<AppsFlyerManager>())
         return DestroyComponent();
-    Slot() = this;
+    InstanceSlot<AppsFlyerManager>() = this;
     Owner()->MakePersistent();
 }
 

@@ -6,6 +6,7 @@
 #include "device/backend/crash_reporter.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile
 {
@@ -58,9 +59,7 @@ void CustomEventLib::Initialize(IRemoteConfig& remoteConfig, std::unique_ptr<ICu
     eventManager.GameRoundFinished.Add(this, [this] { IncreaseEvent(CustomEventTrigger::EndGame, 1, true); });
     eventManager.GameRoundStarted.Add(this, [this] { IncreaseEvent(CustomEventTrigger::StartGame, 1, true); });
 
-    const auto tracker = SceneObject::Create("CustomEventLib - ValueTracker");
-    tracker->MakePersistent();
-    tracker->Add<PlaytimeTracker>(this);
+    CreatePersistentObject("CustomEventLib - ValueTracker")->Add<PlaytimeTracker>(this);
     StartRoutine(CheckTriggersLoop());
     Device::CrashReporter::Get().Log("Cel init");
     RegisterStartSession();

@@ -7,19 +7,19 @@ namespace Tumbletile
 
 float CustomEventsDataProvider::InterstitialRatio() const
 {
-    const auto ads = Ads::Instance();
+    const auto ads = Ads::UnsafeInstance();
     return ads ? ads->Stats().GetSuccessShowRatioOfAdType(ZQAdType::Interstitial) : 0;
 }
 
 float CustomEventsDataProvider::AllAdsRatio() const
 {
-    const auto ads = Ads::Instance();
+    const auto ads = Ads::UnsafeInstance();
     return ads ? ads->Stats().GetSuccessShowRatioOfAllAds() : 0;
 }
 
 std::int64_t CustomEventsDataProvider::CumulativeLtv() const
 {
-    const auto ads = Ads::Instance();
+    const auto ads = Ads::UnsafeInstance();
     return ads ? ads->Stats().CumulativeLtv() : 0;
 }
 

@@ -5,33 +5,19 @@
 #include "device/backend/crash_reporter.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile
 {
-namespace
-{
-
-Ref<DefaultFrameworks>& Slot()
-{
-    static Ref<DefaultFrameworks> instance;
-    return instance;
-}
-
-}
 
 Ref<DefaultFrameworks> DefaultFrameworks::Instance()
 {
-    return Slot();
+    return InstanceSlot<DefaultFrameworks>();
 }
 
 Ref<DefaultFrameworks> DefaultFrameworks::CreateInstance()
 {
-    if (!Slot())
-    {
-        Slot() = SceneObject::Create("CustomEventLib - DefaultFrameworks")->Add<DefaultFrameworks>();
-        Slot()->Owner()->MakePersistent();
-    }
-    return Slot();
+    return InstanceOnOwnObject<DefaultFrameworks>("CustomEventLib - DefaultFrameworks");
 }
 
 void DefaultFrameworks::SendToAllServices(IFacebookManager& facebook, const std::string& eventName)

@@ -35,6 +35,21 @@ float ValueOf(Metric metric, const ICustomEventLib& eventLib)
     return -1;
 }
 
+/// A null in the list of rules is skipped, and does not make the others unreadable.
+struct WithoutAbsentEntries
+{
+    static Json Write(const std::vector<ComposedRule>& rules) { return ToJson(rules); }
+
+    static std::vector<ComposedRule> Read(const Json& json)
+    {
+        std::vector<ComposedRule> rules;
+        for (auto& rule : FromJson<std::vector<std::optional<ComposedRule>>>(json))
+            if (rule)
+                rules.push_back(std::move(*rule));
+        return rules;
+    }
+};
+
 }
 
 void Rule::Fields(JsonFields& field)
@@ -73,7 +88,7 @@ bool ComposedRule::operator==(const ComposedRule& other) const
 
 void RemoteConfiguration::Fields(JsonFields& field)
 {
-    field("Conditions", conditions);
+    field("Conditions", conditions, WithoutAbsentEntries{});
 }
 
 std::string ValidateConditionName(const std::string& name)

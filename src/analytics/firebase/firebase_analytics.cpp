@@ -20,12 +20,6 @@ Device::FirebaseAnalyticsSdk& Sdk()
 
 }
 
-FirebaseAnalytics& FirebaseAnalytics::Instance()
-{
-    static FirebaseAnalytics instance;
-    return instance;
-}
-
 void FirebaseAnalytics::IdentifyUser(const std::string& userId)
 {
     Sdk().SetUserProperty(Device::FirebaseAnalyticsSdk::UserPropertySignUpMethod, "Google");

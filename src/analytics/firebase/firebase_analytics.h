@@ -1,16 +1,15 @@
 #pragma once
 
 #include "analytics/firebase/firebase_analytics_interface.h"
+#include "foundation/singletons/singleton.h"
 
 namespace Tumbletile
 {
 
 /// Keeps collection off until the terms are accepted, except for American players. It applies no name rules.
-class FirebaseAnalytics final : public IFirebaseAnalytics
+class FirebaseAnalytics final : public IFirebaseAnalytics, public Singleton<FirebaseAnalytics>
 {
 public:
-    static FirebaseAnalytics& Instance();
-
     /// Gives the SDK the user, the sign-up method and the session's time-out.
     static void IdentifyUser(const std::string& userId);
 

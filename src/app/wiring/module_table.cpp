@@ -1,9 +1,9 @@
 #include "app/wiring/service_library.h"
 
-#include "ads/ads.h"
 #include "analytics/api/analytics.h"
 #include "analytics/custom_events/custom_event_lib.h"
 #include "analytics/custom_events/default_frameworks.h"
+#include "analytics/migration/inventory_legacy_storage.h"
 #include "app/wiring/advertising.h"
 #include "app/wiring/analytics.h"
 #include "app/wiring/platform_services.h"
@@ -30,7 +30,9 @@ void StartAnrWatchCat()
 
 void StartInventory()
 {
-    MainLib::Inventory::CreateInstance()->Initialize(*DataCloud::Instance(), RemoteConfig::Instance());
+    const auto inventory = MainLib::Inventory::CreateInstance();
+    inventory->Initialize(*DataCloud::Instance(), RemoteConfig::Instance());
+    InventoryLegacyStorage{*inventory}.MigrateRemoveAds(AppDeclinationManager::Current()->ads.removeAdsProductId);
 }
 
 }
@@ -110,13 +112,7 @@ void AddServiceModules(MainLibInitializer& library)
     });
 
     // 17. Ads (asynchronous)
-    library.AddModule({
-        .name = "Ads",
-        .createInstance = Ads::Instance,
-        .initialize = StartAds,
-        .statusProvider = [] { return Ads::Instance().Get(); },
-        .asynchronous = true,
-    });
+    library.AddModule({.name = "Ads", .initialize = StartAds, .asynchronous = true});
 
     // 18. The AI logger
 }

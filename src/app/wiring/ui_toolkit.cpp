@@ -1,6 +1,7 @@
 #include "app/wiring/ui_toolkit.h"
 
 #include "foundation/events/game_event_listener.h"
+#include "foundation/singletons/instance_slot.h"
 #include "kit/canvases.h"
 #include "level_hud/effects/krl_sounds_configuration.h"
 #include "metagame/config/game_configuration.h"
@@ -55,7 +56,7 @@ void CreateUiToolkit()
 {
     KRLSoundsConfiguration::Load();
     BuildAudioManager();
-    SceneObject::Create("HapticsManager")->Add<HapticsManager>()->Owner()->MakePersistent();
+    CreatePersistentObject("HapticsManager")->Add<HapticsManager>();
     PoolManager::CreatePoolManager();
     BackButtonController::Create();
     BannerHeightSupplier::Inject();

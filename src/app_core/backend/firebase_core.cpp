@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile
 {
@@ -38,12 +39,6 @@ Task<Device::DependencyStatus> CheckDependencies()
 
 }
 
-FirebaseCore& FirebaseCore::Instance()
-{
-    static FirebaseCore instance;
-    return instance;
-}
-
 void FirebaseCore::Initialize()
 {
     Instance().InitializeAsync().Forget();
@@ -53,9 +48,7 @@ Task<> FirebaseCore::AfterSceneLoad()
 {
     while (!Instance().IsReady())
         co_await DelayRealtime(ReadyPollSeconds);
-    const auto object = SceneObject::Create("FirebaseCore - FirebaseCoreBehaviour");
-    object->MakePersistent();
-    object->Add<FirebaseCoreBehaviour>();
+    CreatePersistentObject("FirebaseCore - FirebaseCoreBehaviour")->Add<FirebaseCoreBehaviour>();
 }
 
 bool FirebaseCore::CanProceedToGameplay() const
@@ -77,11 +70,6 @@ Task<> FirebaseCore::InitializeAsync()
     co_await _remoteConfigMediator.InitializeRemoteConfigAsync(RemoteConfig::Instance(), FirebaseAnalytics::Instance(),
                                                                EventManager::Instance());
     co_await FirebaseInstallations::Instance().InitializeAsync();
-}
-
-void SetAnalyticsUserProperty(std::string_view name, std::string value)
-{
-    FirebaseAnalytics::Instance().SetUserPropertyAsync(std::string(name), std::move(value));
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/attribution/appsflyer_remote_config_mediator.h"
+#include "foundation/singletons/singleton.h"
 
 namespace Tumbletile
 {
@@ -19,11 +20,9 @@ public:
 };
 
 /// Brings up the backend's services in order: crash reports, analytics, remote configuration, installations.
-class FirebaseCore final : public IFirebaseCore
+class FirebaseCore final : public IFirebaseCore, public Singleton<FirebaseCore>
 {
 public:
-    static FirebaseCore& Instance();
-
     /// Start-up hook before the first scene: starts the chain.
     static void Initialize();
     /// Start-up hook: once the backend is ready, keeps the crash report's network, focus and quit keys up to date.
@@ -37,8 +36,5 @@ private:
     AppsflyerRemoteConfigMediator _remoteConfigMediator;
     bool _isReady = false;
 };
-
-/// Sets an analytics user property once the backend is ready.
-void SetAnalyticsUserProperty(std::string_view name, std::string value);
 
 }

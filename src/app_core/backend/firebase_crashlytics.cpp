@@ -25,12 +25,6 @@ void FollowConsent(IWithdrawableConsentProvider& consent)
 
 }
 
-FirebaseCrashlytics& FirebaseCrashlytics::Instance()
-{
-    static FirebaseCrashlytics instance;
-    return instance;
-}
-
 bool FirebaseCrashlytics::IsReady() const
 {
     const IFirebaseCore* core = _firebaseCore;

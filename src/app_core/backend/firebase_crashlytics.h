@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/singletons/singleton.h"
 #include "runtime/task.h"
 
 #include <atomic>
@@ -13,12 +14,10 @@ class IFirebaseCore;
 
 /// Crash reports. Their collection follows the advertising consent. Any thread may report: each operation waits until
 /// the backend is ready, and need not be awaited.
-class FirebaseCrashlytics
+class FirebaseCrashlytics : public Singleton<FirebaseCrashlytics>
 {
 public:
     static constexpr int AwaitReadyMillisecondsDelay = 50;
-
-    static FirebaseCrashlytics& Instance();
 
     bool IsReady() const;
     Task<> InitializeAsync(const IFirebaseCore& firebaseCore);

@@ -39,12 +39,6 @@ Task<std::string> FetchIdAsync()
 
 }
 
-FirebaseInstallations& FirebaseInstallations::Instance()
-{
-    static FirebaseInstallations instance;
-    return instance;
-}
-
 Task<> FirebaseInstallations::InitializeAsync()
 {
     _token = co_await FetchWithRetries(&FetchTokenAsync, EmptyToken);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/singletons/singleton.h"
 #include "runtime/event.h"
 #include "runtime/task.h"
 
@@ -9,14 +10,12 @@ namespace Tumbletile
 {
 
 /// Fetches this installation's token and then its id, once for each launch.
-class FirebaseInstallations
+class FirebaseInstallations : public Singleton<FirebaseInstallations>
 {
 public:
     /// What stands for a value that could not be had.
     static constexpr std::string_view EmptyToken = "EmptyToken";
     static constexpr std::string_view EmptyId = "EmptyId";
-
-    static FirebaseInstallations& Instance();
 
     /// Each is raised once, with the final value.
     Event<const std::string&> OnTokenReady;

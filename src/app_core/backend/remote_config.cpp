@@ -71,12 +71,6 @@ void IRemoteConfig::WarnOfUnreadable(std::string_view key, std::string_view logT
     FirebaseCrashlytics::Instance().LogAsync(message);
 }
 
-IRemoteConfig& RemoteConfig::Instance()
-{
-    static RemoteConfig instance;
-    return instance;
-}
-
 Task<> RemoteConfig::InitializeAsync()
 {
     _status = RemoteConfigStatus::SettingDefaults;

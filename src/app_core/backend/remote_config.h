@@ -2,6 +2,7 @@
 
 #include "device/backend/config_value.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/singletons/singleton.h"
 #include "runtime/event.h"
 #include "runtime/task.h"
 #include "runtime/time_span.h"
@@ -102,11 +103,9 @@ private:
 };
 
 /// The game's one gateway to the backend's remote configuration. Main thread only, but for `Status`.
-class RemoteConfig final : public IRemoteConfig
+class RemoteConfig final : public IRemoteConfig, public Singleton<RemoteConfig>
 {
 public:
-    static IRemoteConfig& Instance();
-
     Task<> InitializeAsync() override;
     Task<> BringOnlineAsync() override;
 

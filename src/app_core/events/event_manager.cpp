@@ -3,12 +3,6 @@
 namespace Tumbletile
 {
 
-EventManager& EventManager::Instance()
-{
-    static EventManager instance;
-    return instance;
-}
-
 EventManager::EventManager()
 {
     const auto count = [](Event<>& event, int& counter) { event.Add([&counter] { ++counter; }); };

@@ -2,6 +2,7 @@
 
 #include "ads/zq_ad_type.h"
 #include "app_core/events/user_distractions_handler.h"
+#include "foundation/singletons/singleton.h"
 #include "runtime/event.h"
 
 namespace Tumbletile
@@ -26,7 +27,7 @@ public:
 };
 
 /// The service library's event hub: ads, rounds, purchases and attribution. It also queues the deferred popups.
-class EventManager : public IEventManager
+class EventManager : public IEventManager, public Singleton<EventManager>
 {
 public:
     /// How often each ad event has been raised since the launch.
@@ -48,8 +49,6 @@ public:
         int clickBanner = 0;
         int clickMrec = 0;
     };
-
-    static EventManager& Instance();
 
     EventManager();
 

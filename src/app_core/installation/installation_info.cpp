@@ -1,6 +1,6 @@
 #include "app_core/installation/installation_info.h"
 
-#include "app_core/backend/firebase_core.h"
+#include "analytics/firebase/firebase_analytics.h"
 #include "app_core/backend/firebase_crashlytics.h"
 #include "engine/host/application.h"
 #include "foundation/cache/data_cache.h"
@@ -56,7 +56,7 @@ void InstallationInfo::Initialize()
     FirebaseCrashlytics::Instance().LogAsync(InfoString());
     FirebaseCrashlytics::Instance().SetCustomKeyAsync(LaunchTypeKey, EnumName(LaunchType()));
     if (!VersionHistory().empty())
-        SetAnalyticsUserProperty(FirstInstallVersionKey, VersionHistory().front().ToString());
+        FirebaseAnalytics::Instance().SetUserPropertyAsync(FirstInstallVersionKey, VersionHistory().front().ToString());
 }
 
 const InfoProvider& InstallationInfo::Provider()

@@ -11,7 +11,7 @@ class InstallationInfo
 {
 public:
     static constexpr std::string_view LaunchTypeKey = "ml-launch";
-    static constexpr std::string_view FirstInstallVersionKey = "first_install_version";
+    static constexpr const char* FirstInstallVersionKey = "first_install_version";
 
     /// Start-up hook: records this launch, and reports it to the crash reporter and to analytics.
     static void Initialize();

@@ -3,6 +3,7 @@
 #include "app_core/modules/module_exceptions.h"
 #include "app_core/modules/module_status.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile
 {
@@ -13,19 +14,14 @@ class Module : public Component, public virtual IModuleStatus, public IModuleSta
 {
 public:
     /// Empty until `CreateInstance`.
-    static Ref<T> Instance() { return Slot(); }
+    static Ref<T> Instance() { return InstanceSlot<T>(); }
 
     /// Makes the instance unless it exists.
     static Ref<T> CreateInstance()
     {
-        if (!Slot())
-        {
-            const auto object = SceneObject::Create("MainLib - " + TypeName<T>());
-            object->MakePersistent();
-            Slot() = object->template Add<T>();
-            static_cast<Module&>(*Slot()).OnInstanceCreated();
-        }
-        return Slot();
+        if (!Instance())
+            static_cast<Module&>(*InstanceOnOwnObject<T>("MainLib - " + TypeName<T>())).OnInstanceCreated();
+        return Instance();
     }
 
     ModuleStatus Status() const override { return _status; }
@@ -47,12 +43,6 @@ protected:
     virtual void OnInstanceCreated() {}
 
 private:
-    static Ref<T>& Slot()
-    {
-        static Ref<T> instance;
-        return instance;
-    }
-
     ModuleStatus _status = ModuleStatus::WaitingInitialization;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
+#include "foundation/singletons/instance_slot.h"
 
 namespace Tumbletile
 {
@@ -11,19 +12,12 @@ class PreloadedAssetSingletonDataAsset : public DataAsset
 {
 public:
     /// Empty until one has been loaded.
-    static Ref<T> Instance() { return Slot(); }
+    static Ref<T> Instance() { return InstanceSlot<T>(); }
 
     void OnEnable() override
     {
-        if (!Slot())
-            Slot() = static_cast<T*>(this);
-    }
-
-private:
-    static Ref<T>& Slot()
-    {
-        static Ref<T> instance;
-        return instance;
+        if (!InstanceSlot<T>())
+            InstanceSlot<T>() = static_cast<T*>(this);
     }
 };
 

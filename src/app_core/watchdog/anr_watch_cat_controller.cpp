@@ -57,12 +57,6 @@ void StartWatchdog(const AnrWatchCatData& data)
 
 }
 
-AnrWatchCatController& AnrWatchCatController::Instance()
-{
-    static AnrWatchCatController instance;
-    return instance;
-}
-
 void AnrWatchCatController::Initialize(IRemoteConfig& remoteConfig)
 {
     if (Application::Platform() != RuntimePlatform::Android)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/singletons/singleton.h"
 #include "runtime/task.h"
 
 namespace Tumbletile
@@ -8,12 +9,10 @@ namespace Tumbletile
 class IRemoteConfig;
 
 /// Switches the watchdog over the main thread on and off, as remote configuration says.
-class AnrWatchCatController
+class AnrWatchCatController : public Singleton<AnrWatchCatController>
 {
 public:
     static constexpr const char* RemoteConfigKey = "AnrWatchCatConfig";
-
-    static AnrWatchCatController& Instance();
 
     void Initialize(IRemoteConfig& remoteConfig);
     bool IsRunning() const { return _isRunning; }

@@ -1,6 +1,6 @@
 #include "debug/test_device/test_device.h"
 
-#include "app_core/backend/firebase_core.h"
+#include "analytics/firebase/firebase_analytics.h"
 #include "app_core/backend/firebase_crashlytics.h"
 #include "app_core/backend/firebase_installations.h"
 #include "app_core/backend/remote_config.h"
@@ -103,7 +103,7 @@ void TestDevice::UpdateTestDeviceStatus()
 {
     const std::string answer = ToText(IsEnabled());
     FirebaseCrashlytics::Instance().SetCustomKeyAsync(DebugDeviceKey, answer);
-    SetAnalyticsUserProperty(TestDeviceUserProperty, answer);
+    FirebaseAnalytics::Instance().SetUserPropertyAsync(TestDeviceUserProperty, answer);
     Debug::LogFormat("DebugMenuRemoteConfig. LocalDevice Debug Status: {0}", answer);
 }
 

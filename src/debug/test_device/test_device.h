@@ -17,7 +17,7 @@ class TestDevice final : public IDebugMenuController
 public:
     static constexpr std::string_view DebugDeviceKey = "ml-debug";
     static constexpr const char* DebugMenuConfigKey = "DebugMenuConfig";
-    static constexpr std::string_view TestDeviceUserProperty = "debug_device";
+    static constexpr const char* TestDeviceUserProperty = "debug_device";
     /// The preference that is 1 when the tester has switched the mode off. It is read once for each launch.
     static constexpr std::string_view DebugDisabledKey = "DEBUG_DISABLED";
 

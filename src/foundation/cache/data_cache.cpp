@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache_storage.h"
+#include "foundation/singletons/instance_slot.h"
 #include "runtime/base64.h"
 #include "runtime/main_thread.h"
 
@@ -20,12 +21,8 @@ class DataCacheSaver : public Component
 public:
     static void CreateOrIgnore()
     {
-        static Ref<DataCacheSaver> instance;
-        if (!MainThread::IsCurrent() || instance || World::IsQuitting())
-            return;
-        const auto object = SceneObject::Create("DataCachePrefsSaver");
-        object->MakePersistent();
-        instance = object->Add<DataCacheSaver>();
+        if (MainThread::IsCurrent() && !World::IsQuitting())
+            InstanceOnOwnObject<DataCacheSaver>("DataCachePrefsSaver");
     }
 
     void OnApplicationFocus(bool hasFocus) override

@@ -15,29 +15,26 @@ public:
     /// Once the game is quitting nothing is found or created, so the result may be empty.
     static Ref<T> Instance()
     {
-        if (Slot() || World::IsQuitting())
-            return Slot();
-        Slot() = World::Find<T>();
-        if (!Slot())
-            Slot() = SceneObject::Create(FullTypeName(typeid(T)))->template Add<T>();
-        Slot()->Owner()->MakePersistent();
-        static_cast<PersistentSingletonBehaviour&>(*Slot()).OnAwake();
-        return Slot();
+        if (InstanceSlot<T>() || World::IsQuitting())
+            return InstanceSlot<T>();
+        InstanceSlot<T>() = World::Find<T>();
+        if (!InstanceSlot<T>())
+            InstanceSlot<T>() = SceneObject::Create(FullTypeName(typeid(T)))->template Add<T>();
+        InstanceSlot<T>()->Owner()->MakePersistent();
+        static_cast<PersistentSingletonBehaviour&>(*InstanceSlot<T>()).OnAwake();
+        return InstanceSlot<T>();
     }
 
     /// The instance if it has been established; never makes one.
-    static Ref<T> UnsafeInstance() { return Slot(); }
+    static Ref<T> UnsafeInstance() { return InstanceSlot<T>(); }
 
     static void Create() { Instance(); }
 
     void OnCreate() override
     {
-        if (Slot() && Slot().Get() != this)
+        if (InstanceSlot<T>() && InstanceSlot<T>().Get() != this)
             this->Owner()->Destroy();
     }
-
-private:
-    using SingletonComponent<T>::Slot;
 };
 
 }

@@ -11,19 +11,19 @@ class SingletonBehaviour : public SingletonComponent<T>
 {
 public:
     /// Empty before the first one is created, and after it is destroyed.
-    static Ref<T> Instance() { return Slot(); }
+    static Ref<T> Instance() { return InstanceSlot<T>(); }
 
     /// Lets the instance survive scene loads. It counts if set before the creation hook, as in a template.
     void SetDontDestroyOnSceneLoad(bool survives) { _dontDestroyOnSceneLoad = survives; }
 
     void OnCreate() override
     {
-        if (Slot())
+        if (InstanceSlot<T>())
         {
             this->Owner()->Destroy();
             return;
         }
-        Slot() = static_cast<T*>(this);
+        InstanceSlot<T>() = static_cast<T*>(this);
         if (_dontDestroyOnSceneLoad)
         {
             if (this->Owner()->Parent())
@@ -34,8 +34,6 @@ public:
     }
 
 private:
-    using SingletonComponent<T>::Slot;
-
     bool _dontDestroyOnSceneLoad = false;
 };
 

@@ -1,6 +1,7 @@
 #include "foundation/threading/thread_manager.h"
 
 #include "engine/scene/world.h"
+#include "foundation/singletons/instance_slot.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
 
@@ -19,12 +20,6 @@ public:
 
 }
 
-ThreadManager& ThreadManager::Instance()
-{
-    static ThreadManager instance;
-    return instance;
-}
-
 void ThreadManager::InitializeAfterAssembliesLoaded()
 {
     Instance()._mainThreadId = std::this_thread::get_id();
@@ -32,9 +27,7 @@ void ThreadManager::InitializeAfterAssembliesLoaded()
 
 void ThreadManager::InitializeAfterSceneLoad()
 {
-    const auto object = SceneObject::Create("ThreadManagerBehaviour");
-    object->MakePersistent();
-    Instance()._updater = object->Add<ThreadManagerBehaviour>();
+    Instance()._updater = CreatePersistentObject("ThreadManagerBehaviour")->Add<ThreadManagerBehaviour>();
     Instance().SetQueueMainThreadCalls(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
+#include "foundation/singletons/singleton.h"
 #include "runtime/cancellation.h"
 #include "runtime/jobs.h"
 #include "runtime/ref.h"
@@ -18,7 +19,7 @@ namespace Tumbletile
 class Component;
 
 /// Hands work to the main thread, which takes a few entries each frame, and runs work in the background.
-class ThreadManager
+class ThreadManager : public Singleton<ThreadManager>
 {
 public:
     /// Spreads a burst of posted work over several frames.
@@ -26,8 +27,6 @@ public:
 
     /// Names a posted routine, so that it can be stopped.
     using RoutineHandle = std::shared_ptr<Routine>;
-
-    static ThreadManager& Instance();
 
     /// Start-up hook: the calling thread is the main thread. Posting before this throws.
     static void InitializeAfterAssembliesLoaded();

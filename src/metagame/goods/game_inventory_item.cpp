@@ -4,12 +4,13 @@
 #include "engine/render/sprite_json.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logging/debug.h"
-#include "runtime/type_name.h"
+#include "foundation/singletons/instance_slot.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_items_database.h"
 #include "metagame/rewards/reward_amount_string.h"
 #include "metagame/storage/stored_json.h"
 #include "metagame/timers/base_timer_controller.h"
+#include "runtime/type_name.h"
 
 namespace Tumbletile
 {
@@ -43,7 +44,8 @@ struct AmountStringConverter
 }
 
 GameInventoryItem::GameInventoryItem()
-    : amountStringLogicForUnlimitedItem(&RewardAmountString::Named("UnlimitedRewardString")), amountStringLogicForLimitedItem(&RewardAmountString::Named("CountableAmountString"))
+    : amountStringLogicForUnlimitedItem(&RewardAmountString::Named("UnlimitedRewardString")),
+      amountStringLogicForLimitedItem(&RewardAmountString::Named("CountableAmountString"))
 {
 }
 
@@ -62,11 +64,10 @@ void GameInventoryItem::Setup()
     _unlimitedTimerCountdown->onTimerComplete.Add(this, &GameInventoryItem::DisableUnlimitedItem);
 }
 
-Ref<BaseTimerController> GameInventoryItem::CreateCountdown(const std::string& objectName, const std::string& timerDataKey)
+Ref<BaseTimerController> GameInventoryItem::CreateCountdown(const std::string& objectName,
+                                                            const std::string& timerDataKey)
 {
-    const auto object = SceneObject::Create(objectName);
-    object->MakePersistent();
-    return object->Add<BaseTimerController>(timerDataKey);
+    return CreatePersistentObject(objectName)->Add<BaseTimerController>(timerDataKey);
 }
 
 void GameInventoryItem::StartCountdown(BaseTimerController& countdown, TimeSpan period, TimeSpan padding)
@@ -77,7 +78,8 @@ void GameInventoryItem::StartCountdown(BaseTimerController& countdown, TimeSpan 
 void GameInventoryItem::ChangeBy(int amountToChangeBy, bool notifyListeners)
 {
     if (amountToChangeBy == 0)
-        Debug::LogError("Probably should not be happening investigate why we trying to change by 0. If we want to get the value use the Amount() instead");
+        Debug::LogError("Probably should not be happening investigate why we trying to change by 0. If we want to get "
+                        "the value use the Amount() instead");
     _currentAmount += amountToChangeBy;
     if (notifyListeners)
         InvokeOnItemAmountChanged();
@@ -133,9 +135,11 @@ std::string GameInventoryItem::GetAmountForRewardFormatted(bool isUnlimited, int
     return AmountStringLogic(isUnlimited).RewardString(amount);
 }
 
-Tween GameInventoryItem::GetAmountForRewardedFormattedAnimation(bool isUnlimited, Ref<Ui::Label> label, int newAmount, int prevAmount, float duration) const
+Tween GameInventoryItem::GetAmountForRewardedFormattedAnimation(bool isUnlimited, Ref<Ui::Label> label, int newAmount,
+                                                                int prevAmount, float duration) const
 {
-    return AmountStringLogic(isUnlimited).UpdateRewardStringAnimation(std::move(label), prevAmount, newAmount, duration);
+    return AmountStringLogic(isUnlimited)
+        .UpdateRewardStringAnimation(std::move(label), prevAmount, newAmount, duration);
 }
 
 void GameInventoryItem::SaveRecord() const
@@ -165,7 +169,8 @@ void GameInventoryItem::Load()
     if (!didHaveStoredData && _userCurrentlyHasUnlimited)
     {
         DisableUnlimitedItem();
-        ReportRepair("We did not have stored data for inventory item with timer " + _unlimitedTimerCountdown->Owner()->Name() + " but the state was on.");
+        ReportRepair("We did not have stored data for inventory item with timer " +
+                     _unlimitedTimerCountdown->Owner()->Name() + " but the state was on.");
     }
 }
 

@@ -1,7 +1,8 @@
 #include "platform/att/editor_att_provider.h"
 
+#include "app_core/data/data_cache_lite.h"
 #include "device/dialogs/system_dialog.h"
-#include "engine/storage/prefs.h"
+#include "foundation/cache/damaged_record.h"
 #include "runtime/json_record.h"
 
 namespace Tumbletile
@@ -20,7 +21,8 @@ void EditorAttProvider::Data::Fields(JsonFields& field)
 }
 
 EditorAttProvider::EditorAttProvider(bool simulatesIos)
-    : _simulatesIos(simulatesIos), _data(TryFromJsonText<Data>(Prefs::GetString(DataKey)).value_or(Data()))
+    : _simulatesIos(simulatesIos),
+      _data(OrEmptyIfDamaged(DataKey, [] { return DataCacheLite::LoadData<Data>(DataKey); }).value_or(Data()))
 {
 }
 
@@ -38,7 +40,7 @@ bool EditorAttProvider::ShowAttPopup()
 void EditorAttProvider::Answer(bool isAccepted)
 {
     _data = {.wasAttShown = true, .isAccepted = isAccepted};
-    Prefs::SetString(DataKey, ToJsonText(_data));
+    DataCacheLite::SaveData(DataKey, _data);
     OnAttPopupClosed.Invoke(isAccepted);
 }
 

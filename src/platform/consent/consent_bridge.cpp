@@ -6,12 +6,6 @@
 namespace Tumbletile
 {
 
-ConsentBridge& ConsentBridge::Instance()
-{
-    static ConsentBridge instance;
-    return instance;
-}
-
 void ConsentBridge::RequestConsentInfoUpdate(OnSuccess onSuccess, OnFailure onFailure)
 {
     Plugin().RequestConsentInfoUpdate(_infoUpdate.Begin(std::move(onSuccess), std::move(onFailure)));

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "device/consent/consent_plugin.h"
+#include "foundation/singletons/singleton.h"
 
 namespace Tumbletile
 {
 
 /// Brings the consent plug-in's answers to the main thread. Each of the three requests keeps one pair of callbacks,
 /// which a later request replaces and the first answer uses up; either may be empty.
-class ConsentBridge
+class ConsentBridge : public Singleton<ConsentBridge>
 {
 public:
     using OnSuccess = std::function<void()>;
     using OnFailure = std::function<void(const std::string& reason)>;
-
-    static ConsentBridge& Instance();
 
     void RequestConsentInfoUpdate(OnSuccess onSuccess, OnFailure onFailure);
     void ShowPrivacyOptionsForm(OnSuccess onSuccess, OnFailure onFailure);

@@ -64,14 +64,14 @@ void ATargetedAdsConsentProvider::WithdrawConsent()
     OnConsentWithdrawn.InvokeGuarded();
 }
 
-void ATargetedAdsConsentProvider::OnAfterInitialization(bool)
+void ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(bool)
 {
     ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({}, {});
 }
 
 void OptOutWithRequestConsentProvider::OnAfterInitialization(bool isFirstLaunch)
 {
-    ATargetedAdsConsentProvider::OnAfterInitialization(isFirstLaunch);
+    ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(isFirstLaunch);
     if (isFirstLaunch)
         GiveConsent();
 }

@@ -51,16 +51,27 @@ public:
 
 protected:
     ATargetedAdsConsentProvider();
+};
+
+/// Only keeps the answer. Withdrawing through one resets the stored answer, whichever provider the country has.
+class ConcreteWithdrawableConsentProvider final : public ATargetedAdsConsentProvider
+{
+};
+
+/// At its start it also lets the consent plug-in show a form, should that want to.
+class ATargetedAdsWithRequestConsentProvider : public ATargetedAdsConsentProvider
+{
+protected:
     void OnAfterInitialization(bool isFirstLaunch) override;
 };
 
 /// Unanswered until the player chooses on the consent panel.
-class OptInWithRequestConsentProvider final : public ATargetedAdsConsentProvider
+class OptInWithRequestConsentProvider final : public ATargetedAdsWithRequestConsentProvider
 {
 };
 
 /// Given on the first launch, until the player withdraws it.
-class OptOutWithRequestConsentProvider final : public ATargetedAdsConsentProvider
+class OptOutWithRequestConsentProvider final : public ATargetedAdsWithRequestConsentProvider
 {
 protected:
     void OnAfterInitialization(bool isFirstLaunch) override;

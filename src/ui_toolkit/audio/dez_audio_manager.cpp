@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/singletons/instance_slot.h"
 #include "metagame/config/game_configuration.h"
 #include "runtime/random.h"
 
@@ -108,8 +109,7 @@ GameAudioClip DezAudioManager::SoundOf(RenovateSoundEnum sound) const
 
 Ref<DezAudioManager> BuildAudioManager()
 {
-    const auto object = SceneObject::Create("AudioManager");
-    object->MakePersistent();
+    const auto object = CreatePersistentObject("AudioManager");
     return object->Add<DezAudioManager>({
         .base = {.simpleAudioSource = object->Add<AudioSource>(), .pitchedAudioSource = object->Add<AudioSource>()},
         .freezeLoopAudioSource = object->Add<AudioSource>(),

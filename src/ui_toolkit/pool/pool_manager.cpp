@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 #include "ui_toolkit/pool/object_pool.h"
 
 namespace Tumbletile
@@ -9,13 +10,7 @@ namespace Tumbletile
 
 Ref<PoolManager> PoolManager::CreatePoolManager()
 {
-    static Ref<PoolManager> instance;
-    if (!instance)
-    {
-        instance = SceneObject::Create("DEZPoolManager")->Add<PoolManager>();
-        instance->Owner()->MakePersistent();
-    }
-    return instance;
+    return InstanceOnOwnObject<PoolManager>("DEZPoolManager");
 }
 
 Ref<SceneObject> PoolManager::Take(const std::shared_ptr<const PoolSource>& source)

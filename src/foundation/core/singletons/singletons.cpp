@@ -1,5 +1,6 @@
 #include "foundation/core/singletons/singletons.h"
 
+#include "foundation/singletons/instance_slot.h"
 #include "runtime/log.h"
 
 namespace Tumbletile::Tarvella::Core
@@ -9,10 +10,7 @@ Ref<SceneObject> SingletonHostObject()
 {
     static Ref<SceneObject> host;
     if (!host)
-    {
-        host = SceneObject::Create("Singletons");
-        host->MakePersistent();
-    }
+        host = CreatePersistentObject("Singletons");
     return host;
 }
 

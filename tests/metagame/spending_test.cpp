@@ -5,6 +5,7 @@
 #include "metagame/goods/game_inventory_item.h"
 #include "metagame/goods/power_up_price_settings.h"
 #include "metagame/segmentation/player_profile_data.h"
+#include "store/market/editor_market.h"
 #include "store/market/market_manager.h"
 #include "store/purchase/store_loading_screen_controller.h"
 
@@ -75,7 +76,7 @@ TEST_F(HubTest, CoinsBuyLivesRevivesAndPacks)
     EXPECT_FALSE(Prefs::HasKey("Lives_Refresh_Timer"));
 }
 
-class ScriptedMarket : public IMarket
+class ScriptedMarket : public EditorMarket
 {
 public:
     bool accepts = true;

@@ -1,4 +1,5 @@
 #include "engine/ui/node.h"
+#include "store/market/editor_market.h"
 #include "store/market/market.h"
 #include "store/market/market_manager.h"
 #include "store/purchase/store_loading_screen_controller.h"
@@ -12,7 +13,7 @@ namespace Tumbletile
 namespace
 {
 
-class SlowMarket final : public IMarket
+class SlowMarket final : public EditorMarket
 {
 public:
     ModuleStatus Status() const override { return ModuleStatus::Ready; }

@@ -12,6 +12,8 @@
 #include "scenes/boosters/booster_panel.h"
 #include "scenes/home/home_screen_template.h"
 #include "scenes/lives/lives_panel.h"
+#include "scenes/store/consumables_store_panel.h"
+#include "scenes/store/need_more_coins_panel.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 #include "ui_toolkit/haptics/haptics_manager.h"
 #include "ui_toolkit/settings/settings_entries.h"
@@ -33,6 +35,7 @@ enum PopupOrder
     Lives = 60,
     Consumables = 70,
     FullScreenStore = 80,
+    NeedMoreCoins = 85,
     CompactStore = 90,
     LookingForRewarded = 100,
     PurchaseDone = 110,
@@ -69,6 +72,8 @@ void BuildHomeScene()
     view.boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
     view.miniStore = BuildMiniStore(PopupCanvas("MiniStoreCanvas", MiniStore));
     view.livesPanel = BuildLivesPanel(PopupCanvas("LivesCanvas", Lives));
+    view.consumablesStorePanel = BuildConsumablesStorePanel(PopupCanvas("ConsumablesCanvas", Consumables));
+    BuildNeedMoreCoinsPanel(PopupCanvas("NeedMoreCoinsCanvas", NeedMoreCoins));
     view.lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded));
 
     view.resultsPanelParentCanvas = Kit::Canvas("ResultsCanvas", Kit::Layer::Pages, {}, ResultsOrder);

@@ -3,6 +3,7 @@
 #include "analytics/attribution/apps_flyer_manager.h"
 #include "analytics/providers/facebook_manager.h"
 #include "app/wiring/storage_notices.h"
+#include "app/wiring/store.h"
 #include "app_core/backend/firebase_core.h"
 #include "debug/test_device/debug_menu_main_lib_initializer.h"
 #include "foundation/threading/thread_manager.h"
@@ -20,6 +21,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ThreadManager::InitializeAfterSceneLoad);
     hooks.push_back(FirebaseCore::AfterSceneLoad);
     hooks.push_back(ConnectStorageNotices);
+    hooks.push_back(CreateUserProfile);
     hooks.push_back(DebugMenuMainLibInitializer::Initialize);
     hooks.push_back(ColorPaletteController::Initialize);
     hooks.push_back(StatusBar::Initialize);

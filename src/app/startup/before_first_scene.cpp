@@ -14,6 +14,7 @@
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/localization/localization_settings.h"
+#include "store/statistics/statistics.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
@@ -29,6 +30,7 @@ Startup::Hooks HooksBeforeFirstScene()
     hooks.push_back(LoadServiceLibraryAssets);
     hooks.push_back(ChooseTemplates);
     hooks.push_back(DezVersion::Initialize);
+    hooks.push_back(Statistics::RuntimeInitialization);
 
     // Language and consent.
     hooks.push_back(LocalizationSettings::Install);

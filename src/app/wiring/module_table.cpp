@@ -8,6 +8,7 @@
 #include "app/wiring/analytics.h"
 #include "app/wiring/platform_services.h"
 #include "app/wiring/promotion.h"
+#include "app/wiring/store.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/data_cloud.h"
 #include "app_core/data/inventory.h"
@@ -55,6 +56,7 @@ void AddServiceModules(MainLibInitializer& library)
     });
 
     // 5. The native market
+    library.AddModule({.name = "NativeMarket", .initialize = StartNativeMarket, .statusProvider = NativeMarketStatus});
 
     // 6. The default frameworks
     library.AddModule({
@@ -88,6 +90,7 @@ void AddServiceModules(MainLibInitializer& library)
     // 11. App rating
 
     // 12. The store (asynchronous)
+    library.AddModule({.name = "Store", .initialize = StartStore, .asynchronous = true});
 
     // 13. The VIP status (asynchronous)
 

@@ -12,6 +12,9 @@
 #include "scenes/revive/a_revive_panel.h"
 #include "scenes/revive/revive_templates.h"
 #include "scenes/splash/splashscreen_manager.h"
+#include "scenes/store/compact_store_popup_panel.h"
+#include "scenes/store/full_screen_store_panel.h"
+#include "store/purchase/purchase_done_controller.h"
 #include "tile_match/level_data/krl_data_manager.h"
 
 namespace Tumbletile
@@ -45,6 +48,9 @@ void ChooseTemplates()
     templates.revivePanelTemplate = isIap ? BuildRevivePanel : BuildRevivePanelRewarded;
     templates.levelFailedLivesPanelTemplate = BuildLevelFailedLivesPanel;
     ChooseGoalReachedBehaviour(isIap);
+    templates.fullScreenStorePanelTemplate = BuildFullScreenStorePanel;
+    templates.compactStorePanelTemplate = BuildCompactStorePanel;
+    templates.purchaseDoneTemplate = BuildPurchaseDone;
     templates.homePlayButtonTemplate = BuildHomePlayButton;
     templates.homeProgressIndicatorTemplate = BuildPlacedProgressIndicator;
 }

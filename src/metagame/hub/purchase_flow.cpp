@@ -4,28 +4,16 @@
 #include "analytics/api/purchase_events.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
-#include "store/market/market_manager.h"
-#include "store/purchase/store_loading_screen_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/segmentation/player_categorization.h"
 #include "metagame/segmentation/player_profile_data.h"
+#include "store/market/market_manager.h"
+#include "store/purchase/store_item_info.h"
+#include "store/purchase/store_loading_screen_controller.h"
 
 namespace Tumbletile
 {
-
-namespace
-{
-
-/// Null until purchases can be made.
-IMarket* ReadyMarket()
-{
-    const auto manager = MarketManager::Instance();
-    IMarket* market = manager ? manager->Market() : nullptr;
-    return market && market->Status() == ModuleStatus::Ready ? market : nullptr;
-}
-
-}
 
 void PurchaseProductDetails::InvokeOnPurchaseProductEvent() const
 {
@@ -41,9 +29,9 @@ void PurchaseProductDetails::InvokeOnPurchaseFailedEvent() const
 
 Task<> PurchaseFlow::WaitForMarketToGetReadyAndSubscribeOnPurchase()
 {
-    co_await WaitUntil([] { return ReadyMarket() != nullptr; });
-    ReadyMarket()->OnPurchasedProductSuccess.Add(this, &PurchaseFlow::OnPurchaseProductIAP);
-    ReadyMarket()->OnPurchasedProductFailure.Add(this, &PurchaseFlow::OnPurchaseProductIAPFailed);
+    co_await WaitUntil([] { return MarketManager::ReadyMarket() != nullptr; });
+    MarketManager::ReadyMarket()->OnPurchasedProductSuccess.Add(this, &PurchaseFlow::OnPurchaseProductIAP);
+    MarketManager::ReadyMarket()->OnPurchasedProductFailure.Add(this, &PurchaseFlow::OnPurchaseProductIAPFailed);
 }
 
 void PurchaseFlow::PurchaseProduct(PurchaseProductDetails details)
@@ -52,7 +40,7 @@ void PurchaseFlow::PurchaseProduct(PurchaseProductDetails details)
     const std::string productId = details.productId;
     _pendingProductPurchase = std::move(details);
 
-    IMarket* market = ReadyMarket();
+    IMarket* market = MarketManager::ReadyMarket();
     if (!market || !market->PurchaseProduct(productId))
         FailPendingPurchase();
 }
@@ -71,11 +59,14 @@ void PurchaseFlow::OnPurchaseProductIAP(const Purchase& purchase, bool isRestore
         StoreLoadingScreenController::Instance()->DeactivateScreen();
     if (!isRestore)
     {
-        DEZAnalyticsController::SendEvent([hub = Ref(&_hub), origin = buyer.storeOrigin, storeType = buyer.storeType, purchase] {
-            Analytics::SendIapPurchasedEvent(hub->GlobalLevelIndex(), origin, storeType, purchase);
-        });
+        DEZAnalyticsController::SendEvent(
+            [hub = Ref(&_hub), origin = buyer.storeOrigin, storeType = buyer.storeType, purchase] {
+                Analytics::SendIapPurchasedEvent(hub->GlobalLevelIndex(), origin, storeType, purchase);
+            });
     }
     Debug::Log(Format("[IAP] DEZ just purchased {0}, isRestore: {1}", buyer.productId, isRestore));
+    if (buyer.productId.empty())
+        GrantUnclaimedPack(purchase.productId);
     buyer.InvokeOnPurchaseProductEvent();
 }
 
@@ -105,7 +96,8 @@ void PurchaseFlow::RecordBuyer() const
 
 void PurchaseFlow::SetIapCatUserProperty() const
 {
-    const bool isEarlyBuyer = _hub.GetPlayerProfileData().levelOfFirstPurchase < ValueAssets::IapCatLevelLimit().intValue;
+    const bool isEarlyBuyer =
+        _hub.GetPlayerProfileData().levelOfFirstPurchase < ValueAssets::IapCatLevelLimit().intValue;
     const std::string category = isEarlyBuyer ? "before_limit" : "after_limit";
     DEZAnalyticsController::SendEvent([category] { Analytics::SetIapCatUserProperty(category); });
 }

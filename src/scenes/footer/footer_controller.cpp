@@ -19,8 +19,7 @@ void FooterController::Initialize(bool bottomNavigationEnabled)
     _bottomNavigationEnabled = bottomNavigationEnabled;
     if (!bottomNavigationEnabled)
         return HideFooter();
-    if (_ui.storePopup)
-        _ui.storePopup->Initialize(this);
+    _ui.storePopup->Initialize(this);
     SetupFooter();
 }
 

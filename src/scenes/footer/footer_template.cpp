@@ -10,6 +10,7 @@
 #include "metagame/palette/dez_color_image.h"
 #include "scenes/footer/footer_button.h"
 #include "scenes/footer/footer_controller.h"
+#include "scenes/store/store_list_template.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 #include "ui_toolkit/safe_area/safe_area.h"
 
@@ -128,6 +129,9 @@ void BuildSidePages(FooterController::Wiring& wiring, Ui::Node topBar, Ui::Node 
         .communityTab = community.toggle,
         .communityIcon = community.toggle->Owner()->GetInChildren<Ui::Image>(),
     });
+    const Ui::Node store = wiring.tabs.at(FooterController::StorePage).canvas;
+    Kit::Background(store, "backgrounds/page");
+    wiring.storePopup = BuildStoreList(BetweenBars(store, "StorePage"), StoreHost::FooterPage);
     wiring.livesButton = screens.livesButton;
     wiring.livesBankController = screens.livesBankController;
     wiring.communityView = screens.communityView;

@@ -1,0 +1,43 @@
+#include "app/wiring/store.h"
+
+#include "app_core/backend/remote_config.h"
+#include "app_core/data/inventory.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "app_core/events/event_manager.h"
+#include "app_core/modules/module_exceptions.h"
+#include "engine/assets/json_asset.h"
+#include "store/catalogue/store_module.h"
+#include "store/market/market_manager.h"
+#include "store/spender/user_profile.h"
+
+namespace Tumbletile
+{
+
+void StartNativeMarket()
+{
+    if (!AppDeclinationManager::Current()->iapEnabled)
+        throw DisableModuleException();
+    MarketManager::CreateInstance(EventManager::Instance());
+}
+
+IModuleStatus* NativeMarketStatus()
+{
+    return MarketManager::Instance() ? MarketManager::Instance()->Market() : nullptr;
+}
+
+void StartStore()
+{
+    const auto store = StoreModule::CreateInstance();
+    store->Initialize(*MainLib::Inventory::Instance(), RemoteConfig::Instance(),
+                      AppDeclinationManager::Current()->iapEnabled);
+    Store::SetInstance(store.Get());
+}
+
+void CreateUserProfile()
+{
+    const auto object = SceneObject::Create("UserProfile");
+    object->MakePersistent();
+    object->Add<UserProfile>(Assets::Load<SpenderLists>("config/store/spenders.json"));
+}
+
+}

@@ -58,6 +58,27 @@ TEST_F(ClockTest, AnnouncesTheHourBeforeTheDayAndComparesWholeDates)
     EXPECT_EQ(clock.CurrentDayString(), "Sunday");
 }
 
+TEST_F(ClockTest, AnswersCalendarQuestionsAboutItsOwnTime)
+{
+    EXPECT_FALSE(clock.CheckSaveExists());
+    StartClock();
+    EXPECT_TRUE(clock.CheckSaveExists());
+    EXPECT_EQ(clock.TimeUntilTomorrow(), TimeSpan::FromHours(14));
+    Pass(TimeSpan::FromDays(2));
+    EXPECT_EQ(clock.TimeUntilNextFriday(), TimeSpan::FromHours(6 * 24 + 14));
+
+    // Week 1 begins on the year's first Monday.
+    EXPECT_EQ(clock.GetCurrentWeekIndex(), 9);
+    EXPECT_EQ(clock.GetSpecifiedWeekIndex(DateTime(2026, 1, 1)), 52);
+    EXPECT_EQ(clock.GetSpecifiedWeekIndex(DateTime(2026, 1, 5)), 1);
+    EXPECT_EQ(clock.GetSpecifiedWeekIndex(DateTime(2025, 1, 1)), 53);
+
+    clock.ForceAddSecondsToTime(90);
+    RunFrames();
+    EXPECT_EQ(std::tuple(clock.CurrentYear(), clock.CurrentMonth(), clock.CurrentDay()), std::tuple(2026, 3, 6));
+    EXPECT_EQ(std::tuple(clock.CurrentHour(), clock.CurrentMinute(), clock.CurrentSecond()), std::tuple(10, 1, 30));
+}
+
 TEST_F(ClockTest, RemembersTheDayOfTheLastLaunch)
 {
     Prefs::SetString(AppTime::SAVE_KEY, R"({"Year":2026,"Month":3,"Day":3})");
@@ -129,7 +150,8 @@ TEST_F(ClockTest, AMalformedDateFailsTheFetch)
 TEST(TimeApi, ReadsTheDatetimeMember)
 {
     const WorldTimeAPI api("https://time.example");
-    EXPECT_EQ(api.OnlineTimeParser({.body = R"({"datetime":"2026-12-20T13:23:53+01:00"})"}), DateTime(2026, 12, 20, 12, 23, 53));
+    EXPECT_EQ(api.OnlineTimeParser({.body = R"({"datetime":"2026-12-20T13:23:53+01:00"})"}),
+              DateTime(2026, 12, 20, 12, 23, 53));
     EXPECT_THROW(api.OnlineTimeParser({.body = "{}"}), Exception);
 }
 
@@ -143,6 +165,10 @@ TEST(Calendar, FindsWeekdaysAndMonthEnds)
     SimplifiedDateStruct date(2028, 3, 31);
     date.MoveDateOneMonthBeforeToTheEndOfTheMonth();
     EXPECT_EQ(date.D_String(), "2028_2_29");
+    date.MoveDateOneDayAfter();
+    EXPECT_EQ(date.GetDayOfWeek(), DayOfWeek::Wednesday);
+    EXPECT_TRUE(SimplifiedDateStruct(2027, 12, 31).IsBeforeDate(date));
+    EXPECT_TRUE(SimplifiedDateStruct::CreateErrorDate().IsNull());
 }
 
 }

@@ -18,7 +18,10 @@ class TokenEvent : public Component, public ICollectableHandler
 public:
     std::vector<int> obtained;
 
-    Ref<Collectable> GetCollectable() override { return CollectablesManager::CollectablesDatabase()->weeklyChallengeCollectable; }
+    Ref<Collectable> GetCollectable() override
+    {
+        return CollectablesManager::CollectablesDatabase()->weeklyChallengeCollectable;
+    }
     void NotifyCollectableObtained(int amount, int) override { obtained.push_back(amount); }
     std::vector<CollectableGameplayData> GetCollectablesGameplayData() override
     {
@@ -31,8 +34,10 @@ TEST_F(HubTest, AnEventGetsWhatAWonLevelYieldedOfItsKind)
     StartAt(5);
     const auto root = SceneObject::Create("Event");
     const auto event = root->Add<TokenEvent>();
-    Listen(root, MetaGameEvents::Get().startCollectableHandlers, [event] { CollectablesManager::Get()->StartHandler(event); });
-    Listen(root, MetaGameEvents::Get().stopCollectableHandlers, [event] { CollectablesManager::Get()->StopHandler(event); });
+    Listen(root, MetaGameEvents::Get().startCollectableHandlers,
+           [event] { CollectablesManager::Get()->StartHandler(event); });
+    Listen(root, MetaGameEvents::Get().stopCollectableHandlers,
+           [event] { CollectablesManager::Get()->StopHandler(event); });
 
     BeginLevel();
     const auto placed = game->level->GetStartingCollectables();
@@ -40,6 +45,24 @@ TEST_F(HubTest, AnEventGetsWhatAWonLevelYieldedOfItsKind)
     hub->OnCollectCollectable(placed[0], 3);
     WinLevel();
     EXPECT_EQ(event->obtained, std::vector{6});
+}
+
+TEST_F(HubTest, OnlyTheKindsWithATutorialAreListedForOne)
+{
+    const auto kinds = CollectablesManager::Get()->GetAllCollectablesThatHaveTutorial();
+    const auto database = CollectablesManager::CollectablesDatabase();
+    EXPECT_EQ(std::ranges::count(kinds, database->streakCollectables.at(0)), 1);
+    EXPECT_EQ(std::ranges::count(kinds, database->starCollectable), 0);
+}
+
+TEST_F(HubTest, AnEventCanGiveItsKindOtherPictures)
+{
+    const auto kind = CollectablesManager::CollectablesDatabase()->renovateCollectable;
+    const CollectableData placed = CollectableData({kind, 3, 1, 1}).CreateClone();
+    kind->SetIconVariations({Sprite::Load("icons/coin"), Sprite::Load("icons/heart")});
+    kind->SetGroupIcon(Sprite::Load("icons/lock"));
+    EXPECT_EQ(placed.Icon().Name(), "icons/heart");
+    EXPECT_EQ(placed.GroupIcon().Name(), "icons/lock");
 }
 
 TEST_F(HubTest, AGroupOfCollectablesOpensForAMomentWhenTapped)

@@ -105,6 +105,13 @@ TEST_F(CommunityTest, IsAnnouncedOnce)
     EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
 }
 
+TEST_F(CommunityTest, IsNotAnnouncedWithoutTheBottomNavigation)
+{
+    GameFeatures::SetBottomNavigationEnabled(false);
+    OpenAt(21);
+    EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
+}
+
 TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
 {
     OpenAt(21);
@@ -153,7 +160,7 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
     OpenAt(21);
     requests->GeneratePlayerRequest();
     AppTime::Get()->DebugMoveByDays(-400);
-    requests->DoUpdate();
+    requests->D_AddSimulationDateTimeSeconds(0);
     EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::CAN_ASK_FOR_LIVES);
     EXPECT_LT(requests->BotRequests().at(0)->StartDateTime, AppTime::Get()->CurrentDateTime().AddHours(1));
 }

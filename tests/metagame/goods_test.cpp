@@ -11,6 +11,7 @@
 #include "metagame/rewards/reward_amount_string.h"
 #include "metagame/rewards/reward_asset_reference.h"
 #include "metagame/rewards/reward_view_database.h"
+#include "metagame/rewards/reward_view_label_adapter.h"
 #include "metagame/rewards/reward_view_template.h"
 #include "metagame/timers/base_timer_controller.h"
 
@@ -82,6 +83,25 @@ TEST_F(GoodsTest, RecordsThatLostTheirTimersAreRepaired)
     EXPECT_FALSE(hub->HasUnlimitedLives());
     EXPECT_TRUE(hub->LivesTimer()->IsRunning());
     EXPECT_EQ(log.Count("with timer lives_timer but the state was on."), 1);
+}
+
+TEST_F(GoodsTest, ADamagedRecordTakesNoOtherWithIt)
+{
+    Prefs::SetInt("game-data", -5);
+    Prefs::SetString("lives_InventoryItem", "{}");
+    StoreTimer("lives_Timer", 60, 10);
+    CreateHub();
+    EXPECT_EQ(hub->UserProgressionSave().CurrentLevelIndex(), 1);
+    EXPECT_EQ(hub->LivesCount(), 5);
+    EXPECT_TRUE(hub->HasUnlimitedLives());
+}
+
+TEST_F(GoodsTest, ABoughtPackAddsEachOfItsContents)
+{
+    CreateHub();
+    const int freezes = Amount("freeze");
+    hub->OnPowerUpsBought({{{{"freeze"}, 2}, {{"freeze"}, 3}}});
+    EXPECT_EQ(Prefs::GetString("freeze_InventoryItem"), Record(freezes + 5));
 }
 
 TEST_F(GoodsTest, RewardsGrantCountsAndUnlimitedTime)
@@ -158,6 +178,10 @@ TEST_F(GoodsTest, EveryRewardHasAViewAndADoubledOneCountsUp)
     RunSeconds(1);
     EXPECT_FALSE(Shows("X2"));
     EXPECT_EQ(coins->ItemAmount()->Text(), "180");
+
+    const auto label = canvas.Child().Size(100, 400).Child().Size(200);
+    label.Add<RewardViewLabelAdapter>()->AdaptForCurrentParent();
+    EXPECT_EQ(label->LocalScale().x, 0.5f);
 }
 
 }

@@ -139,6 +139,16 @@ TEST_F(AdHubTest, WithoutLivesALossLeadsHomeOrStraightToAReplay)
     EXPECT_EQ(hub->LivesCount(), 5);
 }
 
+TEST_F(HubTest, TheFeatureSwitchesOverruleTheEdition)
+{
+    GameFeatures::SetLivesEnabled(false);
+    GameFeatures::SetBoosterPanelEnabled(false);
+    StartAt(10);
+    SetAmount("lives", 0);
+    hub->OpenLevel(false);
+    EXPECT_EQ(hub->GetGameFlowState(), GameFlowState::LevelOpened);
+}
+
 TEST_F(HubTest, OnlyTheAdEditionReplaysFromTheReviveOffer)
 {
     for (const auto strategy : {MonetizationStrategy::IAP, MonetizationStrategy::AD})

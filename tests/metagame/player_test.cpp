@@ -44,7 +44,8 @@ TEST_F(AdHubTest, TheResultsBadgeCountsUpToTheNewWisdom)
 
 TEST_F(HubTest, APlayerBackAfterAWeekIsShownNoSales)
 {
-    Prefs::SetString("player-profile-data", R"({"purchasedAtLeastOneIAP":true,"lastActiveDate":"2026-02-24T23:00:00"})");
+    Prefs::SetString("player-profile-data",
+                     R"({"purchasedAtLeastOneIAP":true,"lastActiveDate":"2026-02-24T23:00:00"})");
     Prefs::SetInt("store-first-purchase-on-level", 37);
     StartAt(20);
     PlayerProfileData& profile = hub->GetPlayerProfileData();
@@ -54,10 +55,16 @@ TEST_F(HubTest, APlayerBackAfterAWeekIsShownNoSales)
     EXPECT_FALSE(Prefs::HasKey("store-first-purchase-on-level"));
     EXPECT_EQ(categories.GetChallengePriority(ChallengeCategory::SALE_MODE), -1);
 
-    profile.Save();
+    hub->OnWatchRewardedVideo();
+    profile.OnCalculateAcquisitionChannel(2);
     profile.Load();
+    EXPECT_EQ(profile.acquisitionChannelIndex, 2);
+    EXPECT_EQ(hub->GetLastTimeRewardedVideoWasWatched(), DateTime(2026, 3, 4, 10));
     categories.OnProfileDataLoaded(profile);
     EXPECT_EQ(categories.GetChallengePriority(ChallengeCategory::SALE_MODE), 1);
+
+    categories.engagementCategorization.LogCurrentPlayerCategory();
+    EXPECT_EQ(log.Count(categories.DebugGetEngagementCategorizationName()), 1);
 }
 
 TEST_F(HubTest, LevelTimeIsScaledInSinglePrecision)

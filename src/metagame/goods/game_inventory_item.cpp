@@ -28,7 +28,7 @@ struct InventoryItemSaveData
 
     void Fields(JsonFields& field)
     {
-        field("CurrentAmount", currentAmount);
+        field.Required("CurrentAmount", currentAmount);
         field("UserCurrentlyHasUnlimited", userCurrentlyHasUnlimited);
         field("Active", active);
     }
@@ -166,6 +166,10 @@ void GameInventoryItem::Load()
         return;
 
     const bool didHaveStoredData = _unlimitedTimerCountdown->Load();
+
+    // Time that was paid for outlasts a damaged record.
+    if (_unlimitedTimerCountdown->IsRunning())
+        _userCurrentlyHasUnlimited = true;
     if (!didHaveStoredData && _userCurrentlyHasUnlimited)
     {
         DisableUnlimitedItem();

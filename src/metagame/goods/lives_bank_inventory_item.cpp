@@ -20,7 +20,8 @@ struct LivesBankInventorySaveData
 
 LivesBankInventoryItem::Lives FreeLives(int count)
 {
-    return LivesBankInventoryItem::Lives(std::max(count, 0), {.sender = "FREE LIVES", .amount = 1});
+    return LivesBankInventoryItem::Lives(std::max(count, 0),
+                                         {.sender = ReceivedLifeInfo::FreeLivesSender, .amount = 1});
 }
 
 }

@@ -100,9 +100,6 @@ public:
     AppTime& GetAppTime() const;
     static InventoryItemsDatabase& GetInventoryItemsDatabase();
 
-    /// No earlier run has saved.
-    bool IsFirstLaunch() const { return _firstLaunch; }
-
     // Where the player is.
 
     /// `None` until `Initialize` has run.

@@ -20,7 +20,10 @@ void LivesBankLifeEntry::OnCreate()
 void LivesBankLifeEntry::SetupButton(const ReceivedLifeInfo& life)
 {
     _myLife = life;
-    _ui.whoGivesU->SetText(life.sender);
+    if (life.sender == ReceivedLifeInfo::FreeLivesSender)
+        Kit::SetText(_ui.whoGivesU, Localized("lives_bank_free_sender", "FREE LIVES"));
+    else
+        _ui.whoGivesU->SetText(life.sender);
     Kit::SetText(_ui.whatGivesU, Localized("lives_bank_extra_life", "{0} EXTRA LIFE").With(life.amount));
     _ui.whatGivesUHeart->SetText(ToText(life.amount));
 }

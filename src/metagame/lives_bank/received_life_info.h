@@ -10,7 +10,10 @@ namespace Tumbletile
 /// One gift in the lives bank.
 struct ReceivedLifeInfo
 {
-    /// Shown as it is.
+    /// The sender of the lives that come from the game itself. It is stored in English and translated when shown.
+    static constexpr const char* FreeLivesSender = "FREE LIVES";
+
+    /// Any other is shown as it is.
     std::string sender;
     int amount = 0;
 

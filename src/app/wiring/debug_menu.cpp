@@ -1,7 +1,12 @@
 #include "app/wiring/debug_menu.h"
 
+#include "debug/ai_logger/ai_logger_debug_page.h"
 #include "debug/menu/debug_menu_system_initializer.h"
 #include "debug/pages/event_manager_debug_menu.h"
+#include "debug/pages/device_apps_debug_page.h"
+#include "debug/pages/info_page.h"
+#include "debug/pages/localization_controller_debug_menu.h"
+#include "debug/pages/main_page.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/test_device/debug_device_debug_menu_page.h"
 
@@ -12,8 +17,13 @@ void CreateDebugMenu()
 {
     // The menu sorts its tabs itself.
     DebugMenuSystemInitializer::InitializeBeforeSceneLoad({
+        DebugPageType::Of<MainPage>(),
+        DebugPageType::Of<InfoPage>(),
+        DebugPageType::Of<AiLoggerDebugPage>(),
         DebugPageType::Of<DebugDeviceDebugMenuPage>(),
+        DebugPageType::Of<DeviceAppsDebugPage>(),
         DebugPageType::Of<EventManagerDebugMenu>(),
+        DebugPageType::Of<LocalizationControllerDebugMenu>(),
         DebugPageType::Of<NativePopupsDebugPage>(),
     });
 }

@@ -17,6 +17,7 @@
 #include "app_core/watchdog/anr_watch_cat_controller.h"
 #include "platform/cross_promotion/cross_promo.h"
 #include "platform/native_logger/native_logger_factory.h"
+#include "debug/ai_logger/ai_logger.h"
 
 namespace Tumbletile
 {
@@ -118,6 +119,11 @@ void AddServiceModules(MainLibInitializer& library)
     library.AddModule({.name = "Ads", .initialize = StartAds, .asynchronous = true});
 
     // 18. The AI logger
+    library.AddModule({
+        .name = "AiLogger",
+        .createInstance = AiLogger::CreateInstance,
+        .initialize = [] { AiLogger::Instance()->Initialize(); },
+    });
 }
 
 }

@@ -53,6 +53,7 @@ public:
     virtual void InitSdk(const std::string& trackerKey, const std::string& storeId, Ref<Receiver> receiver) = 0;
     virtual void StartSdk() = 0;
     virtual void SetIsDebug(bool isDebug) = 0;
+    virtual void AnonymizeUser(bool anonymize) = 0;
     virtual void SendEvent(const std::string& name, const Values& values = {}) = 0;
     virtual void LogAdRevenue(const AFAdRevenueData& revenue, const Values& values) = 0;
     virtual void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,

@@ -34,6 +34,7 @@ public:
     }
 
     void SetIsDebug(bool isDebug) override { AnalyticsJournal::WriteProperty(ServiceName, "debug", isDebug); }
+    void AnonymizeUser(bool on) override { AnalyticsJournal::WriteProperty(ServiceName, "anonymized", on); }
     void SendEvent(const std::string& name, const Values& values) override { Send(name, {}, values); }
 
     void LogAdRevenue(const AFAdRevenueData& revenue, const Values& values) override

@@ -22,6 +22,7 @@ public:
     void OpenDevice();
     void CloseDevice();
     bool HasDevice() const { return _device != nullptr; }
+    std::size_t VoiceCount() const { return _voices.size(); }
 
     /// Brings the device in line with the controls, with `seconds` having passed.
     void Update(float seconds);

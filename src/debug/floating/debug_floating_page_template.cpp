@@ -1,0 +1,30 @@
+#include "debug/floating/debug_floating_page_template.h"
+
+#include "kit/kit.h"
+#include "ui_toolkit/helpers/draggable_button.h"
+
+namespace Tumbletile
+{
+
+FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 position)
+{
+    // Less than half of the canvas plus half of the button, so that the panel fits from wherever it opens.
+    constexpr float PanelWidth = 600;
+    constexpr float ButtonWidth = 160;
+
+    const Ui::Node root = Kit::Canvas(caption + " floating page", Kit::Layer::Debug);
+    const Ui::Node handle = root.Column().Named("Handle").Width(ButtonWidth).At(Ui::Anchor::Center, position);
+    const Ui::Node button = Kit::Plain::Button(handle, caption, caption, Tone::Event);
+
+    const Ui::Node lowerEdge = handle.Child("LowerEdge").IgnoreLayout().Dock(Ui::Edge::Bottom, 0);
+    const Ui::Node panel = lowerEdge.Image(Kit::Frames::Rounded(12), Kit::Plain::Ground).Named("Panel");
+    panel.Width(PanelWidth).At(Ui::Anchor::TopLeft).AsColumn({.spacing = 12, .padding = Ui::Insets::All(20)});
+
+    return {
+        .root = root,
+        .panel = panel,
+        .wiring = {.content = panel, .openCloseButton = handle.Add<DraggableButton>(button.Get<Ui::Button>(), false)},
+    };
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "debug/floating/debug_floating_page.h"
+#include "engine/ui/node.h"
+
+namespace Tumbletile
+{
+
+/// What every floating page is made of. The page's component goes on `root`, and its rows into the column `panel`.
+struct FloatingPageParts
+{
+    Ui::Node root;
+    Ui::Node panel;
+    DebugFloatingPage::Wiring wiring;
+};
+
+/// The button is named after its caption, and starts at `position` from the middle of the screen.
+FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 position);
+
+}

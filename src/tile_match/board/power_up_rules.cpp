@@ -128,7 +128,8 @@ KindChoice ChooseKind(const std::vector<int>& barKinds, FetchTilesType fetchTile
     return {chosen, TilesPerMatch - chosenCount};
 }
 
-TileDataList FetchTiles(const LayerDataList& layers, KindChoice choice, FetchTilesType fetchTilesType, bool setInBottomBar)
+TileDataList FetchTiles(const LayerDataList& layers, KindChoice choice, FetchTilesType fetchTilesType,
+                        bool setInBottomBar)
 {
     TileDataList tiles;
     if (choice.tileId < 1)
@@ -140,7 +141,8 @@ TileDataList FetchTiles(const LayerDataList& layers, KindChoice choice, FetchTil
         tiles.push_back(seed);
         choice.tileId = seed->sharedId;
     }
-    Debug::Log(Format("Will remove tiles with id {0} and needs {1} more for {2}.", choice.tileId, choice.amount, EnumName(fetchTilesType)));
+    Debug::Log(Format("Will remove tiles with id {0} and needs {1} more for {2}.", choice.tileId, choice.amount,
+                      EnumName(fetchTilesType)));
 
     for (const bool ignoreQuestionMark : {true, false})
         GetTilesToMatch(layers, choice.tileId, choice.amount, ignoreQuestionMark, tiles);
@@ -162,6 +164,13 @@ TileDataList FindLightningTriple(const LayerDataList& layers)
     if (!targets.empty())
         Debug::Log(Format("Will remove target tiles with id {0} using Lightning Bolt.", targets.front()->sharedId));
     return targets;
+}
+
+void MoveQuestionMarkToEnd(TileDataList& tilesList)
+{
+    const auto question = std::ranges::find(tilesList, TileType::Question, &TileData::tileType);
+    if (question != tilesList.end())
+        std::swap(*question, tilesList.back());
 }
 
 void DealKindsAnew(const LayerDataList& layers, const TileDataList& keptOnTop)

@@ -40,7 +40,8 @@ KindChoice GetTileIdWithAmountToUseBasedOnBottomBar(const BaseLevelManager& leve
 /// A triple of the top layer, filler if there is any; else empty. It flags nothing.
 TileDataList LightningBoltTiles(BaseLevelManager& levelManager);
 
-/// Deals the kinds anew over the layered board, keeping on top what completes a triple.
+/// Deals the kinds anew over the layers' records and their tiles, keeping on top what completes a triple. The tiles'
+/// pictures are left to the caller.
 void ShufflePowerUp(BaseLevelManager& levelManager, const LayerDataList& layerDataInLevel);
 
 // The rules behind these, which need no scene.
@@ -53,6 +54,9 @@ TileDataList FetchTiles(const LayerDataList& layers, KindChoice choice, FetchTil
 TileDataList FindLightningTriple(const LayerDataList& layers);
 /// As many tiles of one kind as `keptOnTop` holds end up in the top layers.
 void DealKindsAnew(const LayerDataList& layers, const TileDataList& keptOnTop);
+
+/// The first question tile trades places with the last tile.
+void MoveQuestionMarkToEnd(TileDataList& tilesList);
 
 }
 

@@ -321,6 +321,7 @@ Task<> GameplayManager::FollowBottomHud()
     MahjongEventsManager::Get()->SetupSlotPositions();
     if (DataManager::Get()->LevelIsActive())
         AdjustCameraSizeAndBottomBar();
+    TripleMatchGameManager::Instance()->FitPileToScreen();
 }
 
 void GameplayManager::OnBottomHudPositionSet(const Ref<SceneObject>& bottomHud)

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
 #include "tile_match/board/layered/tile_view.h"
 
 namespace Tumbletile
@@ -34,6 +35,11 @@ void KRLCollectableView::OnCollectableReveal(Vector3)
 {
     SetAllActive(_parts.hiddenParticles, false);
     SetAllActive(_parts.discoverParticles, true);
+}
+
+void KRLCollectableView::AnimateScale(std::function<void()> onComplete)
+{
+    Tweens::Scale(Owner(), 1.2f, 0.3f).SetEase(Ease::OutBack).OnComplete(std::move(onComplete));
 }
 
 void KRLCollectableView::DestroyCollectable()

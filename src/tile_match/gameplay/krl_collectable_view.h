@@ -38,6 +38,7 @@ public:
     const Ref<Collectable>& CollectableScriptable() const { return GetCollectableData().GetCollectableDefinition(); }
 
     void OnCollectableReveal(Vector3 collectedPosition);
+    void AnimateScale(std::function<void()> onComplete);
     void DestroyCollectable();
 
 private:

@@ -39,6 +39,11 @@ Vector3 Constrain(Vector3 position, Rect playArea, PlayAreaPadding padding)
             Math::Clamp(position.y, playArea.y + padding.bottom, playArea.YMax() - padding.top), position.z};
 }
 
+Vector3 Carry(Vector3 position, Rect from, Rect to)
+{
+    return {to.PointAt((position.XY() - from.Min()) / from.Size()), position.z};
+}
+
 std::vector<float> Depths(const std::vector<bool>& isTarget, int assist)
 {
     const int count = static_cast<int>(isTarget.size());

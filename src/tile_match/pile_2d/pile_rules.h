@@ -38,6 +38,9 @@ Placement FirstLevelPlacement(Rect playArea, int row, int column);
 
 Vector3 Constrain(Vector3 position, Rect playArea, PlayAreaPadding padding);
 
+/// The same place within another play area.
+Vector3 Carry(Vector3 position, Rect from, Rect to);
+
 /// A z for each tile, later ones lying on top. Each full 100 of assist lifts as many targets as there are into the top
 /// fifth, as far as it has room.
 std::vector<float> Depths(const std::vector<bool>& isTarget, int assist);

@@ -249,6 +249,31 @@ void TripleMatchGameManager::CheckRecalculateTopMostZAndTilePositions()
     }
 }
 
+void TripleMatchGameManager::FitPileToScreen()
+{
+    if (_tiles.empty())
+        return;
+    FitGameplayAreaBetweenHuds();
+    const Rect area = CalculateRectTransformRectInWorldSpace(*_wiring.gameplayArea);
+    if (area == _playArea || area.width <= 0 || area.height <= 0)
+        return;
+
+    // The first level's grid keeps its spacing.
+    const Rect before = std::exchange(_playArea, area);
+    const Rect after = _currentLevel->levelNumber == 1 ? Rect::FromCenter(area.Center(), before.Size()) : area;
+    for (const Tile& tile : _tiles)
+    {
+        TileData& record = *LevelManager::Get()->GetTileDataFromTileView(*tile);
+        record.RefreshStartPosition(PileRules::Carry(record.startPositionOnBoard, before, after));
+        if (tile->IsInBottomBar())
+            continue;
+        tile->StopAnimating();
+        tile->Owner()->SetPosition(PileRules::Carry(tile->GetPosition(), before, after));
+        // For one that is flying back from the bar.
+        tile->SetTarget(record.startPositionOnBoard);
+    }
+}
+
 void TripleMatchGameManager::FitGameplayAreaBetweenHuds()
 {
     Ui::Layout::Flush();

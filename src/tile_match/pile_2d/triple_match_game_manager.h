@@ -79,6 +79,9 @@ public:
     Task<> StartLevel(std::shared_ptr<const LevelData> levelData, std::vector<CollectableData> startingCollectables);
     /// Clears the pile, and lets the layout follow the footer banner again.
     void FinishLevel();
+    /// Spreads the pile over the room that the screen has for it now, so that no tile is left out of reach.
+    void FitPileToScreen();
+
     void ShuffleAll();
     /// Sends the bar's tiles back on top of the pile, with input off meanwhile.
     void Revive(const BottomBarSlots& bottomBarSlots, UndoManager& undoManager, Action onReviveVisualyCompleted);

@@ -23,7 +23,12 @@ std::shared_ptr<LayerData> LayerOf(int layerId, const std::vector<int>& kinds)
     {
         const int id = 100 * layerId + layer->Size();
         const TileType type = kind == 6666 ? TileType::Joker : kind < 0 ? TileType::Question : TileType::Normal;
-        const TileData tile = {.uniqueId = id, .sharedId = std::abs(kind), .isInBoard = true, .isTarget = kind == Goal, .layerId = layerId, .tileType = type};
+        const TileData tile = {.uniqueId = id,
+                               .sharedId = std::abs(kind),
+                               .isInBoard = true,
+                               .isTarget = kind == Goal,
+                               .layerId = layerId,
+                               .tileType = type};
         layer->tilesInLayer.Add(id, std::make_shared<TileData>(tile));
     }
     return layer;
@@ -37,24 +42,42 @@ std::vector<int> Ids(const TileDataList& tiles)
     return ids;
 }
 
+TEST_F(BoardRules, SearchesOfALayerTellQuestionTilesAndJokersApart)
+{
+    const auto layer = LayerOf(0, {-2, Goal, 6666, 2, -2, Collectable});
+    EXPECT_EQ(Ids(layer->JokerTilesInBoard()), std::vector{2});
+    EXPECT_EQ(layer->GetRandomTileWithIdInBoard(2)->uniqueId, 0);
+    EXPECT_EQ(layer->GetNonQuestionMarkTileWithIdInBoard(2)->uniqueId, 3);
+    EXPECT_EQ(layer->GetRandomNormaTileInBoard()->tileType, TileType::Normal);
+    EXPECT_EQ(layer->GetRandomNonTargetTile(false, {2, 6666})->sharedId, Goal) << "never a collectable";
+
+    TileDataList tiles = layer->GetTilesInBoard();
+    MoveQuestionMarkToEnd(tiles);
+    EXPECT_EQ(Ids(tiles), (std::vector{5, 1, 2, 3, 4, 0}));
+
+    // A clone shares the records, and a tile in the bar still counts as remaining.
+    const auto clone = CloneLayers({{0, layer}}).at(0);
+    EXPECT_EQ(Ids(clone->GetNoOfTilesWithIdAndSetInBottomBar(2, 3)), std::vector{3});
+    EXPECT_EQ(Ids(clone->GetNoOfQuestionMarkTilesInBoardWithIdAndSetInBottomBar(2, 1)), std::vector{0});
+    EXPECT_EQ(layer->GetQuestionMarkTileWithId(2)->uniqueId, 4);
+    EXPECT_EQ(layer->RemainingTargetTilesAmount(), 1);
+    EXPECT_EQ(layer->RemainingNonTargetTilesAmount(), 5);
+}
+
 TEST_F(BoardRules, EachPurposeChoosesItsKindFromTheBar)
 {
     constexpr int T = Goal;
     constexpr int N = 2;
     const std::tuple<FetchTilesType, std::vector<int>, KindChoice> cases[] = {
-        {Magnet, {}, {-1, 3}},
-        {Magnet, {T, N}, {N, 2}},
-        {Magnet, {T, T, N}, {T, 1}},
-        {Magnet, {N, T, T}, {N, 2}},
-        {Magnet, {T, T, N, N}, {N, 1}},
-        {Magnet, {N, 3, 3}, {3, 1}},
-        {Tutorial, {N, T}, {T, 2}},
-        {Revive, {T, N, N}, {T, 2}},
-        {Shuffle, {}, {0, 3}},
-        {Shuffle, {T, T, T, N, 3, 3, 4, 4}, {3, 1}},
+        {Magnet, {}, {-1, 3}},          {Magnet, {T, N}, {N, 2}},
+        {Magnet, {T, T, N}, {T, 1}},    {Magnet, {N, T, T}, {N, 2}},
+        {Magnet, {T, T, N, N}, {N, 1}}, {Magnet, {N, 3, 3}, {3, 1}},
+        {Tutorial, {N, T}, {T, 2}},     {Revive, {T, N, N}, {T, 2}},
+        {Shuffle, {}, {0, 3}},          {Shuffle, {T, T, T, N, 3, 3, 4, 4}, {3, 1}},
     };
     for (const auto& [purpose, bar, expected] : cases)
-        EXPECT_EQ(ChooseKind(bar, purpose, [](int kind) { return kind == T; }), expected) << EnumName(purpose) << ' ' << Join(",", bar);
+        EXPECT_EQ(ChooseKind(bar, purpose, [](int kind) { return kind == T; }), expected)
+            << EnumName(purpose) << ' ' << Join(",", bar);
 }
 
 TEST_F(BoardRules, FetchingGoesFromTheTopAndTakesQuestionTilesLast)
@@ -78,7 +101,8 @@ TEST_F(BoardRules, AnEmptyBarStartsFromAGoal)
 TEST_F(BoardRules, ABoltPrefersFillerAndSparesCollectables)
 {
     EXPECT_EQ(Ids(FindLightningTriple({LayerOf(0, {Goal, Goal, Goal, 2, 2, 3, 3, 3, 2})})), (std::vector{5, 6, 7}));
-    EXPECT_EQ(Ids(FindLightningTriple({LayerOf(0, {Collectable, Collectable, Collectable, Goal, Goal, Goal})})), (std::vector{3, 4, 5}));
+    EXPECT_EQ(Ids(FindLightningTriple({LayerOf(0, {Collectable, Collectable, Collectable, Goal, Goal, Goal})})),
+              (std::vector{3, 4, 5}));
     EXPECT_TRUE(FindLightningTriple({LayerOf(0, {2, 2, 2}), LayerOf(1, {3, 3})}).empty());
 }
 

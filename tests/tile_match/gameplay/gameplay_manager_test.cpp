@@ -1,5 +1,6 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
@@ -154,6 +155,28 @@ TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)
     RunSeconds(3);
     EXPECT_TRUE(Pile().Tiles().empty());
     EXPECT_EQ(TilesInBar(), 0);
+}
+
+TEST_F(GameplayTest, ThePileStaysWithinReachWhenTheWindowChangesShape)
+{
+    OpenData();
+    Screen::SetSize({768, 1024});
+    OpenLevel(100);
+    TakeAll("AB");
+    RunSeconds(1);
+    Gameplay().ApplyPowerUp2();
+    Screen::SetSize({450, 1000});
+    RunSeconds(1);
+    Gameplay().ApplyPowerUp2();
+    RunSeconds(1);
+
+    const Rect view = Camera::Main()->WorldRect().Expanded(-0.4f);
+    EXPECT_EQ(TilesInBar(), 0);
+    for (const Tile& tile : OnBoard())
+    {
+        EXPECT_TRUE(view.Contains(tile->GetPosition().XY())) << tile->UniqueId();
+        EXPECT_GT(tile->GetPosition().y, Bar().WorldRect().YMax() + 0.4f) << tile->UniqueId();
+    }
 }
 
 TEST_F(GameplayTest, ALayeredBoardIsWonByPresses)

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
+#include "tile_match/board/power_ups.h"
 #include "tile_match/board/tile_view_selector.h"
 #include "tile_match/gameplay/freeze_power_up_animation.h"
 #include "tile_match/gameplay/level_manager.h"
@@ -96,6 +97,23 @@ TEST_F(LevelManagerTest, ALayeredTileIsFreeOnlyWhileAllItsBlockersAreGone)
     EXPECT_TRUE(tiles[3]->GetCanMove());
     EXPECT_FALSE(Board().GetLayerView(1)->IsCleared());
     EXPECT_EQ(Bar().GetCurrentTilesViews().size(), 1u);
+}
+
+TEST_F(LevelManagerTest, DealingTheKindsAnewKeepsTheirAmountsAndTheTilesInStep)
+{
+    const auto kinds = [] {
+        std::vector<int> all;
+        for (const Tile& tile : OnBoard())
+        {
+            EXPECT_EQ(tile->SharedId(), Board().GetTileDataFromTileView(*tile)->sharedId);
+            all.push_back(tile->SharedId());
+        }
+        return all;
+    };
+    const auto before = kinds();
+    PowerUps::ShufflePowerUp(Board(), Board().GetAvailableLayers());
+    EXPECT_NE(kinds(), before);
+    EXPECT_TRUE(std::ranges::is_permutation(kinds(), before));
 }
 
 TEST_F(LevelManagerTest, TheFrostFollowsTheFreezeAndGoesAtOnceWithTheLevel)

@@ -2,6 +2,7 @@
 #include "tile_match/gameplay/endless_system.h"
 #include "tile_match/level_data/progression.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
+#include "tile_match/pile_2d/triple_match_game_manager.h"
 
 #include <map>
 #include <set>
@@ -19,10 +20,7 @@ protected:
     const std::vector<std::shared_ptr<const LevelData>>& levels = progression.targetMatch3ProgressionLevels;
 };
 
-int TileCount(const Distribution2D& distribution)
-{
-    return TotalAmount(distribution.goalTargets) + TotalAmount(distribution.normalTargets);
-}
+constexpr auto TileCount = TripleMatchGameManager::SetTotalStartingTileItemsCount;
 
 void ExpectWholeTriplesOfDistinctKinds(const Distribution2D& distribution)
 {

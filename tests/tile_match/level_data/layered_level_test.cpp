@@ -8,6 +8,7 @@
 #include "tile_match/level_data/layered/tile_dealing.h"
 #include "tile_match/level_data/remote/rc_level_compression_decompression.h"
 #include "tile_match/level_data/special_tiles_configuration.h"
+#include "tile_match/level_data/tiles_scriptables_database.h"
 
 namespace Tumbletile
 {
@@ -82,6 +83,34 @@ TEST_F(LayeredLevel, EveryJourneyLevelDealsFullyAndSurvivesPacking)
     EXPECT_FALSE(ScoreThresholds::Get()->thresholds.empty());
 }
 
+TEST_F(LayeredLevel, AJourneyTakesItsRowsFromTheDatabaseAndItsPicturesFromItsAtlases)
+{
+    BaseJourneyTheme& theme = *MainJourney::Get()->themes.at(0);
+    const Sprite top = theme.GetThemeAssets().top;
+    EXPECT_EQ(theme.GetSpriteFromAtlas(top).GetPicture(), top.GetPicture());
+    theme.atlases = {{}, {Sprite::Load("tile").WithName(top.Name())}};
+    EXPECT_EQ(theme.GetSpriteFromAtlas(top).GetPicture(), Sprite::Load("tile").GetPicture());
+
+    const auto kinds = TilesScriptablesDatabase::Get()->GetTilesGroup(theme.groups);
+    EXPECT_EQ(kinds.front()->tileGroup, theme.groups.front());
+    EXPECT_EQ(kinds.back()->tileGroup, theme.groups.back());
+
+    theme.FromDatabase({.journeyId = "new", .journeyName = "New", .levelsInJourney = {{.levelID = "a"}}}, false);
+    EXPECT_EQ(theme.journeyNameFallback, "New");
+    EXPECT_EQ(theme.levelsInJourney.at(0).levelID, "a");
+    EXPECT_TRUE(theme.levels.empty());
+}
+
+TEST_F(LayeredLevel, ItsIdentitySurvivesUnpackingOnAWorker)
+{
+    using namespace RcLevelCompressionDecompression;
+    const Level level = Stack({{3, 2}, {2, 1}});
+    const auto unpacking = DecompressLevelAsync(CompressLevel(level));
+    RunUntil([&] { return unpacking.IsDone(); });
+    EXPECT_EQ(unpacking.Result()->GetSHA256HashCode(), level.GetSHA256HashCode());
+    EXPECT_NE(Stack({{3, 2}}).GetSHA256HashCode(), level.GetSHA256HashCode());
+}
+
 TEST_F(LayeredLevel, BlockersAreListedFromTheLowestWithTheirQuarters)
 {
     using enum TileContacts;
@@ -117,7 +146,8 @@ TEST_F(LayeredLevel, TheDatabaseKeepsLayersWithoutOffsets)
 TEST_F(LayeredLevel, ADealFillsUpWithNewKindsInTurn)
 {
     // Kind 5 is suggested but dealt already, so 6 stands in; 9 comes from the game's choice.
-    EXPECT_EQ(TileDealing::CreateTileIds({{5, 3}}, {{2, 3}, {5, 0}}, 4, 16, {5, 9}), (std::vector{5, 5, 5, 2, 2, 2, 9, 9, 9, 6, 6, 6, 9, 9, 9}));
+    EXPECT_EQ(TileDealing::CreateTileIds({{5, 3}}, {{2, 3}, {5, 0}}, 4, 16, {5, 9}),
+              (std::vector{5, 5, 5, 2, 2, 2, 9, 9, 9, 6, 6, 6, 9, 9, 9}));
     EXPECT_EQ(TileDealing::CreateTileIds({{0, 3}}, {}, 2, 6, {}), (std::vector{0, 0, 0, 1, 1, 1}));
     EXPECT_THROW(TileDealing::CreateTileIds({{1, 3}}, {}, 1, 6, {}), ArgumentException);
 

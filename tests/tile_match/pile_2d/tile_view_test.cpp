@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "engine/render/line_renderer.h"
 #include "kit/canvases.h"
 #include "level_hud/effects/krl_audio.h"
 #include "tile_match/pile_2d/input/platform_input_tile_system.h"
@@ -98,31 +99,53 @@ TEST_F(PickingTest, ATapIsOnTheTileUnderTheFingerAtItsRelease)
     const Tile left = MakeTile('A', {-1, 0});
     const Tile right = MakeTile('B', {1, 0});
     std::vector<Tile> taps;
-    MobileInputTileSystem input([&](Vector2 point) { return picker->GetTileFromTouch(point); },
-                                [&](Tile tile) { taps.push_back(tile); });
-    const auto tick = [&] {
-        RunFrames();
-        input.Tick();
-    };
+    const auto pick = [&](Vector2 point) { return picker->GetTileFromTouch(point); };
+    const auto note = [&](Tile tile) { taps.push_back(tile); };
+    MobileInputTileSystem finger(pick, note);
+    EditorInputTileSystem mouse(pick, note);
+    const auto blocker = Kit::Blocker(Kit::Canvas("Popup", Kit::Layer::Popups)).Object();
 
-    InputFeed::PressPointer(OnScreen(-1));
-    tick();
-    EXPECT_TRUE(left->Outlined());
-    InputFeed::MovePointer(OnScreen(1));
-    tick();
-    EXPECT_TRUE(right->Outlined() && !left->Outlined());
-    InputFeed::ReleasePointer(OnScreen(1));
-    tick();
-    EXPECT_EQ(taps, std::vector{right});
+    for (APlatformInputTileSystem* input : std::array<APlatformInputTileSystem*, 2>{&finger, &mouse})
+    {
+        const auto tick = [&] {
+            RunFrames();
+            input->Tick();
+        };
+        taps.clear();
+        blocker->SetActive(false);
+        InputFeed::PressPointer(OnScreen(-1));
+        tick();
+        EXPECT_TRUE(left->Outlined());
+        InputFeed::MovePointer(OnScreen(1));
+        tick();
+        EXPECT_TRUE(right->Outlined() && !left->Outlined());
+        InputFeed::ReleasePointer(OnScreen(1));
+        tick();
+        EXPECT_EQ(taps, std::vector{right});
 
-    InputFeed::PressPointer(OnScreen(-1));
-    tick();
-    Kit::Blocker(Kit::Canvas("Popup", Kit::Layer::Popups));
-    tick();
-    InputFeed::ReleasePointer(OnScreen(-1));
-    tick();
-    EXPECT_EQ(taps.size(), 1);
-    EXPECT_FALSE(left->Outlined());
+        // A touchpad's click can begin and end between two frames.
+        InputFeed::PressPointer(OnScreen(-1));
+        InputFeed::ReleasePointer(OnScreen(-1));
+        tick();
+        tick();
+        EXPECT_EQ(taps, (std::vector{right, left}));
+
+        InputFeed::PressPointer(OnScreen(-1));
+        tick();
+        blocker->SetActive(true);
+        tick();
+        InputFeed::ReleasePointer(OnScreen(-1));
+        tick();
+        EXPECT_EQ(taps.size(), 2);
+        EXPECT_FALSE(left->Outlined());
+    }
+}
+
+TEST_F(PickingTest, TheDebugCircleIsClosed)
+{
+    const auto points = picker->DrawCircle({1, 2}, 0.5f, Color::White())->Get<LineRenderer>()->Positions();
+    EXPECT_LT(Distance(points.front(), points.back()), 0.001f);
+    EXPECT_LT(Distance(points.at(90), Vector3(1, 2.5f)), 0.001f);
 }
 
 }

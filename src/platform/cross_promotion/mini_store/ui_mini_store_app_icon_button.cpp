@@ -20,7 +20,7 @@ void UiMiniStoreAppIconButton::Initialize(GameEntry appData)
 
 void UiMiniStoreAppIconButton::ChangeTextSize(float height)
 {
-    Ui::Node(_ui.icon).Height(0.75f * height).Scale(1.1f);
+    Ui::Node(_ui.icon).Size(0.75f * height).Scale(1.1f);
     Ui::Node(_ui.appName).Height(0.25f * height);
 }
 

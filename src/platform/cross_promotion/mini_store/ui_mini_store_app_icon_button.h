@@ -7,6 +7,8 @@
 namespace Tumbletile
 {
 
+class UiMiniStoreIconsPanel;
+
 /// One game in the mini store.
 class UiMiniStoreAppIconButton final : public Component, public ICrossPromoMediaResolver, public ICrossPromoLocationDefiner
 {
@@ -48,7 +50,7 @@ private:
     Wiring _ui;
     GameEntry _appData;
     ClickOperationType _clickOperationType = ClickOperationType::ExternalStore;
-    Ref<class UiMiniStoreIconsPanel> _panel;
+    Ref<UiMiniStoreIconsPanel> _panel;
 };
 
 }

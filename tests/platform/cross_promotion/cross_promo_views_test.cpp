@@ -1,5 +1,6 @@
 #include "device/journal.h"
 #include "device/settings.h"
+#include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "kit/canvases.h"
 #include "platform/cross_promotion/cross_promo.h"
@@ -37,10 +38,16 @@ TEST_F(MoreGamesTest, TheMiniStoreReportsEachVisitAndOpensOrLaunchesAGame)
     EXPECT_EQ(Sent("zq_cp_store_show"), 1);
     EXPECT_EQ(Sent("zq_cp_store_app_impression"), 6);
 
+    std::string opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened += url;
+        return true;
+    });
     Tap("Comet Hop");
     Tap("Hexa Hive");
     Tap("MiniStoreClose");
     EXPECT_EQ(Sent("zq_cp_store_app_click"), 1);
+    EXPECT_EQ(opened, "https://store.example.com/apps?id=com.example.comethop");
     EXPECT_EQ(Device::Journal::Read("launched_apps"), std::vector<Json>{"com.example.hexahive"});
     EXPECT_EQ(Sent("zq_cp_store_show_no_action"), 0);
 
@@ -98,7 +105,8 @@ protected:
     void OpenStore(Vector2Int screen, int games, bool useExpandMethod = false)
     {
         Screen::SetSize(screen);
-        CrossPromo::CreateInstance()->Initialize(std::make_shared<NumberedGames>(games), std::make_shared<AsIsSortingProvider>());
+        CrossPromo::CreateInstance()->Initialize(std::make_shared<NumberedGames>(games),
+                                                 std::make_shared<AsIsSortingProvider>());
         store = Instantiate(BuildMiniStore, Kit::Canvas("Store", Kit::Layer::Popups), useExpandMethod);
         RunSeconds(0.3);
         store->OpenPanel();

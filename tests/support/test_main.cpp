@@ -1,3 +1,5 @@
+#include "runtime/random.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -82,6 +84,7 @@ extern "C" const char* __lsan_default_suppressions()
 // One process is one launch of the game, so every test gets a process of its own.
 int main(int argc, char** argv)
 {
+    Tumbletile::Random::Seed(1);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new OneProcessPerTest);
     return RUN_ALL_TESTS();

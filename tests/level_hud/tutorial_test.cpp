@@ -1,3 +1,6 @@
+#include "drive/sight.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/tutorial/tutorial_manager.h"
@@ -87,6 +90,17 @@ TEST_F(LevelHudTest, TheFirstGameOffersThreeTilesInTurnAndThenFreesTheLevel)
     TapATile();
     Tap("PauseButton");
     Until("Resume");
+}
+
+TEST_F(LevelHudTest, TheHandFollowsItsTileWhenTheWindowChangesShape)
+{
+    OpenLevel(1);
+    Screen::SetSize({900, 1200});
+    RunSeconds(1);
+    const auto tile = std::ranges::find_if(TripleMatchGameManager::Instance()->Tiles(),
+                                           [](const auto& each) { return each->Clickable(); });
+    EXPECT_NEAR(Sight::TapPoint("TutorialHand").value().x, Camera::Main()->WorldToScreenPoint((*tile)->GetPosition()).x,
+                5);
 }
 
 TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)

@@ -21,10 +21,18 @@ public:
     using BobbingPointer::BobbingPointer;
 
     /// A negative padding enlarges the area that takes taps.
-    void Play(const Ref<SceneObject>& clickTarget, PointerDirection direction, PointerOffset offset = PointerOffset::NONE,
-              float speed = 1, Ui::Insets rayCastPadding = {});
+    void Play(const Ref<SceneObject>& clickTarget, PointerDirection direction,
+              PointerOffset offset = PointerOffset::NONE, float speed = 1, Ui::Insets rayCastPadding = {});
     void Stop() override;
     void OnCompleteStep() override;
+
+    void OnCreate() override;
+
+private:
+    Task<> FollowTargetAfterResize();
+
+    /// Repeats the `Play` that is showing.
+    std::function<void()> _playAgain;
 };
 
 /// The canvas is an overlay. The hand's button is named "TutorialHand"; the arrow lets taps through.

@@ -26,10 +26,11 @@ void Follow(const Ref<Ui::Toggle>& toggle, const std::function<void(bool)>& show
     show(toggle->IsOn());
 }
 
-void DrawField(Ui::Node field)
+/// Returns the outline.
+Ui::Node DrawField(Ui::Node field)
 {
     field.Icon(Frames::Rounded(FieldRadius));
-    field.Icon(Frames::Outline(FieldRadius, 5)).Tint(ShadesOf(Tone::Card).edge);
+    return field.Icon(Frames::Outline(FieldRadius, 5)).Tint(ShadesOf(Tone::Card).edge);
 }
 
 }
@@ -112,12 +113,29 @@ Ui::Node Dropdown(Ui::Node parent, std::string name, std::vector<std::string> op
     return root;
 }
 
-Ui::Node TextInput(Ui::Node parent, std::string name, const Text& placeholder)
+InputParts TextInput(Ui::Node parent, std::string name, const Text& placeholder)
 {
-    const Ui::Node root = WideField(parent, std::move(name), FieldHeight);
-    DrawField(root);
-    AddTextInput(root, placeholder, FieldText, 32);
-    return root;
+    InputParts input{WideField(parent, std::move(name), FieldHeight)};
+    input.frame = DrawField(input);
+    AddTextInput(input, placeholder, FieldText, 32);
+    return input;
+}
+
+InputParts TextArea(Ui::Node parent, std::string name, const Text& placeholder, float height)
+{
+    constexpr float Margin = 24;
+    InputParts area{WideField(parent, std::move(name), height)};
+    area.frame = DrawField(area);
+    area.scrollbar = area.Child("Scrollbar").Dock(Ui::Edge::Right, 10, {.right = 16, .top = Margin, .bottom = Margin});
+    const Ui::Node handle = area.scrollbar.Icon(Frames::Rounded(5)).Tint(Palette::Well).Stretch({0, 0}, {1, 0});
+
+    const Ui::Node window = area.Child("Window").Fill({.left = 32, .right = 40, .top = Margin, .bottom = Margin}).Clipped();
+    const Ref<Ui::Label> hint = Label(window, placeholder, FieldText).Named("Placeholder").Tint(Palette::Ink.WithAlpha(0.5f));
+    hint->SetAlignment(TextAlign::Left, TextVerticalAlign::Top);
+    const Ref<Ui::Label> text = Label(window, {}, FieldText);
+    text->DisableAutoSize();
+    area.Add<Ui::TextInput>({.text = text, .placeholder = hint, .multiLine = true, .scrollHandle = handle});
+    return area;
 }
 
 Ui::Node TabBar(Ui::Node parent)

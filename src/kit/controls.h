@@ -22,7 +22,17 @@ LabelledParts SettingRow(Ui::Node parent, const Art& icon, const Text& text);
 
 Ui::Node Slider(Ui::Node parent, std::string name, Tone tone = Tone::Go);
 Ui::Node Dropdown(Ui::Node parent, std::string name, std::vector<std::string> options = {});
-Ui::Node TextInput(Ui::Node parent, std::string name, const Text& placeholder = {});
+
+struct InputParts : Ui::Node
+{
+    Ui::Node frame = {};
+    /// Only a text area has one.
+    Ui::Node scrollbar = {};
+};
+
+/// Both are a `Ui::TextInput`: one line, and several.
+InputParts TextInput(Ui::Node parent, std::string name, const Text& placeholder = {});
+InputParts TextArea(Ui::Node parent, std::string name, const Text& placeholder, float height);
 
 /// A strip for tabs, of which one is always on.
 Ui::Node TabBar(Ui::Node parent);

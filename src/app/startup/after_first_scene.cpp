@@ -9,6 +9,7 @@
 #include "foundation/threading/thread_manager.h"
 #include "metagame/palette/color_palette_controller.h"
 #include "platform/status_bar/status_bar.h"
+#include "platform/support/zen_desk_manager.h"
 
 namespace Tumbletile
 {
@@ -25,6 +26,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(DebugMenuMainLibInitializer::Initialize);
     hooks.push_back(ColorPaletteController::Initialize);
     hooks.push_back(StatusBar::Initialize);
+    hooks.push_back(ZenDeskManager::Initialise);
     hooks.push_back(AppsFlyerManager::Init);
     hooks.push_back([] { FacebookManager::Instance().Initialize(); });
 

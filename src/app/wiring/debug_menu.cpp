@@ -9,6 +9,7 @@
 #include "debug/pages/main_page.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/test_device/debug_device_debug_menu_page.h"
+#include "platform/status_bar/status_bar_debug_page.h"
 
 namespace Tumbletile
 {
@@ -25,6 +26,7 @@ void CreateDebugMenu()
         DebugPageType::Of<EventManagerDebugMenu>(),
         DebugPageType::Of<LocalizationControllerDebugMenu>(),
         DebugPageType::Of<NativePopupsDebugPage>(),
+        DebugPageType::Of<StatusBarDebugPage>(),
     });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/cross_promotion/cross_promo.h"
 #include "platform/native_logger/native_logger_factory.h"
 #include "debug/ai_logger/ai_logger.h"
+#include "platform/rating/app_rating_module.h"
 
 namespace Tumbletile
 {
@@ -89,6 +90,12 @@ void AddServiceModules(MainLibInitializer& library)
     });
 
     // 11. App rating
+    library.AddModule({
+        .name = "AppRating",
+        .createInstance = CreateAppRating,
+        .initialize = StartAppRating,
+        .statusProvider = [] { return AppRatingModule::Instance().Get(); },
+    });
 
     // 12. The store (asynchronous)
     library.AddModule({.name = "Store", .initialize = StartStore, .asynchronous = true});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ref.h"
+
 namespace Tumbletile
 {
 
@@ -7,5 +9,7 @@ namespace Tumbletile
 
 void StartInAppUpdates();
 void StartLocalNotifications();
+Ref<Tracked> CreateAppRating();
+void StartAppRating();
 
 }

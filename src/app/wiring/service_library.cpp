@@ -10,6 +10,8 @@
 #include "foundation/logging/debug.h"
 #include "platform/consent/consent_panel_view.h"
 #include "platform/cross_promotion/cross_promo_asset_database.h"
+#include "platform/rating/app_rating_view.h"
+#include "app_core/declination/app_declination_manager.h"
 
 namespace Tumbletile
 {
@@ -17,6 +19,7 @@ namespace Tumbletile
 void LoadServiceLibraryAssets()
 {
     RemoteConfigDefaults::Load();
+    AppDeclinationManager::Current()->appRatingPopup = BuildAppRatingView;
     const auto config = Assets::Create<MainLibConfig>("MainLibConfig");
     config->crossPromo.androidDatabase =
         Assets::CreateFromJson<CrossPromoAssetDatabase>("CrossPromo/Android", "config/cross_promotion.json");

@@ -92,7 +92,9 @@ void TextInput::OnAttach()
     Selectable::OnAttach();
     TextStyle style = _wiring.text->Style();
     style.richText = false;
-    style.wrap = false;
+    style.wrap = _wiring.multiLine;
+    if (_wiring.multiLine)
+        style.verticalAlign = TextVerticalAlign::Top;
     style.overflow = TextOverflow::Overflow;
     _wiring.text->SetStyle(style);
     _caretImage =
@@ -157,7 +159,13 @@ void TextInput::Handle(const Keystroke& stroke)
         return MoveCaret(0);
     case Key::End:
         return MoveCaret(Length());
+    case Key::Up:
+        return MoveCaretByLines(-1);
+    case Key::Down:
+        return MoveCaretByLines(1);
     case Key::Enter:
+        if (_wiring.multiLine)
+            return Insert("\n");
         OnSubmit.Invoke(std::string(_text));
         return Unfocus();
     case Key::Escape:
@@ -182,7 +190,7 @@ void TextInput::HandleShortcut(const Keystroke& stroke)
 void TextInput::Insert(std::string_view typed)
 {
     std::string clean = RichText::Literal(typed).plain;
-    std::erase_if(clean, [](unsigned char byte) { return byte < ' '; });
+    std::erase_if(clean, [this](unsigned char byte) { return byte < ' ' && !(byte == '\n' && _wiring.multiLine); });
     if (CharacterLimit() > 0)
         clean.resize(ByteOffset(clean, CharacterLimit() - Length()));
     if (Accepts(_wiring.contentType, std::string(_text).insert(ByteOffset(_text, _caret), clean)))
@@ -209,18 +217,47 @@ void TextInput::ShowCaret()
     const bool isLit = std::fmod(Time::Unscaled() - _caretMovedAt, BlinkSeconds) < BlinkSeconds / 2;
     _caretImage->Owner()->SetActive(_isFocused && isLit);
 
-    RectTransform& box = _wiring.text->Transform();
-    float slide = 0;
     if (_isFocused)
+        _caretImage->Owner()->SetLocalPosition(_wiring.text->Lines().CaretRect(_caret).Center());
+
+    RectTransform& box = _wiring.text->Transform();
+    const Vector2 slide = _isFocused ? SlideToCaret() : Vector2();
+    box.SetAnchoredPosition(box.AnchoredPosition() + slide - std::exchange(_slide, slide));
+    if (_wiring.scrollHandle)
     {
-        const TextLayout& lines = _wiring.text->Lines();
-        const Vector2 caret = lines.CaretRect(_caret).Center();
-        const Rect inside = box.LocalRect().Expanded(-CaretWidth);
-        _caretImage->Owner()->SetLocalPosition(caret);
-        if (lines.Extent().width > inside.width)
-            slide = Math::Clamp(_slide, inside.x - caret.x, inside.XMax() - caret.x);
+        const float top = 1 - slide.y / std::max(_wiring.text->Lines().Extent().height, 1.0f);
+        _wiring.scrollHandle->SetAnchors({0, std::max(0.0f, top - VisibleShare())}, {1, top});
     }
-    box.SetAnchoredPosition(box.AnchoredPosition() + Vector2{slide - std::exchange(_slide, slide), 0});
+}
+
+Vector2 TextInput::SlideToCaret() const
+{
+    const TextLayout& lines = _wiring.text->Lines();
+    const Rect caret = lines.CaretRect(_caret);
+    const Rect box = _wiring.text->Transform().LocalRect();
+    if (_wiring.multiLine)
+    {
+        const float slide = Math::Clamp(_slide.y, box.y - caret.y, box.YMax() - caret.YMax());
+        return {0, Math::Clamp(slide, 0, std::max(0.0f, lines.Extent().height - box.height))};
+    }
+    const Rect inside = box.Expanded(-CaretWidth);
+    if (lines.Extent().width <= inside.width)
+        return {};
+    return {Math::Clamp(_slide.x, inside.x - caret.x, inside.XMax() - caret.x), 0};
+}
+
+void TextInput::MoveCaretByLines(int lines)
+{
+    const Rect caret = _wiring.text->Lines().CaretRect(_caret);
+    if (_wiring.multiLine)
+        MoveCaret(_wiring.text->Lines().CaretAt(caret.Center() - Vector2{0, caret.height * static_cast<float>(lines)}));
+}
+
+float TextInput::VisibleShare() const
+{
+    const float room = _wiring.text->Transform().Height();
+    const float height = _wiring.text->Lines().Extent().height;
+    return height > room && !_text.empty() ? room / height : 1;
 }
 
 int TextInput::Length() const

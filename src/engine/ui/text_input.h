@@ -24,7 +24,7 @@ enum class ContentType
     Decimal,
 };
 
-/// One line of editable text. A click gives it the keyboard; Enter, Escape or a press elsewhere takes it away.
+/// Editable text. A click gives it the keyboard; Escape, a press elsewhere or, in a single line, Enter takes it away.
 class TextInput : public Selectable
 {
 public:
@@ -37,6 +37,10 @@ public:
         /// In characters; zero for none.
         int characterLimit = 0;
         ContentType contentType = ContentType::Text;
+        /// The text wraps, and Enter starts a new line.
+        bool multiLine = false;
+        /// For several lines: it is stretched over the part of its parent that stands for what is in sight.
+        Ref<RectTransform> scrollHandle = {};
     };
 
     Event<const std::string&> OnValueChanged;
@@ -55,6 +59,9 @@ public:
     void SetContentType(ContentType type) { _wiring.contentType = type; }
     Ref<Label> Placeholder() const { return _wiring.placeholder; }
 
+    /// How much of the text's height is in sight, in 0..1.
+    float VisibleShare() const;
+
     bool IsFocused() const { return _isFocused; }
     void Focus();
     void Unfocus();
@@ -72,14 +79,16 @@ private:
     void Insert(std::string_view typed);
     void Replace(int from, int to, std::string_view replacement);
     void MoveCaret(int character);
+    void MoveCaretByLines(int lines);
     void ShowCaret();
+    Vector2 SlideToCaret() const;
     int Length() const;
 
     Wiring _wiring;
     Ref<Image> _caretImage;
     std::string _text;
     int _caret = 0;
-    float _slide = 0;
+    Vector2 _slide;
     double _caretMovedAt = 0;
     bool _isFocused = false;
 };

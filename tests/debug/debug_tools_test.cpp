@@ -2,6 +2,7 @@
 #include "debug/ai_logger/ai_logger.h"
 #include "debug/dialog/editor_ui_dialog.h"
 #include "debug/floating/debug_floating_page_template.h"
+#include "debug/floating/dez_home_button_view_debug.h"
 #include "debug/pages/module_report.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
@@ -129,6 +130,19 @@ TEST_F(DebugToolsTest, TheAiLogKeepsSeatsTricksAndRounds)
     Until("Round 1");
     Tap("See Previous Round");
     Until("Round 0");
+}
+
+using HomeButtonRowTest = EngineTest;
+
+TEST_F(HomeButtonRowTest, DimsAButtonThatIsHidden)
+{
+    const auto row = Instantiate(BuildHomeButtonViewDebug, Ui::Node::Canvas("List").Column());
+    row->SetIcon(Sprite::Load("icons/trophy"));
+    row->SetPriority(40);
+    row->SetButtonEnabled(false);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("40"));
+    EXPECT_LT(row->Owner()->GetInChildren<Ui::Image>()->Tint().a, 1);
 }
 
 using EditorUiDialogTest = EngineTest;

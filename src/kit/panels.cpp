@@ -1,6 +1,7 @@
 #include "kit/panels.h"
 
 #include "engine/render/screen.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "kit/canvases.h"
 #include "kit/frames.h"
@@ -124,6 +125,19 @@ BubbleParts Tooltip(Ui::Node target, const Text& text, Ui::Edge tail, float widt
     if (outwards.x == 0)
         bubble.Add<TooltipPlacer>(bubble.tail.Get<Ui::RectTransform>());
     return bubble;
+}
+
+void FlashTooltip(const Ref<SceneObject>& tooltip)
+{
+    Tweens::Kill(tooltip);
+    tooltip->SetLocalScale(0);
+    tooltip->SetActive(true);
+    Sequence::Create(tooltip)
+        .Append(Tweens::Scale(tooltip, 1.1f, 0.3f))
+        .Append(Tweens::Scale(tooltip, 1, 0.1f))
+        .AppendInterval(1)
+        .Append(Tweens::Scale(tooltip, 0, 0.2f))
+        .OnComplete([tooltip] { tooltip->SetActive(false); });
 }
 
 }

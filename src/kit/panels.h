@@ -48,4 +48,7 @@ BubbleParts Bubble(Ui::Node parent, const Text& text, Ui::Edge tail = Ui::Edge::
 /// A bubble that points at `target` from above or below and stays on the screen. It is hidden at first.
 BubbleParts Tooltip(Ui::Node target, const Text& text, Ui::Edge tail = Ui::Edge::Bottom, float width = 520);
 
+/// Pops a tooltip up for a second. A second call starts over.
+void FlashTooltip(const Ref<SceneObject>& tooltip);
+
 }

@@ -98,16 +98,37 @@ TEST_F(ClockTest, RemembersTheDayOfTheLastLaunch)
 TEST_F(ClockTest, DebugMovesHoldUntilTheyAreSwitchedOff)
 {
     StartClock();
-    clock.MoveByMinute(1);
-    clock.MoveByHour(14);
+    clock.DebugMoveMinutes(1);
+    clock.DebugMoveHours(14);
     RunSeconds(2);
+    EXPECT_EQ(clock.CurrentDateTime(), clock.CurrentFakeTime());
     EXPECT_EQ(heard, (Lines{"day 03-05 00", "hour 03-05 00"}));
     EXPECT_EQ(clock.CurrentDeviceTime() - DateTime::Now(), TimeSpan(14, 1, 0));
+
+    clock.SetUseDebugValuesMinute(false);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "05 00:00");
+    clock.SetUseDebugValuesHour(false);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "05 10:00");
 
     clock.SetUseDebugValuesDate(false);
     RunFrames();
     EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
     EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+}
+
+TEST_F(ClockTest, ALaunchRestoresKeptDebugValues)
+{
+    const std::pair<const char*, int> kept[] = {{"saveTimeValues", 1}, {"debugDays", 1},  {"debugHours", 1},
+                                                {"fakeYear", 2030},    {"fakeMonth", 7},  {"fakeDay", 9},
+                                                {"fakeHour", 21},      {"fakeMinute", 45}};
+    for (const auto& [key, value] : kept)
+        Prefs::SetInt(key, value);
+    StartClock();
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2030, 7, 9, 21));
+    EXPECT_TRUE(clock.UseDebugValuesDate() && clock.UseDebugValuesHour());
+    EXPECT_FALSE(clock.UseDebugValuesMinute());
 }
 
 TEST_F(ClockTest, RetriesOnlineTimeEveryTenSecondsOrOnFocus)

@@ -40,7 +40,7 @@ TEST_F(HubTest, AnEventGetsWhatAWonLevelYieldedOfItsKind)
            [event] { CollectablesManager::Get()->StopHandler(event); });
 
     BeginLevel();
-    const auto placed = game->level->GetStartingCollectables();
+    const auto placed = hub->DebugGetStartingCollectables();
     ASSERT_EQ(placed.size(), 1u);
     hub->OnCollectCollectable(placed[0], 3);
     WinLevel();

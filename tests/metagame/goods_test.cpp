@@ -7,6 +7,7 @@
 #include "kit/pictures.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "metagame/goods/inventory_items_database.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/rewards/reward_amount_string.h"
 #include "metagame/rewards/reward_asset_reference.h"
@@ -94,6 +95,24 @@ TEST_F(GoodsTest, ADamagedRecordTakesNoOtherWithIt)
     EXPECT_EQ(hub->UserProgressionSave().CurrentLevelIndex(), 1);
     EXPECT_EQ(hub->LivesCount(), 5);
     EXPECT_TRUE(hub->HasUnlimitedLives());
+}
+
+TEST_F(GoodsTest, DebugStepsLengthenAndShortenUnlimitedTime)
+{
+    CreateHub();
+    const auto booster = DataManager::GetInventoryItemsDatabase().GetItem("booster1");
+    booster->SetUnlimitedForMinus1Minutes();
+    EXPECT_FALSE(booster->IsOn());
+    booster->SetUnlimitedFor30Minutes();
+    booster->SetUnlimitedForMinus5Minutes();
+    booster->SetUnlimitedFor1Minute();
+    PassMinutes(25);
+    EXPECT_TRUE(booster->IsOn());
+    PassMinutes(1);
+    EXPECT_FALSE(booster->IsOn());
+
+    booster->ChangeByDebugValue();
+    EXPECT_EQ(booster->Amount(), booster->startingAmount + booster->increaseAmount);
 }
 
 TEST_F(GoodsTest, ABoughtPackAddsEachOfItsContents)

@@ -139,6 +139,20 @@ TEST_F(AdHubTest, WithoutLivesALossLeadsHomeOrStraightToAReplay)
     EXPECT_EQ(hub->LivesCount(), 5);
 }
 
+TEST_F(HubTest, DebugRequestsObeyTheFlowAndStoreTheAttempt)
+{
+    StartAt(10);
+    hub->DebugTransitionToState(GameFlowState::LevelWon);
+    EXPECT_THROW(hub->DebugTransitionToState(GameFlowState::None), KeyNotFoundException);
+    EXPECT_EQ(hub->GetGameFlowState(), GameFlowState::Home);
+
+    BeginLevel();
+    hub->GetLevelAttemptData().DebugRemoveOneAttempt();
+    EXPECT_EQ(Prefs::GetString("level-attempt"), R"({"_currentLevelIndex":10,"_attemptNumber":0})");
+    hub->GetLevelAttemptData().DebugResetAttempts();
+    EXPECT_EQ(hub->GetLevelAttemptData().AttemptNumber(), 1);
+}
+
 TEST_F(HubTest, TheFeatureSwitchesOverruleTheEdition)
 {
     GameFeatures::SetLivesEnabled(false);

@@ -1,10 +1,10 @@
 #include "metagame/community/community_button.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "kit/labels.h"
+#include "kit/panels.h"
 #include "metagame/community/community_data_manager.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -17,7 +17,8 @@ void CommunityButton::OnCreate()
     _ui.communityToolkit->SetLocalScale(0);
     _ui.button->OnClick.Add(this, &CommunityButton::TryOpenCommunity);
     const int unlockLevel = GameConfiguration::Get().communityUnlockLevel;
-    Kit::SetText(_ui.unlockLevelText, Localized("dez_community_unlock_level", "Unlocks after level {0}").With(unlockLevel));
+    Kit::SetText(_ui.unlockLevelText,
+                 Localized("dez_community_unlock_level", "Unlocks after level {0}").With(unlockLevel));
 
     // The tab stays enabled while the level that unlocks it is played.
     DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(this, &CommunityButton::TintIcon);
@@ -38,16 +39,7 @@ void CommunityButton::TryOpenCommunity()
 
 void CommunityButton::ShowTooltip()
 {
-    const Ref<SceneObject> tooltip = _ui.communityToolkit;
-    _tooltipAnimation.Kill();
-    tooltip->SetLocalScale(0);
-    tooltip->SetActive(true);
-    _tooltipAnimation = Sequence::Create(this)
-                            .Append(Tweens::Scale(tooltip, 1.1f, 0.3f))
-                            .Append(Tweens::Scale(tooltip, 1, 0.1f))
-                            .AppendInterval(1)
-                            .Append(Tweens::Scale(tooltip, 0, 0.2f))
-                            .OnComplete([tooltip] { tooltip->SetActive(false); });
+    Kit::FlashTooltip(_ui.communityToolkit);
 }
 
 void CommunityButton::OpenCommunity()

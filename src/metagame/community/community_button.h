@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
 
 namespace Tumbletile
 {
@@ -42,7 +41,6 @@ private:
     void OpenCommunity();
 
     Wiring _ui;
-    Sequence _tooltipAnimation;
 };
 
 }

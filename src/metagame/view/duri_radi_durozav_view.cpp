@@ -81,11 +81,11 @@ void DuriRadiDurozavView::InstantiatePanels()
     const GameConfiguration& configuration = GameConfiguration::Get();
     const TemplateFactory& templates = configuration.templates;
     InstantiateIfSet(templates.debugFloatingCoreTemplate, nullptr);
-    _resultsPanel = InstantiateIfSet(templates.resultsPanelTemplate, _wiring.resultsPanelParentCanvas);
-    _revivePanel = InstantiateIfSet(templates.revivePanelTemplate, _wiring.revivePanelParentCanvas);
-    _pausePanel = InstantiateIfSet(templates.pausePanelTemplate, _wiring.pausePanelParentCanvas);
-    _compactStorePopupPanel = InstantiateIfSet(templates.compactStorePanelTemplate, _wiring.compactStoreParentCanvas);
-    InstantiateIfSet(templates.purchaseDoneTemplate, _wiring.purchaseDoneParentCanvas);
+    _resultsPanel = Instantiate(templates.resultsPanelTemplate, _wiring.resultsPanelParentCanvas);
+    _revivePanel = Instantiate(templates.revivePanelTemplate, _wiring.revivePanelParentCanvas);
+    _pausePanel = Instantiate(templates.pausePanelTemplate, _wiring.pausePanelParentCanvas);
+    _compactStorePopupPanel = Instantiate(templates.compactStorePanelTemplate, _wiring.compactStoreParentCanvas);
+    Instantiate(templates.purchaseDoneTemplate, _wiring.purchaseDoneParentCanvas);
     InstantiateIfSet(configuration.winningStreakConfig->winningStreakActivationPanelTemplate, _wiring.othersParent);
     InstantiateIfSet(configuration.winningStreakConfig->winningStreakInfoPanelTemplate, _wiring.othersParent);
 
@@ -98,8 +98,7 @@ void DuriRadiDurozavView::InstantiatePanels()
             Instantiate(templates.fullScreenStorePanelTemplate, _wiring.fullScreenStoreParentCanvas);
     }
     if (GameFeatures::LivesEnabled())
-        _levelFailedLivesPanel =
-            InstantiateIfSet(templates.levelFailedLivesPanelTemplate, _wiring.levelFailedParentCanvas);
+        _levelFailedLivesPanel = Instantiate(templates.levelFailedLivesPanelTemplate, _wiring.levelFailedParentCanvas);
 }
 
 Task<> DuriRadiDurozavView::WaitForChallengesInitialization()
@@ -142,22 +141,16 @@ void DuriRadiDurozavView::OnEnable()
     follow(*_wiring.vibration, &DuriRadiDurozavView::SetVibration);
 
     // The settings window steps aside while the mini store shows.
-    if (_wiring.miniStore)
-    {
-        _wiring.miniStore->OnOpen.Add(this, [] { DuriRadiDurozavEventsManager::Get()->OnCloseSettings(); });
-        _wiring.miniStore->OnClose.Add(this, [] { DuriRadiDurozavEventsManager::Get()->OnShowSettings(); });
-    }
+    _wiring.miniStore->OnOpen.Add(this, [] { DuriRadiDurozavEventsManager::Get()->OnCloseSettings(); });
+    _wiring.miniStore->OnClose.Add(this, [] { DuriRadiDurozavEventsManager::Get()->OnShowSettings(); });
 }
 
 void DuriRadiDurozavView::OnDisable()
 {
     for (const auto& entry : {_wiring.music, _wiring.sound, _wiring.vibration})
         entry->OnSettingInvoked.RemoveAll(this);
-    if (_wiring.miniStore)
-    {
-        _wiring.miniStore->OnOpen.RemoveAll(this);
-        _wiring.miniStore->OnClose.RemoveAll(this);
-    }
+    _wiring.miniStore->OnOpen.RemoveAll(this);
+    _wiring.miniStore->OnClose.RemoveAll(this);
 }
 
 void DuriRadiDurozavView::SetSounds(bool soundOn)
@@ -284,7 +277,7 @@ Ref<ButtonScreenManager> DuriRadiDurozavView::GetHomeButtonScreenManager() const
 
 Ref<ButtonScreenManager> DuriRadiDurozavView::ResultsButtonScreenManager() const
 {
-    return _resultsPanel ? _resultsPanel->ResultsButtonScreenManager() : nullptr;
+    return _resultsPanel->ResultsButtonScreenManager();
 }
 
 Task<RewardList> DuriRadiDurozavView::ShowChestAnimation(AnimationOrigin origin, RewardList rewards,

@@ -1,6 +1,5 @@
 #include "platform/leaderboards/leader_board_button.h"
 
-#include "engine/tween/tweens.h"
 #include "foundation/events/game_event_listener.h"
 #include "kit/kit.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -54,16 +53,7 @@ void LeaderBoardButton::OnCreate()
 
 void LeaderBoardButton::ShowTooltip()
 {
-    const auto tooltip = _ui.leaderboardToolkit;
-    _tooltipAnimation.Kill();
-    tooltip->SetLocalScale(0);
-    tooltip->SetActive(true);
-    _tooltipAnimation = Sequence::Create(this)
-                            .Append(Tweens::Scale(tooltip, 1.1f, 0.3f))
-                            .Append(Tweens::Scale(tooltip, 1, 0.1f))
-                            .AppendInterval(1)
-                            .Append(Tweens::Scale(tooltip, 0, 0.2f))
-                            .OnComplete([tooltip] { tooltip->SetActive(false); });
+    Kit::FlashTooltip(_ui.leaderboardToolkit);
 }
 
 Ref<LeaderBoardButton> BuildLeaderBoardButton(Ui::Node parent)

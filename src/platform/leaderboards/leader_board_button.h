@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/ui/node.h"
 
 namespace Tumbletile
@@ -32,7 +31,6 @@ private:
     void ShowTooltip();
 
     Wiring _ui;
-    Sequence _tooltipAnimation;
 };
 
 Ref<LeaderBoardButton> BuildLeaderBoardButton(Ui::Node parent);

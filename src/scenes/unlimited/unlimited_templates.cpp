@@ -3,6 +3,9 @@
 #include "kit/kit.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "metagame/hub/data_manager.h"
+#include "metagame/streak/winning_streak_controller.h"
+#include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
 #include "platform/localization/localized_rich_text.h"
 #include "scenes/unlimited/results_streak_limited_time_reward_view.h"
 #include "scenes/unlimited/unlimited_pre_game_booster_info_panel.h"
@@ -47,8 +50,12 @@ Ref<ResultsLimitedTimeRewardView> BuildUnlimitedBoosterBadge(Ui::Node parent, st
     });
 }
 
-Ref<ResultsStreakLimitedTimeRewardView> BuildUnlimitedStreakBadge(Ui::Node parent)
+Ref<ResultsLimitedTimeRewardView> BuildUnlimitedStreakBadge(Ui::Node parent)
 {
+    // The plain streak has no tiers to show or to explain.
+    if (!DataManager::Get()->GetWinningStreakController().TierBehaviour())
+        return BuildUnlimitedBoosterBadge(parent, "StreakBadge", ConstantsDEZ::WINNING_STREAK_KEY);
+
     const BadgeParts badge = BuildBadge(parent, "StreakBadge", Tone::Danger, "icons/crown");
     return badge.button.Add<ResultsStreakLimitedTimeRewardView>({
         .badge = {.iconImage = badge.icon,

@@ -33,6 +33,11 @@ constexpr std::string_view NextLevelButtons[] = {
     // Tutorials.
     "TutorialHand",
     "TapAnywhere",
+    // Rewards and challenges.
+    "OpenChest",
+    "ChestTap",
+    "ClaimWeeklyReward",
+    "WeeklyContinue",
     // Onwards.
     "Resume",
     "Claim",

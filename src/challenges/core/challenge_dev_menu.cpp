@@ -40,6 +40,8 @@ void ChallengeDevMenu::OnCreate()
 
 void ChallengeDevMenu::OpenDevMenu()
 {
+    // Above the buttons of the other menus.
+    Owner()->SetAsLastSibling();
     _menu.openDevMenuButton->Owner()->SetActive(false);
     _menu.canvasGroup->SetBlocksRaycasts(true);
     Tweens::Fade(_menu.canvasGroup, 1, SlideSeconds);

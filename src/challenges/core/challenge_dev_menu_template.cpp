@@ -6,10 +6,11 @@
 namespace Tumbletile
 {
 
-DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title)
+DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title, const DevMenuTab& tab)
 {
     const auto root = parent.Child(std::move(name)).IgnoreLayout();
-    const auto open = Kit::Plain::Button(root, "OpenDevMenu", "DEV").Size(130, 80).At(Ui::Anchor::Right, {0, -200});
+    const auto open = Kit::Plain::Button(root, "OpenDevMenu", tab.caption);
+    open.Size(190, 80).At(Ui::Anchor::Right, {0, -200 - 90 * static_cast<float>(tab.row)});
     const auto page = Kit::Plain::Page(root, "DevMenuBody", title);
     return {
         .root = root,

@@ -16,7 +16,14 @@ struct DevMenuParts
     ChallengeDevMenu::Wiring wiring;
 };
 
+/// The button that opens a menu. Menus on one screen differ in their row, which counts downwards.
+struct DevMenuTab
+{
+    std::string caption = "DEV";
+    int row = 0;
+};
+
 /// A plain page, and on the parent's right edge the button "OpenDevMenu".
-DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title);
+DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title, const DevMenuTab& tab = {});
 
 }

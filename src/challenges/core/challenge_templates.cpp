@@ -37,6 +37,20 @@ ChallengeButtonParts ChallengeButtonFrame(Ui::Node parent, std::string name, Ton
              .noWifi = noWifi.NoTaps().Hidden()}};
 }
 
+ProgressRowParts ProgressRow(Ui::Node parent, std::string name, const Kit::Art& token, Tone barTone, Vector2 size)
+{
+    ProgressRowParts row = {.root = parent.Child(name + "Slot").Size(size)};
+    const auto button = Kit::BareButton(row.root, std::move(name), size);
+    row.button = button.At(Anchor::Center);
+    row.frame = button.face.Image(Kit::Frames::Well());
+    row.content = button.face.Child("Content").Fill(Ui::Insets::Symmetric(20, 0));
+    row.line = row.content.Row({.spacing = 18});
+    row.token = Kit::Icon(row.line, token, 104);
+    row.bar = Kit::ProgressBar(row.line, barTone, 68);
+    row.prize = row.line.Child("Prize").Size(120);
+    return row;
+}
+
 ChallengeDialogParts ChallengeDialog(Ui::Node parent, std::string name, const Kit::Text& title)
 {
     const auto dialog = Kit::Dialog(parent, std::move(name), title, {.tone = Tone::Event, .popIn = false});

@@ -28,6 +28,24 @@ struct ChallengeButtonParts
 /// A side button with a countdown, a badge, a lock and an offline mark. It is hidden until its column has room for it.
 ChallengeButtonParts ChallengeButtonFrame(Ui::Node parent, std::string name, Tone tone, const Kit::Art& icon);
 
+struct ProgressRowParts
+{
+    /// The component goes here.
+    Ui::Node root;
+    Ui::Node button = {};
+    Ui::Node frame = {};
+    /// Holds the line, and any view that takes its place.
+    Ui::Node content = {};
+    /// The token, the bar, and an empty square for the prize.
+    Ui::Node line = {};
+    Ui::Node token = {};
+    Kit::BarParts bar = {};
+    Ui::Node prize = {};
+};
+
+/// A button that shows the way to a prize. The usual size fits the card on the results screen.
+ProgressRowParts ProgressRow(Ui::Node parent, std::string name, const Kit::Art& token, Tone barTone, Vector2 size = {690, 146});
+
 struct ChallengeDialogParts : Kit::DialogParts
 {
     ChallengePanel::Parts parts;

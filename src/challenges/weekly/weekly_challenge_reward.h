@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metagame/rewards/base_reward.h"
+#include "runtime/json_fields.h"
 
 namespace Tumbletile
 {
@@ -10,6 +11,12 @@ struct WeeklyChallengeReward : BaseReward
 {
     /// The tokens that fill the tier.
     int collectablesRequired = 0;
+
+    void Fields(JsonFields& field)
+    {
+        BaseReward::Fields(field);
+        field.Required("collectablesRequired", collectablesRequired);
+    }
 };
 
 }

@@ -56,4 +56,11 @@ Ref<RewardView> CreateRewardView(Ui::Node parent, const BaseReward& reward)
     return view;
 }
 
+Ref<RewardView> CreateRewardView(Ui::Node parent, const BaseReward& reward, float size)
+{
+    const auto view = CreateRewardView(parent, reward);
+    Ui::Node(view).Size(size).CenterAt(Ui::Anchor::Center);
+    return view;
+}
+
 }

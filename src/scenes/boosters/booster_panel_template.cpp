@@ -9,6 +9,7 @@
 #include "scenes/play_button/level_badge_view.h"
 #include "scenes/streak/winning_streak_level_view.h"
 #include "ui_toolkit/panels/panel_template.h"
+#include "challenges/weekly/weekly_challenge_progress_notch.h"
 
 namespace Tumbletile
 {
@@ -83,7 +84,7 @@ Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
         .closeButton = dialog.close,
         .infoButton = streak.info,
         .levelBadge = badge,
-        .challengeProgressNotches = {},
+        .challengeProgressNotches = {BuildWeeklyProgressNotch(dialog.footer.Row({.spacing = 30}))},
         .tutorial = BuildTutorial(dialog.root, toggles),
     });
 }

@@ -22,6 +22,7 @@
 #include "scenes/home/top_hud_panel.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/play_button/a_play_button.h"
+#include "ui_toolkit/panels/panel_state_listener.h"
 
 namespace Tumbletile
 {
@@ -67,6 +68,8 @@ void HomeScreenPanel::Initialize()
 void HomeScreenPanel::EnablePanel()
 {
     _ui.topHudPanel->UpdateLives();
+    for (const auto& listener : _panelStateListeners)
+        listener->BeforeShowPanel();
     UpdateViewsWithLevelInformation();
     _levelHasOpened = false;
     ShowPanel(DefaultDuration, true, [this] {
@@ -217,6 +220,8 @@ void HomeScreenPanel::RegisterButton(const Ref<Component>& button, ChallengeHome
         _weeklyChallengeHomeBanner = button.As<WeeklyChallengeHomeButton>();
     if (const auto animation = button.As<IHomeSynchronousAnimation>())
         _concurrentAnimButtonsHome.push_back(animation);
+    if (const auto listener = button.As<IPanelStateListener>())
+        _panelStateListeners.push_back(listener);
     if (const auto reward = button.As<IHomeAutoRewardAnimation>())
         _autoRewardAnimations.push_back(reward);
     if (const auto showButton = button.As<ChallengeShowButton>())

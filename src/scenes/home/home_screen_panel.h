@@ -19,6 +19,7 @@ class FooterController;
 class HomeProgressIndicator;
 class IHomeAutoRewardAnimation;
 class IHomeSynchronousAnimation;
+class IPanelStateListener;
 class ILevelTheme;
 class TopHudPanel;
 class WeeklyChallengeHomeButton;
@@ -99,6 +100,7 @@ private:
     Ref<WeeklyChallengeHomeButton> _weeklyChallengeHomeBanner;
     std::vector<Ref<IHomeSynchronousAnimation>> _concurrentAnimButtonsHome;
     std::vector<Ref<IHomeAutoRewardAnimation>> _autoRewardAnimations;
+    std::vector<Ref<IPanelStateListener>> _panelStateListeners;
     bool _dispatchStarted = false;
     bool _panelIsEnabled = false;
     bool _levelHasOpened = false;

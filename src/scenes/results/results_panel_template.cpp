@@ -62,9 +62,18 @@ StarsScreenParts BuildStarsScreen(Ui::Node parent)
     return {animator, ribbon.label, time.label};
 }
 
+/// The challenges add their rows to it.
+Ui::Node BuildProgressCard(Ui::Node parent)
+{
+    const auto card = parent.Image(Kit::Frames::Card()).Named("ProgressCard").Width(700);
+    card.AsColumn({.padding = {.top = 30, .bottom = 34 + Kit::Frames::CardFoot}});
+    Kit::Heading(card, Localized("results_your_progress", "Your progress")).Height(80);
+    return card;
+}
+
 Ui::Node BuildColumn(Ui::Node stage, std::string name, Vector2 corner)
 {
-    return stage.Column({.spacing = 10, .align = Anchor::Top}).Named(std::move(name)).Width(200).At(corner, {0, -380});
+    return stage.Column({.spacing = 10, .align = Anchor::Top}).Named(std::move(name)).Width(190).At(corner, {0, -240});
 }
 
 }
@@ -82,12 +91,13 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     const auto coins = Kit::Pill(stage, "", {.icon = "icons/coin", .button = "ResultsCoins"});
     coins.At(Anchor::TopLeft, {50, -40});
     const auto badges = stage.Row({.spacing = 4}).At(Anchor::TopRight, {-20, -10}).Scale(0.72f);
-    const auto weekly = stage.Child("Weekly").Fill({.top = 150});
-    const auto middle = stage.Column({.spacing = 30, .align = Anchor::Center})
+    const auto middle = stage.Column({.spacing = 10, .align = Anchor::Center})
                             .Named("Progress")
-                            .Fill({.left = 200, .right = 200, .top = 380, .bottom = 400});
+                            .Fill({.left = 200, .right = 200, .top = 140, .bottom = 290});
     const auto wisdom = BuildWisdomProgressIndicator(middle);
-    const auto chests = middle.Row({.spacing = 40, .align = Anchor::Center}).Named("Chests");
+    const auto card = BuildProgressCard(middle);
+    const auto chests = card.Column().Named("Chests");
+    const auto weekly = card.Column().Named("Weekly");
     const auto columns = stage.Add<ButtonScreenManager>({
         .weeklyParent = weekly,
         .leftSide = BuildColumn(stage, "LeftSide", Anchor::TopLeft),
@@ -95,7 +105,7 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     });
     const auto playButton = BuildPlayButton(stage, "Continue");
     const auto rewardRows = BuildRewardsTargetAnimation(stage);
-    Ui::Node(playButton).At(Anchor::Bottom, {0, 90});
+    Ui::Node(playButton).At(Anchor::Bottom, {0, 50});
     Ui::Node(rewardRows).CenterAt(Anchor::Bottom, {0, 440});
 
     const auto stars = BuildStarsScreen(content);

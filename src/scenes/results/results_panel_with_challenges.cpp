@@ -37,6 +37,7 @@
 #include "scenes/streak/winning_streak_top_banner_popup.h"
 #include "scenes/unlimited/results_limited_time_reward_view.h"
 #include "scenes/unlimited/unlimited_pre_game_booster_info_panel.h"
+#include "ui_toolkit/panels/panel_state_listener.h"
 
 namespace Tumbletile
 {
@@ -134,6 +135,8 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
     _resultsPanelClose = std::move(onResultsPanelClose);
 
     _ui.playButton->SetupBeforeShow();
+    for (const auto& listener : _panelStateListeners)
+        listener->BeforeShowPanel();
     SetupAnimatorsBeforeAppear();
     _ui.backgroundRawImage->SetAlpha(0);
     _ui.resultsScreenCanvasGroup->SetAlpha(0);
@@ -348,6 +351,8 @@ void ResultsPanelWithChallenges::RegisterButton(const Ref<Component>& button, Pl
         _synchronousAnimButtonsHome.push_back(together);
     else if (const auto alone = button.As<IHomeAsynchronousAnimation>())
         _asynchronousAnimButtonsHome.push_back(alone);
+    if (const auto listener = button.As<IPanelStateListener>())
+        _panelStateListeners.push_back(listener);
     if (const auto reward = button.As<IHomeAutoRewardAnimation>())
         _autoRewardAnimations.push_back(reward);
     if (const auto entrance = button.As<IResultsAppearAnimation>())

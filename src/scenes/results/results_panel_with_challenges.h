@@ -9,6 +9,7 @@ namespace Tumbletile
 class IHomeAsynchronousAnimation;
 class IHomeAutoRewardAnimation;
 class IHomeSynchronousAnimation;
+class IPanelStateListener;
 class IResultsAppearAnimation;
 class PlayButtonWithStreakCrown;
 class ResultsLimitedTimeRewardView;
@@ -98,6 +99,7 @@ private:
     std::vector<Ref<IHomeSynchronousAnimation>> _synchronousAnimButtonsHome;
     std::vector<Ref<IHomeAsynchronousAnimation>> _asynchronousAnimButtonsHome;
     std::vector<Ref<IHomeAutoRewardAnimation>> _autoRewardAnimations;
+    std::vector<Ref<IPanelStateListener>> _panelStateListeners;
     std::vector<Ref<IResultsAppearAnimation>> _appearAnimations;
     Ref<WeeklyChallengeHomeButton> _weeklyChallengeHomeBanner;
 

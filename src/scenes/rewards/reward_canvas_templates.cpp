@@ -15,18 +15,21 @@ namespace Anchor = Ui::Anchor;
 using namespace ConstantsDEZ;
 
 constexpr float ChestSize = 520;
-constexpr Vector2 ChestPlace = {0, -130};
+constexpr Vector2 ChestPlace = {0, -160};
 
 /// Gives the armature the look "icons/<skin>", and the clips "<skin>_appear", "_idle", "_open" and "_opened".
 void AddSkin(Ui::Node armature, const std::string& skin)
 {
     const auto body = armature.Child(skin).Pivot({0.5f, 0.1f}).Hidden();
     body.Icon(Sprite::Load("icons/" + skin + "_base")).Fill();
-    const auto light = Kit::Icon(body, "effects/glow", ChestSize).CenterAt(Anchor::Center, {0, 50}).Tint(Kit::Palette::Sunlight).Hidden();
+    const auto light = Kit::Icon(body, "effects/glow", ChestSize)
+                           .CenterAt(Anchor::Center, {0, 50})
+                           .Tint(Kit::Palette::Sunlight)
+                           .Hidden();
     const auto lid = body.Icon(Sprite::Load("icons/" + skin + "_lid")).Fill().Pivot({0.1f, 0.5f});
 
-    constexpr float LidAngle = 38;
-    constexpr Vector2 LidOffset = {-30, 36};
+    constexpr float LidAngle = 26;
+    constexpr Vector2 LidOffset = {-24, 24};
     const auto clip = [&](const char* move) { return AnimationClip(skin + move).Active(body, {{0, true}}); };
     Animator& animator = *armature.Get<Animator>();
     animator.AddClip(clip("_appear").Scale(body, {{0, 0}, {0.5f, 1, Ease::OutBack}}));
@@ -39,7 +42,8 @@ void AddSkin(Ui::Node armature, const std::string& skin)
                          .Active(light, {{0, false}, {0.38f, true}})
                          .Rotation(lid, {{0.35f, 0}, {0.65f, LidAngle, Ease::OutBack}})
                          .Offset(lid, {{0.35f, {0, 0}}, {0.65f, LidOffset, Ease::OutBack}}));
-    animator.AddClip(clip("_opened").Active(light, {{0, true}}).Rotation(lid, {{0, LidAngle}}).Offset(lid, {{0, LidOffset}}));
+    animator.AddClip(
+        clip("_opened").Active(light, {{0, true}}).Rotation(lid, {{0, LidAngle}}).Offset(lid, {{0, LidOffset}}));
 }
 
 Ui::Node BuildArmature(Ui::Node stage, std::string name, std::initializer_list<const char*> skins)
@@ -57,10 +61,20 @@ Ui::Node Prompt(Ui::Node parent, const Kit::Text& text)
 
 std::vector<InventoryItemId> ShownGoods()
 {
-    return {{COINS_KEY},    {POWERUP1_KEY},       {POWERUP2_KEY},       {POWERUP3_KEY},
-            {FREEZE_KEY},   {BOOSTER1_KEY},       {BOOSTER1_KEY, true}, {BOOSTER2_KEY},
-            {BOOSTER2_KEY, true}, {LIVES_KEY}, {LIVES_KEY, true},    {LIVES_BANK_KEY},
-            {WINNING_STREAK_KEY, true}, {DOUBLE_WEEKLY_TOKENS_KEY, true}};
+    return {{COINS_KEY},
+            {POWERUP1_KEY},
+            {POWERUP2_KEY},
+            {POWERUP3_KEY},
+            {FREEZE_KEY},
+            {BOOSTER1_KEY},
+            {BOOSTER1_KEY, true},
+            {BOOSTER2_KEY},
+            {BOOSTER2_KEY, true},
+            {LIVES_KEY},
+            {LIVES_KEY, true},
+            {LIVES_BANK_KEY},
+            {WINNING_STREAK_KEY, true},
+            {DOUBLE_WEEKLY_TOKENS_KEY, true}};
 }
 
 }
@@ -87,8 +101,10 @@ Ref<RewardAnimationCanvas> BuildRewardAnimationCanvas(Ui::Node parent)
         .fullscreenInputButton = tap,
         .fullscreenUserInputText = Prompt(tap, ""),
         .doubleCoinsInputParent = choice,
-        .doubleCoinsButton = Kit::VideoButton(choice, "DoubleCoinsButton", Localized("dez_rewards_double_coins", "Double coins"), {660, 156}),
-        .simpleOpenChestButton = Kit::Button(choice, "OpenChest", Tone::Go, Localized("dez_rewards_open", "Open"), {.size = {660, 156}}),
+        .doubleCoinsButton = Kit::VideoButton(choice, "DoubleCoinsButton",
+                                              Localized("dez_rewards_double_coins", "Double coins"), {660, 156}),
+        .simpleOpenChestButton =
+            Kit::Button(choice, "OpenChest", Tone::Go, Localized("dez_rewards_open", "Open"), {.size = {660, 156}}),
         .parentCanvasGroup = screen,
         .chestArmature = chest,
         .giftArmature = gift,
@@ -108,7 +124,8 @@ Ref<WeeklyRewardAnimationCanvas> BuildWeeklyRewardAnimationCanvas(Ui::Node paren
 
     const auto centre = screen.Child("Centre").Size(0).CenterAt(Anchor::Center).NoTaps();
     Kit::Rays(centre, 1000);
-    Kit::Banner(centre, Localized("dez_rewards_weekly_title", "Weekly reward"), Tone::Event, {760, 164}).CenterAt(Anchor::Center, {0, 520});
+    Kit::Banner(centre, Localized("dez_rewards_weekly_title", "Weekly reward"), Tone::Event, {760, 164})
+        .CenterAt(Anchor::Center, {0, 520});
     return root.Add<WeeklyRewardAnimationCanvas>({
         .inputButton = screen.Button("ClaimWeeklyReward"),
         .userInputText = Prompt(screen, Localized("dez_rewards_tap_to_claim", "Tap to claim")),

@@ -13,14 +13,15 @@ constexpr float CellSize = 210;
 
 void SetSpacing(const Ui::Node& row, bool isFull)
 {
-    row.Get<Ui::RowLayout>()->SetOptions({.spacing = isFull ? RewardSlots::FourRewardsSpacing : RewardSlots::NormalSpacing});
+    row.Get<Ui::RowLayout>()->SetOptions(
+        {.spacing = isFull ? RewardSlots::FourRewardsSpacing : RewardSlots::NormalSpacing});
 }
 
 }
 
 RewardSlots::RewardSlots(Ui::Node parent)
 {
-    const auto rows = parent.Column({.spacing = 30}).Named("Rewards").CenterAt(Ui::Anchor::Center, {0, 430}).NoTaps();
+    const auto rows = parent.Column({.spacing = 30}).Named("Rewards").CenterAt(Ui::Anchor::Center, {0, 510}).NoTaps();
     _above = rows.Row();
     _below = rows.Row();
     for (int index = 0; index < Capacity; ++index)

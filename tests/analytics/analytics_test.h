@@ -56,6 +56,26 @@ inline std::vector<std::string> Sent(std::string_view service)
     return names;
 }
 
+/// The parameters of each such event as JSON text, in order.
+inline std::vector<std::string> AllParametersOf(std::string_view service, std::string_view event)
+{
+    std::vector<std::string> texts;
+    for (const auto& entry : Device::Journal::Read("analytics"))
+        if (entry["service"].AsString() == service && entry["event"].AsString() == event)
+            texts.push_back(entry["params"].ToString());
+    return texts;
+}
+
+/// The last value of a service's user property or switch; null when it was never set.
+inline Json PropertyOf(std::string_view service, std::string_view name)
+{
+    Json value;
+    for (const auto& entry : Device::Journal::Read("analytics_properties"))
+        if (entry["service"].AsString() == service && entry["name"].AsString() == name)
+            value = entry["value"];
+    return value;
+}
+
 /// Of the first such event.
 inline Json ParametersOf(std::string_view service, std::string_view event)
 {

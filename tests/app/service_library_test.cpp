@@ -3,7 +3,11 @@
 #include "app_core/installation/installation_info.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "runtime/base64.h"
 #include "support/game_test.h"
+
+#include <gmock/gmock.h>
 
 namespace Tumbletile
 {
@@ -17,9 +21,8 @@ protected:
     void LaunchLibrary()
     {
         LaunchGame();
+        PlayUntil([] { return MainLibInitializer::Instance()->Initialized(); }, "the start of the modules");
         const auto library = MainLibInitializer::Instance();
-        library->CollectModules();
-        library->Initialize();
         RunUntil([&] { return library->AsyncInitialized() && RemoteConfig::Instance().HasFetchEnded(); });
         RunSeconds(1);
     }
@@ -40,7 +43,16 @@ TEST_F(ServiceLibraryTest, ARemoteValueReachesItsReaderAndOutlastsARelaunch)
     EXPECT_EQ(RemoteConfig::Instance().GetLong("n"), 1) << "the first fetch is still cached";
     EXPECT_EQ(InstallationInfo::LaunchType(), LaunchTypes::Normal);
     for (const auto& [name, module] : MainLibInitializer::Instance()->AllModules())
-        EXPECT_NE(module->GetStatus(), ModuleStatus::Error) << name;
+    {
+        // That one becomes ready only on a test device.
+        EXPECT_EQ(module->GetStatus() == ModuleStatus::Ready, name != "AiLogger") << name;
+    }
+
+    // Base64 of {"Ids":["mainlib-inventory-data"]}.
+    EXPECT_EQ(Prefs::GetString("local-cloud"), "eyJJZHMiOlsibWFpbmxpYi1pbnZlbnRvcnktZGF0YSJdfQ==");
+    EXPECT_EQ(Base64::Decode(Prefs::GetString("inst_info_installed_version")), Application::Version());
+    const Json revision = Json::Parse(Base64::Decode(Base64::Decode(Prefs::GetString("mainlib-inventory-data"))));
+    EXPECT_THAT(revision["Data"].AsString(), testing::EndsWith(R"({"ItemId":"item_coin","Count":5}]})"));
 }
 
 }

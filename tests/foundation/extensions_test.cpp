@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/node.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/utilities/analytics_name.h"
 #include "foundation/utilities/console_log_formatting.h"
 #include "foundation/utilities/dictionary_extensions.h"
+#include "foundation/utilities/layout_extensions.h"
 #include "foundation/utilities/list_extensions.h"
 #include "foundation/utilities/number_extensions.h"
 #include "foundation/utilities/object_pooler.h"
@@ -110,6 +113,33 @@ TEST_F(SceneUtilitiesTest, PixelsBecomeCanvasAndWorldUnits)
     outline->SetActive(false);
     EXPECT_FALSE(FindSceneObjectByName("Outline"));
     EXPECT_EQ(FindChildByName(outline, "Outline"), outline);
+}
+
+TEST_F(SceneUtilitiesTest, ASelectionCountsForItsAncestorsAndIsClearedOnlyByItsOwner)
+{
+    const auto parent = SceneObject::Create("Parent");
+    const auto child = SceneObject::Create("Child", parent);
+    EXPECT_TRUE(IsChild(parent, child) && !IsChild(parent, parent));
+    SetSelection(child, true);
+    SetSelection(parent, false);
+    EXPECT_TRUE(IsFocused(parent));
+    SetSelection(child, false);
+    EXPECT_FALSE(IsFocused(parent));
+}
+
+TEST_F(SceneUtilitiesTest, AnImageIsResizedOnlyForANewSpriteAndKeptOnTheScreen)
+{
+    const Ui::Node node = Ui::Node::Canvas("Canvas").Child("Picture").Size({10, 10});
+    const Ref<Ui::Image> image = node.Object()->Add<Ui::Image>();
+    auto& rect = Ui::RectTransform::Of(*node.Object());
+    const Sprite sprite = ToSprite(Bitmap::Blank({40, 20}));
+    SetAndResize(*image, sprite);
+    EXPECT_EQ(rect.Size(), (Vector2{40, 20}));
+    node.Size({100, 50});
+    SetAndResize(*image, sprite);
+    rect.SetAnchoredPosition({2000, 0});
+    ClampToScreen(rect, 0.5f);
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{980, 50}));
 }
 
 TEST_F(SceneUtilitiesTest, APoolHandsOutItsFirstFreeCopyAndGrowsOnlyIfAllowed)

@@ -1,6 +1,7 @@
 #include "ads/revenue/firebase_paid_events_aggregator.h"
 
 #include "ads/config/ads_constants.h"
+#include "analytics/api/analytics.h"
 #include "analytics/providers/firebase_name_rules.h"
 #include "device/analytics/firebase_analytics_sdk.h"
 #include "foundation/cache/damaged_record.h"
@@ -26,10 +27,12 @@ void FirebasePaidEventsAggregator::OnCreate()
 void FirebasePaidEventsAggregator::UpdateConfiguration(const AdRevenueRemoteConfigData& data)
 {
     _threshold = data.firebaseThreshold * AdsConstants::DollarsToMicroDollars;
-    Debug::Log(Format("[LTV] {0} updated threshold to ${1:#.##} or micro${2}", "FirebasePaidEventsAggregator", data.firebaseThreshold, _threshold));
+    Debug::Log(Format("[LTV] {0} updated threshold to ${1:#.##} or micro${2}", "FirebasePaidEventsAggregator",
+                      data.firebaseThreshold, _threshold));
 }
 
-void FirebasePaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName)
+void FirebasePaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                                                  const std::string& mediationAdapterClassName)
 {
     _data.totalMicros += valueMicros;
     _data.perNetwork[StripNamespace(mediationAdapterClassName)] += valueMicros;
@@ -56,15 +59,19 @@ void FirebasePaidEventsAggregator::Send() const
     {
         for (const auto& [key, micros] : *sums)
         {
-            const auto name = FirebaseDataTruncator::TruncateParameterName(FirebaseDataCharReplacer::ReplaceInvalidCharacters(key));
+            const auto name =
+                FirebaseDataTruncator::TruncateParameterName(FirebaseDataCharReplacer::ReplaceInvalidCharacters(key));
             if (FirebaseDataValidator::ValidateParameterName(EventName, name))
                 parameters.push_back({name, micros});
         }
     }
-    Device::FirebaseAnalyticsSdk::Get().LogEvent(EventName, parameters);
+    Analytics::SendDirectly([&] { Device::FirebaseAnalyticsSdk::Get().LogEvent(EventName, parameters); });
 }
 
-std::string FirebasePaidEventsAggregator::PrintData() const { return DataCache::Serialize(_data, true); }
+std::string FirebasePaidEventsAggregator::PrintData() const
+{
+    return DataCache::Serialize(_data, true);
+}
 
 void FirebasePaidEventsAggregator::OnApplicationPause(bool isPaused)
 {

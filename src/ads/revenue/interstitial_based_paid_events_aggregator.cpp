@@ -1,6 +1,7 @@
 #include "ads/revenue/interstitial_based_paid_events_aggregator.h"
 
 #include "ads/config/ads_constants.h"
+#include "analytics/api/analytics.h"
 #include "device/analytics/apps_flyer_sdk.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/cache/damaged_record.h"
@@ -24,7 +25,8 @@ void InterstitialBasedPaidEventsAggregator::UpdateConfiguration(const AdRevenueR
     AFacebookAggregator::UpdateConfiguration(data);
 }
 
-void InterstitialBasedPaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string&)
+void InterstitialBasedPaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                                                           const std::string&)
 {
     const DateTime now = DateTime::Now();
     _window.push_back({.microDollars = valueMicros, .recordedTime = now, .countsAsEvent = adType == "interstitial"});
@@ -34,7 +36,9 @@ void InterstitialBasedPaidEventsAggregator::AggregateEvent(std::int64_t valueMic
 
 bool InterstitialBasedPaidEventsAggregator::EvaluateAndSendEvent(DateTime currentTime, bool force)
 {
-    std::erase_if(_window, [&](const EventData& event) { return (currentTime - event.recordedTime).TotalHours() > _hourThreshold; });
+    std::erase_if(_window, [&](const EventData& event) {
+        return (currentTime - event.recordedTime).TotalHours() > _hourThreshold;
+    });
     std::int64_t micros = 0;
     for (const EventData& event : _window)
         micros += event.microDollars;
@@ -46,7 +50,9 @@ bool InterstitialBasedPaidEventsAggregator::EvaluateAndSendEvent(DateTime curren
     if (ShouldSendToOtherProviders())
     {
         const std::string dollars = AdsConstants::MicroDollarsToDollars(micros).ToString();
-        Device::AppsFlyerSdk::Get().SendEvent("inter25_last24hr", {{"value", dollars}, {"currency", "USD"}});
+        Analytics::SendDirectly([&] {
+            Device::AppsFlyerSdk::Get().SendEvent("inter25_last24hr", {{"value", dollars}, {"currency", "USD"}});
+        });
     }
     ClearData();
     return true;
@@ -63,7 +69,8 @@ std::string InterstitialBasedPaidEventsAggregator::PrintData() const
     std::vector<std::string> lines;
     for (const EventData& event : _window)
     {
-        const auto line = Format("Micros: {0}, Time: {1:u}, IsEvent: {2}", event.microDollars, event.recordedTime, event.countsAsEvent);
+        const auto line = Format("Micros: {0}, Time: {1:u}, IsEvent: {2}", event.microDollars, event.recordedTime,
+                                 event.countsAsEvent);
         lines.push_back(event.countsAsEvent ? ColorUtilities::ToGreen(line) : line);
     }
     return lines.empty() ? "No data" : Join("\n", lines);
@@ -73,7 +80,8 @@ void InterstitialBasedPaidEventsAggregator::LoadFromBinary()
 {
     if (!DataFolder::Exists(SaveDataKey))
         return;
-    _window = OrEmptyIfDamaged(SaveDataKey, [] { return ImpressionWindow::Decode(DataFolder::Read(SaveDataKey).value_or("")); });
+    _window = OrEmptyIfDamaged(SaveDataKey,
+                               [] { return ImpressionWindow::Decode(DataFolder::Read(SaveDataKey).value_or("")); });
     if (_window.empty())
         ClearData();
 }

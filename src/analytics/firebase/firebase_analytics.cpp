@@ -46,8 +46,10 @@ bool FirebaseAnalytics::IsReady() const
 void FirebaseAnalytics::LogEvent(const std::string& eventName, const Device::EventParameters& parameters)
 {
     Debug::LogFormat("[Firebase Analytics] Sending event {0} with {1} parameters.", eventName, parameters.size());
-    Sdk().LogEvent(eventName, parameters);
-    ++_eventsSentCount;
+    Analytics::SendDirectly([&] {
+        Sdk().LogEvent(eventName, parameters);
+        ++_eventsSentCount;
+    });
 }
 
 Task<> FirebaseAnalytics::LogEventAsync(std::string eventName, Device::EventParameters parameters)

@@ -16,6 +16,7 @@ public:
 
     virtual Task<> Initialize(IFirebaseCore& firebaseCore) = 0;
     virtual bool IsReady() const = 0;
+    /// At once. A failure is only logged.
     virtual void LogEvent(const std::string& eventName, const Device::EventParameters& parameters) = 0;
 
     /// These wait until the backend is ready, and only log a failure.

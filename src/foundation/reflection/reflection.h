@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/event.h"
+
 #include <any>
 #include <functional>
 #include <optional>
@@ -12,25 +14,36 @@
 ///
 ///     Reflection::Describe<Door>().Field("_isOpen", &Door::_isOpen).Method("Open", &Door::Open);
 ///
-/// A missing member is logged and gives the default value. A value of the wrong type throws `std::bad_any_cast`.
+/// reflection_extensions.h reaches them through an object or a class, and reflection_helper.h through a class's name.
 namespace Tumbletile::Reflection
 {
 
 using Arguments = std::vector<std::any>;
 
-/// Calls a method; or reads a field, after setting it if an argument is given. A static member ignores the object.
+/// Calls a method; or reads a field, after setting it if an argument is given; or gives an event a `Handler` and
+/// returns its `ListenerId`, or takes such an id and removes the handler.
 using Accessor = std::function<std::any(void* object, const Arguments& arguments)>;
+using Handler = std::function<void(const Arguments& arguments)>;
 
 enum class MemberKind
 {
     Field,
+    Property,
     Method,
+    Event,
 };
 
-void Register(const std::type_info& type, MemberKind kind, std::string name, Accessor accessor);
+struct Member
+{
+    const std::type_info* type;
+    MemberKind kind;
+    bool isStatic;
+    std::string name;
+    Accessor accessor;
+};
 
-/// A described class, by its full name or, with `unknownNamespace`, by its short one. A miss is logged and gives null.
-const std::type_info* FindType(std::string_view typeName, bool unknownNamespace = false);
+/// All that has been described, in that order.
+std::vector<Member>& Members();
 
 /// An object as its run-time class, or with no object a class for its static members.
 struct Target
@@ -49,43 +62,8 @@ struct Target
     void* address;
 };
 
-/// The object as one of its bases, for the members that the base has described.
-template <class Base>
-Target AsBase(Base& object)
-{
-    return {typeid(Base), &object};
-}
-
-/// Nothing, and no line in the log, when there is no such method.
-std::optional<std::any> TryCall(Target target, std::string_view methodName, const Arguments& arguments);
-
-/// Empty when the member is missing.
-std::any Access(Target target, MemberKind kind, std::string_view name, const Arguments& arguments);
-
-template <class T>
-T OrDefault(const std::any& value)
-{
-    if constexpr (!std::is_void_v<T>)
-        return value.has_value() ? std::any_cast<T>(value) : T();
-}
-
-template <class T>
-T GetReflectedField(Target target, std::string_view fieldName)
-{
-    return OrDefault<T>(Access(target, MemberKind::Field, fieldName, {}));
-}
-
-inline void SetReflectedField(Target target, std::string_view fieldName, std::any value)
-{
-    Access(target, MemberKind::Field, fieldName, {std::move(value)});
-}
-
-/// Also for properties, and with a `Task` as the result for asynchronous methods.
-template <class T = void>
-T CallViaReflection(Target target, std::string_view methodName, const Arguments& arguments = {})
-{
-    return OrDefault<T>(Access(target, MemberKind::Method, methodName, arguments));
-}
+/// Empty when there is no such member. A target without an object finds only static ones.
+Accessor Find(Target target, MemberKind kind, std::string_view name);
 
 template <class Class>
 class Describe
@@ -95,7 +73,7 @@ public:
     template <class Pointer>
     Describe& Field(std::string name, Pointer pointer)
     {
-        Register(typeid(Class), MemberKind::Field, std::move(name),
+        Register(MemberKind::Field, !std::is_member_pointer_v<Pointer>, std::move(name),
                  [pointer](void* object, const Arguments& arguments) {
                      auto& field = Resolve(pointer, object);
                      if (!arguments.empty())
@@ -105,31 +83,41 @@ public:
         return *this;
     }
 
-    template <class Result, class... Parameters>
-    Describe& Method(std::string name, Result (Class::*method)(Parameters...))
+    /// A getter, which may be static.
+    template <class Getter>
+    Describe& Property(std::string name, Getter getter)
     {
-        return Add<Parameters...>(std::move(name), [method](void* object, auto... values) {
-            return (static_cast<Class*>(object)->*method)(values...);
-        });
+        return Add(MemberKind::Property, std::move(name), getter);
     }
 
-    template <class Result, class... Parameters>
-    Describe& Method(std::string name, Result (Class::*method)(Parameters...) const)
+    template <class Function>
+    Describe& Method(std::string name, Function function)
     {
-        return Add<Parameters...>(std::move(name), [method](void* object, auto... values) {
-            return (static_cast<const Class*>(object)->*method)(values...);
-        });
+        return Add(MemberKind::Method, std::move(name), function);
     }
 
-    template <class Result, class... Parameters>
-    Describe& Method(std::string name, Result (*function)(Parameters...))
+    template <class... Args>
+    Describe& Event(std::string name, Tumbletile::Event<Args...> Class::* member)
     {
-        return Add<Parameters...>(std::move(name), [function](void*, auto... values) { return function(values...); });
+        const auto accessor = [member](void* object, const Arguments& arguments) -> std::any {
+            auto& event = Resolve(member, object);
+            if (const auto* id = std::any_cast<ListenerId>(&arguments.at(0)))
+                return event.Remove(*id);
+            return event.Add(
+                [handler = std::any_cast<Handler>(arguments[0])](Args... values) { handler({values...}); });
+        };
+        Register(MemberKind::Event, false, std::move(name), accessor);
+        return *this;
     }
 
 private:
+    static void Register(MemberKind kind, bool isStatic, std::string name, Accessor accessor)
+    {
+        Members().push_back({&typeid(Class), kind, isStatic, std::move(name), std::move(accessor)});
+    }
+
     template <class Pointer>
-    static auto& Resolve(Pointer pointer, void* object)
+    static auto& Resolve(Pointer pointer, [[maybe_unused]] void* object)
     {
         if constexpr (std::is_member_pointer_v<Pointer>)
             return static_cast<Class*>(object)->*pointer;
@@ -137,26 +125,50 @@ private:
             return *pointer;
     }
 
-    template <class... Parameters, class Call, std::size_t... Index>
-    static auto Apply(const Call& call, void* object, [[maybe_unused]] const Arguments& arguments,
+    /// Calls `function` with the arguments, after the object unless it is static.
+    template <class... Parameters, class Function, std::size_t... Index>
+    static auto Apply(Function function, [[maybe_unused]] void* object, [[maybe_unused]] const Arguments& arguments,
                       std::index_sequence<Index...>)
     {
-        return call(object, std::any_cast<std::decay_t<Parameters>>(arguments.at(Index))...);
+        if constexpr (std::is_member_pointer_v<Function>)
+            return (static_cast<Class*>(object)->*function)(
+                std::any_cast<std::decay_t<Parameters>>(arguments.at(Index))...);
+        else
+            return function(std::any_cast<std::decay_t<Parameters>>(arguments.at(Index))...);
     }
 
-    template <class... Parameters, class Call>
-    Describe& Add(std::string name, Call call)
+    template <class... Parameters, class Function>
+    Describe& AddCall(MemberKind kind, std::string name, Function function)
     {
-        Register(typeid(Class), MemberKind::Method, std::move(name), [call](void* object, const Arguments& arguments) {
+        const auto accessor = [function](void* object, const Arguments& arguments) {
             const auto apply = [&] {
-                return Apply<Parameters...>(call, object, arguments, std::index_sequence_for<Parameters...>());
+                return Apply<Parameters...>(function, object, arguments, std::index_sequence_for<Parameters...>());
             };
             if constexpr (std::is_void_v<decltype(apply())>)
                 return apply(), std::any();
             else
                 return std::any(apply());
-        });
+        };
+        Register(kind, !std::is_member_pointer_v<Function>, std::move(name), accessor);
         return *this;
+    }
+
+    template <class Result, class Owner, class... Parameters>
+    Describe& Add(MemberKind kind, std::string name, Result (Owner::*method)(Parameters...))
+    {
+        return AddCall<Parameters...>(kind, std::move(name), method);
+    }
+
+    template <class Result, class Owner, class... Parameters>
+    Describe& Add(MemberKind kind, std::string name, Result (Owner::*method)(Parameters...) const)
+    {
+        return AddCall<Parameters...>(kind, std::move(name), method);
+    }
+
+    template <class Result, class... Parameters>
+    Describe& Add(MemberKind kind, std::string name, Result (*function)(Parameters...))
+    {
+        return AddCall<Parameters...>(kind, std::move(name), function);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 
@@ -82,6 +83,19 @@ void SetSelection(const Ref<SceneObject>& object, bool select)
 {
     if (select || Ui::Pointer::Selected() == object)
         Ui::Pointer::Select(select ? object : nullptr);
+}
+
+void SetAndResize(Ui::Image& image, const Sprite& sprite)
+{
+    if (image.GetSprite() == sprite)
+        return;
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+}
+
+bool IsChild(const Ref<SceneObject>& parent, const Ref<SceneObject>& child)
+{
+    return parent && child && child != parent && child->IsChildOf(parent);
 }
 
 }

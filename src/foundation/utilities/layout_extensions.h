@@ -10,9 +10,11 @@ namespace Tumbletile
 
 class Camera;
 class SceneObject;
+class Sprite;
 
 namespace Ui
 {
+class Image;
 class RectTransform;
 }
 
@@ -49,5 +51,11 @@ bool IsFocused(const Ref<SceneObject>& object);
 
 /// Selects the object, or clears the selection if the object has it.
 void SetSelection(const Ref<SceneObject>& object, bool select);
+
+/// Changes nothing, not even the size, when the image has that sprite already.
+void SetAndResize(Ui::Image& image, const Sprite& sprite);
+
+/// Strictly below; `SceneObject::IsChildOf` also counts the object itself.
+bool IsChild(const Ref<SceneObject>& parent, const Ref<SceneObject>& child);
 
 }

@@ -1,3 +1,4 @@
+#include "engine/scene/waits.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/application_events.h"
 #include "foundation/core/events/behaviour_events.h"
@@ -6,7 +7,8 @@
 #include "foundation/core/logger/logger_file.h"
 #include "foundation/core/services/services_registerer.h"
 #include "foundation/core/time/time_utilities.h"
-#include "foundation/reflection/reflection.h"
+#include "foundation/reflection/reflection_extensions.h"
+#include "foundation/reflection/reflection_helper.h"
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
 
@@ -52,20 +54,43 @@ TEST_F(CoreMessaging, ADispatcherServesTheEventsSubscribersFirstAndSurvivesAThro
 class Bell : public Component
 {
 public:
+    Event<int> OnPulled;
+
     static void DescribeMembers()
     {
-        Reflection::Describe<Bell>().Field("_rings", &Bell::_rings).Method("Ring", &Bell::Ring);
+        Reflection::Describe<Bell>()
+            .Field("_rings", &Bell::_rings)
+            .Field("_pitch", &Bell::_pitch)
+            .Property("IsRung", &Bell::IsRung)
+            .Method("Ring", &Bell::Ring)
+            .Method("RingLater", &Bell::RingLater)
+            .Method("Pitch", &Bell::Pitch)
+            .Property("Pitch", &Bell::Pitch)
+            .Event("OnPulled", &Bell::OnPulled);
     }
 
 private:
+    static int Pitch() { return _pitch; }
+    bool IsRung() const { return _rings > 0; }
     int Ring(int times) { return _rings += times; }
 
+    Task<int> RingLater()
+    {
+        co_await NextFrame();
+        co_return Ring(1);
+    }
+
+    static inline int _pitch = 440;
     int _rings = 0;
+};
+
+class Doorbell : public Bell
+{
 };
 
 TEST_F(CoreMessaging, DescribedMembersAreReachedByNameAndBySignal)
 {
-    using namespace Reflection;
+    using namespace ReflectionExtensions;
     Bell::DescribeMembers();
     const auto bell = SceneObject::Create("Bell")->Add<Bell>();
     SetReflectedField(*bell, "_rings", 10);
@@ -80,10 +105,47 @@ TEST_F(CoreMessaging, DescribedMembersAreReachedByNameAndBySignal)
     signal.Invoke(100);
 
     EXPECT_EQ(GetReflectedField<int>(*bell, "_rings"), 15);
-    EXPECT_EQ(GetReflectedField<int>(AsBase<Component>(*bell), "_rings"), 0);
-    EXPECT_EQ(log.Count("not found"), 1);
-    EXPECT_THROW(GetReflectedField<bool>(*bell, "_rings"), std::bad_any_cast);
-    EXPECT_EQ(FindType("Bell", true), &typeid(Bell));
+    EXPECT_THROW(GetReflectedField<bool>(*bell, "_rings"), InvalidCastException);
+    const auto later = CallAsyncViaReflection<int>(*bell, "RingLater");
+    RunFrames(2);
+    EXPECT_EQ(later.Result(), 16);
+}
+
+TEST_F(CoreMessaging, InheritedStaticAndMissingMembersAreToldApart)
+{
+    using namespace ReflectionExtensions;
+    Bell::DescribeMembers();
+    Doorbell doorbell;
+    SetReflectedField({typeid(Bell), static_cast<Bell*>(&doorbell)}, "_rings", 3);
+    EXPECT_EQ((GetBaseTypeReflectedField<int, Bell>(doorbell, "_rings")), 3);
+    EXPECT_TRUE((GetBaseTypeReflectedProperty<bool, Bell>(doorbell, "IsRung")));
+    SetReflectedStaticField(typeid(Bell), "_pitch", 220);
+    EXPECT_EQ(CallStaticViaReflection<int>(typeid(Bell), "Pitch"), 220);
+    EXPECT_EQ(GetReflectedStaticProperty<int>(typeid(Bell), "Pitch"), 220);
+    EXPECT_EQ(log.Count("not found"), 0);
+
+    EXPECT_EQ(GetReflectedField<int>(doorbell, "_rings"), 0);
+    EXPECT_EQ(GetReflectedStaticField<int>(typeid(Bell), "_rings"), 0);
+    EXPECT_TRUE(CallAsyncViaReflection(doorbell, "Knock").IsSucceeded());
+    EXPECT_EQ(log.Count("not found"), 3);
+}
+
+TEST_F(CoreMessaging, ClassesAreReachedByTheirNamesAndFailuresOnlyLogged)
+{
+    using namespace ReflectionHelper;
+    Bell::DescribeMembers();
+    Bell rope, bell;
+    const std::string name = FullTypeName(*FindType("Bell", true));
+    AddEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bell});
+    rope.OnPulled.Invoke(2);
+    RemoveEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bell});
+    rope.OnPulled.Invoke(50);
+
+    EXPECT_EQ(std::any_cast<int>(Invoke({name, "Ring", &bell}, {1})), 3);
+    EXPECT_FALSE(std::any_cast<bool>(GetProperty({name, "IsRung", &rope})));
+    EXPECT_FALSE(Invoke({name, "Ring", &bell}, {"twice"}).has_value());
+    EXPECT_FALSE(GetProperty({"Gong", "IsRung"}).has_value());
+    EXPECT_EQ(log.Count("Reflection: Failed to"), 3);
 }
 
 struct Greeter : Object, IServiceImplementation
@@ -205,6 +267,7 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     Logger::Log::LogRelease("hidden", {.channel = "secret"});
 
     LogProcessor::AddLogListener(file);
+    EXPECT_EQ(LogProcessor::GetLogListener<LoggerFile>(), file);
     Tumbletile::Log::Warning("from the engine");
 
     EXPECT_EQ(log.Count("[net] 1000"), 1);

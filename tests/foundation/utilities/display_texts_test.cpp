@@ -29,12 +29,27 @@ TEST(DisplayTexts, AreWrittenExactly)
         {ValidateText("  a</B>  @@<quad"), "a<b> @quad"},
         {ToColoredString(std::optional<int>()), Bold(ToYellow("NULL"))},
         {ToColoredString(""), Bold(ToYellow("Empty"))},
+        {HyperlinkUnderlined("t", "u"), "<link=\"u\"><u>t</u></link>"},
+        {StripJson("{ \"a b\":\n\t1}") + ReplaceFirst("aXbX", "X", "-"), "{\"ab\":\t1}a-bX"},
+        {EncodeColor32(IntToColor(-1)) + EncodeAlpha(ParseAlpha("#80", 0)), "FFFFFFFF80"},
+        {{MathUtilities::DecimalToHexChar(11), MathUtilities::DecimalToHexChar(16)}, "BF"},
+        {ToText(MathUtilities::BytesToMBytes((3 << 20) - 1)), "2"},
         {GetCurrencySymbol("USD") + GetCurrencySymbol("usd"), "$usd"},
         {FormatCurrency(Decimal(1234509, 3), "usd"), "1,234.50"},
         {FormatCurrency(Decimal(-1500, 3), "XYZ"), "-1.5"},
     };
     for (const auto& [written, expected] : cases)
         EXPECT_EQ(written, expected);
+}
+
+TEST(DisplayTexts, AStatusLineMarksWhatIsMissingInRed)
+{
+    std::string text;
+    AppendBoolStatus(text, "a", false);
+    AppendNonEmptyStr(text, "b", "");
+    AppendNonEmptyStr(text, "c", std::nullopt);
+    EXPECT_EQ(text,
+              Format("a: {0}\nb: {1}\nc: {2}\n", Bold(ToRed("False")), Bold(ToRed("EMPTY")), Bold(ToRed("NULL"))));
 }
 
 }

@@ -29,7 +29,11 @@ void Signal::Send(const std::vector<std::any>& arguments) const
         if (!object)
             continue;
         for (const auto& component : std::vector(object->ComponentList()))
-            Reflection::TryCall(*component, method, arguments);
+        {
+            const Reflection::Target target(*component);
+            if (const auto call = Reflection::Find(target, Reflection::MemberKind::Method, method))
+                call(target.address, arguments);
+        }
     }
 }
 

@@ -132,6 +132,12 @@ void LogProcessor::AddFilter(std::shared_ptr<IFilter> filter)
     Shared().filters.push_back(std::move(filter));
 }
 
+std::vector<std::shared_ptr<ILogListener>> LogProcessor::LogListeners()
+{
+    std::scoped_lock lock(Shared().mutex);
+    return Shared().listeners;
+}
+
 void LogProcessor::AttachLoggerToEngineLogger()
 {
     [[maybe_unused]] static const auto once = Tumbletile::Log::AddListener(EngineLogHandler);

@@ -61,6 +61,17 @@ void Log(const LogInfo& info);
 
 void AddLogListener(std::shared_ptr<ILogListener> listener, bool populateWithExistingMessages = true);
 void AddFilter(std::shared_ptr<IFilter> filter);
+std::vector<std::shared_ptr<ILogListener>> LogListeners();
+
+/// The first listener of that class; null when there is none.
+template <class T>
+std::shared_ptr<T> GetLogListener()
+{
+    for (const auto& listener : LogListeners())
+        if (auto match = std::dynamic_pointer_cast<T>(listener))
+            return match;
+    return nullptr;
+}
 
 /// From now on the engine's own lines become records too.
 void AttachLoggerToEngineLogger();

@@ -59,8 +59,7 @@ void LeaderBoardButton::ShowTooltip()
 Ref<LeaderBoardButton> BuildLeaderBoardButton(Ui::Node parent)
 {
     const auto button = Kit::IconButton(parent, "LeaderboardButton", Tone::Calm, "icons/trophy", 150);
-    const auto text =
-        Localized("leaderboard_locked", "Unlocks at level {0}").With(LeaderBoardButton::UnlockLevelIndex + 1);
+    const auto text = Localized("leaderboard_locked", "Unlocks at level {0}").With(LeaderBoardButton::UnlockLevelIndex);
     return button.Add<LeaderBoardButton>({
         .myButton = button,
         .leaderboardToolkit = Kit::Tooltip(button, text),

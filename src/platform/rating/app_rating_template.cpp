@@ -38,13 +38,14 @@ Ref<AppRatingView> BuildAppRatingView(Ref<SceneObject> parent)
 
     const auto question = BuildPage(popup, "RatingQuestion", Localized("rating_title", "Enjoying {0}?"));
     BuildStars(question.body);
-    Kit::Body(question.body, Localized("rating_question", "How many stars would you give us?"));
+    Kit::Body(question.body, Localized("rating_question", "How would you rate the game?"));
     const auto five = Kit::Button(question.body, "FiveStars", Tone::Go, Localized("rating_five", "5 stars"));
     const auto fewer = Kit::Button(question.body, "OneToFourStars", Tone::Calm, Localized("rating_fewer", "1-4 stars"));
 
     const auto feedback = BuildPage(popup, "RatingFeedback", Localized("rating_feedback_title", "Tell us more"));
     Kit::Body(feedback.body, Localized("rating_feedback_text", "What could we do better?"));
-    const auto opinion = Kit::TextArea(feedback.body, "RatingOpinion", Localized("rating_feedback_hint", "Write here"), 420);
+    const auto opinion =
+        Kit::TextArea(feedback.body, "RatingOpinion", Localized("rating_feedback_hint", "Write here"), 420);
 
     return canvas.Add<AppRatingView>({
         .firstPartOfPopup = question.root,

@@ -1,0 +1,135 @@
+#include "app_core/events/event_manager.h"
+#include "device/journal.h"
+#include "device/settings.h"
+#include "engine/storage/data_folder.h"
+#include "platform/rating/android_app_rating.h"
+#include "platform/rating/app_rating_module.h"
+#include "platform/rating/rating_text_checker.h"
+#include "scenes/home_test.h"
+#include "support/game_backend_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+TEST(RatingTextChecker, FindsWholeWordsForAds)
+{
+    for (const char* text : {"I hate the ADS", "too many adverts!", "ad", "demasiado anuncio", "ΔΙΑΦΉΜΙΣΗ"})
+        EXPECT_TRUE(RatingTextChecker::CheckText(text)) << text;
+    for (const char* text : {"bad", "adding", "loads", "advertisingx", "a fine game", "ñads", ""})
+        EXPECT_FALSE(RatingTextChecker::CheckText(text)) << text;
+}
+
+using ReviewFlowTest = BackendTest;
+
+TEST_F(ReviewFlowTest, EndsWithAnErrorWhileOffline)
+{
+    std::string outcomes;
+    const auto listener = std::make_shared<ReviewFlowListener>();
+    listener->OnRatingFinished.Add([&] { outcomes += "finished "; });
+    listener->OnRatingError.Add([&] { outcomes += "error "; });
+    for (const bool online : {true, false})
+    {
+        Device::Settings::Set("online", online);
+        AndroidAppRating::ShowReviewFlow(listener);
+        RunFrames(5);
+    }
+    EXPECT_EQ(outcomes, "finished error ");
+}
+
+class RatingTest : public HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        Device::Settings::Set("os_version", 31);
+        LaunchAtHome(12);
+    }
+
+    static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
+
+    bool CalmMomentShowsIt()
+    {
+        EventManager::Instance().EmitOnCanDistractUser();
+        RunSeconds(0.5);
+        return Shows("FiveStars");
+    }
+};
+
+TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
+{
+    for (int moment = 1; moment <= 10; ++moment)
+        EXPECT_FALSE(CalmMomentShowsIt());
+    Device::Settings::Set("online", false);
+    EXPECT_FALSE(CalmMomentShowsIt());
+    Device::Settings::Set("online", true);
+    ASSERT_TRUE(CalmMomentShowsIt());
+    Tap("CloseRating");
+    Gone("FiveStars");
+
+    Skip(TimeSpan::FromDays(6.9).TotalSeconds());
+    EXPECT_FALSE(Module().TryShowFakeAppRating());
+    Skip(TimeSpan::FromDays(0.1).TotalSeconds());
+    ASSERT_TRUE(Module().TryShowFakeAppRating());
+    RunSeconds(1);
+    Tap("FiveStars");
+    Gone("FiveStars");
+    EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
+    EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
+    Skip(TimeSpan::FromDays(30).TotalSeconds());
+    EXPECT_FALSE(Module().TryShowFakeAppRating());
+}
+
+TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
+{
+    bool promoted = false;
+    AppRating::Instance()->PassGamePromotionPopup([&] { promoted = true; });
+    Module().ShowFakeAppRating();
+    RunSeconds(1);
+    Tap("OneToFourStars");
+    Tap("RatingOpinion");
+    std::string text = "Too many ads";
+    Type(text);
+    EXPECT_FALSE(Shows("Scrollbar"));
+    for (int line = 0; line < 8; ++line)
+    {
+        PressKey(Key::Enter);
+        Type("and more");
+        text += "\nand more";
+    }
+    Tap("SubmitReview");
+    RunSeconds(1);
+    EXPECT_TRUE(promoted);
+
+    const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
+    EXPECT_EQ(request["body"].AsString(), text);
+    EXPECT_EQ(request["tags"].At(0).AsString(), "ticket_type_app_rating");
+    EXPECT_EQ(request["custom_fields"].Size(), 20u);
+    Skip(TimeSpan::FromDays(30).TotalSeconds());
+    EXPECT_FALSE(Module().TryShowFakeAppRating());
+}
+
+TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
+{
+    Module().ShowNativeRatingPopup();
+    Tap("RatingRate");
+    Tap("AlertPositive");
+    Tap("RatingLater");
+    RunFrames(5);
+    EXPECT_FALSE(Module().GetData().rateClicked);
+    EXPECT_FALSE(Module().HasReachedReminderDay());
+
+    Module().ShowNativeRatingPopup();
+    Tap("RatingStar4");
+    Tap("RatingRate");
+    Tap("Write a review");
+    RunFrames(5);
+    EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
+    EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
+}
+
+}
+
+}

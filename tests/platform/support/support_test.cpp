@@ -1,0 +1,76 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "device/settings.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "platform/support/zen_desk_manager.h"
+#include "scenes/home_test.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+using SupportTest = HomeTest;
+
+TEST_F(SupportTest, TheHelpCentreListsOnlyTheGamesCategoriesOnceItCanBeReached)
+{
+    EXPECT_FALSE(ZenDeskManager::Instance().OpenContactForm());
+    LaunchAtHome(12);
+    AppDeclinationManager::Current()->faqIDs = {1002};
+    Device::Settings::Set("online", false);
+    Tap("SettingsButton");
+    Tap("SettingContactUs");
+    Until("SupportRetry");
+    Device::Settings::Set("online", true);
+    Tap("SupportRetry");
+    Until("Article_201");
+    EXPECT_FALSE(Shows("Article_101"));
+
+    Tap("Article_201");
+    Gone("Article_202");
+    PressKey(Key::Escape);
+    Until("Article_202");
+    PressKey(Key::Escape);
+    Gone("SupportPage");
+    EXPECT_TRUE(Shows("SettingContactUs"));
+}
+
+TEST_F(SupportTest, AFormThatIsValidAndOnlineLandsInTheOutbox)
+{
+    LaunchAtHome(12);
+    AppDeclinationManager::Current()->faqIDs.clear();
+    const bool mrecWasAllowed = AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect);
+    ZenDeskManager::Instance().OpenContactForm();
+    Tap("SupportSend");
+    Until("Please enter a valid address");
+    for (const auto& [field, text] :
+         {std::pair("SupportName", "Ada"), {"SupportEmail", "ada@example.com"}, {"SupportMessage", "Hello"}})
+    {
+        Tap(field);
+        Type(text);
+    }
+    Tap("SupportCategory");
+    Tap("Purchases, coins");
+
+    Device::Settings::Set("online", false);
+    Tap("SupportSend");
+    Until("Could not send. Check your connection.");
+    Device::Settings::Set("online", true);
+    Tap("SupportSend");
+    Tap("SupportDone");
+    EXPECT_EQ(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect), mrecWasAllowed);
+
+    ASSERT_EQ(DataFolder::List("outbox").size(), 1u);
+    const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
+    EXPECT_EQ(request["body"].AsString(), "Hello \n \nCategory: Purchases, coins\n" + ZenDeskManager::GetZenDeskBody());
+    EXPECT_EQ(request["custom_fields"].ToString(), R"([{"id":11600198080285,"value":"purchases__coins"}])");
+    EXPECT_EQ(Prefs::GetString("zendeskEmail"), "ada@example.com");
+}
+
+}
+
+}

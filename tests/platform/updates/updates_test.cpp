@@ -1,0 +1,100 @@
+#include "app_core/events/event_manager.h"
+#include "device/journal.h"
+#include "device/settings.h"
+#include "engine/storage/prefs.h"
+#include "platform/updates/in_app_update_controller.h"
+#include "platform/updates/mock_platform.h"
+#include "support/game_backend_test.h"
+
+namespace Tumbletile::InAppUpdates
+{
+
+namespace
+{
+
+constexpr int NewVersion = 990000;
+
+TEST(InAppUpdateStrategy, ALateOfferDelaysThoseAfterIt)
+{
+    const std::pair<int, std::vector<int>> cases[] = {{0, {3, 10, 17}}, {5, {5, 12, 19}}};
+    for (const auto& [firstLaunch, expected] : cases)
+    {
+        InAppUpdateStrategy::DeleteData();
+        InAppUpdateStrategy::SetupData();
+        std::vector<int> offers;
+        for (int day = firstLaunch; day < 40; ++day)
+        {
+            if (InAppUpdateStrategy({3, 7, 7}).TryShowPopup(day))
+                offers.push_back(day);
+        }
+        EXPECT_EQ(offers, expected);
+    }
+}
+
+class UpdatesTest : public BackendTest
+{
+protected:
+    void Start(int priority, int daysSinceSeen)
+    {
+        Device::Settings::Set("update_version", NewVersion);
+        Device::Settings::Set("update_priority", priority);
+        Prefs::SetString(InAppUpdateController::LastUpdateDetectedDateKey,
+                         DateTime::UtcNow().AddDays(-daysSinceSeen).ToString("O"));
+        StartBackend();
+        InAppUpdateController::CreateInstance()->Initialize(RemoteConfig::Instance());
+        RunSeconds(1);
+    }
+
+    static bool WasInstalled() { return Device::Journal::Read("updates").back().Contains("installed"); }
+};
+
+TEST_F(UpdatesTest, InstallsABackgroundDownloadAtTheNextCalmMoment)
+{
+    Start(3, 3);
+    Tap("AcceptUpdate");
+    RunUntil([] { return InAppUpdateController::Instance()->Platform()->State() == UpdateState::Downloaded; });
+    EXPECT_FALSE(WasInstalled());
+    EXPECT_EQ(InAppUpdateController::LastCheckedVersion(), NewVersion);
+
+    EventManager::Instance().EmitOnCanDistractUser();
+    EXPECT_TRUE(WasInstalled());
+    EXPECT_FALSE(InAppUpdateController::LastCheckedVersion());
+}
+
+TEST_F(UpdatesTest, AnUrgentUpdateCoversTheGameAndClearsTheSchedule)
+{
+    Start(4, 3);
+    EXPECT_FALSE(InAppUpdateController::LastCheckedVersion());
+    Tap("AcceptUpdate");
+    Until("UpdateProgress");
+    Gone("UpdateProgress");
+    EXPECT_TRUE(WasInstalled());
+}
+
+TEST_F(UpdatesTest, ANewerVersionStartsTheDaysAnew)
+{
+    Prefs::SetInt(InAppUpdateController::LastCheckedVersionKey, NewVersion - 1);
+    Start(0, 30);
+    EXPECT_FALSE(Shows("AcceptUpdate"));
+    EXPECT_EQ(InAppUpdateController::LastCheckedVersion(), NewVersion);
+}
+
+TEST_F(UpdatesTest, TheMockPlaysAWholeUpdateWhileDaysPassOnTheTestClock)
+{
+    const GraduallyIncreasingTimeProvider clock;
+    const DateTime start = clock.Now();
+    const auto mock = std::make_shared<MockPlatform>();
+    mock->OnCheckIfUpdateAvailable.Add([&] { mock->HandleAvailableUpdate(); });
+    mock->GenerateFakeUpdate("available", 2);
+    RunSeconds(6);
+    EXPECT_EQ(mock->State(), UpdateState::Downloading);
+    RunSeconds(1);
+    EXPECT_EQ(mock->State(), UpdateState::Downloaded);
+    EXPECT_TRUE(mock->TryCompletePendingUpdate());
+    EXPECT_FALSE(mock->TryCompletePendingUpdate());
+    EXPECT_EQ(clock.Now(), start.AddDays(1));
+}
+
+}
+
+}

@@ -15,6 +15,7 @@
 #include "device/settings.h"
 #include "store/vip/vip_interface.h"
 #include "support/game_backend_test.h"
+#include "store/vip/vip_config.h"
 
 namespace Tumbletile
 {
@@ -49,6 +50,10 @@ class FakeVip final : public Object, public IVip
 public:
     ModuleStatus Status() const override { return status; }
     bool IsActive() const override { return true; }
+    const std::vector<Subscription>& GetAllSubscriptions() const override { return subscriptions; }
+    std::vector<Subscription> GetActiveSubscriptions() const override { return subscriptions; }
+
+    std::vector<Subscription> subscriptions;
 
     ModuleStatus status = ModuleStatus::Initializing;
 };

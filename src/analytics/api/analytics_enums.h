@@ -150,6 +150,14 @@ enum class TutorialAction
 };
 TUMBLETILE_ENUM_NAMES(TutorialAction, Open, Finish, Skip);
 
+enum class VIPOpenSource
+{
+    Settings,
+    Button,
+    LockedContent,
+};
+TUMBLETILE_ENUM_NAMES(VIPOpenSource, Settings, Button, LockedContent);
+
 enum class VIPSubscriptionModel
 {
     Week,

@@ -8,6 +8,7 @@
 #include "scenes/rewards/reward_animation_canvas.h"
 #include "scenes/rewards/reward_animation_test.h"
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
+#include "store/no_ads/no_ads_template.h"
 
 namespace Tumbletile
 {
@@ -25,6 +26,7 @@ void BuildChallenges(DuriRadiDurozavView::Wiring& view)
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     view.challengeControllers = {
         BuildWeeklyChallenge(canvas, view.homeScreenPanel, view.boosterPanel),
+BuildNoAdsOffer(canvas),
 };
 }
 

@@ -101,6 +101,7 @@ void AddServiceModules(MainLibInitializer& library)
     library.AddModule({.name = "Store", .initialize = StartStore, .asynchronous = true});
 
     // 13. The VIP status (asynchronous)
+    library.AddModule({.name = "VIP Status", .initialize = StartVip, .asynchronous = true});
 
     // 14. Sharing (asynchronous)
     library.AddModule({.name = "Sharing", .initialize = StartSharing, .asynchronous = true});

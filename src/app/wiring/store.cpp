@@ -9,6 +9,8 @@
 #include "store/catalogue/store_module.h"
 #include "store/market/market_manager.h"
 #include "store/spender/user_profile.h"
+#include "store/vip/vip.h"
+#include "store/vip/views/vip_templates.h"
 
 namespace Tumbletile
 {
@@ -31,6 +33,22 @@ void StartStore()
     store->Initialize(*MainLib::Inventory::Instance(), RemoteConfig::Instance(),
                       AppDeclinationManager::Current()->iapEnabled);
     Store::SetInstance(store.Get());
+}
+
+void StartVip()
+{
+    const auto app = AppDeclinationManager::Current();
+    if (!app->vipData.vipEnabled)
+        return;
+    SetVipTemplates(app->vipData);
+    const Vip::Services services = {
+        .remoteConfig = &RemoteConfig::Instance(),
+        .market = MarketManager::Instance() ? MarketManager::Instance()->Market() : nullptr,
+        .inventory = MainLib::Inventory::Instance().Get(),
+    };
+    Vip::Instance()->Initialize(services, app->vipData, app->userAgreementLink, app->privacyAndPolicyLink, std::make_unique<VipUi>());
+    // A module that could not start is not published, so the ads do not wait for it.
+    MainLib::ServiceLocator<IVip>::SetInstance(Vip::Instance().Get());
 }
 
 void CreateUserProfile()

@@ -8,6 +8,7 @@ class IModuleStatus;
 /// The start actions of the store's rows in the module table.
 void StartNativeMarket();
 void StartStore();
+void StartVip();
 
 /// Null while there is no market.
 IModuleStatus* NativeMarketStatus();

@@ -26,6 +26,11 @@ struct VipStatusRequest : IVipEvent
     bool value;
 };
 
+/// The player has closed the popup that thanks for a new subscription.
+struct VipGrantedViewClosedEvent : IVipEvent
+{
+};
+
 /// Asks for the full VIP popup.
 struct VipPopupRequest : IVipEvent
 {

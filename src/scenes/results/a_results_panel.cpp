@@ -8,6 +8,7 @@
 #include "scenes/results/a_goal_reached_behaviour.h"
 #include "scenes/results/goal_reached_sfx.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
+#include "store/no_ads/no_ads_data_manager.h"
 
 namespace Tumbletile
 {
@@ -45,8 +46,9 @@ void AResultsPanel::ShowInterstitial(Callback callback)
         Audio::SetMasterVolume(1);
         DezAudioManager::Get()->PlayMusicLoop();
     };
+    const auto onShown = [] { NoAdsDataManager::Get()->SetInterstitialShown(true); };
     if (InterstitialMediator::WillShowInterstitial())
-        InterstitialMediator::ShowInterstitial(goOn, InterstitialShowEvent::EndGameBeforeResults);
+        InterstitialMediator::ShowInterstitial(goOn, InterstitialShowEvent::EndGameBeforeResults, onShown);
     else
         goOn();
 }

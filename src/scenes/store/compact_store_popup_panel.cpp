@@ -45,7 +45,7 @@ void CompactStorePopupPanel::CloseStorePopup(Callback)
 
 Ref<CompactStorePopupPanel> BuildCompactStorePanel(Ui::Node parent)
 {
-    constexpr float ListHeight = 1320;
+    constexpr float ListHeight = 1280;
     const auto dialog = Kit::Dialog(parent, "CompactStore", Localized("store_title", "Store"), {.width = 1020});
     // The packs have rims of their own, so they may reach into the card's margins.
     const Ui::Node list =

@@ -3,6 +3,8 @@
 #include "kit/kit.h"
 #include "scenes/store/no_ads_store_item.h"
 #include "scenes/store/store_popup.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "store/vip/views/vip_store_entry.h"
 
 namespace Tumbletile
 {
@@ -34,13 +36,14 @@ Kit::ButtonParts BuildPrice(Ui::Node parent, const std::string& key)
 
 std::vector<StoreItem::GoodsLabel> BuildGoods(Ui::Node parent)
 {
-    constexpr float Size = 116;
-    const Ui::Node grid = parent.Grid({.cell = {Size, Size}, .spacing = {12, 12}, .columns = 4}).Grow();
+    const Ui::Node grid = parent.Grid({.cell = {126, 118}, .spacing = {14, 8}, .columns = 4}).Grow();
     const auto add = [grid](int StoreItemInfo::* count, const char* icon, Unit unit = Unit::Pieces) {
-        const auto item = Kit::Item(grid, icon, " ", Size);
+        const Ui::Node item = grid.Child("Goods");
+        Kit::Icon(item, icon, 106).At(Anchor::TopLeft);
+        const Ui::Node amount = Kit::Label(item, " ", {.size = 48, .align = TextAlign::Right, .wrap = false}).Dock(Ui::Edge::Bottom, 56, {.right = 14});
         if (unit == Unit::Minutes)
-            Kit::Title(item, "∞", Tone::Event, 56).Size(64, 64).CenterAt(Anchor::TopRight, {-16, -12});
-        return StoreItem::GoodsLabel{count, unit, item.amount};
+            Kit::Title(item, "∞", Tone::Event, 56).Size(64, 64).CenterAt(Anchor::TopLeft, {14, -10});
+        return StoreItem::GoodsLabel{count, unit, amount};
     };
     return {
         add(&StoreItemInfo::powerup1, "icons/magnet"),
@@ -155,7 +158,7 @@ Ref<StorePopup> BuildStoreList(Ui::Node parent, StoreHost host)
     const bool isDialog = host == StoreHost::Dialog;
     const Ui::Node root = parent.Child("StoreList");
     const Ui::Scroller list = root.ScrollColumn(
-        {.spacing = PackSpacing, .padding = Ui::Insets::Symmetric(0, isDialog ? 6 : 32), .align = Anchor::Top});
+        {.spacing = PackSpacing, .padding = Ui::Insets::Symmetric(0, isDialog ? 6 : 56), .align = Anchor::Top});
     const Ui::Node packs = list.content.Column({.spacing = PackSpacing}).Named("Packs").Pivot(Anchor::Top);
     if (!isDialog)
         packs.Width(PageListWidth);
@@ -164,6 +167,8 @@ Ref<StorePopup> BuildStoreList(Ui::Node parent, StoreHost host)
     const Ui::Node noAds = packs.Column({.spacing = PackSpacing}).Named("NoAdsPacks");
     const auto withCoins = BuildNoAdsPack(noAds, "no_ads_with_coins", true);
     const auto plain = BuildNoAdsPack(noAds, "no_ads", false);
+    if (!isDialog && AppDeclinationManager::Current()->vipData.vipEnabled)
+        Ui::Node(BuildVipStoreEntry(list.content)).Width(PageListWidth);
     Ui::Node more;
     if (isDialog)
         more =

@@ -8,7 +8,6 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/rewards/rewards_screen_origin.h"
-#include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "platform/native/native.h"
 #include "runtime/strings.h"
@@ -20,6 +19,7 @@
 #include "store/no_ads/no_ads_sale_items.h"
 #include "store/spender/store_order.h"
 #include "store/spender/user_profile.h"
+#include "store/no_ads/no_ads_controller.h"
 
 namespace Tumbletile
 {
@@ -28,11 +28,6 @@ namespace
 {
 
 constexpr const char* BeginnerKey = "beginner";
-
-bool AreAdsBought()
-{
-    return DuriRadiDurozavController::Get()->IsAnyNoAdsItemPurchased();
-}
 
 /// The place of the first entry that contains the key; past the end when none does.
 int RankOf(const std::vector<std::string>& order, std::string_view key)
@@ -169,7 +164,7 @@ void StorePopup::SetupAdsPackages(const std::vector<std::string>& order)
     bool isAnyOnSale = false;
     for (const auto& pack : {_ui.adsCoinsItem, _ui.adsItem})
         isAnyOnSale |= SetupPack(*pack, pack->OfferedProductId(), &StorePopup::OnPurchaseAd);
-    const bool shows = isAnyOnSale && !_isCompact && !AreAdsBought();
+    const bool shows = isAnyOnSale && !_isCompact && !NoAdsController::AreAdsBought();
     _ui.adsPackages->SetActive(shows);
     if (!shows)
         return;
@@ -210,7 +205,7 @@ void StorePopup::OnPurchasedProduct(const std::string& productId)
     else
         Log::Warning("Store item " + key + " does not exist in dictionary");
     Prefs::Save();
-    if (AreAdsBought())
+    if (NoAdsController::AreAdsBought())
         _ui.adsPackages->SetActive(false);
 
     const auto events = DuriRadiDurozavEventsManager::Get();
@@ -243,6 +238,7 @@ void StorePopup::AnimateRewards(StoreOpenOrigin origin, const RewardList& reward
 
 void StorePopup::OnPurchaseAd(const std::string& productId)
 {
+    NoAdsController::Get()->Completed();
     const SaleItem& bundle = GameConfiguration::Get().noAdsSaleItems->noAdWithCoins;
     if (productId == bundle.productId)
         DataManager::Get()->UpdateUserInventoryFromRewards(bundle.items, true);

@@ -4,9 +4,12 @@
 #include "runtime/event.h"
 
 #include <string>
+#include <vector>
 
 namespace Tumbletile
 {
+
+struct Subscription;
 
 /// The VIP subscription, as the other modules see it.
 class IVip : public virtual IModuleStatus
@@ -18,6 +21,9 @@ public:
     Event<> OnVipStatusReady;
 
     virtual bool IsActive() const = 0;
+    virtual const std::vector<Subscription>& GetAllSubscriptions() const = 0;
+    /// Those that the player holds, also if they do not remove the ads.
+    virtual std::vector<Subscription> GetActiveSubscriptions() const = 0;
 };
 
 }

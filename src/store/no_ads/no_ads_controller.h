@@ -1,0 +1,75 @@
+#pragma once
+
+#include "challenges/core/base_challenge_controller.h"
+#include "runtime/cancellation.h"
+
+namespace Tumbletile
+{
+
+class NoAdsDataManager;
+class NoAdsHomeButtonImmediate;
+class NoAdsMachine;
+class NoAdsProperties;
+
+/// Offers the removal of ads after an interstitial, and again every twenty levels, until it is bought. It has no period.
+class NoAdsController final : public BaseChallengeController
+{
+public:
+    static constexpr const char* AdBanReason = "No Ads";
+    static constexpr const char* StoreType = "remove_ads";
+    static constexpr int LevelsBetweenPopups = 20;
+
+    struct Wiring
+    {
+        Parts challenge;
+        /// The offer, as each of the two panels shows it.
+        std::vector<Ref<NoAdsMachine>> machines;
+    };
+
+    /// Empty while no loaded scene has one.
+    static Ref<NoAdsController> Get();
+
+    static bool AreAdsBought();
+
+    /// Buys one of the offer's products, and tells the player when that fails.
+    static void Buy(const std::string& productId, std::function<void()> onPurchased);
+
+    /// The configured settings. Throws when they are of another kind.
+    static Ref<NoAdsProperties> GetCastProperties();
+
+    explicit NoAdsController(Wiring wiring);
+
+    void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager, Ref<ButtonScreenManager> resultsButtonScreenManager) override;
+
+    std::string AdBansName() const override { return AdBanReason; }
+    void OnDayChanged(const DateTime&) override {}
+    void OnShowButtonClick() override;
+    Ref<IPopup> HandlePopupToShow() override;
+    void EnableButtonsOnScreen(bool ignoreRestrictions) override;
+    void DisableButtonsOnScreen() override;
+
+    /// Sets the panels and the buttons up with the products that are configured now.
+    void UpdateProducts();
+
+    /// Withdraws the offer for good.
+    void Completed() { OnComplete(); }
+    void DevReset();
+
+private:
+    Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
+    void UpdateDateData() override;
+    void OnFocusGained() override;
+    void OnComplete() override;
+    bool CanActivatorBeShown() const override;
+
+    Task<> WaitForProducts(CancellationToken token);
+
+    Ref<NoAdsDataManager> _record;
+    std::vector<Ref<NoAdsMachine>> _machines;
+    std::vector<Ref<NoAdsHomeButtonImmediate>> _immediateButtons;
+    CancellationSource _cancellationTokenSource;
+    DateTime _lastOnAppFocus;
+    bool _productsInitialised = false;
+};
+
+}

@@ -1,0 +1,82 @@
+#include "store/no_ads/no_ads_controller.h"
+#include "store/no_ads/no_ads_data_manager.h"
+#include "store/store_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class NoAdsTest : public StoreTest
+{
+protected:
+    void LaunchWithOffer()
+    {
+        OpenData();
+        Prefs::SetString(NoAdsDataManager::KEY_FOR_SAVE, R"({"NextShowLevel": 34, "ButtonsAreOn": true})");
+        LaunchWithMarket();
+        SetAmount("coins", 0);
+    }
+};
+
+TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"AdsConfig": {"EndGameBeforeResultsInterstitialProbability": 1}})");
+    LaunchWithMarket(14);
+    EXPECT_FALSE(Shows("NoAdsButton"));
+    PlayUntil([&] { return Shows("NoAdsPopup"); }, "the offer");
+    Tap("KeepAds");
+    GoHome();
+    Until("NoAdsButton");
+
+    NoAdsDataManager& record = *NoAdsDataManager::Get();
+    EXPECT_EQ(record.GetNextShowLevel(), Hub().GlobalLevelIndex() + 20);
+    record.SetInterstitialShown(true);
+    EXPECT_FALSE(record.GetInterstitialShown());
+    Hub().DebugSetGlobalLevelIndex(record.GetNextShowLevel());
+    record.SetInterstitialShown(true);
+    EXPECT_TRUE(NoAdsController::Get()->HandlePopupToShow());
+}
+
+/// The taps that lead to the store's sheet, and the coins that come with the removal.
+struct Road
+{
+    std::vector<std::string> taps;
+    int coins;
+};
+
+class RemovalTest : public NoAdsTest, public testing::WithParamInterface<Road>
+{
+};
+
+TEST_P(RemovalTest, TheAdsAndTheOfferAreGoneForGood)
+{
+    const auto expectRemoved = [&] {
+        RunSeconds(5);
+        for (const char* name : {"FooterAd", "NoAdsButton", "NoAdsOfferButton", "NoAdsPanel", "NoAdsPacks"})
+            EXPECT_FALSE(Shows(name)) << name;
+        EXPECT_TRUE(NoAdsDataManager::Get()->GetIsCompleted());
+        EXPECT_EQ(Coins(), GetParam().coins);
+    };
+    EarlierLaunch([&] {
+        LaunchWithOffer();
+        Until("FooterAd");
+        for (const std::string& name : GetParam().taps)
+            ScrollAndTap(name);
+        Tap("SheetBuy");
+        expectRemoved();
+    });
+
+    Relaunch();
+    expectRemoved();
+    EXPECT_FALSE(StoreUtility::IsRemoveAdsAvailable());
+    EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEachRoad, RemovalTest, testing::Values(Road{{"NoAdsButton"}, 0}, Road{{"NoAdsOfferButton", "BuyNoAdsBundle"}, 2000}, Road{{"StoreTab", "Buy_no_ads_with_coins"}, 2000}));
+
+}
+
+}

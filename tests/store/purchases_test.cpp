@@ -1,0 +1,144 @@
+#include "device/billing/billing.h"
+#include "store/market/engine_market.h"
+#include "store/spender/user_profile.h"
+#include "store/statistics/statistics.h"
+#include "store/store_test.h"
+#include "support/log_recorder.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+TEST_F(StoreTest, APackIsGrantedIntoBothInventoriesAndOutlastsAKill)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        SetAmount("coins", 10);
+        SetAmount("freeze", 0);
+        Tap("StoreTab");
+        Tap("Buy_beginner");
+        Tap("SheetBuy");
+        RunUntil([] { return !Market().Purchases().empty(); });
+    }, Ending::Kill);
+
+    Relaunch();
+    EXPECT_EQ(Coins(), 1010);
+    EXPECT_EQ(Hub().GetInventoryAmountOf("freeze"), 2);
+    EXPECT_TRUE(Hub().HasUnlimitedLives());
+    EXPECT_EQ(ServiceItems("coins"), 1000);
+    EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 1u);
+    EXPECT_EQ(Statistics::Instance().MarketStatistics().CumulativeIapRevenue(), 199);
+    EXPECT_EQ(UserProfile::Instance()->GetUserCategory(), UserCategory::LowSpender);
+    Tap("StoreTab");
+    Until("Buy_bundle_small");
+    EXPECT_FALSE(Shows("Buy_beginner"));
+}
+
+TEST_F(StoreTest, EveryFailureLeavesThePlayerFreeWithNothingGranted)
+{
+    LaunchWithMarket();
+    const int coins = Coins();
+    std::vector<std::string> heard;
+    Market().OnPurchasedProductFailure.Add([&](PurchaseFailReason reason) { heard.push_back(ToText(reason)); });
+    const auto expectFailure = [&](const std::string& reason) {
+        Until("PurchaseFailed");
+        Tap("PurchaseOk");
+        Gone("PurchaseFailed");
+        EXPECT_EQ(std::exchange(heard, {}), std::vector{reason});
+    };
+
+    Tap("StoreTab");
+    Tap("Buy_beginner");
+    Tap("SheetCancel");
+    expectFailure("UserCancelled");
+    for (const char* reason : {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid", "PaymentDeclined", "Unknown"})
+    {
+        Device::Settings::Set("billing_failure", reason);
+        Buy("Buy_beginner");
+        expectFailure(reason);
+    }
+    Device::Settings::Set("online", false);
+    Tap("Buy_beginner");
+    expectFailure("PurchasingUnavailable");
+
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(ServiceItems("coins"), 0);
+    EXPECT_FALSE(Market().IsPurchaseInProgress());
+    Tap("HomeTab");
+    Tap("StoreTab");
+    Until("StoreUnavailable");
+}
+
+TEST_F(StoreTest, ADuplicateIsASuccessForTheBuyerAndThenAFailure)
+{
+    LaunchWithMarket();
+    SetAmount("coins", 0);
+    std::vector<std::string> heard;
+    Market().OnPurchasedProductSuccess.Add([&] { heard.emplace_back("success"); });
+    Market().OnPurchasedProductFailure.Add([&](PurchaseFailReason reason) { heard.push_back(ToText(reason)); });
+    Device::Settings::Set("billing_failure", "DuplicateTransaction");
+    Tap("StoreTab");
+    Buy("Buy_coins_1");
+    Until("PurchaseSucceeded");
+    EXPECT_EQ(heard, (std::vector<std::string>{"success", "DuplicateTransaction"}));
+    EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(StoreTest, ADeferredPaymentIsGrantedWhenItClearsAndIsNotTakenForTheRunningPurchase)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        SetAmount("coins", 0);
+        Device::Settings::Set("billing_deferred", true);
+        Tap("StoreTab");
+        Buy("Buy_coins_1");
+        Until("PurchaseFailed");
+        EXPECT_EQ(Coins(), 0);
+    });
+
+    Relaunch();
+    Tap("StoreTab");
+    ScrollAndTap("Buy_coins_2");
+    RunUntil([] { return Coins() == 300; }, "the deferred coins");
+    EXPECT_TRUE(Market().IsPurchaseInProgress());
+    Tap("SheetBuy");
+    Until("PurchaseSucceeded");
+    EXPECT_EQ(Coins(), 1300);
+}
+
+TEST_F(StoreTest, AMarketThatAnswersAfterItsTimeOutOpensTheStoreThatIsShowing)
+{
+    SetDevice(R"({"billing_start_seconds": 40, "online_services_fail": true, "billing_unavailable": ["beginner"]})");
+    LaunchAtHome(14);
+    RunUntil([] { return Market().Status() == ModuleStatus::Error; }, "the time-out");
+    Tap("StoreTab");
+    Until("StoreUnavailable");
+    EXPECT_FALSE(Market().PurchaseProduct("coins_1"));
+
+    Until("Buy_bundle_small");
+    EXPECT_FALSE(Shows("StoreUnavailable"));
+    EXPECT_FALSE(Shows("Buy_beginner"));
+    EXPECT_EQ(Market().UnavailableProducts().size(), 1u);
+}
+
+TEST_F(StoreTest, AnUnlistedProductGrantsNothingAndItsReceiptStaysOutOfTheLog)
+{
+    SetDevice(R"({"test_device": true})");
+    LaunchWithMarket();
+    EXPECT_TRUE(Market().UnavailableProducts().empty()) << "The billing listing lacks a product of the catalogue.";
+    const int coins = Coins();
+    LogRecorder log;
+    auto& market = dynamic_cast<EngineMarket&>(Market());
+    const Device::BillingProduct held = {.id = "no_ads", .isAvailable = true, .receipt = "SECRET"};
+    market.ProcessPurchase({.id = "unlisted", .transactionId = "1", .receipt = "SECRET"});
+    market.OnInitialized({held});
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(log.Count("Successfully purchased `unlisted`"), 1);
+    EXPECT_EQ(log.Count("SECRET"), 0);
+}
+
+}
+
+}

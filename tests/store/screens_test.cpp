@@ -1,0 +1,97 @@
+#include "scenes/store/store_popup.h"
+#include "metagame/view/duri_radi_durozav_view.h"
+#include "store/spender/user_profile.h"
+#include "store/store_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+/// The names of the price buttons on the list, from the top.
+std::vector<std::string> PacksOnSale()
+{
+    std::vector<std::string> names;
+    for (const auto& button : World::Find<StorePopup>()->Owner()->GetAllInChildren<Ui::Button>())
+    {
+        if (button->Owner()->Name().starts_with("Buy_"))
+            names.push_back(button->Owner()->Name().substr(4));
+    }
+    return names;
+}
+
+TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
+{
+    LaunchWithMarket();
+    SetAmount("coins", 0);
+    Tap("MoreCoins");
+    Buy("Buy_bundle_large");
+    Tap("PurchaseOk");
+    Until("PlayButton");
+    RunUntil([&] { return Shows("9000") || Shows("9,000"); }, "the coin counter");
+    EXPECT_TRUE(Hub().GetUnlimitedStateOf("booster1"));
+
+    Tap("StoreTab");
+    EXPECT_EQ(PacksOnSale(), (std::vector<std::string>{"bundle_large", "bundle_medium", "bundle_small", "no_ads_with_coins", "no_ads", "coins_6", "coins_5", "coins_4", "coins_3", "coins_2", "coins_1"}));
+
+    RunSeconds(1);
+    Drag({500, 500}, {40, 480});
+    Gone("Buy_bundle_large");
+}
+
+TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
+{
+    LaunchWithMarket();
+    SetAmount("coins", 299);
+    SetAmount("powerup1", 0);
+    int closings = 0;
+    DuriRadiDurozavView::Get()->OpenConsumablesStore("powerup1", [&] { ++closings; });
+    Tap("BuyConsumable");
+    Until("CompactStore");
+    EXPECT_FALSE(Shows("Buy_bundle_small"));
+    Tap("MoreOffers");
+    Buy("Buy_bundle_small");
+    Tap("PurchaseOk");
+    Gone("CompactStore");
+
+    SetAmount("coins", 300);
+    Tap("BuyConsumable");
+    Gone("ConsumablesStore");
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Hub().GetInventoryAmountOf("powerup1"), 2 + 3);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchWithMarket();
+    SetAmount("coins", 0);
+    Tap("MoreCoins");
+    Buy("Buy_coins_1");
+    Tap("PurchaseOk");
+    Gone("FullScreenStore");
+    EXPECT_FALSE(Shows("NeedMoreCoins"));
+
+    Tap("MoreCoins");
+    Tap("Close");
+    for (int video = 0; video < 10; ++video)
+    {
+        RunSeconds(3);
+        Tap("WatchForCoins");
+        Tap("FinishAd");
+    }
+    Gone("NeedMoreCoins");
+    EXPECT_EQ(Coins(), 300 + 10 * 25);
+
+    Tap("MoreCoins");
+    Tap("Close");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("NeedMoreCoins"));
+}
+
+}
+
+}

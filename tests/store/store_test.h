@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app_core/data/inventory.h"
+#include "device/settings.h"
+#include "engine/storage/data_folder.h"
+#include "scenes/home_test.h"
+#include "store/catalogue/store_utility.h"
+#include "store/market/market_manager.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/button.h"
+
+namespace Tumbletile
+{
+
+/// The game on its home screen, with the market ready.
+class StoreTest : public HomeTest
+{
+protected:
+    void LaunchWithMarket(int level = 14)
+    {
+        LaunchAtHome(level);
+        RunUntil(StoreUtility::IsReady, "the market");
+    }
+
+    /// With the data of an earlier launch.
+    void Relaunch()
+    {
+        LaunchGame();
+        GoHome();
+        RunSeconds(1);
+    }
+
+    void SetDevice(const std::string& json)
+    {
+        OpenData();
+        DataFolder::Write("device.json", json);
+    }
+
+    /// Taps a button, after scrolling it into view if it is on a list.
+    void ScrollAndTap(const std::string& name)
+    {
+        RunSeconds(0.5);
+        for (const auto& list : World::FindAll<Ui::ScrollView>())
+        {
+            for (const auto& button : list->Owner()->GetAllInChildren<Ui::Button>())
+            {
+                if (list->Vertical() && button->Owner()->Name() == name)
+                    list->CenterOn(button->Transform());
+            }
+        }
+        Tap(name);
+    }
+
+    /// Taps a product's button, and then Buy on the store's sheet.
+    void Buy(const std::string& button)
+    {
+        ScrollAndTap(button);
+        Tap("SheetBuy");
+        RunFrames(3);
+    }
+
+    static IMarket& Market() { return *MarketManager::Instance()->Market(); }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static int ServiceItems(const std::string& id) { return MainLib::Inventory::Instance()->GetItemsCount(id); }
+};
+
+}

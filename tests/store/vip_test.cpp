@@ -1,0 +1,80 @@
+#include "app_core/backend/remote_config.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "store/store_test.h"
+#include "store/vip/vip.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        Until("FooterAd");
+        Tap("StoreTab");
+        ScrollAndTap("VipJoin");
+        Until("Save 49%");
+        Buy("VipMonth");
+        Tap("VipBack");
+        Until("VipManage");
+        RunSeconds(2);
+        EXPECT_FALSE(Shows("VipOffer"));
+        EXPECT_FALSE(Shows("FooterAd"));
+    });
+
+    StayAway(TimeSpan::FromDays(29));
+    EarlierLaunch([&] {
+        LaunchGame();
+        EXPECT_FALSE(TryRunUntil([&] { return Shows("FooterAd") || Shows("VipGranted") || Shows("VipPromotion"); }, 15));
+        EXPECT_TRUE(Vip::Instance()->IsActive());
+    });
+
+    StayAway(TimeSpan::FromDays(2));
+    Relaunch();
+    EXPECT_FALSE(Vip::Instance()->IsActive());
+    Until("FooterAd");
+}
+
+TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        EXPECT_FALSE(Vip::Instance()->TryShowVipPromotionPopup());
+    });
+
+    StayAway(TimeSpan::FromHours(97));
+    LaunchGame();
+    Device::Settings::Set("billing_restore_fails", true);
+    Tap("VipRestore");
+    Until("Restore Purchases Fail");
+    Tap("AlertPositive");
+    Tap("VipTrial");
+    Tap("SheetCancel");
+    EXPECT_FALSE(Vip::Instance()->IsActive());
+    Buy("VipTrial");
+    Until("VipGranted");
+    EXPECT_TRUE(Vip::Instance()->IsActive());
+}
+
+TEST_F(StoreTest, AMarketThatFailsToStartDoesNotHoldUpTheAds)
+{
+    SetDevice(R"({"billing_start_fails": true})");
+    LaunchAtHome(14);
+    Until("FooterAd");
+    EXPECT_EQ(Vip::Instance()->Status(), ModuleStatus::Warning);
+    EXPECT_FALSE(Vip::Instance()->TryShowFullVipPopup("Button", true, {}));
+    Until("VIP is not available at this time.");
+
+    const auto late = SceneObject::Create("LateVip", nullptr);
+    late->SetActive(false);
+    const auto vip = late->Add<Vip>();
+    vip->Initialize({&RemoteConfig::Instance(), &Market(), MainLib::Inventory::Instance().Get()}, AppDeclinationManager::Current()->vipData, "", "", std::make_unique<VipUi>());
+    EXPECT_EQ(vip->Status(), ModuleStatus::Warning) << "It started after the error, and missed it.";
+}
+
+}
+
+}

@@ -30,6 +30,7 @@ TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
     Tap("KeepAds");
     GoHome();
     Until("NoAdsButton");
+    Until("FooterAd");
 
     NoAdsDataManager& record = *NoAdsDataManager::Get();
     EXPECT_EQ(record.GetNextShowLevel(), Hub().GlobalLevelIndex() + 20);
@@ -75,7 +76,9 @@ TEST_P(RemovalTest, TheAdsAndTheOfferAreGoneForGood)
     EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByEachRoad, RemovalTest, testing::Values(Road{{"NoAdsButton"}, 0}, Road{{"NoAdsOfferButton", "BuyNoAdsBundle"}, 2000}, Road{{"StoreTab", "Buy_no_ads_with_coins"}, 2000}));
+INSTANTIATE_TEST_SUITE_P(ByEachRoad, RemovalTest,
+                         testing::Values(Road{{"NoAdsButton"}, 0}, Road{{"NoAdsOfferButton", "BuyNoAdsBundle"}, 2000},
+                                         Road{{"StoreTab", "Buy_no_ads_with_coins"}, 2000}));
 
 }
 

@@ -1,5 +1,5 @@
-#include "scenes/store/store_popup.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "scenes/store/store_popup.h"
 #include "store/spender/user_profile.h"
 #include "store/store_test.h"
 
@@ -33,7 +33,9 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     EXPECT_TRUE(Hub().GetUnlimitedStateOf("booster1"));
 
     Tap("StoreTab");
-    EXPECT_EQ(PacksOnSale(), (std::vector<std::string>{"bundle_large", "bundle_medium", "bundle_small", "no_ads_with_coins", "no_ads", "coins_6", "coins_5", "coins_4", "coins_3", "coins_2", "coins_1"}));
+    EXPECT_EQ(PacksOnSale(),
+              (std::vector<std::string>{"bundle_large", "bundle_medium", "bundle_small", "no_ads_with_coins", "no_ads",
+                                        "coins_6", "coins_5", "coins_4", "coins_3", "coins_2", "coins_1"}));
 
     RunSeconds(1);
     Drag({500, 500}, {40, 480});
@@ -66,6 +68,12 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
 
 TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut)
 {
+    const auto visitStore = [&] {
+        RunSeconds(3);
+        Tap("MoreCoins");
+        RunSeconds(1);
+        Tap("Close");
+    };
     Options().launch.config = GameConfig::Ad;
     LaunchWithMarket();
     SetAmount("coins", 0);
@@ -75,19 +83,17 @@ TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut
     Gone("FullScreenStore");
     EXPECT_FALSE(Shows("NeedMoreCoins"));
 
-    Tap("MoreCoins");
-    Tap("Close");
+    visitStore();
     for (int video = 0; video < 10; ++video)
     {
-        RunSeconds(3);
+        RunSeconds(2);
         Tap("WatchForCoins");
         Tap("FinishAd");
     }
     Gone("NeedMoreCoins");
     EXPECT_EQ(Coins(), 300 + 10 * 25);
 
-    Tap("MoreCoins");
-    Tap("Close");
+    visitStore();
     RunSeconds(1);
     EXPECT_FALSE(Shows("NeedMoreCoins"));
 }

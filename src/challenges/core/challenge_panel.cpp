@@ -16,6 +16,7 @@ ChallengePanel::ChallengePanel(Parts parts, std::string banSuffix)
 void ChallengePanel::Initialise(Ref<BaseChallengeController> baseChallenge)
 {
     _challengeController = std::move(baseChallenge);
+    _popupOnScreenBan = AdVisibilityBan(_challengeController->AdBansName() + _banSuffix);
     for (const auto& button : {_parts.closeButton, _parts.continueButton})
     {
         if (button)
@@ -36,7 +37,7 @@ void ChallengePanel::Open(float duration, Callback onOpened)
     FinishTransition();
     _state = State::Open;
     ShowTimeRemaining();
-    AdVisibilityBanManager::AddBanOnBanners(PopupOnScreenBan());
+    AdVisibilityBanManager::AddBanOnBanners(_popupOnScreenBan);
     ShowPanel(duration, true, std::move(onOpened));
 }
 
@@ -47,7 +48,7 @@ void ChallengePanel::Close(bool instant, Callback onClosed, bool force)
     _state = State::Closing;
     const auto onHidden = [this, onClosed = std::move(onClosed)] {
         _state = State::Closed;
-        AdVisibilityBanManager::RemoveBanOnBanners(PopupOnScreenBan());
+        AdVisibilityBanManager::RemoveBanOnBanners(_popupOnScreenBan);
         const RewardList rewards = _challengeController->GetRewardsReceivedCache();
         _challengeController->ClearRewardsReceivedCache();
         PopupManager::Instance().OnPopupClosed(rewards);
@@ -67,11 +68,6 @@ void ChallengePanel::ShowTimeRemaining() const
 {
     if (_parts.timeRemainingText)
         _parts.timeRemainingText->SetText(_challengeController->TimeRemainingString());
-}
-
-AdVisibilityBan ChallengePanel::PopupOnScreenBan() const
-{
-    return AdVisibilityBan{_challengeController->AdBansName() + _banSuffix};
 }
 
 }

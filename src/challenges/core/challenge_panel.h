@@ -60,11 +60,11 @@ private:
         Closing,
     };
 
-    AdVisibilityBan PopupOnScreenBan() const;
     void ShowTimeRemaining() const;
 
     Parts _parts;
     std::string _banSuffix;
+    AdVisibilityBan _popupOnScreenBan{""};
     State _state = State::Closed;
 };
 

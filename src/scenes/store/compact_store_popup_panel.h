@@ -2,7 +2,6 @@
 
 #include "ads/bans/ad_visibility_ban.h"
 #include "engine/ui/node.h"
-#include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "scenes/interfaces/store_popup_handler.h"
 #include "scenes/store/store_open_origin.h"
 #include "ui_toolkit/panels/panel_with_background.h"

@@ -1,9 +1,10 @@
 #include "scenes/store/store_list_template.h"
 
+#include "app_core/declination/app_declination_manager.h"
 #include "kit/kit.h"
+#include "metagame/config/game_features.h"
 #include "scenes/store/no_ads_store_item.h"
 #include "scenes/store/store_popup.h"
-#include "app_core/declination/app_declination_manager.h"
 #include "store/vip/views/vip_store_entry.h"
 
 namespace Tumbletile
@@ -40,22 +41,29 @@ std::vector<StoreItem::GoodsLabel> BuildGoods(Ui::Node parent)
     const auto add = [grid](int StoreItemInfo::* count, const char* icon, Unit unit = Unit::Pieces) {
         const Ui::Node item = grid.Child("Goods");
         Kit::Icon(item, icon, 106).At(Anchor::TopLeft);
-        const Ui::Node amount = Kit::Label(item, " ", {.size = 48, .align = TextAlign::Right, .wrap = false}).Dock(Ui::Edge::Bottom, 56, {.right = 14});
+        const Ui::Node amount = Kit::Label(item, " ", {.size = 48, .align = TextAlign::Right, .wrap = false})
+                                    .Dock(Ui::Edge::Bottom, 56, {.right = 14});
         if (unit == Unit::Minutes)
             Kit::Title(item, "∞", Tone::Event, 56).Size(64, 64).CenterAt(Anchor::TopLeft, {14, -10});
         return StoreItem::GoodsLabel{count, unit, amount};
     };
-    return {
+    std::vector goods = {
         add(&StoreItemInfo::powerup1, "icons/magnet"),
         add(&StoreItemInfo::powerup2, "icons/undo"),
         add(&StoreItemInfo::powerup3, "icons/shuffle"),
         add(&StoreItemInfo::powerup4, "icons/freeze"),
-        add(&StoreItemInfo::booster1, "icons/lightning"),
-        add(&StoreItemInfo::booster2, "icons/extra_time"),
-        add(&StoreItemInfo::unlimitedBooster1, "icons/lightning", Unit::Minutes),
-        add(&StoreItemInfo::unlimitedBooster2, "icons/extra_time", Unit::Minutes),
-        add(&StoreItemInfo::lives, "icons/heart_unlimited", Unit::Hours),
     };
+    // The editions share one catalogue, and neither advertises goods that it has no use for.
+    if (GameFeatures::BoosterPanelEnabled())
+    {
+        goods.push_back(add(&StoreItemInfo::booster1, "icons/lightning"));
+        goods.push_back(add(&StoreItemInfo::booster2, "icons/extra_time"));
+        goods.push_back(add(&StoreItemInfo::unlimitedBooster1, "icons/lightning", Unit::Minutes));
+        goods.push_back(add(&StoreItemInfo::unlimitedBooster2, "icons/extra_time", Unit::Minutes));
+    }
+    if (GameFeatures::LivesEnabled())
+        goods.push_back(add(&StoreItemInfo::lives, "icons/heart_unlimited", Unit::Hours));
+    return goods;
 }
 
 void BuildBundle(Ui::Node parent, const BundleLook& look)

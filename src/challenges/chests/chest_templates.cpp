@@ -102,7 +102,8 @@ void BuildChestPanel(Ui::Node parent)
     const auto row = starFace.Row({.spacing = 16});
     Kit::Icon(row, "icons/star", 100);
     const auto bar = Kit::ProgressBar(row, Tone::Gold, 76);
-    Kit::Body(starFace, Localized("dez_chests_star_chest_description", "Win levels and collect stars to open the chest!"));
+    Kit::Body(starFace,
+              Localized("dez_chests_star_chest_description", "Win levels and collect stars to open the chest!"));
 
     const auto levelFace = Face(dialog.body, "LevelChestFace", "icons/level_chest");
     const auto panel = dialog.root.Add<ChestChallengePanel>({
@@ -111,7 +112,7 @@ void BuildChestPanel(Ui::Node parent)
         .levelChestParent = levelFace,
         .title = dialog.title,
         .closeButton = dialog.close,
-        .continueButton = Kit::Button(dialog.body, "ChestContinue", Tone::Go, Localized("dez_ch_continue", "Continue")),
+        .continueButton = ChallengeContinueButton(dialog.body, "ChestContinue"),
         .starChestProgressBarImage = bar.fill,
         .starChestProgressText = bar.label,
         .levelChestDescription = Kit::Body(levelFace, ""),

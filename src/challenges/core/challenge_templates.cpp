@@ -1,5 +1,7 @@
 #include "challenges/core/challenge_templates.h"
 
+#include "metagame/palette/dez_challenge_button_style.h"
+#include "metagame/palette/dez_color_image.h"
 #include "ui_toolkit/panels/panel_template.h"
 
 namespace Tumbletile
@@ -13,13 +15,39 @@ SideButtonParts SideButton(Ui::Node parent, std::string name, Tone tone, const K
     const auto button = Kit::RoundButton(root, std::move(name), tone, icon, 172);
     button.At(Anchor::Top);
     button.icon.Scale(1.25f);
+    if (tone == Tone::Calm)
+    {
+        constexpr float FaceSize = 148;
+        button.frame.Add<DEZColorImage>(DezColorType::HomeChallengeButtonInnerCircle, Painters::GlossyDisc());
+        const auto rim = button.frame.Icon(Kit::Frames::Outline(FaceSize / 2, 4), FaceSize).At(Anchor::Top);
+        rim.Add<DEZColorImage>(DezColorType::HomeChallengeButtonOuterCircle);
+    }
     return {root, button, root.Child("Foot").Size(180, 52).At(Anchor::Bottom).NoTaps()};
+}
+
+Kit::PillParts ChallengeTimer(Ui::Node parent, Vector2 size)
+{
+    const auto pill = Kit::Pill(parent, "", {.size = size});
+    pill.frame.Add<DEZColorImage>(DezColorType::HomeChallengeButtonTextBackground, Painters::Pill(size.y));
+    return pill;
+}
+
+Ui::Node ChallengeContinueButton(Ui::Node parent, std::string name)
+{
+    const auto button = Kit::Button(parent, std::move(name), Tone::Go, Localized("dez_ch_continue", "Continue"));
+    button.Add<DEZChallengeButtonStyle>({
+        .buttonStyle = DezButtonStyle::Green,
+        .rectTransform = button,
+        .buttonImage = button.frame,
+        .buttonText = button.label,
+    });
+    return button;
 }
 
 ChallengeButtonParts ChallengeButtonFrame(Ui::Node parent, std::string name, Tone tone, const Kit::Art& icon)
 {
     const auto [root, button, foot] = SideButton(parent, name, tone, icon);
-    const auto timer = Kit::Pill(foot, "", {.size = {180, 52}});
+    const auto timer = ChallengeTimer(foot, {180, 52});
     timer.At(Anchor::Center);
 
     const auto lock = root.Button(name + "Lock").Hidden();

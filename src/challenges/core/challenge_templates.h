@@ -16,8 +16,14 @@ struct SideButtonParts
     Ui::Node foot;
 };
 
-/// The round button of a side column.
+/// The round button of a side column. A calm one takes its colours from the theme's palette.
 SideButtonParts SideButton(Ui::Node parent, std::string name, Tone tone, const Kit::Art& icon);
+
+/// A countdown's capsule, in the palette's colour.
+Kit::PillParts ChallengeTimer(Ui::Node parent, Vector2 size);
+
+/// The button that ends a challenge's dialog, in the palette's green style.
+Ui::Node ChallengeContinueButton(Ui::Node parent, std::string name);
 
 struct ChallengeButtonParts
 {
@@ -44,7 +50,8 @@ struct ProgressRowParts
 };
 
 /// A button that shows the way to a prize. The usual size fits the card on the results screen.
-ProgressRowParts ProgressRow(Ui::Node parent, std::string name, const Kit::Art& token, Tone barTone, Vector2 size = {690, 146});
+ProgressRowParts ProgressRow(Ui::Node parent, std::string name, const Kit::Art& token, Tone barTone,
+                             Vector2 size = {690, 146});
 
 struct ChallengeDialogParts : Kit::DialogParts
 {

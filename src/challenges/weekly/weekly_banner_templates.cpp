@@ -6,6 +6,7 @@
 #include "foundation/events/game_event_listener.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "metagame/palette/dez_color_image.h"
 
 namespace Tumbletile
 {
@@ -34,7 +35,7 @@ MessageView BuildMessageView(Ui::Node content, std::string name, const char* ico
 
 Ui::Node Countdown(Ui::Node view, Vector2 size, float drop)
 {
-    const auto pill = Kit::Pill(view, "", {.size = size});
+    const auto pill = ChallengeTimer(view, size);
     pill.IgnoreLayout().CenterAt(Anchor::Bottom, {0, -drop});
     return pill.label;
 }
@@ -44,14 +45,18 @@ Ref<ChallengeShowButton> AddBanner(const ProgressRowParts& row, Tone ground, Vec
 {
     const auto locked = BuildMessageView(row.content, "Locked", "icons/lock", "", ground);
     Kit::Icon(locked.prize, "icons/gift", 104).CenterAt(Anchor::Center);
-    const auto completed = BuildMessageView(row.content, "Completed", "icons/tick", Localized("dez_weekly_challenge_completed", "Week complete!"), ground);
+    const auto completed = BuildMessageView(row.content, "Completed", "icons/tick",
+                                            Localized("dez_weekly_challenge_completed", "Week complete!"), ground);
 
     const auto badge = row.token.Child("DoubleTokens").Hidden();
     Kit::Tag(badge, "x2", Tone::Danger, 46).CenterAt(Anchor::TopRight, {-6, -8});
-    const auto badgeTime = Kit::Label(badge, "", {.size = 34, .wrap = false}).Size(110, 44).CenterAt(Anchor::Bottom, {0, 6});
+    const auto badgeTime =
+        Kit::Label(badge, "", {.size = 34, .wrap = false}).Size(110, 44).CenterAt(Anchor::Bottom, {0, 6});
 
     const auto banner = row.root.Add<WeeklyChallengeHomeButton>({
-        .button = {.buttonIcon = row.token, .openButton = row.button, .timeRemainingText = Countdown(row.line, countdownSize, drop)},
+        .button = {.buttonIcon = row.token,
+                   .openButton = row.button,
+                   .timeRemainingText = Countdown(row.line, countdownSize, drop)},
         .fillBar = row.bar.fill,
         .collectablesAmountText = row.bar.label,
         .collectedItemAnimationHomeScreen = BuildCollectedItemAnimation(row.root),
@@ -65,7 +70,8 @@ Ref<ChallengeShowButton> AddBanner(const ProgressRowParts& row, Tone ground, Vec
         .doubleTokensBadge = badge,
         .doubleTokensTimeRemaining = badgeTime,
     });
-    Listen(row.root, GameInventoryItem::WithKey(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY)->OnItemUnlimitedStateChanged, banner, &WeeklyChallengeHomeButton::OnDoubleTokensStateChange);
+    Listen(row.root, GameInventoryItem::WithKey(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY)->OnItemUnlimitedStateChanged,
+           banner, &WeeklyChallengeHomeButton::OnDoubleTokensStateChange);
     return banner;
 }
 
@@ -75,7 +81,7 @@ Ref<ChallengeShowButton> BuildWeeklyHomeBanner(Ui::Node parent)
 {
     const auto row = ProgressRow(parent, "WeeklyBanner", {}, Tone::Gold, BannerSize);
     row.root.At(Anchor::Top, {0, -8});
-    row.frame.Get<Ui::Image>()->SetSprite(Kit::Frames::Glossy(Tone::Event, BannerSize.y));
+    row.frame.Add<DEZColorImage>(DezColorType::WeeklyChallengeHomeBannerBackground, Painters::Glossy(BannerSize.y));
     row.content.Fill({.left = 30, .right = 30, .bottom = Kit::Frames::GlossyFoot(BannerSize.y)});
     return AddBanner(row, Tone::Event, {230, 56}, 12);
 }

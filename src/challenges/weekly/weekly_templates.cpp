@@ -45,7 +45,8 @@ Ref<ChallengeMainPanel> BuildMainPanel(Ui::Node parent)
     return dialog.root.Add<WeeklyChallengeViewMain>({
         .panel = dialog.parts,
         .title = dialog.title,
-        .infoButton = Kit::RoundButton(picture, "WeeklyInfo", Tone::Calm, "glyphs/info", 90).At(Ui::Anchor::TopLeft, {14, -12}),
+        .infoButton =
+            Kit::RoundButton(picture, "WeeklyInfo", Tone::Calm, "glyphs/info", 90).At(Ui::Anchor::TopLeft, {14, -12}),
         .challengeImage = picture,
         .challengeBanner = strip,
         .collectableImage = token,
@@ -63,7 +64,7 @@ Ref<ChallengeActivatorPanel> BuildActivatorPanel(Ui::Node parent)
     auto dialog = ChallengeDialog(parent, "WeeklyActivator", " ");
     const auto picture = ThemePicture(dialog.body);
     const auto description = Kit::Body(dialog.body, "");
-    dialog.parts.continueButton = Kit::Button(dialog.body, "WeeklyContinue", Tone::Go, Localized("dez_ch_continue", "Continue"));
+    dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "WeeklyContinue");
     return dialog.root.Add<WeeklyChallengeViewActivator>({
         .panel = dialog.parts,
         .title = dialog.title,
@@ -76,14 +77,16 @@ Ref<ChallengeEndedPanel> BuildEndedPanel(Ui::Node parent)
 {
     auto dialog = ChallengeDialog(parent, "WeeklyEnded", Localized("dez_weekly_challenge_ended_title", "Time's up!"));
     Kit::Icon(Kit::Well(dialog.body), "icons/gift", 280);
-    Kit::Body(dialog.body, Localized("dez_weekly_challenge_ended_text", "This week's hunt is over. A new one starts soon!"));
-    dialog.parts.continueButton = Kit::Button(dialog.body, "WeeklyContinue", Tone::Go, Localized("dez_ch_continue", "Continue"));
+    Kit::Body(dialog.body,
+              Localized("dez_weekly_challenge_ended_text", "This week's hunt is over. A new one starts soon!"));
+    dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "WeeklyContinue");
     return dialog.root.Add<WeeklyChallengeViewEnded>(dialog.parts);
 }
 
 }
 
-Ref<BaseChallengeController> BuildWeeklyChallenge(Ui::Node canvas, Ref<HomeScreenPanel> home, Ref<BoosterPanel> boosterPanel)
+Ref<BaseChallengeController> BuildWeeklyChallenge(Ui::Node canvas, Ref<HomeScreenPanel> home,
+                                                  Ref<BoosterPanel> boosterPanel)
 {
     const auto properties = GameConfiguration::Get().weeklyProperties.As<WeeklyChallengesProperties>();
     properties->homeButtonTemplate = BuildWeeklyHomeBanner;

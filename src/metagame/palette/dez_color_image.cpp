@@ -29,6 +29,11 @@ DEZColorImage::Painter Painters::Glossy(float height)
     return [height](Color color) { return Kit::Frames::Glossy(Kit::ShadesAround(color), height); };
 }
 
+DEZColorImage::Painter Painters::GlossyDisc()
+{
+    return [](Color color) { return Kit::Frames::GlossyDisc(Kit::ShadesAround(color)); };
+}
+
 DEZColorImage::Painter Painters::Pill(float height)
 {
     return [height](Color color) { return Kit::Frames::Pill(height, color); };

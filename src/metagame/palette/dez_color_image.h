@@ -31,6 +31,7 @@ private:
 namespace Painters
 {
 DEZColorImage::Painter Glossy(float height);
+DEZColorImage::Painter GlossyDisc();
 DEZColorImage::Painter Pill(float height);
 }
 

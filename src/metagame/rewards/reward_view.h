@@ -45,7 +45,6 @@ public:
 
     explicit RewardView(Wiring wiring) : _wiring(std::move(wiring)) {}
 
-    const Ref<Ui::Image>& ItemImage() const { return _wiring.itemImage; }
     const Ref<Ui::Label>& ItemAmount() const { return _wiring.itemAmount; }
 
     Ref<SceneObject> Transform() const override { return Owner(); }

@@ -104,11 +104,10 @@ void DuriRadiDurozavView::InstantiatePanels()
 Task<> DuriRadiDurozavView::WaitForChallengesInitialization()
 {
     const auto chests = _wiring.chestChallengeDataManager;
-    if (chests)
-        chests->Initialise();
+    chests->Initialise();
     for (const auto& controller : _wiring.challengeControllers)
         controller->Initialise(GetHomeButtonScreenManager(), ResultsButtonScreenManager());
-    co_await WaitUntil([chests] { return !chests || chests->Initialized(); });
+    co_await WaitUntil([chests] { return chests->Initialized(); });
 
     for (const auto& controller : _wiring.challengeControllers)
     {

@@ -72,6 +72,20 @@ TEST_F(LayeredBoard, TheDealHasTheGoalsAndOnlyTheTopLayerIsFree)
     EXPECT_TRUE(std::ranges::none_of(buried, [](const auto& tile) { return tile->GetCanMove(); }));
 }
 
+TEST_F(LayeredBoard, TheManagerScalesGoalsAndSchedulesEachSpecialTileByItsOwnTable)
+{
+    level->tileSettings.targetTiles = {{1, 3}, {2, 9}, {3, 6}};
+    LevelManager::CalculateLevelTargets(*level, 0.5f);
+    EXPECT_EQ(level->GetTileSettingsForLevel().targetTiles, (std::vector<TargetTile>{{2, 6}, {3, 3}}));
+
+    const int firstJoker = LevelManager::GetFirstLevelOfSpecialTile(TileType::Joker);
+    EXPECT_TRUE(LevelManager::ShouldAddSpecialTile(firstJoker, TileType::Joker));
+    EXPECT_FALSE(LevelManager::ShouldAddSpecialTile(firstJoker, TileType::Question));
+
+    Records().layerData.at(0)->tilesInLayer.clear();
+    EXPECT_EQ(LevelManager::GetRandomLayerData(Records().layerData)->layerId, 1);
+}
+
 TEST_F(LayeredBoard, ItIsRestoredFromItsRecordsWithTheBar)
 {
     const LayeredTile taken = Board().GetRandomTopTile();

@@ -3,6 +3,8 @@
 #include "runtime/json_record.h"
 #include "runtime/strings.h"
 
+#include <algorithm>
+
 namespace Tumbletile::CustomEvents
 {
 namespace

@@ -1,6 +1,7 @@
 #include "app/wiring/metagame_core.h"
 
 #include "foundation/events/game_event_listener.h"
+#include "foundation/singletons/instance_slot.h"
 #include "kit/canvases.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectables_manager.h"
@@ -16,8 +17,7 @@ namespace Tumbletile
 
 void BuildMetaGame()
 {
-    const auto events = SceneObject::Create("MetaGameEvents");
-    events->MakePersistent();
+    const auto events = CreatePersistentObject("MetaGameEvents");
     events->Add<DuriRadiDurozavEventsManager>();
     events->Add<DEZConfigsUpdater>();
     events->Add<CollectablesManager>();

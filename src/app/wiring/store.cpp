@@ -6,11 +6,12 @@
 #include "app_core/events/event_manager.h"
 #include "app_core/modules/module_exceptions.h"
 #include "engine/assets/json_asset.h"
+#include "foundation/singletons/instance_slot.h"
 #include "store/catalogue/store_module.h"
 #include "store/market/market_manager.h"
 #include "store/spender/user_profile.h"
-#include "store/vip/vip.h"
 #include "store/vip/views/vip_templates.h"
+#include "store/vip/vip.h"
 
 namespace Tumbletile
 {
@@ -46,16 +47,15 @@ void StartVip()
         .market = MarketManager::Instance() ? MarketManager::Instance()->Market() : nullptr,
         .inventory = MainLib::Inventory::Instance().Get(),
     };
-    Vip::Instance()->Initialize(services, app->vipData, app->userAgreementLink, app->privacyAndPolicyLink, std::make_unique<VipUi>());
+    Vip::Instance()->Initialize(services, app->vipData, app->userAgreementLink, app->privacyAndPolicyLink,
+                                std::make_unique<VipUi>());
     // A module that could not start is not published, so the ads do not wait for it.
     MainLib::ServiceLocator<IVip>::SetInstance(Vip::Instance().Get());
 }
 
 void CreateUserProfile()
 {
-    const auto object = SceneObject::Create("UserProfile");
-    object->MakePersistent();
-    object->Add<UserProfile>(Assets::Load<SpenderLists>("config/store/spenders.json"));
+    CreatePersistentObject("UserProfile")->Add<UserProfile>(Assets::Load<SpenderLists>("config/store/spenders.json"));
 }
 
 }

@@ -6,6 +6,7 @@
 #include "device/billing/online_services.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logging/debug.h"
+#include "foundation/singletons/instance_slot.h"
 #include "store/market/engine_market.h"
 
 namespace Tumbletile
@@ -15,8 +16,7 @@ Ref<MarketManager> MarketManager::CreateInstance(EventManager& eventManager)
 {
     if (Instance())
         return Instance();
-    const auto object = SceneObject::Create("MainLib - MarketManager");
-    object->MakePersistent();
+    const auto object = CreatePersistentObject("MainLib - MarketManager");
     Debug::LogBreadcrumb(typeid(MarketManager), "CreateMarket");
     const auto manager = object->Add<MarketManager>(std::make_shared<EngineMarket>());
     manager->FollowMarket(eventManager);

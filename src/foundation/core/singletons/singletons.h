@@ -5,6 +5,8 @@
 #include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "runtime/type_name.h"
 
+#include <algorithm>
+
 namespace Tumbletile::Tarvella::Core
 {
 

@@ -51,7 +51,7 @@ struct ProgressRowParts
 
 /// A button that shows the way to a prize. The usual size fits the card on the results screen.
 ProgressRowParts ProgressRow(Ui::Node parent, std::string name, const Kit::Art& token, Tone barTone,
-                             Vector2 size = {690, 146});
+                             Vector2 size = {700, 136});
 
 struct ChallengeDialogParts : Kit::DialogParts
 {

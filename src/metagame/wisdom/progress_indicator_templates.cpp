@@ -35,9 +35,9 @@ Ref<HomeProgressIndicator> BuildHomeProgressIndicator(Ui::Node parent)
 Ref<WisdomProgressIndicator> BuildWisdomProgressIndicator(Ui::Node parent)
 {
     const auto root = parent.Child("WisdomIndicator");
-    const auto light = Kit::Icon(root, "effects/rays", 620).CenterAt(Ui::Anchor::Center).Tint(Kit::Palette::Sunlight);
+    const auto light = Kit::Icon(root, "effects/rays", 480).CenterAt(Ui::Anchor::Center).Tint(Kit::Palette::Sunlight);
     return root.Add<WisdomProgressIndicator>({
-        .badge = {.progressNoText = NumberBadge(root, 260)},
+        .badge = {.progressNoText = NumberBadge(root, 200)},
         .particleEffect = light,
     });
 }

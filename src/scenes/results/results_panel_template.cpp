@@ -93,7 +93,7 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     const auto badges = stage.Row({.spacing = 4}).At(Anchor::TopRight, {-20, -10}).Scale(0.72f);
     const auto middle = stage.Column({.spacing = 10, .align = Anchor::Center})
                             .Named("Progress")
-                            .Fill({.left = 200, .right = 200, .top = 140, .bottom = 290});
+                            .Fill({.left = 200, .right = 200, .top = 70, .bottom = 380});
     const auto wisdom = BuildWisdomProgressIndicator(middle);
     const auto card = BuildProgressCard(middle);
     const auto chests = card.Column().Named("Chests");
@@ -105,7 +105,7 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     });
     const auto playButton = BuildPlayButton(stage, "Continue");
     const auto rewardRows = BuildRewardsTargetAnimation(stage);
-    Ui::Node(playButton).At(Anchor::Bottom, {0, 50});
+    Ui::Node(playButton).At(Anchor::Bottom, {0, 40});
     Ui::Node(rewardRows).CenterAt(Anchor::Bottom, {0, 440});
 
     const auto stars = BuildStarsScreen(content);

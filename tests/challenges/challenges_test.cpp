@@ -1,0 +1,134 @@
+#include "../scenes/home_test.h"
+
+#include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/chests/chest_reward_panel.h"
+#include "challenges/weekly/weekly_challenge_content.h"
+#include "challenges/weekly/weekly_challenge_controller.h"
+#include "challenges/weekly/weekly_challenge_data_manager.h"
+#include "challenges/weekly/weekly_challenges_properties.h"
+#include "engine/scene/template.h"
+#include "kit/canvases.h"
+#include "platform/localization/localization_controller.h"
+#include "scenes/rewards/reward_animation_canvas.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+class ChallengesTest : public HomeTest
+{
+protected:
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static WeeklyChallengeController& Weekly() { return *WeeklyChallengeController::Get(); }
+    static int Tier() { return Weekly().Record().GetCurrentChallengeRewardTier(); }
+};
+
+TEST_F(ChallengesTest, AChestThatWasLeftFullPaysOnceEvenIfItsOpeningIsCutShort)
+{
+    EarlierLaunch([&] {
+        LaunchAtHome(24);
+        ChestChallengeDataManager::Get()->DebugAddExtraStars(22);
+    });
+    EarlierLaunch(
+        [&] {
+            LaunchGame();
+            Until("ChestScene");
+            RunSeconds(1);
+            Prefs::SetInt("coins-after-chest", Coins());
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    EXPECT_GT(Coins(), 500);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-after-chest"));
+    EXPECT_EQ(ChestChallengeDataManager::Get()->GetCurrentChestStars(), 0);
+}
+
+TEST_F(ChallengesTest, AVideoDoublesTheBonusCoinsOfAChestThatHadNone)
+{
+    LaunchAtHome(24);
+    const auto shown = World::Find<RewardAnimationCanvas>()->ShowChestAnimation(
+        AnimationOrigin::GENERIC_CHEST, {BaseReward::Counted("freeze", 1)}, nullptr);
+    RunSeconds(1);
+    Tap("DoubleCoinsButton");
+    Tap("FinishAd");
+    Until("Tap to continue");
+    Tap("ChestTap");
+    Gone("ChestScene");
+    EXPECT_EQ(Coins(), 510);
+}
+
+TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)
+{
+    EarlierLaunch(
+        [&] {
+            LaunchAtHome(24);
+            Weekly().NotifyCollectableObtained(6 + 10 + 4, 0);
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    Until("4/15");
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), 530);
+    EXPECT_EQ(Hub().GetInventoryAmountOf("powerup2"), 4);
+
+    Weekly().NotifyCollectableObtained(1000, 0);
+    Weekly().NotifyCollectableObtained(1000, 0);
+    EXPECT_EQ(Coins(), 1310);
+    EXPECT_TRUE(Weekly().GetCollectablesGameplayData().empty());
+
+    Skip(5 * 86400);
+    Until("WeeklyContinue");
+    GoHome();
+    Until("0/6");
+    EXPECT_TRUE(Weekly().IsActive());
+}
+
+TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
+{
+    OpenData();
+    Prefs::SetString(WeeklyChallengeDataManager::KEY_FOR_SAVE,
+                     R"({"eventEndTime":-4,"currentWeeklyChallengeRewardTier":3})");
+    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY, "{oops");
+    LaunchAtHome(12);
+    Until("Unlocks at level 13");
+    Until("0/20");
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Weekly().IsActive());
+
+    for (const auto& theme : Weekly().GetCastProperties().weeklyChallengesThemes)
+    {
+        EXPECT_TRUE(theme->MainBackgroundOfWeek() && theme->BannerOfWeek() && theme->CollectableSprite())
+            << theme.Path();
+        EXPECT_TRUE(LocalizationController::GetValueFromDictionary(theme->WeekTitleKey())) << theme.Path();
+    }
+}
+
+TEST_F(ChallengesTest, TheRewardPanelIsClaimedByItsSecondTap)
+{
+    LaunchAtHome(12);
+    int claims = 0;
+    const auto panel = Instantiate(BuildChestRewardPanel, Kit::Canvas("Host", Kit::Layer::Effects));
+    panel->ShowChest(Sprite::Load("icons/gift"), {BaseReward::Counted("none", 1), BaseReward::Counted("coins", 77)},
+                     [&] { ++claims; });
+    RunSeconds(1);
+    Tap("ClaimChest");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("77"));
+    EXPECT_EQ(claims, 0);
+    Tap("ClaimChest");
+    Gone("ClaimChest");
+    panel->OnApplicationQuit();
+    EXPECT_EQ(claims, 1);
+}
+
+}
+
+}

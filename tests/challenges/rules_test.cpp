@@ -1,0 +1,81 @@
+#include "challenges/chests/chest_challenge_properties.h"
+#include "challenges/core/amount_probability.h"
+#include "challenges/core/date_handler.h"
+#include "challenges/core/mini_game_reward_calculator.h"
+#include "challenges/core/time_left_text.h"
+#include "scenes/rewards/reward_slots.h"
+#include "support/engine_test.h"
+
+namespace Tumbletile
+{
+
+TEST(ChallengeRules, AWindowBelongsToTheWeekFromMondayToSunday)
+{
+    const DateHandler tuesdays = {DayOfWeek::Tuesday, 8, 0, 48};
+    for (const int day : {2, 5, 8})
+    {
+        const ChallengeWindow window = tuesdays.WindowInWeekOf(DateTime(2026, 3, day, 23, 0, 0));
+        EXPECT_EQ(window.activation, DateTime(2026, 3, 3, 8, 0, 0)) << day;
+        EXPECT_EQ(window.end, DateTime(2026, 3, 5, 8, 0, 0)) << day;
+    }
+    EXPECT_EQ(DateHandler().WindowInWeekOf(DateTime(2026, 3, 8, 1, 0, 0)).day, DateTime(2026, 3, 1, 0, 0, 0));
+}
+
+TEST(ChallengeRules, ADrawFollowsItsWeights)
+{
+    const AmountProbability table = {{{0, 1}, {1, 0}, {2, 3}}};
+    int drawn[3] = {};
+    for (int draw = 0; draw < 4000; ++draw)
+        ++drawn[table.GetRandomAmount()];
+    EXPECT_NEAR(drawn[0], 1000, 200);
+    EXPECT_EQ(drawn[1], 0);
+    EXPECT_EQ(table.GetMaxAmount(), 2);
+    EXPECT_EQ((AmountProbability{{{5, 0}, {7, 0}}}.GetRandomAmount()), 5);
+    EXPECT_ANY_THROW(AmountProbability().GetRandomAmount());
+}
+
+TEST(ChallengeRules, APrizeGoesByRankAndFillsItsTooltip)
+{
+    TournamentRewards prizes;
+    prizes.tournamentRewardInfoTopTen = {BaseReward::Counted("coins", 40), BaseReward::Unlimited("lives", 15)};
+    const auto tooltip =
+        MiniGameRewardCalculator::CalculateDescription(MiniGameRewardCalculator::CalculateTournamentReward(9, prizes));
+    EXPECT_EQ(tooltip.CoinsAmount, "40");
+    EXPECT_TRUE(tooltip.HasUnlimitedLives);
+    EXPECT_FALSE(tooltip.HasFreeze);
+    EXPECT_TRUE(MiniGameRewardCalculator::CalculateTournamentReward(10, prizes).empty());
+    EXPECT_THROW(MiniGameRewardCalculator::CalculateDescription({BaseReward::Counted("revive", 1)}),
+                 ArgumentOutOfRangeException);
+}
+
+TEST(ChallengeRules, RewardsShareTwoRowsOfSlots)
+{
+    EXPECT_EQ(RewardSlots::SlotsFor(4), (std::vector{0, 1, 2, 3}));
+    EXPECT_EQ(RewardSlots::SlotsFor(5), (std::vector{0, 1, 2, 4, 5}));
+    EXPECT_EQ(RewardSlots::SlotsFor(7), (std::vector{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(RewardSlots::SlotsFor(11).size(), 8u);
+}
+
+using ChallengeRulesTest = EngineTest;
+
+TEST_F(ChallengeRulesTest, ACountdownShowsItsTwoLargestUnits)
+{
+    const std::pair<int, const char*> cases[] = {
+        {86400, "1d 0h"}, {86340, "23h 59m"}, {3599, "59m 59s"}, {1, "0m 1s"}, {0, "Ended"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TimeLeftText::TwoUnits(TimeSpan::FromSeconds(seconds)), text);
+    EXPECT_EQ(TimeLeftText::UntilLastMinute(TimeSpan::FromSeconds(45)), "Ended");
+}
+
+TEST_F(ChallengeRulesTest, ALevelChestHoldsTheRewardsOfTheLevelsPassed)
+{
+    ChestChallengeProperties chest;
+    for (const int level : {5, 10, 15})
+        chest.levelSpecificRewards.push_back({BaseReward::Counted("coins", level), level});
+    const auto due = chest.GetLevelSpecificRewards(5, 15);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].level, 10);
+    EXPECT_TRUE(chest.GetLevelSpecificRewards(0, 4).empty());
+}
+
+}

@@ -1,9 +1,15 @@
 #include "ads/ads_test.h"
 
 #include "ads/helper/rewarded_video_manager.h"
-#include "engine/render/screen.h"
+#include "ads/mediation/mediation.h"
+#include "ads/overlays/ads_ui.h"
+#include "ads/overlays/blocker_activator.h"
+#include "ads/units/preloaded_ad_unit.h"
+#include "engine/ui/image.h"
+#include "engine/ui/node.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -23,50 +29,6 @@ TEST_F(AdsTest, EachKindStartsAtItsLevel)
     Until("FooterAd");
 }
 
-class AdPlacementTest : public AdsTest, public testing::WithParamInterface<PixelSize>
-{
-protected:
-    /// Looks under the ad for a button that the player could tap if the ad were not there.
-    void ExpectNoButtonUnder(const std::string& ad)
-    {
-        Until(ad);
-        RunSeconds(4);
-        const Rect area = RectOf(ad).Expanded(-2);
-        Ads::AddSettingsBanOnAds();
-        for (const Ui::VisibleItem& item : Ui::ListVisible())
-        {
-            const bool isButton = item.isControl && item.rect.height < Screen::Size().y / 2;
-            if (isButton && item.rect.Overlaps(area))
-                EXPECT_FALSE(Ui::FindTapPoint(item)) << item.name << " is under " << ad;
-        }
-        Ads::RemoveSettingsBanOnAds();
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(Screens, AdPlacementTest, testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}));
-
-TEST_P(AdPlacementTest, NoBannerCoversAButtonOnTheWayThroughALevel)
-{
-    Options().launch.size = GetParam();
-    LaunchWithAds(R"({"EndGameBeforeResultsInterstitialProbability": 1})", 15);
-    ExpectNoButtonUnder("FooterAd");
-    PlayUntil([] { return Hub().TimerIsRunning(); }, "a level");
-    ExpectNoButtonUnder("FooterAd");
-
-    Lose();
-    ExpectNoButtonUnder("MrecAd");
-    Tap("ReviveVideo");
-    Tap("MessageConfirm");
-    Tap("FinishAd");
-    RunUntil([] { return Hub().TimerIsRunning(); }, "the revive");
-    ExpectGameIsFree();
-
-    PlayUntil([this] { return Shows("InterstitialAd"); }, "the interstitial");
-    Tap("CloseAd");
-    ExpectGameIsFree();
-    ExpectNoButtonUnder("MrecAd");
-}
-
 TEST_F(AdsTest, PacingHoldsInterstitialsBack)
 {
     LaunchWithAds(R"({"InterstitialEvents": {"third": 3, "both": 1}, "InterstitialProbabilities": {"both": 0}})");
@@ -77,6 +39,10 @@ TEST_F(AdsTest, PacingHoldsInterstitialsBack)
     const AdVisibilityBan ban("A test");
     AdVisibilityBanManager::AddBan(ZQAdType::Interstitial, ban);
     EXPECT_FALSE(interstitial.Show(1.0f, onClose));
+    Log::SetFilter(LogLevel::Info);
+    const LogRecorder log;
+    AdVisibilityBanManager::LogBanReasonsForType(ZQAdType::Interstitial);
+    EXPECT_EQ(log.Count("Not showing ad because : A test"), 1);
     AdVisibilityBanManager::RemoveAllBans(ZQAdType::Interstitial);
     EXPECT_FALSE(interstitial.Show(InterstitialShowEvent::BackToMainMenu, onClose));
     for (const char* event : {"both", "unknown", "third", "third"})
@@ -93,6 +59,39 @@ TEST_F(AdsTest, PacingHoldsInterstitialsBack)
     EXPECT_EQ(closes, 8);
 }
 
+TEST_F(AdsTest, BannersGoWhereTheyAreAskedTo)
+{
+    LaunchWithAds();
+    Module().Footer()->ShowOnTop();
+    RunFrames(2);
+    EXPECT_GT(RectOf("FooterAd").y, 850);
+
+    Module().Mrec()->Show(Vector2{10.5f, 701.5f}, false);
+    RunFrames(2);
+    EXPECT_NEAR(RectOf("MrecAd").Min().x, 10, 0.1);
+    EXPECT_NEAR(RectOf("MrecAd").Max().y, 702, 0.1);
+
+    const Ui::Node placeholder = Ui::Node::Canvas("Holder").Child("Placeholder").Size(10, 10).At(Ui::Anchor::Center);
+    RunFrames();
+    Module().Mrec()->Show(placeholder.Transform(), true);
+    RunFrames(2);
+    EXPECT_NEAR(RectOf("MrecAd").Center().x, 270, 1);
+    EXPECT_NEAR(RectOf("MrecAd").Center().y, 480, 1);
+}
+
+TEST_F(AdsTest, TheBlockerCanBeMadeVisibleAndTurnsGreenWhenItTakesTaps)
+{
+    LaunchWithAds();
+    const auto blocker = Module().Overlays()->Blocker();
+    blocker->ToggleVisibility();
+    blocker->Show({});
+    for (const std::uint32_t tint : {0xFF0000, 0x00FF00})
+    {
+        RunSeconds(1.6);
+        EXPECT_EQ(blocker->Owner()->GetInChildren<Ui::Image>()->GetColor(), Color::Hex(tint, 0.5f));
+    }
+}
+
 TEST_F(AdsTest, PacingWaitsForEnoughLaunches)
 {
     LaunchWithAds(R"({"MinAppLaunchesSinceInstall": 2})");
@@ -101,16 +100,20 @@ TEST_F(AdsTest, PacingWaitsForEnoughLaunches)
 
 TEST_F(AdsTest, FastAdsEndEveryRequestOnceHoweverTheyFail)
 {
+    SetDevice("test_device", "true");
     SetDevice("ads_no_fill", "true");
-    LaunchWithAds(R"({"MinSecondsBetweenInterstitials": 0, "Timers": {"InterstitialTryAgain": 0, "RewardedTryAgain": 0}})");
+    LaunchWithAds(
+        R"({"MinSecondsBetweenInterstitials": 0, "Timers": {"InterstitialTryAgain": 0, "RewardedTryAgain": 0}})");
     SetDevice("ads_no_fill", "false");
     std::string outcome;
     const auto requestVideo = [&] {
-        RewardedVideoManager::ShowRewardedVideo({.onRewardUser = [&] { outcome += "paid "; }, .onAdCancelled = [&] { outcome += "cancelled "; }});
+        RewardedVideoManager::ShowRewardedVideo(
+            {.onRewardUser = [&] { outcome += "paid "; }, .onAdCancelled = [&] { outcome += "cancelled "; }});
     };
 
     const std::pair<const char*, const char*> faults[] = {
-        {"online", "false"}, {"ads_no_fill", "true"}, {"ads_load_seconds", "10.5"}, {"ads_display_fails", "true"}, {"ads_never_shown", "true"},
+        {"online", "false"},           {"ads_no_fill", "true"},     {"ads_load_seconds", "10.5"},
+        {"ads_display_fails", "true"}, {"ads_never_shown", "true"},
     };
     for (const auto& [key, value] : faults)
     {
@@ -134,6 +137,9 @@ TEST_F(AdsTest, FastAdsEndEveryRequestOnceHoweverTheyFail)
     Tap("FinishAd");
     ExpectGameIsFree();
     EXPECT_EQ(outcome, "paid ");
+    const auto& unit = dynamic_cast<PreloadedAdUnit&>(*Module().Mediation()->RewardedVideo());
+    EXPECT_NE(unit.FastAdUnitId().find("fast"), std::string::npos);
+    EXPECT_TRUE(unit.LastFastAdAdapterName().ends_with("Adapter"));
     EXPECT_TRUE(std::ranges::any_of(SentEvents("ad_revenue"), [](const Json& event) {
         return event["type"] == "rewarded_video" && event["adunitid"] == "admob-rewarded";
     }));

@@ -19,21 +19,25 @@ protected:
     void Launch()
     {
         LaunchWithAds(Format(R"({{"MediationType": "{0}", "MinSecondsBetweenInterstitials": 0,
-                                 "EndGameBeforeResultsInterstitialProbability": 1}})", GetParam()));
+                                 "EndGameBeforeResultsInterstitialProbability": 1}})",
+                             GetParam()));
     }
 
     /// As the results screen asks for it.
     void RequestInterstitial()
     {
-        InterstitialMediator::ShowInterstitial([this] {
-            outcome += "closed ";
-            Audio::SetMasterVolume(1);
-        }, InterstitialShowEvent::EndGameBeforeResults);
+        InterstitialMediator::ShowInterstitial(
+            [this] {
+                outcome += "closed ";
+                Audio::SetMasterVolume(1);
+            },
+            InterstitialShowEvent::EndGameBeforeResults);
     }
 
     void RequestVideo()
     {
-        RewardedVideoManager::ShowRewardedVideo({.onRewardUser = [this] { outcome += "paid "; }, .onAdCancelled = [this] { outcome += "cancelled "; }});
+        RewardedVideoManager::ShowRewardedVideo(
+            {.onRewardUser = [this] { outcome += "paid "; }, .onAdCancelled = [this] { outcome += "cancelled "; }});
     }
 
     /// The request has ended just once, like this.
@@ -48,7 +52,8 @@ protected:
     std::string outcome;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, MediationTest, testing::Values("Admob", "Max"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Both, MediationTest, testing::Values("Admob", "Max"),
+                         [](const auto& test) { return test.param; });
 
 TEST_P(MediationTest, BannersObeyBansAndNeverShowTogether)
 {
@@ -89,10 +94,11 @@ TEST_P(MediationTest, AnInterstitialSilencesTheGameAndPaysOnceWheneverItReportsR
 {
     Launch();
     std::vector<std::int64_t> paid;
-    EventManager::Instance().OnAdPaidEvent.Add([&](ZQAdType type, std::int64_t micros, const std::string&, const std::string&) {
-        if (type == ZQAdType::Interstitial)
-            paid.push_back(micros);
-    });
+    EventManager::Instance().OnAdPaidEvent.Add(
+        [&](ZQAdType type, std::int64_t micros, const std::string&, const std::string&) {
+            if (type == ZQAdType::Interstitial)
+                paid.push_back(micros);
+        });
 
     RequestInterstitial();
     Until("InterstitialAd");
@@ -125,10 +131,11 @@ TEST_P(MediationTest, AVideoPaysOnlyWhenItsRewardCameBeforeTheClose)
         const char* button;
         const char* outcome;
     };
-    for (const Case& each : {Case{"none", "FinishAd", "paid"}, Case{"none", "CloseAd", "cancelled"},
-                             Case{"ads_close_without_reward", "FinishAd", "cancelled"},
-                             Case{"ads_reward_after_close", "FinishAd", "cancelled"}, Case{"none", "CloseAd", "cancelled"},
-                             Case{"ads_callback_after_destroy", "FinishAd", "paid"}})
+    for (const Case& each :
+         {Case{"none", "FinishAd", "paid"}, Case{"none", "CloseAd", "cancelled"},
+          Case{"ads_close_without_reward", "FinishAd", "cancelled"},
+          Case{"ads_reward_after_close", "FinishAd", "cancelled"}, Case{"none", "CloseAd", "cancelled"},
+          Case{"ads_callback_after_destroy", "FinishAd", "paid"}})
     {
         SCOPED_TRACE(each.fault);
         SetDevice(each.fault, "true");
@@ -189,6 +196,61 @@ TEST_P(MediationTest, RemovingAdsLeavesOnlyTheVideos)
 
     MainLib::Inventory::Instance()->RemoveItem(InventoryAdsExtension::NoAdsItemId, 1);
     Until("FooterAd");
+}
+
+TEST_P(MediationTest, ABanThatComesDuringAReinitializationIsObeyed)
+{
+    Launch();
+    // As on the results screen at which a kind of ad starts, with a dialog over it.
+    MainLib::Inventory::Instance()->AddItem(InventoryAdsExtension::NoInterstitialsItemId, 1);
+    Module().Mrec()->ShowOnBottom();
+    const AdVisibilityBan dialog("A dialog");
+    Ads::AddVisibilityBanOnAds(dialog);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("FooterAd") || Shows("MrecAd"));
+
+    Ads::RemoveVisibilityBanOnAds(dialog);
+    Until("MrecAd");
+}
+
+TEST_P(MediationTest, TheBackKeyLeavesAFullScreenAd)
+{
+    Launch();
+    RequestInterstitial();
+    Until("InterstitialAd");
+    PressKey(Key::Escape);
+    ExpectOutcome("closed");
+
+    for (const auto& [moment, expected] : {std::pair("RewardedAd", "cancelled"), std::pair("FinishAd", "paid")})
+    {
+        RequestVideo();
+        Until(moment);
+        PressKey(Key::Escape);
+        ExpectOutcome(expected);
+    }
+}
+
+TEST_P(MediationTest, TestModeOutlastsTheLaunchAndOpensTheInspector)
+{
+    EarlierLaunch([&] {
+        Launch();
+        Module().Mediation()->OpenAdDebugger();
+        Until(Module().MediationType() == AdsMediationType::Admob ? "AlertPositive" : "AdInspector");
+        Module().Mediation()->SetIsTestModeEnabled(true);
+    });
+
+    Launch();
+    AMediation& mediation = *Module().Mediation();
+    EXPECT_TRUE(Module().MediationVersionString().ends_with(" v1.0.0"));
+    EXPECT_NE(Module().MediationExtraVersionString(), "");
+    mediation.OpenAdDebugger();
+    Tap("CloseAdInspector");
+
+    mediation.SetIsTestModeEnabled(false);
+    EXPECT_FALSE(mediation.IsTestModeEnabled());
+    mediation.Cleanup();
+    Gone("FooterAd");
+    EXPECT_FALSE(Module().Rewarded()->IsAvailable());
 }
 
 TEST_P(MediationTest, TheGameGoesOnWhenTheSourceNeverStarts)

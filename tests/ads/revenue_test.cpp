@@ -34,7 +34,8 @@ protected:
     void Start(std::string_view remoteConfig)
     {
         StartBackend(remoteConfig);
-        controller = std::make_shared<PaidEventsAggregatorController>(SceneObject::Create("Ads"), RemoteConfig::Instance(), facebook);
+        controller = std::make_shared<PaidEventsAggregatorController>(SceneObject::Create("Ads"),
+                                                                      RemoteConfig::Instance(), facebook);
         controller->FollowRemoteConfig();
     }
 
@@ -55,7 +56,10 @@ TEST_F(AdRevenueTest, SumsAreSentAtTheThresholdAndAtQuit)
 
     const auto sent = SentEvents("ad_revenue_agg");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], Json::Parse(R"({"valuemicros": 100000, "banner": 70000, "interstitial": 30000, "Network": 70000, "Other": 30000})"));
+    EXPECT_EQ(
+        sent[0],
+        Json::Parse(
+            R"({"valuemicros": 100000, "banner": 70000, "interstitial": 30000, "Network": 70000, "Other": 30000})"));
     EXPECT_EQ(sent[1]["valuemicros"], 5);
 }
 
@@ -94,7 +98,8 @@ TEST_F(AdRevenueTest, ADamagedWindowIsReportedAndDiscarded)
 {
     const std::string sound = ImpressionWindow::Encode({{5, DateTime::Now(), true}});
     int reports = 0;
-    for (const std::string& damaged : {std::string(), sound.substr(0, 20), std::string(4, '\xFF'), sound.substr(0, 12) + std::string(9, '\x7F')})
+    for (const std::string& damaged :
+         {std::string(), sound.substr(0, 20), std::string(4, '\xFF'), sound.substr(0, 12) + std::string(9, '\x7F')})
     {
         DataFolder::Write("inter25", damaged);
         const int before = log.Count("inter25 is damaged");
@@ -117,7 +122,12 @@ TEST_F(AdRevenueTest, OldStatisticsAreStoredWhenMigratedAndUnreadableOnesStartEm
     for (const ZQAdType shown : {ZQAdType::Interstitial, ZQAdType::Interstitial, ZQAdType::RewardedVideo})
         stats.RegisterImpressionOfAdType(shown);
     EXPECT_EQ(stats.GetSuccessShowRatioOfAllAds(), 0.75f);
-    EXPECT_EQ(DataCache::LoadString(AdsStats::ImpressionsPrefs), R"({"Interstitial":2,"MediumRect":0,"RewardedVideo":1})");
+    EXPECT_EQ(DataCache::LoadString(AdsStats::ImpressionsPrefs),
+              R"({"Interstitial":2,"MediumRect":0,"RewardedVideo":1})");
+
+    stats.ResetShowRatioOfAdType(ZQAdType::Interstitial);
+    EXPECT_EQ(AdsStats(false).GetSuccessShowRatioOfAdType(ZQAdType::Interstitial), 0);
+    EXPECT_EQ(AdsStats(false).GetSuccessShowRatioOfAllAds(), 1);
 }
 
 }

@@ -4,11 +4,14 @@
 #include "debug/floating/debug_floating_page_template.h"
 #include "debug/floating/dez_home_button_view_debug.h"
 #include "debug/pages/module_report.h"
+#include "device/backend/crash_reporter.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "foundation/utilities/color_utilities.h"
 #include "kit/plain.h"
+#include "platform/consent/consent_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -68,8 +71,24 @@ TEST_F(DebugToolsTest, EveryModuleGetsReadyOnATestDevice)
 {
     LaunchOn(true);
     RunSeconds(10);
+    EXPECT_EQ(ModuleReport::GetMainLibStatus(), ToGreen(" Ready 18"));
     for (const auto& [name, module] : MainLibInitializer::Instance()->AllModules())
         EXPECT_EQ(EnumName(module->GetStatus()), "Ready") << name;
+}
+
+TEST_F(DebugToolsTest, TheMainPageTiesTheServicesToTheConsentAndClearsThePreferences)
+{
+    LaunchOn(true);
+    PressKey(Key::D);
+    Tap("Initialize MainLib");
+    ConsentManager::Instance().Ads().WithdrawConsent();
+    EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
+    ConsentManager::Instance().Ads().GiveConsent();
+    EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+
+    Prefs::SetInt("kept", 1);
+    Tap("Clear Player Prefs");
+    EXPECT_FALSE(Prefs::HasKey("kept"));
 }
 
 TEST_F(DebugToolsTest, APlayersDeviceHasNoFloatingPageAndNoAiLog)

@@ -10,6 +10,10 @@ void ABannerAd::Bind(std::shared_ptr<IBannerUnit> unit)
     _bannerUnit = std::move(unit);
     AdVisibilityBanManager::OnVisibilityBanAdded().Add(this, &ABannerAd::OnBanAdded);
     AdVisibilityBanManager::OnVisibilityBanRemoved().Add(this, &ABannerAd::OnBanRemoved);
+
+    // A re-initialisation takes a few frames, in which a screen may have shown the banner and another banned it.
+    if (!IsAdUnitAllowedToBeShown())
+        SoftHide();
 }
 
 void ABannerAd::Cleanup()
@@ -58,13 +62,25 @@ void ABannerAd::SoftHide()
         RaiseAdHidden();
 }
 
-bool ABannerAd::IsAvailable() const { return _bannerUnit->IsLoaded(); }
+bool ABannerAd::IsAvailable() const
+{
+    return _bannerUnit->IsLoaded();
+}
 
-Vector2 ABannerAd::SizeInPixels() const { return _bannerUnit->AdSizeInPixels(); }
+Vector2 ABannerAd::SizeInPixels() const
+{
+    return _bannerUnit->AdSizeInPixels();
+}
 
-Vector2 ABannerAd::SizeInDp() const { return _bannerUnit->AdSizeInDp(); }
+Vector2 ABannerAd::SizeInDp() const
+{
+    return _bannerUnit->AdSizeInDp();
+}
 
-const IAdMediationUnit* ABannerAd::Unit() const { return _bannerUnit.get(); }
+const IAdMediationUnit* ABannerAd::Unit() const
+{
+    return _bannerUnit.get();
+}
 
 void ABannerAd::OnBanAdded(ZQAdType adType, const AdVisibilityBan&)
 {

@@ -10,8 +10,8 @@ namespace Tumbletile
 namespace
 {
 
-constexpr const char* LastRoundText = "See Previous Round";
-constexpr const char* CurrentRoundText = "See Current Round";
+constexpr const char* LAST_ROUND_TEXT = "See Previous Round";
+constexpr const char* CURRENT_ROUND_TEXT = "See Current Round";
 
 /// The page can be opened before the service library has made its modules.
 const AiLogger& Logger()
@@ -31,7 +31,7 @@ void AiLoggerDebugPage::UpdateLogView()
     RemoveItem(_logControl);
     RemoveItem(_toggleRoundButton);
     _toggleRoundButton =
-        AddButton(_onCurrentRound ? LastRoundText : CurrentRoundText, [this] { ToggleRound(); }, "ToggleRound");
+        AddButton(_onCurrentRound ? LAST_ROUND_TEXT : CURRENT_ROUND_TEXT, [this] { ToggleRound(); }, "ToggleRound");
     _logControl = AddLongText(Format("Round {0}", Logger().Rounds() - (_onCurrentRound ? 0 : 1)), ShownLogs());
 }
 

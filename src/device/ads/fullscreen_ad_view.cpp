@@ -1,6 +1,7 @@
 #include "device/ads/fullscreen_ad_view.h"
 
 #include "device/ads/house_ads.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "kit/kit.h"
@@ -22,7 +23,8 @@ FullscreenAdView::Wiring BuildVideoControls(Ui::Node parent)
     return {
         .progress = Kit::ProgressBar(column, Tone::Gold, 44),
         .countdown = countdown,
-        .continueButton = Kit::Button(column, "FinishAd", Tone::Go, Localized("house_ad_continue", "Continue")).Hidden(),
+        .continueButton =
+            Kit::Button(column, "FinishAd", Tone::Go, Localized("house_ad_continue", "Continue")).Hidden(),
     };
 }
 
@@ -36,7 +38,8 @@ Ref<FullscreenAdView> FullscreenAdView::Open(AdFormat format, int houseAd)
     const auto picture = canvas.Button("AdPicture");
     HouseAds::DrawFullscreen(picture, houseAd);
     const auto controls = Kit::SafeArea(canvas);
-    const auto close = Kit::RoundButton(controls, "CloseAd", Tone::Muted, "glyphs/cross", 120).At(Ui::Anchor::TopRight, {-40, -40});
+    const auto close =
+        Kit::RoundButton(controls, "CloseAd", Tone::Muted, "glyphs/cross", 120).At(Ui::Anchor::TopRight, {-40, -40});
 
     const Wiring video = isVideo ? BuildVideoControls(controls) : Wiring();
     const auto view = canvas.Add<FullscreenAdView>(video);
@@ -73,6 +76,14 @@ void FullscreenAdView::OnDisable()
 }
 
 void FullscreenAdView::OnUpdate()
+{
+    if (Input::BackPressed())
+        Close();
+    else
+        PlayVideo();
+}
+
+void FullscreenAdView::PlayVideo()
 {
     if (!_video.progress || _watchedSeconds >= VideoSeconds || World::IsPaused())
         return;

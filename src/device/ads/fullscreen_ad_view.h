@@ -37,6 +37,7 @@ public:
     void OnUpdate() override;
 
 private:
+    void PlayVideo();
     void Close();
 
     Wiring _video;

@@ -1,6 +1,7 @@
 #include "../scenes/home_test.h"
 
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/chests/chest_challenge_properties.h"
 #include "challenges/chests/chest_reward_panel.h"
 #include "challenges/weekly/weekly_challenge_content.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
@@ -8,6 +9,7 @@
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "engine/scene/template.h"
 #include "kit/canvases.h"
+#include "metagame/lives_bank/lives_bank_controller.h"
 #include "platform/localization/localization_controller.h"
 #include "scenes/rewards/reward_animation_canvas.h"
 
@@ -109,6 +111,40 @@ TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
             << theme.Path();
         EXPECT_TRUE(LocalizationController::GetValueFromDictionary(theme->WeekTitleKey())) << theme.Path();
     }
+}
+
+TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
+{
+    SetDevice("test_device", "true");
+    LaunchAtHome(24);
+    Tap("Weekly");
+    Tap("SkipTier");
+    GoHome();
+    Until("0/10");
+    EXPECT_EQ(Coins(), 530);
+
+    Weekly().Record().SetWeeklyIndex(1);
+    Tap("Weekly");
+    Tap("LowerWeekIndex");
+    Until("52");
+    EXPECT_EQ(Tier(), 1);
+
+    Tap("ResetWeek");
+    Until("0/6");
+    EXPECT_FALSE(Weekly().IsActive());
+    EXPECT_EQ(Weekly().Record().GetActiveWeekIndex(), Weekly().Record().GetPreSavedWeekIndex());
+}
+
+TEST_F(ChallengesTest, AChestHoldsNoLivesThatTheBankHasNoRoomFor)
+{
+    LaunchAtHome(24);
+    ChestChallengeProperties chest;
+    chest.boostersRewards = {{BaseReward::Counted(ConstantsDEZ::LIVES_BANK_KEY, 1), 1}};
+    EXPECT_EQ(chest.GetRandomBoosterReward().First().itemIdToReward, chest.livesBankId);
+
+    LivesBankController::Get()->GiveLivesToBank(std::vector<ReceivedLifeInfo>(200, {"Ada", 1}), true);
+    EXPECT_EQ(chest.GetRandomBoosterReward().First().itemIdToReward, chest.noneId);
+    EXPECT_EQ(chest.boostersRewards[0].First().itemIdToReward, chest.livesBankId);
 }
 
 TEST_F(ChallengesTest, TheRewardPanelIsClaimedByItsSecondTap)

@@ -98,6 +98,22 @@ TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)
     RunUntil([] { return Hub().LevelIsActive(); });
 }
 
+TEST_F(LevelEnd, CoinsCanBeBoughtOnTheResultsAlthoughTheStorePageIsHidden)
+{
+    LaunchAtHome(3);
+    Play(1);
+    PlayUntil([this] { return Shows("Level 4"); }, "the results");
+    Tap("ResultsCoins");
+    Tap("Buy_coins_1");
+    Tap("SheetBuy");
+    Tap("PurchaseOk");
+    Gone("CompactStore");
+    EXPECT_GT(Coins(), 500);
+    Until(std::to_string(Coins()));
+    Tap("Continue");
+    Gone("ResultsCoins");
+}
+
 TEST_F(LevelEnd, AFailingChallengeNeverHoldsThePlayerOnTheResults)
 {
     struct Broken : Component, IHomeAutoRewardAnimation

@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.h"
 
 #include "app/wiring/challenges.h"
+#include "challenges/chests/chest_templates.h"
 #include "kit/canvases.h"
 #include "level_hud/flights/coins_animation_controller.h"
 #include "level_hud/flights/rewards_animation_controller.h"
@@ -10,8 +11,12 @@
 #include "platform/cross_promotion/mini_store/mini_store_template.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "scenes/boosters/booster_panel.h"
+#include "scenes/home/home_screen_panel.h"
 #include "scenes/home/home_screen_template.h"
 #include "scenes/lives/lives_panel.h"
+#include "scenes/rewards/reward_animation_canvas.h"
+#include "scenes/rewards/reward_animation_test.h"
+#include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "scenes/store/consumables_store_panel.h"
 #include "scenes/store/need_more_coins_panel.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
@@ -31,6 +36,7 @@ enum PopupOrder
     Revive = 20,
     LevelFailed = 30,
     MultiplePlaces = 40,
+    Challenges = 45,
     Others = 50,
     Lives = 60,
     Consumables = 70,
@@ -39,6 +45,7 @@ enum PopupOrder
     CompactStore = 90,
     LookingForRewarded = 100,
     PurchaseDone = 110,
+    Rewards = 200,
     /// Over the settings, too.
     MiniStore = 850,
 };
@@ -60,33 +67,45 @@ void BuildHomeScene()
     BuildCoinsAnimationController(flights);
     BuildRewardsAnimationController(flights);
 
-    const auto& settings = GameConfiguration::Get().settingsEntries;
-    DuriRadiDurozavView::Wiring view = {};
-    view.audioManagerBase = DezAudioManager::Get();
-    view.hapticsManager = HapticsManager::Instance();
-    view.sound = settings->Boolean("Sound");
-    view.music = settings->Boolean("Music");
-    view.vibration = settings->Boolean("Vibration");
-
-    view.homeScreenPanel = BuildHomeScreen(Kit::Canvas("HomeCanvas", Kit::Layer::Pages));
-    view.boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
-    view.miniStore = BuildMiniStore(PopupCanvas("MiniStoreCanvas", MiniStore));
-    view.livesPanel = BuildLivesPanel(PopupCanvas("LivesCanvas", Lives));
-    view.consumablesStorePanel = BuildConsumablesStorePanel(PopupCanvas("ConsumablesCanvas", Consumables));
+    const auto home = BuildHomeScreen(Kit::Canvas("HomeCanvas", Kit::Layer::Pages));
+    const auto boosterPanel = BuildBoosterPanel(PopupCanvas("BoosterCanvas", Booster));
     BuildNeedMoreCoinsPanel(PopupCanvas("NeedMoreCoinsCanvas", NeedMoreCoins));
-    view.lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded));
 
-    view.resultsPanelParentCanvas = Kit::Canvas("ResultsCanvas", Kit::Layer::Pages, {}, ResultsOrder);
-    view.pausePanelParentCanvas = PopupCanvas("PauseCanvas", Pause);
-    view.revivePanelParentCanvas = PopupCanvas("ReviveCanvas", Revive);
-    view.levelFailedParentCanvas = PopupCanvas("LevelFailedCanvas", LevelFailed);
-    view.multiplePlacesParent = PopupCanvas("MultiplePlacesCanvas", MultiplePlaces);
-    view.othersParent = PopupCanvas("OthersCanvas", Others);
-    view.fullScreenStoreParentCanvas = PopupCanvas("FullScreenStoreCanvas", FullScreenStore);
-    view.compactStoreParentCanvas = PopupCanvas("CompactStoreCanvas", CompactStore);
-    view.purchaseDoneParentCanvas = PopupCanvas("PurchaseDoneCanvas", PurchaseDone);
+    const Ui::Node challenges = PopupCanvas("ChallengesCanvas", Challenges);
+    const Ui::Node rewards = PopupCanvas("RewardsCanvas", Rewards);
+    const auto chestScene = BuildRewardAnimationCanvas(rewards);
+    BuildRewardAnimationTest(home, chestScene);
 
-    BuildChallenges(view);
+    const auto& settings = GameConfiguration::Get().settingsEntries;
+    DuriRadiDurozavView::Wiring view = {
+        .audioManagerBase = DezAudioManager::Get(),
+        .hapticsManager = HapticsManager::Instance(),
+        .miniStore = BuildMiniStore(PopupCanvas("MiniStoreCanvas", MiniStore)),
+        .sound = settings->Boolean("Sound"),
+        .music = settings->Boolean("Music"),
+        .vibration = settings->Boolean("Vibration"),
+
+        .rewardAnimationCanvas = chestScene,
+        .weeklyRewardAnimationCanvas = BuildWeeklyRewardAnimationCanvas(rewards),
+        .homeScreenPanel = home,
+        .boosterPanel = boosterPanel,
+        .consumablesStorePanel = BuildConsumablesStorePanel(PopupCanvas("ConsumablesCanvas", Consumables)),
+        .livesPanel = BuildLivesPanel(PopupCanvas("LivesCanvas", Lives)),
+        .lookingForRewardedPanel = BuildLookingForRewardedPanel(PopupCanvas("VideoSearchCanvas", LookingForRewarded)),
+
+        .pausePanelParentCanvas = PopupCanvas("PauseCanvas", Pause),
+        .resultsPanelParentCanvas = Kit::Canvas("ResultsCanvas", Kit::Layer::Pages, {}, ResultsOrder),
+        .levelFailedParentCanvas = PopupCanvas("LevelFailedCanvas", LevelFailed),
+        .multiplePlacesParent = PopupCanvas("MultiplePlacesCanvas", MultiplePlaces),
+        .fullScreenStoreParentCanvas = PopupCanvas("FullScreenStoreCanvas", FullScreenStore),
+        .compactStoreParentCanvas = PopupCanvas("CompactStoreCanvas", CompactStore),
+        .purchaseDoneParentCanvas = PopupCanvas("PurchaseDoneCanvas", PurchaseDone),
+        .othersParent = PopupCanvas("OthersCanvas", Others),
+        .revivePanelParentCanvas = PopupCanvas("ReviveCanvas", Revive),
+
+        .chestChallengeDataManager = BuildChests(challenges),
+        .challengeControllers = BuildChallenges(challenges, home, boosterPanel),
+    };
     SceneObject::Create("HomeScene")->Add<DuriRadiDurozavView>(std::move(view));
 }
 

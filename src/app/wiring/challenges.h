@@ -1,11 +1,18 @@
 #pragma once
 
-#include "metagame/view/duri_radi_durozav_view.h"
+#include "engine/ui/node.h"
+
+#include <vector>
 
 namespace Tumbletile
 {
 
-/// Builds the challenges into the home scene, and hands them to the view hub.
-void BuildChallenges(DuriRadiDurozavView::Wiring& view);
+class BaseChallengeController;
+class BoosterPanel;
+class HomeScreenPanel;
+
+/// Builds every challenge, event and sale, with its panels on the canvas.
+std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const Ref<HomeScreenPanel>& home,
+                                                          const Ref<BoosterPanel>& boosterPanel);
 
 }

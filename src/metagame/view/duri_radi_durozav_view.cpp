@@ -216,10 +216,12 @@ void DuriRadiDurozavView::ShowWaitForRewardedPopup(Action showRewardedVideoActio
 
 void DuriRadiDurozavView::OpenStore(StoreOpenOrigin storeOpenOrigin)
 {
-    if (GameFeatures::BottomNavigationEnabled())
-        FooterController::Get()->GoToStore(true, storeOpenOrigin);
-    else
+    if (!GameFeatures::BottomNavigationEnabled())
         _fullScreenStorePanel->ShowFullScreenStorePanel(storeOpenOrigin);
+    else if (storeOpenOrigin == StoreOpenOrigin::ResultsScreen)
+        OpenCompactStore(storeOpenOrigin, true, {});
+    else
+        FooterController::Get()->GoToStore(true, storeOpenOrigin);
 }
 
 void DuriRadiDurozavView::OpenCompactStore(StoreOpenOrigin storeOpenOrigin, bool isExpand, Action onCloseCallback)

@@ -97,7 +97,8 @@ public:
     void OpenConsumablesStore(const std::string& itemKey, Action onClose) override;
     void ShowWaitForRewardedPopup(Action showRewardedVideoAction, Action resumeLevelTimerAction) override;
 
-    /// The footer's store page, or the full-screen store in an edition without a footer.
+    /// The footer's store page, or the full-screen store in an edition without a footer. The results hide the
+    /// footer's pages, so there the compact store opens in their place, with all its packs.
     void OpenStore(StoreOpenOrigin storeOpenOrigin);
     void ShowLivesPanel(Action onLivesRefilled, Action onPopupClosed);
     void OpenGetMoreLivesPopup();

@@ -141,8 +141,8 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     Listen(root, GameInventoryItem::WithKey(COINS_KEY)->OnItemAmountChanged, panel, &Panel::OnCoinsChanged);
     Listen(root, GameInventoryItem::WithKey(WINNING_STREAK_KEY)->OnItemUnlimitedStateChanged, panel,
            &Panel::OnUnlimitedStreakChanged);
-    Listen(root, AppTime::Get()->dayChangedTimeEvent, panel, &Panel::OnTimeChange);
-    Listen(root, AppTime::Get()->hourChangedTimeEvent, panel, &Panel::OnTimeChange);
+    Listen(root, AppTime::Get()->dayChangedTimeEvent, panel, &Panel::OnDayChange);
+    Listen(root, AppTime::Get()->hourChangedTimeEvent, panel, &Panel::OnHourChange);
     return panel;
 }
 

@@ -189,8 +189,10 @@ Task<> ResultsPanelWithChallenges::AfterShowPanel()
     co_await _ui.starsScreenAnimator->StarsScreenSequence(_currentLevelRuntimeData->stars);
     co_await Tweens::Fade(_ui.resultsScreenCanvasGroup, 1, 0.2f);
     _ui.resultsScreenCanvasGroup->SetBlocksRaycasts(true);
-    DuriRadiDurozavController::Get()->AdUnitsAvailabilityController().CheckAdsStartingLevel();
-    MrecHelper::ShowOnBottom();
+    Guarded([] {
+        DuriRadiDurozavController::Get()->AdUnitsAvailabilityController().CheckAdsStartingLevel();
+        MrecHelper::ShowOnBottom();
+    });
     co_await DispatchAfterShowPanel();
 }
 
@@ -289,7 +291,7 @@ void ResultsPanelWithChallenges::OnUnlimitedStreakChanged(bool active)
         _ui.playButton->HideCrown();
 }
 
-void ResultsPanelWithChallenges::OnTimeChange()
+void ResultsPanelWithChallenges::ShowPopupsIfIdle()
 {
     if (IsOpen() && !_isOpening)
         PopupsOrder().Forget();

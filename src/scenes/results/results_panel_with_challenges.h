@@ -6,6 +6,7 @@
 namespace Tumbletile
 {
 
+class DateTime;
 class IHomeAsynchronousAnimation;
 class IHomeAutoRewardAnimation;
 class IHomeSynchronousAnimation;
@@ -65,8 +66,8 @@ public:
     void OnCoinsChanged(int value);
     void OnUnlimitedStreakChanged(bool active);
 
-    /// For a new day or hour: shows the popups that have come due, unless the opening sequence is about to.
-    void OnTimeChange();
+    void OnDayChange(const DateTime&) { ShowPopupsIfIdle(); }
+    void OnHourChange(const DateTime&) { ShowPopupsIfIdle(); }
     void OnLevelOpening();
 
     void ReturnToHome(Callback callback);
@@ -87,6 +88,7 @@ private:
     void SetupLimitedTimeRewards();
     void SetButtonsInteractable(bool interactable);
     void RefreshCoins();
+    void ShowPopupsIfIdle();
 
     Task<> DispatchAfterShowPanel();
     Task<> ShowProgressAndPopups();

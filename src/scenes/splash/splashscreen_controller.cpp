@@ -8,6 +8,7 @@
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_panel_view.h"
+#include "platform/status_bar/status_bar_android.h"
 #include "scenes/splash/splashscreen_manager.h"
 #include "ui_toolkit/safe_area/device_notch_utility.h"
 
@@ -18,6 +19,9 @@ void SplashscreenController::OnCreate()
 {
     _ui.consentPanelView->Owner()->SetActive(false);
     _ui.consentPanelView->OnContinueLoading.Add(this, &SplashscreenController::OnTermsAccepted);
+
+    if (DeviceNotchUtility::HasTopNotch())
+        StatusBarAndroid::Applier().SetStatusBarVisibility(true).Apply();
 
     const auto& splashTemplate = GameConfiguration::Get().templates.splashscreenTemplate;
     _splashscreen = Instantiate(splashTemplate, _ui.splashscreenParent->Owner()).As<SplashscreenManager>();

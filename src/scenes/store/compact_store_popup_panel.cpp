@@ -35,12 +35,12 @@ void CompactStorePopupPanel::SetupTablet() const
     target.SetOffsets(target.OffsetMin().WithX(inset), target.OffsetMax().WithX(-inset));
 }
 
-void CompactStorePopupPanel::CloseStorePopup(Callback)
+void CompactStorePopupPanel::CloseStorePopup(Callback onCloseStoreCallback)
 {
     if (const Callback onClose = std::exchange(_onCloseCallback, {}))
         onClose();
     AdVisibilityBanManager::RemoveBanOnBanners(_popupOnScreenBan);
-    HidePanel();
+    HidePanel(std::move(onCloseStoreCallback));
 }
 
 Ref<CompactStorePopupPanel> BuildCompactStorePanel(Ui::Node parent)

@@ -29,7 +29,6 @@ public:
     /// The callback runs once, as the panel starts to close.
     void Show(StoreOpenOrigin origin, bool isExpand, Callback onCloseCallback);
 
-    /// No goods fly from this store, so the argument is not used.
     void CloseStorePopup(Callback onCloseStoreCallback) override;
 
     void OnCreate() override;

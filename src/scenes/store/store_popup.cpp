@@ -16,10 +16,10 @@
 #include "store/catalogue/store.h"
 #include "store/catalogue/store_utility.h"
 #include "store/market/market_manager.h"
+#include "store/no_ads/no_ads_controller.h"
 #include "store/no_ads/no_ads_sale_items.h"
 #include "store/spender/store_order.h"
 #include "store/spender/user_profile.h"
-#include "store/no_ads/no_ads_controller.h"
 
 namespace Tumbletile
 {
@@ -223,15 +223,10 @@ void StorePopup::OnPurchasedProduct(const std::string& productId)
 
 void StorePopup::AnimateRewards(StoreOpenOrigin origin, const RewardList& rewards) const
 {
-    const bool isAtHome = origin == StoreOpenOrigin::Menu;
+    // The flight gives the input back.
     if (GameFeatures::BottomNavigationEnabled())
-    {
-        if (!isAtHome)
-            return;
-        // The flight gives the input back.
         DuriRadiDurozavEventsManager::Get()->OnDisableInput();
-    }
-    const auto screen = isAtHome ? RewardsScreenOrigin::Home : RewardsScreenOrigin::Results;
+    const auto screen = origin == StoreOpenOrigin::Menu ? RewardsScreenOrigin::Home : RewardsScreenOrigin::Results;
     _handler->CloseStorePopup(
         [rewards, screen] { DuriRadiDurozavView::Get()->AnimateRewards(rewards, screen).Forget(); });
 }

@@ -1,0 +1,184 @@
+#include "../scenes/home_test.h"
+
+#include "challenges/core/base_challenge_controller.h"
+#include "challenges/core/button_screen_manager.h"
+#include "challenges/core/challenge_activator_panel.h"
+#include "challenges/core/challenge_ended_panel.h"
+#include "challenges/core/challenge_templates.h"
+#include "challenges/core/date_challenge_properties.h"
+#include "challenges/core/stored_challenge_data_manager.h"
+#include "challenges/weekly/weekly_challenge_view_ended.h"
+#include "challenges/widgets/mini_game_gift_popup.h"
+#include "challenges/widgets/spinner.h"
+#include "drive/sight.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/canvas.h"
+#include "kit/kit.h"
+#include "metagame/clock/app_time.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class Invitation final : public ChallengeActivatorPanel
+{
+public:
+    explicit Invitation(Parts parts) : ChallengeActivatorPanel(std::move(parts)) {}
+
+    void SetUp() override { _challengeController->GetDataManager()->SetFirstTimeShowing(false); }
+
+    void OnShow() override
+    {
+        SetUp();
+        ChallengeActivatorPanel::OnShow();
+    }
+};
+
+/// The least that docs/challenges.md asks of a challenge.
+class Regatta final : public BaseChallengeController
+{
+public:
+    Regatta(Parts parts, Ref<DateChallengeProperties> settings)
+        : BaseChallengeController(std::move(parts)), _settings(std::move(settings))
+    {
+    }
+
+    std::string AdBansName() const override { return "Regatta"; }
+    int Priority() const override { return 0; }
+    void OnShowButtonClick() override { ShowActivatorPanel(); }
+
+    Ref<IPopup> HandlePopupToShow() override
+    {
+        if (CanActivatorBeShown())
+            return GetActivatorPanel();
+        if (CanEndedBeShown())
+            return GetEndedPanel();
+        return nullptr;
+    }
+
+private:
+    Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override { return _settings; }
+
+    void UpdateDateData() override
+    {
+        SetPeriod(_settings->WindowInWeekOf(GetAppTime().CurrentDateTime()));
+        IsEnabled() ? EnableButtonsOnScreen(false) : DisableButtonsOnScreen();
+    }
+
+    Ref<DateChallengeProperties> _settings;
+};
+
+/// The game starts on a Wednesday at ten.
+class ChallengeFramework : public HomeTest
+{
+protected:
+    /// From Wednesday's midnight, for two days.
+    static Ref<DateChallengeProperties> Settings(const std::string& name)
+    {
+        const Ref<DateChallengeProperties> settings = Assets::Create<DateChallengeProperties>("test/" + name);
+        settings->activationDay = DayOfWeek::Wednesday;
+        settings->durationHours = 48;
+        settings->homeButtonTemplate = [name](Ui::Node parent) {
+            const auto frame = ChallengeButtonFrame(parent, name, Tone::Event, "icons/gift");
+            return frame.root.Add<ChallengeShowButton>(frame.parts);
+        };
+        return settings;
+    }
+
+    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings)
+    {
+        const auto build = [&](Ui::Node root) {
+            const auto invitation = ChallengeDialog(root.Child("First").With<Ui::Canvas>(), "Invitation", "Welcome");
+            const auto farewell = ChallengeDialog(root.Child("Last").With<Ui::Canvas>(), "Farewell", "Goodbye");
+            const BaseChallengeController::Parts parts = {
+                .challengeDataManager = root.Add<StoredChallengeDataManager<>>(settings->Name()),
+                .challengeActivatorPanel = invitation.root.Add<Invitation>(invitation.parts),
+                .challengeEndedPanel = farewell.root.Add<WeeklyChallengeViewEnded>(farewell.parts),
+            };
+            return root.Add<Regatta>(parts, settings);
+        };
+        const Ref<Regatta> regatta = Instantiate(Template<Regatta>(build), Kit::Canvas("Test", Kit::Layer::Popups));
+        regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
+        return regatta;
+    }
+};
+
+TEST_F(ChallengeFramework, AChallengeInvitesOnceAndSaysWhenItsWindowHasClosed)
+{
+    LaunchAtHome(4);
+    const auto settings = Settings("Regatta");
+    settings->activationDay = DayOfWeek::Thursday;
+    const auto regatta = StartRegatta(settings);
+    EXPECT_FALSE(Shows("Regatta"));
+
+    Skip(86400);
+    Until("Welcome");
+    GoHome();
+    EXPECT_TRUE(regatta->IsActive());
+    EXPECT_TRUE(Shows("Regatta"));
+
+    Skip(2 * 86400);
+    Until("Goodbye");
+    GoHome();
+    EXPECT_FALSE(regatta->IsActive());
+    EXPECT_FALSE(Shows("Regatta"));
+}
+
+TEST_F(ChallengeFramework, NobodyIsInvitedTooLateTooEarlyOrOffline)
+{
+    SetDevice("online", "false");
+    LaunchAtHome(4);
+    const auto late = Settings("Late");
+    late->minimumStartHours = 39;
+    const auto advanced = Settings("Advanced");
+    advanced->minimumLevel = 5;
+    const auto online = Settings("Online");
+    online->requireInternet = true;
+
+    for (const auto& settings : {late, advanced, online})
+        EXPECT_FALSE(StartRegatta(settings)->HandlePopupToShow()) << settings->Name();
+    EXPECT_TRUE(StartRegatta(Settings("Open"))->HandlePopupToShow());
+}
+
+TEST_F(ChallengeFramework, AColumnFillsByPriorityUntilThePlayButtonAndGivesAFreedPlaceAway)
+{
+    LaunchAtHome(4);
+    constexpr int Count = 8;
+    const auto nameOf = [](int priority) { return "Race" + std::to_string(priority); };
+    Ref<Regatta> first;
+    for (int priority = Count - 1; priority >= 0; --priority)
+    {
+        const auto settings = Settings(nameOf(priority));
+        settings->homeButtonPriority = priority;
+        first = StartRegatta(settings);
+    }
+    RunFrames(2);
+
+    int shown = 0;
+    while (shown < Count && Shows(nameOf(shown)))
+        ++shown;
+    ASSERT_GT(shown, 1);
+    ASSERT_LT(shown, Count - 1);
+    EXPECT_FALSE(Shows(nameOf(Count - 1)));
+
+    first->DisableButtonsOnScreen();
+    RunFrames(2);
+    EXPECT_TRUE(Shows(nameOf(shown)));
+    EXPECT_FALSE(Shows(nameOf(shown + 1)));
+}
+
+TEST_F(ChallengeFramework, ASpinnerTurnsClockwiseAndAGiftWaitsUnseen)
+{
+    LaunchAtHome(4);
+    const Ui::Node canvas = Kit::Canvas("Test", Kit::Layer::Popups);
+    const Ui::Node spinner = canvas.Child("Spinner").With<Spinner>();
+    canvas.Button("Gift").With<MiniGameGiftPopup>();
+
+    RunSeconds(0.75);
+    EXPECT_NEAR(std::remainder(spinner->LocalEulerAngles().z + 270, 360), 0, 15);
+    EXPECT_TRUE(Sight::TapPoint("PlayButton"));
+}
+
+}
+}

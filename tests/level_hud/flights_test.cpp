@@ -61,6 +61,18 @@ TEST_F(FlightsTest, CoinsAnnounceTheFirstArrivalOnceAndLeaveNothingBehind)
     }
 }
 
+TEST_F(FlightsTest, TheTrialFlightsGoToTheScreenThatIsShowing)
+{
+    const auto rewards = Instantiate(BuildRewardsAnimationController, canvas);
+    rewards->AddAnimationTarget(canvas.Child("Play").Object(), Instantiate(BuildRewardsTargetAnimation, canvas));
+    const auto coins = Instantiate(BuildCoinsAnimationController, canvas);
+    coins->AddAnimationOrigin(RewardsScreenOrigin::Home, BuildCoinsTargetAnimation(Kit::Icon(canvas, "icons/coin")));
+    rewards->TestRewardsOnHome();
+    coins->Test();
+    EXPECT_EQ(Count<RewardAnimationComponent>(canvas), 3u);
+    EXPECT_EQ(Count<MovingCoinView>(canvas), 10u);
+}
+
 TEST_F(FlightsTest, RewardsFillTheirRowsAndTheRowsReturnAfterAReversedFlight)
 {
     const Ref<SceneObject> button = Kit::Button(canvas, "Play", Tone::Go, "Play").At(Ui::Anchor::Bottom, {0, 400});

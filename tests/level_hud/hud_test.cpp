@@ -1,4 +1,8 @@
 #include "device/settings.h"
+#include "drive/puzzle_player.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "level_hud/bottom/bottom_hud.h"
 #include "level_hud/effects/vfx_manager.h"
 #include "level_hud/level_fixture.h"
@@ -9,6 +13,7 @@
 #include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include <algorithm>
 
@@ -54,6 +59,15 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), goals.size());
 }
 
+TEST_F(LevelHudTest, TheTrayShowsATickOnceEveryGoalIsMet)
+{
+    OpenLevel(4);
+    EXPECT_FALSE(Shows("GoalsMet"));
+    for (int move = 0; move < 200 && !Shows("GoalsMet"); ++move)
+        PuzzlePlayer::MakeMove(*this, PuzzlePlayer::Aim::Win);
+    EXPECT_TRUE(Shows("GoalsMet"));
+}
+
 TEST_F(LevelHudTest, TheTimerPulsesWhenShortAndShowsFreezesAndAddedTime)
 {
     OpenLevel(PlainLevel);
@@ -95,6 +109,47 @@ TEST_F(LevelHudTest, ButtonsPayFromStockThenWithCoinsAndThenOpenTheStore)
 
     Tap("MagnetButton");
     EXPECT_EQ(screens.screen, "store PowerUp1");
+}
+
+TEST_F(LevelHudTest, ThePileLiesBetweenTheBands)
+{
+    OpenLevel(PlainLevel);
+    const auto bottom = World::Find<BottomHud>();
+    for (const auto& tile : TripleMatchGameManager::Instance()->Tiles())
+    {
+        EXPECT_LT(tile->GetPosition().y, GameplayManager::Get()->GetTopHud()->BoundPos().y);
+        EXPECT_GT(tile->GetPosition().y, bottom->BoundPos().y);
+    }
+    EXPECT_LT(bottom->GetUndoButtonWorldLeftEdgeWithOffset(Camera::Main()).x, 0);
+}
+
+TEST_F(LevelHudTest, TapsAndPowerUpsAreHeard)
+{
+    DezAudioManager::Get()->ToggleAudio(true);
+    const auto heard = std::make_shared<std::string>();
+    Audio::OnClipStarted().Add([heard](const AudioClip& clip, float) { *heard += clip.Name() + " "; });
+    const auto expectHeard = [&](std::initializer_list<const char*> clips) {
+        RunSeconds(2);
+        for (const char* clip : clips)
+            EXPECT_NE(heard->find(clip), std::string::npos) << clip << " is not among " << *heard;
+        heard->clear();
+    };
+
+    OpenLevel(PlainLevel);
+    expectHeard({"level_start"});
+    TapATile();
+    expectHeard({"grab_item", "attach_item"});
+    Tap("UndoButton");
+    expectHeard({"power_up_2"});
+    Tap("MagnetButton");
+    expectHeard({"power_up_1", "collect_match"});
+    Tap("ShuffleButton");
+    expectHeard({"power_up_3"});
+    Tap("FreezeButton");
+    expectHeard({"freeze_started", "freeze_loop"});
+    Gone("FreezeFill");
+    GameplayManager::Get()->ExtraTime(30);
+    expectHeard({"freeze_ended", "extra_time_added"});
 }
 
 TEST_F(LevelHudTest, PausingStopsTheClockAndQuittingAsksFirst)

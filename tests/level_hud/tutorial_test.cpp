@@ -2,7 +2,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
+#include "level_hud/top/top_hud.h"
 #include "level_hud/tutorial/tutorial_manager.h"
 #include "level_hud/tutorial/tutorial_messages_module.h"
 #include "level_hud/tutorial/tutorial_sequence.h"
@@ -10,6 +12,7 @@
 #include "metagame/collectables/collectable_handler.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
+#include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
 
@@ -76,6 +79,7 @@ TEST_F(LevelHudTest, TheFirstGameOffersThreeTilesInTurnAndThenFreesTheLevel)
 {
     OpenLevel(1);
     EXPECT_FALSE(hub->TimerIsRunning());
+    EXPECT_TRUE(TutorialManager::IsTutorialLevel(1));
     EXPECT_EQ(ClickableTiles(), 1);
     TapHand();
     TapHand();
@@ -101,6 +105,22 @@ TEST_F(LevelHudTest, TheHandFollowsItsTileWhenTheWindowChangesShape)
                                            [](const auto& each) { return each->Clickable(); });
     EXPECT_NEAR(Sight::TapPoint("TutorialHand").value().x, Camera::Main()->WorldToScreenPoint((*tile)->GetPosition()).x,
                 5);
+}
+
+TEST_F(LevelHudTest, TheMessageAndTheArrowFollowTheGoalsWhenTheWindowChangesShape)
+{
+    OpenLevel(2);
+    const auto goal = GameplayManager::Get()->GetTopHud()->GetLastTargetView()->Owner();
+    const auto pointOf = [](const std::string& name) {
+        const auto rects = World::FindAll<Ui::RectTransform>();
+        return ScreenPointOf(
+            (*std::ranges::find(rects, name, [](const auto& rect) { return rect->Owner()->Name(); }))->Owner());
+    };
+    const float gap = ScreenPointOf(goal).y - pointOf("TutorialMessage").y;
+    Screen::SetSize({540, 1200});
+    RunSeconds(1);
+    EXPECT_NEAR(ScreenPointOf(goal).y - pointOf("TutorialMessage").y, gap, 1);
+    EXPECT_NEAR(pointOf("ArrowPointer").y, ScreenPointOf(goal).y, 1);
 }
 
 TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)

@@ -37,7 +37,9 @@ TEST_F(AudioManagerTest, IsSilentUntilSwitchedOnAndSkipsWhatIsNotInAList)
     audio->SmallStar();
     for (const int index : {-1, 1, 3})
         audio->ItemLandsOnPlayButton(index);
-    EXPECT_EQ(heard, (Names{"small_star", "item_lands_on_play_button_2"}));
+    audio->PlaySoundPitched({}, 2);
+    audio->PlaySoundPitched({AudioClip::Load("gem_collect")}, 2);
+    EXPECT_EQ(heard, (Names{"small_star", "item_lands_on_play_button_2", "gem_collect"}));
 }
 
 TEST_F(AudioManagerTest, EachClickMakesExactlyOneSound)

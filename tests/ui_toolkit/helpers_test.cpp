@@ -1,18 +1,28 @@
+#include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "engine/ui/node.h"
+#include "platform/localization/localization_controller.h"
 #include "support/engine_test.h"
+#include "ui_toolkit/helpers/button_with_text.h"
+#include "ui_toolkit/helpers/camera_references_holder.h"
 #include "ui_toolkit/helpers/circular_rich_text.h"
 #include "ui_toolkit/helpers/coded_shine.h"
 #include "ui_toolkit/helpers/draggable_button.h"
 #include "ui_toolkit/helpers/flexible_columns_grid_layout_adapter.h"
+#include "ui_toolkit/helpers/force_update_layout_on_localization_update.h"
 #include "ui_toolkit/helpers/image_helper.h"
+#include "ui_toolkit/helpers/ios_only.h"
 #include "ui_toolkit/helpers/lazy_disable_layout_group.h"
 #include "ui_toolkit/helpers/multi_image_button.h"
 #include "ui_toolkit/helpers/narrow_screen_grid_layout_adapter.h"
+#include "ui_toolkit/helpers/pointer_down_handler.h"
+#include "ui_toolkit/helpers/rect_helpers.h"
+#include "ui_toolkit/helpers/rotate_image_for_ever.h"
 #include "ui_toolkit/helpers/switch_toggle.h"
 #include "ui_toolkit/helpers/texture_2d_helper.h"
 #include "ui_toolkit/helpers/ui_animation.h"
 #include "ui_toolkit/helpers/ui_toggle_graphic.h"
+#include "ui_toolkit/modals/modal_template.h"
 #include "ui_toolkit/pool/pool_manager.h"
 
 #include <numbers>
@@ -141,6 +151,75 @@ TEST_F(HelpersTest, PicturesAreFittedScaledAndPatched)
     EXPECT_EQ(scaled.pixels, (std::vector<std::uint32_t>{0, 100, 200, 200, 0, 100, 200, 7}));
     EXPECT_THROW(Texture2DHelper::ReplaceTexturePart(scaled, {1, 1, {7}}, 4, 0), ArgumentOutOfRangeException);
     EXPECT_FALSE(LocalAssetsBackgroundLoader::GetTextureFromPath("config/settings.json"));
+}
+
+TEST_F(HelpersTest, APressIsReportedBeforeItsClick)
+{
+    std::string heard;
+    const Ui::Node node = canvas.Block({}).Named("Press").Size(200).At(Ui::Anchor::Center);
+    node.Add<PointerDownHandler>()->PointerDowned.Add([&] { heard += "down "; });
+    const auto button = node.Add<ButtonWithText>(node.Child().Add<Ui::Label>());
+    button->Txt()->SetText("click");
+    button->OnClick.Add([&] { heard += button->Txt()->Text(); });
+    Tap("Press");
+    EXPECT_EQ(heard, "down click");
+}
+
+TEST_F(HelpersTest, AnImageTurnsAtItsSpeed)
+{
+    const Ui::Node wheel = canvas.Block({}).With<RotateImageForEver>(60.0f);
+    RunSeconds(0.5);
+    wheel.Get<RotateImageForEver>()->SetRotationSpeed(-20);
+    RunSeconds(0.5);
+    EXPECT_NEAR(wheel->LocalEulerAngles().z, 20, 2);
+}
+
+TEST_F(HelpersTest, ALayoutThatIsGoneIsNotRebuiltAfterALanguageChange)
+{
+    const Ui::Node row = canvas.Row().With<ForceUpdateLayoutOnLocalizationUpdate>();
+    RunFrames(2);
+    LocalizationController::OnLocalizationUpdateEvent().Invoke();
+    row->DestroyNow();
+    RunFrames(2);
+    EXPECT_TRUE(TakeUncaught().empty());
+}
+
+TEST_F(HelpersTest, ACanvasTakesTheScenesCamera)
+{
+    const auto camera = SceneObject::Create("Board")->Add<Camera>();
+    canvas.Add<SetMainCameraToCanvas>(canvas);
+    canvas.Add<CameraReferencesHolder>({.mainCamera = camera});
+    RunFrames();
+    EXPECT_EQ(canvas.Get<Ui::Canvas>()->WorldCamera(), camera);
+}
+
+TEST_F(HelpersTest, ACopiedRectangleCoversItsSource)
+{
+    const Ui::RectTransform& source = canvas.Child().Fill({.left = 10, .top = 300}).Transform();
+    Ui::RectTransform& copy = canvas.Child().Size(5).Transform();
+    CopyFrom(copy, source);
+    EXPECT_EQ(copy.ScreenRect(), source.ScreenRect());
+}
+
+TEST_F(HelpersTest, AFullScreenModalClosesOnTheBackKeyEvenWhenAListenerFails)
+{
+    const ModalFrame frame = BuildModalFrame(canvas, "Window");
+    const auto window = frame.root.Add<BaseFullScreenModal>(frame.setup);
+    window->Show();
+    RunSeconds(0.3);
+    BackButtonController::OnBackButtonPressedEvent().Add([] { throw Exception("A listener has failed."); });
+    PressKey(Key::Escape);
+    RunSeconds(0.3);
+    EXPECT_EQ(window->Visibility(), VisibilityState::Hidden);
+}
+
+TEST_F(HelpersTest, WhatOnlyIosHasStaysAway)
+{
+    const Ui::Node button = canvas.Button("Tracking").With<AtTrackingPopupButton>();
+    RunFrames();
+    EXPECT_FALSE(button->ActiveSelf());
+    AlternateIosAppIconManager::SetAlternateIconName("winter");
+    EXPECT_EQ(AlternateIosAppIconManager::AlternateIconName(), "");
 }
 
 TEST(CircularRichText, AQuarterOfTheWayRoundALetterLiesOnItsSide)

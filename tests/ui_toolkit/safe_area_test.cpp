@@ -1,13 +1,16 @@
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/node.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/footer/banner_height_helper.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
+#include "ui_toolkit/safe_area/game_canvas_match_width_or_height.h"
 #include "ui_toolkit/safe_area/notch_provider.h"
 #include "ui_toolkit/safe_area/safe_area.h"
+#include "ui_toolkit/safe_area/safe_area_object_visualizer.h"
 #include "ui_toolkit/safe_area/safe_area_rect_transform_resizer.h"
 #include "ui_toolkit/safe_area/zq_rect_safe_area.h"
 
@@ -61,6 +64,10 @@ TEST_F(SafeAreaTest, ContentKeepsClearOfNotchesAndTheFooter)
     EXPECT_NEAR(Pixels(library).y, 20, 0.1);
     EXPECT_NEAR(Pixels(library).YMax(), 820, 0.1);
     EXPECT_NEAR(Pixels(strip).YMax(), 120, 0.1);
+
+    Screen::SetSize({540, 1200});
+    RunFrames(2);
+    EXPECT_NEAR(Pixels(game).y, 120, 0.1) << "the footer is as tall as it was";
 }
 
 TEST_F(SafeAreaTest, ShiftedContentDoesNotDrift)
@@ -95,6 +102,24 @@ TEST_F(SafeAreaTest, RawNotchDataTurnsWithTheScreen)
     EXPECT_EQ(raw.TopNotchHeight(), 1);
     Screen::SetSize({960, 540});
     EXPECT_EQ(raw.TopNotchHeight(), 4);
+}
+
+TEST_F(SafeAreaTest, OnAPhoneACanvasKeepsItsReferenceWidth)
+{
+    Screen::SetSize({540, 720});
+    canvas.Add<GameCanvasMatchWidthOrHeight>();
+    RunFrames(2);
+    EXPECT_NEAR(canvas.Transform().Width(), 1080, 0.1);
+}
+
+TEST_F(SafeAreaTest, TheVisualizerOutlinesTheSafeArea)
+{
+    canvas.Add<SafeAreaObjectVisualizer>();
+    RunFrames(2);
+    float top = 0;
+    for (const auto& line : canvas->GetAllInChildren<Ui::Graphic>())
+        top = std::max(top, line->Transform().ScreenRect().YMax());
+    EXPECT_NEAR(top, 920, 8);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
 #include "ui_toolkit/settings/settings_modal.h"
 #include "ui_toolkit/settings/settings_template.h"
+#include "ui_toolkit/settings/sub_panel_template.h"
 
 namespace Tumbletile
 {
@@ -50,6 +51,20 @@ protected:
     std::shared_ptr<SettingsEntries> entries = std::make_shared<SettingsEntries>();
     Ref<SettingsModal> window;
 };
+
+TEST_F(SettingsTest, ASubPanelWithATitleLendsItToTheTopBar)
+{
+    ShowShipped();
+    const auto build = [](Ui::Node parent) -> Ref<SettingsSubPanel> {
+        const ModalFrame frame = BuildSubPanelFrame(parent, "Placeholder");
+        return frame.root.Add<DummySettingsSubPanel>(frame.setup);
+    };
+    Ref<SettingsSubPanel> subPanel;
+    window->AddSubPanel(build, subPanel);
+    Until("Dummy");
+    Tap("SettingsBack");
+    Until("Settings");
+}
 
 TEST_F(SettingsTest, ASwitchIsStoredAndAnnouncedAndBannersWaitForTheWindow)
 {

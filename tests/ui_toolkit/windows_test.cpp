@@ -153,8 +153,8 @@ TEST_F(WindowsTest, ANotificationDropsOthersWhileItShows)
     EXPECT_TRUE(Shows("Could not load ad"));
     RunSeconds(0.5);
     EXPECT_FALSE(Shows("Could not load ad") || Shows("Second"));
-    notifications->ShowNotificationWithText("", "Third", 1);
-    Until("Third");
+    notifications->ShowDummyTestText();
+    Until("Video Unavailable. Check Internet Connection");
 }
 
 }

@@ -55,18 +55,27 @@ void TopHud::OnCreate()
     const Ref<Ui::Graphic> timer = _parts.timerText;
     _timeRemainingBelow30sAnimation = Sequence::Create(this)
                                           .Append(Tweens::Tint(timer, Color::Hex(0xFF0000), 1))
+                                          .Join(Tweens::Fade(_parts.timerGlow, 1, 1))
                                           .Append(Tweens::Tint(timer, Color::White(), 1))
+                                          .Join(Tweens::Fade(_parts.timerGlow, 0, 1))
                                           .SetLoops(Endless)
                                           .SetAutoKill(false)
                                           .Pause();
     EnableCanvasGroup(false);
 }
 
+void TopHud::OnLateUpdate()
+{
+    // A goal that is met hides its own slot.
+    const auto isOpen = [](const auto& slot) { return slot->Owner()->ActiveSelf(); };
+    _parts.allTargetsMetMark->SetActive(std::ranges::none_of(_parts.targetSlots, isOpen));
+}
+
 Task<> TopHud::SetupIndexTimeAndTargets(std::shared_ptr<LevelRuntimeData> levelData)
 {
     HideFreeze(0);
     _parts.freezeFillBarImage->SetFillAmount(0);
-    _timeRemainingBelow30sAnimation.Pause();
+    PausePulse();
     ResetCollectablesViews();
     ResetTargetViews();
     co_await EndOfFrame();
@@ -80,7 +89,7 @@ Task<> TopHud::SetupIndexTimeAndTargets(std::shared_ptr<LevelRuntimeData> levelD
 
 void TopHud::OnCloseLevel()
 {
-    _timeRemainingBelow30sAnimation.Pause();
+    PausePulse();
     _parts.timerText->SetText("");
     ResetTargetViews();
     ResetCollectablesViews();
@@ -262,7 +271,7 @@ void TopHud::ShowFreeze()
     }
     const auto timer = _parts.timerText->Owner();
     Tweens::Kill(timer, true);
-    _timeRemainingBelow30sAnimation.Pause();
+    PausePulse();
     _parts.timerText->SetColor(_parts.textFrozenColor);
     Tweens::PunchScale(timer, {0.1f, 0.1f, 0.1f}, duration, {.vibrato = 1, .elasticity = 0.5f});
 }
@@ -284,12 +293,18 @@ void TopHud::UpdatePulse(float timeRemaining)
     if (isHurried == _timeRemainingBelow30sAnimation.IsPlaying())
         return;
     if (isHurried)
-        _timeRemainingBelow30sAnimation.Play();
+        _timeRemainingBelow30sAnimation.Restart();
     else
     {
-        _timeRemainingBelow30sAnimation.Pause();
+        PausePulse();
         _parts.timerText->SetColor(Color::White());
     }
+}
+
+void TopHud::PausePulse()
+{
+    _timeRemainingBelow30sAnimation.Pause();
+    _parts.timerGlow->SetAlpha(0);
 }
 
 void TopHud::OnIncreaseTimer(int secondsIncreased, Action onAnimationStart, Action onAnimationCompleted)

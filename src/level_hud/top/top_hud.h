@@ -33,12 +33,16 @@ public:
         Ref<Ui::RectTransform> topHudBound;
         Ref<LocalizedRichText> levelIndexText;
         Ref<Ui::Label> timerText;
+
+        /// Lights up behind the timer as that turns red, which would be hard to read on its dark pill.
+        Ref<Ui::Graphic> timerGlow;
         Ref<Ui::Label> increaseTimerText;
         Vector2 increaseTimerTextDestination;
 
         /// Where the pooled goal icons wait.
         Ref<Ui::RectTransform> outsideSlot;
         std::vector<Ref<Ui::RectTransform>> targetSlots;
+        Ref<SceneObject> allTargetsMetMark;
         Ref<Ui::Image> targetsBackgroundBorder1;
         Ref<Ui::Image> targetsBackgroundBorder2;
         Ref<Ui::Image> targetsBackground;
@@ -79,6 +83,7 @@ public:
     void OnSkipTutorial() { EnableCanvasGroup(true); }
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     static constexpr float HurrySeconds = 30;
@@ -99,6 +104,7 @@ private:
     void ShowFreeze();
     void HideFreeze(float duration);
     void UpdatePulse(float timeRemaining);
+    void PausePulse();
 
     Wiring _parts;
     Ref<Ui::Canvas> _parentCanvas;

@@ -21,6 +21,7 @@ constexpr Color Ice = Color::Hex(0xC9F2FF);
 struct TimerParts
 {
     Ui::Node label;
+    Ui::Node glow;
     Ui::Node freezeFill;
     Ui::Node leftFlake;
     Ui::Node rightFlake;
@@ -30,16 +31,23 @@ TimerParts BuildTimer(Ui::Node header)
 {
     const auto pill = header.Child("Timer").Size(330, 100).At(Anchor::Center);
     pill.Icon(Kit::Frames::Pill(100)).Fill({.left = 24});
+    const auto glow = pill.Icon(Kit::Frames::Rounded(44)).Fill({.left = 30, .right = 6, .top = 6, .bottom = 6});
+    glow.Named("TimerGlow").Tint(Color::White().WithAlpha(0));
     const auto fill =
         pill.Icon(Kit::Frames::Fill(Tone::Calm, 84)).Fill({.left = 70, .right = 8, .top = 8, .bottom = 8});
     fill.Named("FreezeFill").Hidden().Get<Ui::Image>()->SetFillMethod(Ui::FillMethod::Horizontal);
     Kit::Icon(pill, "icons/stopwatch", 124).CenterAt(Anchor::Left, {46, 4});
 
+    // The usual outline would drown red digits.
+    const auto label = Kit::Label(pill, "", {.size = 62, .outline = {}, .wrap = false}).Named("TimerText");
+    label.Get<Ui::Label>()->SetOutline(0.035f, Kit::Palette::Navy);
+
     const auto flake = [&](Vector2 side, Vector2 offset) {
         return Kit::Icon(pill, "icons/freeze", 76).CenterAt(side, offset).Scale(0).Hidden();
     };
     return {
-        .label = Kit::Label(pill, "", {.size = 62, .wrap = false}).Named("TimerText").Fill({.left = 104, .right = 28}),
+        .label = label.Fill({.left = 104, .right = 28}),
+        .glow = glow,
         .freezeFill = fill,
         .leftFlake = flake(Anchor::Left, {0, -26}),
         .rightFlake = flake(Anchor::Right, {-2, -26}),
@@ -83,10 +91,12 @@ TopHudParts BuildTopHud(Ui::Node canvas)
         .topHudBound = hud,
         .levelIndexText = level.label.Add<LocalizedRichText>("hud_level", "Level {0}", std::vector<std::string>{""}),
         .timerText = timer.label,
+        .timerGlow = timer.glow,
         .increaseTimerText = addedTime,
         .increaseTimerTextDestination = {38, -HeaderHeight / 2},
         .outsideSlot = goals.Child("OutsideSlot").Size(140).CenterAt(Anchor::Right, {200, 0}),
         .targetSlots = BuildGoalSlots(tray),
+        .allTargetsMetMark = Kit::Icon(tray, "icons/tick", 140).Named("GoalsMet").Hidden(),
         .targetsBackgroundBorder1 = lip,
         .targetsBackgroundBorder2 = rim,
         .targetsBackground = ground,

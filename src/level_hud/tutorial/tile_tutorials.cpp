@@ -18,7 +18,8 @@ namespace Tumbletile
 
 void KrlTutorialSequences::ShowMessageAtBar(const std::string& key) const
 {
-    Messages().ShowRectMessage(key, _parts.bottomHud->GetContainerCanvasRelatedPosition().y, true, false);
+    const auto barHeight = [hud = _parts.bottomHud] { return hud->GetContainerCanvasRelatedPosition().y; };
+    Messages().ShowRectMessage(key, barHeight, true, false);
 }
 
 void KrlTutorialSequences::PointAtTile(TutorialSequence& sequence, const Tile& tile, int pointerIndex)
@@ -110,9 +111,11 @@ void KrlTutorialSequences::ShowGoals(TutorialSequence& sequence) const
 {
     SetGoalsInFocus(true);
     Messages().ShowRectMessage("vq_tutorial_level_two_no_image", _parts.topHud->GetFirstTargetView()->Owner(),
-                               RectMessagePosition::BELOW, TutorialMessagesModule::Distance::LONG, true, false, sequence.NextAction());
+                               RectMessagePosition::BELOW, TutorialMessagesModule::Distance::LONG, true, false,
+                               sequence.NextAction());
     _parts.tutorialBackgroundModule->EnableTapAnywhereButton(sequence.NextAction());
-    _parts.tutorialArrowPointerModule->Play(_parts.topHud->GetLastTargetView()->Owner(), PointerDirection::LEFT, PointerOffset::SMALL, 0.5f);
+    _parts.tutorialArrowPointerModule->Play(_parts.topHud->GetLastTargetView()->Owner(), PointerDirection::LEFT,
+                                            PointerOffset::SMALL, 0.5f);
 }
 
 std::vector<KrlTutorialSequences::CollectableLesson> KrlTutorialSequences::DueCollectableLessons()
@@ -153,14 +156,16 @@ KrlTutorialSequences::OwnedSequence KrlTutorialSequences::CollectableSequence(st
     return sequence;
 }
 
-std::vector<KrlTutorialSequences::CollectableLesson> KrlTutorialSequences::TakeStreakPair(std::vector<CollectableLesson>& lessons) const
+std::vector<KrlTutorialSequences::CollectableLesson> KrlTutorialSequences::TakeStreakPair(
+    std::vector<CollectableLesson>& lessons) const
 {
     const auto lightning = std::ranges::find(lessons, _parts.lightningTutorialStep, &CollectableLesson::step);
     const auto clock = std::ranges::find(lessons, _parts.clockTutorialStep, &CollectableLesson::step);
     if (lightning == lessons.end() || clock == lessons.end())
         return {};
     const std::vector pair = {*lightning, *clock};
-    std::erase_if(lessons, [&](const auto& lesson) { return lesson.step == pair[0].step || lesson.step == pair[1].step; });
+    std::erase_if(lessons,
+                  [&](const auto& lesson) { return lesson.step == pair[0].step || lesson.step == pair[1].step; });
     return pair;
 }
 

@@ -93,12 +93,19 @@ Vector2 TutorialMessagesModule::PointOf(const Ref<SceneObject>& target) const
 void TutorialMessagesModule::ShowRectMessage(const std::string& key, float positionY, bool showMascot,
                                              bool letterByLetter, Action onTapOnButton)
 {
+    ShowRectMessage(key, [positionY] { return positionY; }, showMascot, letterByLetter, std::move(onTapOnButton));
+}
+
+void TutorialMessagesModule::ShowRectMessage(const std::string& key, std::function<float()> positionY, bool showMascot,
+                                             bool letterByLetter, Action onTapOnButton)
+{
     StopReveal();
     Owner()->GetInParent<Ui::Canvas>()->SetSortingOrder(MessageOrder());
     _parts.rectParent->Owner()->SetActive(true);
     _parts.rectText->SetLocalizationKey(key, "");
     _parts.rectParent->SetPivot(Ui::Anchor::Center);
-    _parts.rectParent->SetAnchoredPosition(_parts.rectParent->AnchoredPosition().WithY(positionY));
+    _rectPositionY = std::move(positionY);
+    PlaceRectMessage();
     _parts.mascotParent->SetActive(showMascot);
     _parts.textRectTransformAdapter->AdaptForCondition(showMascot);
     _parts.rectTextComponent->SetAlignment(showMascot ? TextAlign::Left : TextAlign::Center);
@@ -120,11 +127,20 @@ void TutorialMessagesModule::ShowRectMessage(const std::string& key, const Ref<S
                                              bool letterByLetter, Action onTapOnButton)
 {
     const float sign = SignOf(relativePosition);
-    ShowRectMessage(key, PointOf(target).y + sign * RectMessageDistance(distance), showMascot, letterByLetter,
-                    std::move(onTapOnButton));
+    const auto positionY = [=, this] {
+        return target ? PointOf(target).y + sign * RectMessageDistance(distance)
+                      : _parts.rectParent->AnchoredPosition().y;
+    };
+    ShowRectMessage(key, positionY, showMascot, letterByLetter, std::move(onTapOnButton));
 
     // The distance is to the band's near edge, which leaves room for a pointer between the two.
     _parts.rectParent->SetPivot({0.5f, 0.5f - sign / 2});
+}
+
+void TutorialMessagesModule::PlaceRectMessage() const
+{
+    if (_rectPositionY)
+        _parts.rectParent->SetAnchoredPosition(_parts.rectParent->AnchoredPosition().WithY(_rectPositionY()));
 }
 
 void TutorialMessagesModule::AnimateRectMessage(bool showMascot, bool letterByLetter)
@@ -176,6 +192,7 @@ void TutorialMessagesModule::StopReveal()
 
 void TutorialMessagesModule::HideRectMessage()
 {
+    _rectPositionY = {};
     _currentSequence.Kill();
     _parts.rectMessageCanvasGroup->SetBlocksRaycasts(false);
     if (_parts.rectMessageCanvasGroup->Alpha() == 0)

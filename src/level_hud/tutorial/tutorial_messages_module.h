@@ -88,6 +88,10 @@ public:
                          Action onTapOnButton = {});
     void ShowRectMessage(const std::string& key, const Ref<SceneObject>& target, RectMessagePosition relativePosition,
                          Distance distance, bool showMascot, bool letterByLetter, Action onTapOnButton = {});
+
+    /// The height is asked for on every frame, so that the message keeps its place when the window is resized.
+    void ShowRectMessage(const std::string& key, std::function<float()> positionY, bool showMascot, bool letterByLetter,
+                         Action onTapOnButton = {});
     void HideRectMessage();
     void RemoveListenersFromRectMessage();
 
@@ -124,11 +128,13 @@ public:
     }
 
     void OnCreate() override;
+    void OnLateUpdate() override { PlaceRectMessage(); }
 
 private:
     Vector2 PointOf(const Ref<SceneObject>& target) const;
     void PlaceBalloon(Ui::RectTransform& balloon, const Ref<SceneObject>& target, BalloonPivot pivot, float cornerInset,
                       Distance distance) const;
+    void PlaceRectMessage() const;
     void AnimateRectMessage(bool showMascot, bool letterByLetter);
     void PlayMascotAnimation(const char* name, int playTimes) const;
     Task<> RevealLetterByLetter();
@@ -137,6 +143,7 @@ private:
 
     Wiring _parts;
     Ref<Animator> _mascotArmature;
+    std::function<float()> _rectPositionY;
     Sequence _currentSequence;
     Routine _reveal;
 };

@@ -1,5 +1,6 @@
 #include "ui_toolkit/safe_area/safe_area.h"
 
+#include "engine/render/screen.h"
 #include "foundation/logging/debug.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
 #include "ui_toolkit/safe_area/device_notch_utility.h"
@@ -24,11 +25,15 @@ void SafeArea::SubscribeOnFooterChanged()
 {
     UnsubscribeOnFooterChanged();
     BannerHeightProvider::OnFooterHeightChanged().Add(this, &SafeArea::CompensateForNotches);
+
+    // The anchors are shares of the screen, of which the same footer takes another share in another window.
+    Screen::OnResized().Add(this, &SafeArea::CompensateForNotches);
 }
 
 void SafeArea::UnsubscribeOnFooterChanged()
 {
     BannerHeightProvider::OnFooterHeightChanged().Remove(this, &SafeArea::CompensateForNotches);
+    Screen::OnResized().Remove(this, &SafeArea::CompensateForNotches);
 }
 
 }

@@ -102,8 +102,13 @@ TEST_F(LocalizationTest, APictureFallsBackToEnglishThenToTheFallbackThenToTheFir
     const Ref<Ui::Image> image = canvas.Icon({}).With<LocalizedImage>(
         std::vector<LocalizedSprite>{{Language::French, coin}, {Language::English, star}});
     EXPECT_EQ(image->GetSprite(), star);
+    const Ref<Ui::Image> hidden = canvas.Icon({}).With<LocalizationImage>(
+        std::vector<LocalizedSprite>{{Language::French, coin}, {Language::English, star}});
+    RunFrames();
+    hidden->Owner()->SetActive(false);
     Texts::ChangeLanguage(Language::French);
     EXPECT_EQ(image->GetSprite(), coin);
+    EXPECT_EQ(hidden->GetSprite(), coin);
     EXPECT_EQ(GetSpriteForCurrentLanguage({{Language::Greek, coin}}, star), star);
     EXPECT_EQ(GetSpriteForCurrentLanguage({{Language::Greek, coin}}), coin);
 }

@@ -12,6 +12,8 @@
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "platform/localization/localization_controller.h"
 #include "scenes/rewards/reward_animation_canvas.h"
+#include "scenes/rewards/reward_animation_test.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -133,6 +135,22 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
     Until("0/6");
     EXPECT_FALSE(Weekly().IsActive());
     EXPECT_EQ(Weekly().Record().GetActiveWeekIndex(), Weekly().Record().GetPreSavedWeekIndex());
+}
+
+TEST_F(ChallengesTest, TheTestersAidsGrantNothingAndLeaveTheBannerWhole)
+{
+    SetDevice("test_device", "true");
+    LaunchAtHome(24);
+    const LogRecorder log;
+    WeeklyChallengesProperties::LogCurrentWeekNumber();
+    EXPECT_EQ(log.Count("week number: 9"), 1);
+
+    const auto scene = RewardAnimationTest::Instance()->TestWeeklyReward();
+    Until("Tap to claim");
+    Tap("ClaimWeeklyReward");
+    Gone("WeeklyRewardScene");
+    Until("30");
+    EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(ChallengesTest, AChestHoldsNoLivesThatTheBankHasNoRoomFor)

@@ -104,7 +104,7 @@ TEST_F(LevelEnd, CoinsCanBeBoughtOnTheResultsAlthoughTheStorePageIsHidden)
     Play(1);
     PlayUntil([this] { return Shows("Level 4"); }, "the results");
     Tap("ResultsCoins");
-    Tap("Buy_coins_1");
+    Tap("Buy_beginner");
     Tap("SheetBuy");
     Tap("PurchaseOk");
     Gone("CompactStore");

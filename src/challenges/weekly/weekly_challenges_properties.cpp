@@ -1,5 +1,8 @@
 #include "challenges/weekly/weekly_challenges_properties.h"
 
+#include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
+#include "runtime/format.h"
 #include "runtime/json_record.h"
 
 namespace Tumbletile
@@ -24,6 +27,15 @@ const WeeklyChallengesProperties::Theme& WeeklyChallengesProperties::GetCurrentW
 const WeeklyChallengeReward& WeeklyChallengesProperties::GetTierReward(int tier) const
 {
     return AtOrFirst(rewardsIndexedByTier, tier);
+}
+
+void WeeklyChallengesProperties::LogCurrentWeekNumber()
+{
+    // A week counts in the year of its first day.
+    DateTime friday = AppTime::Get()->CurrentDateTime();
+    while (friday.DayOfWeek() != DayOfWeek::Friday)
+        friday = friday.AddDays(-1);
+    Debug::Log(Format("Current week number: {0}", (friday.DayOfYear() - 1) / 7 + 1));
 }
 
 void WeeklyChallengesProperties::Fields(JsonFields& field)

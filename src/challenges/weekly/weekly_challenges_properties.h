@@ -29,6 +29,9 @@ public:
     const WeeklyChallengeReward& GetLastTierReward() const { return GetTierReward(GetLastRewardTierNumber()); }
     int GetLastRewardTierNumber() const { return static_cast<int>(rewardsIndexedByTier.size()) - 1; }
 
+    /// A debugging aid. Unlike the challenge's own, these weeks begin on Friday.
+    static void LogCurrentWeekNumber();
+
     void Fields(JsonFields& field);
 };
 

@@ -41,6 +41,21 @@ TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
     EXPECT_TRUE(NoAdsController::Get()->HandlePopupToShow());
 }
 
+TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
+        {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "no_full_screen_ads_with_coins"}})");
+    LaunchWithOffer();
+    Tap("NoAdsOfferButton");
+    Until("No more full-screen ads, for good");
+    Buy("BuyNoAdsBundle");
+    Gone("NoAdsPanel");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(ServiceItems("item_no_interstitials"), 1);
+    Until("FooterAd");
+}
+
 /// The taps that lead to the store's sheet, and the coins that come with the removal.
 struct Road
 {

@@ -1,5 +1,6 @@
 #include "device/billing/billing.h"
 #include "store/market/engine_market.h"
+#include "store/no_ads/no_ads_data_manager.h"
 #include "store/spender/user_profile.h"
 #include "store/statistics/statistics.h"
 #include "store/store_test.h"
@@ -13,15 +14,17 @@ namespace
 
 TEST_F(StoreTest, APackIsGrantedIntoBothInventoriesAndOutlastsAKill)
 {
-    EarlierLaunch([&] {
-        LaunchWithMarket();
-        SetAmount("coins", 10);
-        SetAmount("freeze", 0);
-        Tap("StoreTab");
-        Tap("Buy_beginner");
-        Tap("SheetBuy");
-        RunUntil([] { return !Market().Purchases().empty(); });
-    }, Ending::Kill);
+    EarlierLaunch(
+        [&] {
+            LaunchWithMarket();
+            SetAmount("coins", 10);
+            SetAmount("freeze", 0);
+            Tap("StoreTab");
+            Tap("Buy_beginner");
+            Tap("SheetBuy");
+            RunUntil([] { return !Market().Purchases().empty(); });
+        },
+        Ending::Kill);
 
     Relaunch();
     EXPECT_EQ(Coins(), 1010);
@@ -53,7 +56,8 @@ TEST_F(StoreTest, EveryFailureLeavesThePlayerFreeWithNothingGranted)
     Tap("Buy_beginner");
     Tap("SheetCancel");
     expectFailure("UserCancelled");
-    for (const char* reason : {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid", "PaymentDeclined", "Unknown"})
+    for (const char* reason : {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
+                               "SignatureInvalid", "PaymentDeclined", "Unknown"})
     {
         Device::Settings::Set("billing_failure", reason);
         Buy("Buy_beginner");
@@ -108,9 +112,49 @@ TEST_F(StoreTest, ADeferredPaymentIsGrantedWhenItClearsAndIsNotTakenForTheRunnin
     EXPECT_EQ(Coins(), 1300);
 }
 
+TEST_F(StoreTest, ADeferredRemovalOfAdsPaysItsCoinsOnceAndLeavesTheOpenList)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        SetAmount("coins", 0);
+        Device::Settings::Set("billing_deferred", true);
+        Device::Settings::Set("billing_deferred_seconds", 3);
+        Tap("StoreTab");
+        Buy("Buy_no_ads_with_coins");
+        Tap("PurchaseOk");
+        Gone("NoAdsPacks");
+        EXPECT_EQ(Coins(), 2000);
+        EXPECT_TRUE(NoAdsDataManager::Get()->GetIsCompleted());
+    });
+
+    Relaunch();
+    Market().RestorePurchasedProducts();
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), 2000);
+}
+
+TEST_F(StoreTest, APaymentThatClearsBeforeTheMetaGameListensIsGrantedAndTheBeginnerBundleGoes)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        SetAmount("coins", 0);
+        Device::Settings::Set("billing_deferred", true);
+        Tap("StoreTab");
+        Buy("Buy_beginner");
+    });
+
+    SetDevice(R"({"billing_start_seconds": 0, "billing_deferred_seconds": 0})");
+    Relaunch();
+    EXPECT_EQ(Coins(), 1000);
+    Tap("StoreTab");
+    Until("Buy_bundle_small");
+    EXPECT_FALSE(Shows("Buy_beginner"));
+}
+
 TEST_F(StoreTest, AMarketThatAnswersAfterItsTimeOutOpensTheStoreThatIsShowing)
 {
-    SetDevice(R"({"billing_start_seconds": 40, "online_services_fail": true, "billing_unavailable": ["beginner"]})");
+    SetDevice(
+        R"({"billing_start_seconds": 40, "online_services_fail": true, "billing_unavailable": ["beginner", "ad.beginner"]})");
     LaunchAtHome(14);
     RunUntil([] { return Market().Status() == ModuleStatus::Error; }, "the time-out");
     Tap("StoreTab");
@@ -120,7 +164,7 @@ TEST_F(StoreTest, AMarketThatAnswersAfterItsTimeOutOpensTheStoreThatIsShowing)
     Until("Buy_bundle_small");
     EXPECT_FALSE(Shows("StoreUnavailable"));
     EXPECT_FALSE(Shows("Buy_beginner"));
-    EXPECT_EQ(Market().UnavailableProducts().size(), 1u);
+    EXPECT_EQ(Market().UnavailableProducts().size(), 2u);
 }
 
 TEST_F(StoreTest, AnUnlistedProductGrantsNothingAndItsReceiptStaysOutOfTheLog)

@@ -66,6 +66,44 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(StoreTest, CoinsBoughtForAReviveBuyIt)
+{
+    SetDevice(R"({"tablet": true})");
+    LaunchWithMarket(30);
+    SetAmount("coins", 0);
+    PlayUntil([] { return Hub().TimerIsRunning(); }, "a running level");
+    Hub().DecreaseTimer(10'000);
+    Tap("ReviveCoins");
+    Buy("Buy_coins_1");
+    Tap("PurchaseOk");
+    Gone("CompactStore");
+    EXPECT_FALSE(Hub().TimerIsRunning());
+
+    Tap("ReviveCoins");
+    RunUntil([] { return Hub().TimerIsRunning(); });
+    EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(StoreTest, TheAdEditionSellsBundlesWithoutLivesOrBoostersAlsoOnTheResults)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchWithMarket(4);
+    PlayUntil([&] { return Shows("ResultsCoins"); }, "the results");
+    RunSeconds(8);
+    SetAmount("coins", 0);
+    SetAmount("freeze", 0);
+    Tap("ResultsCoins");
+    Buy("Buy_bundle_small");
+    Tap("PurchaseOk");
+    Gone("FullScreenStore");
+    Until("1800");
+    EXPECT_EQ(Market().Purchases().at(0).productId, "ad.bundle_small");
+    EXPECT_EQ(Hub().GetInventoryAmountOf("freeze"), 5);
+    EXPECT_FALSE(Hub().HasUnlimitedLives());
+    Tap("Continue");
+    Gone("ResultsCoins");
+}
+
 TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut)
 {
     const auto visitStore = [&] {

@@ -1,5 +1,6 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/declination/app_declination_manager.h"
+#include "engine/render/screen.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
 
@@ -28,7 +29,8 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
     StayAway(TimeSpan::FromDays(29));
     EarlierLaunch([&] {
         LaunchGame();
-        EXPECT_FALSE(TryRunUntil([&] { return Shows("FooterAd") || Shows("VipGranted") || Shows("VipPromotion"); }, 15));
+        EXPECT_FALSE(
+            TryRunUntil([&] { return Shows("FooterAd") || Shows("VipGranted") || Shows("VipPromotion"); }, 15));
         EXPECT_TRUE(Vip::Instance()->IsActive());
     });
 
@@ -59,6 +61,28 @@ TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
     EXPECT_TRUE(Vip::Instance()->IsActive());
 }
 
+TEST_F(StoreTest, TheVipOfferFitsAWideWindow)
+{
+    LaunchWithMarket();
+    Screen::SetSize({960, 540});
+    Vip::Instance()->TryShowFullVipPopup("Button", false, {});
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("VipRestore"));
+    Tap("Close");
+    Gone("VipOffer");
+}
+
+TEST_F(StoreTest, WithPurchasesSwitchedOffTheStoreIsClosedAndTheAdsStart)
+{
+    OpenData();
+    AppDeclinationManager::Current()->iapEnabled = false;
+    AppDeclinationManager::Current()->vipData.vipEnabled = false;
+    LaunchAtHome(14);
+    Until("FooterAd");
+    Tap("StoreTab");
+    Until("StoreUnavailable");
+}
+
 TEST_F(StoreTest, AMarketThatFailsToStartDoesNotHoldUpTheAds)
 {
     SetDevice(R"({"billing_start_fails": true})");
@@ -71,7 +95,8 @@ TEST_F(StoreTest, AMarketThatFailsToStartDoesNotHoldUpTheAds)
     const auto late = SceneObject::Create("LateVip", nullptr);
     late->SetActive(false);
     const auto vip = late->Add<Vip>();
-    vip->Initialize({&RemoteConfig::Instance(), &Market(), MainLib::Inventory::Instance().Get()}, AppDeclinationManager::Current()->vipData, "", "", std::make_unique<VipUi>());
+    vip->Initialize({&RemoteConfig::Instance(), &Market(), MainLib::Inventory::Instance().Get()},
+                    AppDeclinationManager::Current()->vipData, "", "", std::make_unique<VipUi>());
     EXPECT_EQ(vip->Status(), ModuleStatus::Warning) << "It started after the error, and missed it.";
 }
 

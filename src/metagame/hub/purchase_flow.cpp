@@ -9,8 +9,8 @@
 #include "metagame/segmentation/player_categorization.h"
 #include "metagame/segmentation/player_profile_data.h"
 #include "store/market/market_manager.h"
-#include "store/purchase/store_item_info.h"
 #include "store/purchase/store_loading_screen_controller.h"
+#include "store/purchase/unclaimed_purchases.h"
 
 namespace Tumbletile
 {
@@ -32,6 +32,7 @@ Task<> PurchaseFlow::WaitForMarketToGetReadyAndSubscribeOnPurchase()
     co_await WaitUntil([] { return MarketManager::ReadyMarket() != nullptr; });
     MarketManager::ReadyMarket()->OnPurchasedProductSuccess.Add(this, &PurchaseFlow::OnPurchaseProductIAP);
     MarketManager::ReadyMarket()->OnPurchasedProductFailure.Add(this, &PurchaseFlow::OnPurchaseProductIAPFailed);
+    UnclaimedPurchases::Grant();
 }
 
 void PurchaseFlow::PurchaseProduct(PurchaseProductDetails details)
@@ -66,7 +67,9 @@ void PurchaseFlow::OnPurchaseProductIAP(const Purchase& purchase, bool isRestore
     }
     Debug::Log(Format("[IAP] DEZ just purchased {0}, isRestore: {1}", buyer.productId, isRestore));
     if (buyer.productId.empty())
-        GrantUnclaimedPack(purchase.productId);
+        UnclaimedPurchases::Grant();
+    else
+        UnclaimedPurchases::LeaveToBuyer();
     buyer.InvokeOnPurchaseProductEvent();
 }
 

@@ -51,7 +51,6 @@ Ref<AppRatingView> BuildAppRatingView(Ref<SceneObject> parent)
         .firstPartOfPopup = question.root,
         .secondPartOfPopup = feedback.root,
         .popupCanvasGroup = popup,
-        .appRatingCanvasScaler = canvas,
         .enjoyingGamePopupTitle = question.title,
         .oneToFourStarsButton = fewer,
         .fiveStarsButton = five,

@@ -4,7 +4,6 @@
 #include "engine/tween/graphic_tweens.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "kit/kit.h"
-#include "platform/native/native.h"
 #include "platform/support/zen_desk_manager.h"
 
 namespace Tumbletile
@@ -12,11 +11,8 @@ namespace Tumbletile
 
 void AppRatingView::OnStart()
 {
-    Kit::SetText(_ui.enjoyingGamePopupTitle, Localized("rating_title", "Enjoying {0}?").With(AppDeclinationManager::Current()->appName));
-
-    // A window on a desktop can be wider than any phone, and the dialog must still fit it.
-    const bool isWide = Native::IsTablet() || Native::ScreenWidthInDp() > Native::ScreenHeightInDp();
-    _ui.appRatingCanvasScaler->SetMatchWidthOrHeight(isWide ? 1 : 0);
+    Kit::SetText(_ui.enjoyingGamePopupTitle,
+                 Localized("rating_title", "Enjoying {0}?").With(AppDeclinationManager::Current()->appName));
 
     const auto hide = [this] { HideAppRating(); };
     _ui.backgroundButton->OnClick.Add(this, hide);

@@ -3,7 +3,6 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/node.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text_input.h"
 
 namespace Tumbletile
@@ -21,7 +20,6 @@ public:
         Ref<SceneObject> firstPartOfPopup;
         Ref<SceneObject> secondPartOfPopup;
         Ref<Ui::CanvasGroup> popupCanvasGroup;
-        Ref<Ui::CanvasScaler> appRatingCanvasScaler;
         Ref<Ui::Label> enjoyingGamePopupTitle;
         Ref<Ui::Button> oneToFourStarsButton;
         Ref<Ui::Button> fiveStarsButton;

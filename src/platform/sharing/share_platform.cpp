@@ -2,7 +2,6 @@
 
 #include "device/sharing/share_sheet.h"
 #include "foundation/logging/debug.h"
-#include "platform/native/native.h"
 #include "platform/sharing/native/native_sharing.h"
 #include "platform/sharing/sharing_helpers.h"
 #include "runtime/call_if_set.h"
@@ -105,13 +104,13 @@ public:
 
 }
 
-std::unique_ptr<ISharePlatform> SharePlatformFactory::Create()
+std::unique_ptr<ISharePlatform> SharePlatformFactory::Create(RuntimePlatform platform)
 {
-    if (Native::IsEditor())
+    if (platform == RuntimePlatform::Editor)
         return std::make_unique<EditorSharePlatform>();
-    if (Native::IsAndroid())
+    if (platform == RuntimePlatform::Android)
         return std::make_unique<AndroidSharePlatform>();
-    if (Native::IsIos())
+    if (platform == RuntimePlatform::IPhonePlayer)
         return std::make_unique<IosSharePlatform>();
     return std::make_unique<DummySharePlatform>();
 }

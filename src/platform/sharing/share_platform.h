@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/application.h"
 #include "engine/render/sprite.h"
 #include "runtime/enum_names.h"
 
@@ -37,7 +38,7 @@ public:
 class SharePlatformFactory
 {
 public:
-    static std::unique_ptr<ISharePlatform> Create();
+    static std::unique_ptr<ISharePlatform> Create(RuntimePlatform platform = Application::Platform());
 };
 
 }

@@ -15,7 +15,7 @@ const std::string& NoAdsStoreItem::OfferedProductId() const
 void NoAdsStoreItem::SetupView(BuyAction onTryToPurchaseProduct)
 {
     StoreItem::SetupView(std::move(onTryToPurchaseProduct));
-    const bool onlyFullScreen = GameConfiguration::Get().noAdsSaleItems->IsFullscreenRemoveUser();
+    const bool onlyFullScreen = _ui.withCoins && GameConfiguration::Get().noAdsSaleItems->IsFullscreenRemoveUser();
     _ui.fullscreenAdsText->SetActive(onlyFullScreen);
     _ui.adsText->SetActive(!onlyFullScreen);
     itemInfo.productId = OfferedProductId();

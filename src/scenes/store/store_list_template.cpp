@@ -2,7 +2,6 @@
 
 #include "app_core/declination/app_declination_manager.h"
 #include "kit/kit.h"
-#include "metagame/config/game_features.h"
 #include "scenes/store/no_ads_store_item.h"
 #include "scenes/store/store_popup.h"
 #include "store/vip/views/vip_store_entry.h"
@@ -47,23 +46,17 @@ std::vector<StoreItem::GoodsLabel> BuildGoods(Ui::Node parent)
             Kit::Title(item, "∞", Tone::Event, 56).Size(64, 64).CenterAt(Anchor::TopLeft, {14, -10});
         return StoreItem::GoodsLabel{count, unit, amount};
     };
-    std::vector goods = {
+    return {
         add(&StoreItemInfo::powerup1, "icons/magnet"),
         add(&StoreItemInfo::powerup2, "icons/undo"),
         add(&StoreItemInfo::powerup3, "icons/shuffle"),
         add(&StoreItemInfo::powerup4, "icons/freeze"),
+        add(&StoreItemInfo::booster1, "icons/lightning"),
+        add(&StoreItemInfo::booster2, "icons/extra_time"),
+        add(&StoreItemInfo::unlimitedBooster1, "icons/lightning", Unit::Minutes),
+        add(&StoreItemInfo::unlimitedBooster2, "icons/extra_time", Unit::Minutes),
+        add(&StoreItemInfo::lives, "icons/heart_unlimited", Unit::Hours),
     };
-    // The editions share one catalogue, and neither advertises goods that it has no use for.
-    if (GameFeatures::BoosterPanelEnabled())
-    {
-        goods.push_back(add(&StoreItemInfo::booster1, "icons/lightning"));
-        goods.push_back(add(&StoreItemInfo::booster2, "icons/extra_time"));
-        goods.push_back(add(&StoreItemInfo::unlimitedBooster1, "icons/lightning", Unit::Minutes));
-        goods.push_back(add(&StoreItemInfo::unlimitedBooster2, "icons/extra_time", Unit::Minutes));
-    }
-    if (GameFeatures::LivesEnabled())
-        goods.push_back(add(&StoreItemInfo::lives, "icons/heart_unlimited", Unit::Hours));
-    return goods;
 }
 
 void BuildBundle(Ui::Node parent, const BundleLook& look)

@@ -10,6 +10,7 @@
 #include "metagame/rewards/rewards_screen_origin.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "platform/native/native.h"
+#include "runtime/main_thread.h"
 #include "runtime/strings.h"
 #include "scenes/interfaces/store_popup_handler.h"
 #include "scenes/store/no_ads_store_item.h"
@@ -27,8 +28,6 @@ namespace Tumbletile
 namespace
 {
 
-constexpr const char* BeginnerKey = "beginner";
-
 /// The place of the first entry that contains the key; past the end when none does.
 int RankOf(const std::vector<std::string>& order, std::string_view key)
 {
@@ -38,8 +37,7 @@ int RankOf(const std::vector<std::string>& order, std::string_view key)
 
 bool IsBeginnerBundleWithdrawn()
 {
-    return Prefs::GetInt(StorePopup::BeginnerBundleBoughtKey) != 0 ||
-           UserProfile::Instance()->GetUserCategory() == UserCategory::HighSpender;
+    return BeginnerBundle::WasBought() || UserProfile::Instance()->GetUserCategory() == UserCategory::HighSpender;
 }
 
 }
@@ -69,6 +67,14 @@ Task<> StorePopup::FollowMarket()
     IMarket& market = *MarketManager::Instance()->Market();
     market.OnMarketReady.Add(this, &StorePopup::SetupStore);
     market.OnRestoreProductsSuccess.Add(this, &StorePopup::SetupStore);
+    market.OnPurchasedProductSuccess.Add(this, [this](const Purchase&, bool isRestore) {
+        // A deferred payment can withdraw its pack, once the listeners after this one have granted it.
+        if (isRestore)
+            MainThread::Post([self = Ref(this)] {
+                if (self)
+                    self->SetupStore();
+            });
+    });
     SetupStore();
 }
 
@@ -117,7 +123,10 @@ void StorePopup::SetupStore()
     for (const auto& product : MarketManager::ReadyMarket()->AvailableProducts())
     {
         const auto pack = _storeItems.find(ProductKey(product->productId));
-        if (pack != _storeItems.end() && SetupPack(*pack->second, product->productId, &StorePopup::OnPurchasedProduct))
+        // Of several products with one key, the pack sells the first that suits this edition.
+        if (pack == _storeItems.end() || std::ranges::count(onSale, pack->second) > 0)
+            continue;
+        if (SetupPack(*pack->second, product->productId, &StorePopup::OnPurchasedProduct))
             onSale.push_back(pack->second);
     }
 
@@ -133,7 +142,7 @@ bool StorePopup::SetupPack(StoreItem& pack, const std::string& productId, Grant 
 {
     const StoreSystem::Product* goods = StoreUtility::FindProduct(productId);
     const auto offer = FindProduct(MarketManager::ReadyMarket()->AvailableProducts(), productId);
-    if (!goods || !offer)
+    if (!goods || !offer || !HasUseForAllOf(*goods))
     {
         pack.Owner()->SetActive(false);
         return false;
@@ -153,7 +162,7 @@ void StorePopup::OrderStore(const std::vector<Ref<StoreItem>>& packs, const std:
     int place = 0;
     for (const auto& [rank, pack] : ranked)
     {
-        const bool isWithdrawn = pack->itemInfo.productName == BeginnerKey && IsBeginnerBundleWithdrawn();
+        const bool isWithdrawn = pack->itemInfo.productName == BeginnerBundle::Key && IsBeginnerBundleWithdrawn();
         pack->Owner()->SetSiblingIndex(place++);
         pack->Owner()->SetActive(rank < std::ssize(order) && !isWithdrawn);
     }
@@ -192,12 +201,8 @@ void StorePopup::OnPurchasedProduct(const std::string& productId)
 {
     const std::string key = ProductKey(productId);
     const Ref<StoreItem> pack = _storeItems.contains(key) ? _storeItems.at(key) : nullptr;
-    if (Strings::Contains(key, BeginnerKey))
-    {
-        Prefs::SetInt(BeginnerBundleBoughtKey, 1);
-        if (pack)
-            pack->Owner()->SetActive(false);
-    }
+    if (BeginnerBundle::RecordPurchase(productId) && pack)
+        pack->Owner()->SetActive(false);
 
     const bool animates = _origin == StoreOpenOrigin::Menu || _origin == StoreOpenOrigin::ResultsScreen;
     if (pack)

@@ -18,8 +18,6 @@ class StoreItem;
 class StorePopup final : public Component
 {
 public:
-    static constexpr const char* BeginnerBundleBoughtKey = "BeginnerBundleHasBeenBought";
-
     struct Wiring
     {
         Ref<SceneObject> masterObject;

@@ -4,6 +4,7 @@
 #include "app_core/data/inventory.h"
 #include "runtime/log.h"
 #include "store/market/market_manager.h"
+#include "store/purchase/unclaimed_purchases.h"
 
 namespace Tumbletile
 {
@@ -34,6 +35,7 @@ void StoreModule::StartMarket()
     _market = MarketManager::Instance()->Market();
     _market->OnPurchasedProductSuccess.Add(this, &StoreModule::OnPurchasedProduct);
     _market->OnMarketReady.Add(this, &StoreModule::ApplyPurchasedNonConsumables);
+    UnclaimedPurchases::StartCounting();
     MarketManager::Instance()->Initialize(_config.MarketProducts()).Forget();
 }
 

@@ -38,7 +38,6 @@ std::string MarketManager::Environment()
 void MarketManager::FollowMarket(EventManager& eventManager)
 {
     _eventManager = &eventManager;
-    _mementoHolder.emplace(*_market);
     _market->OnPurchasedProductSuccess.Add(this, &MarketManager::HandlePurchasedProduct);
 }
 

@@ -27,13 +27,13 @@ public:
 
     static std::string Environment();
 
-    explicit MarketManager(std::shared_ptr<IMarket> market) : _market(std::move(market)) {}
+    explicit MarketManager(std::shared_ptr<IMarket> market) : _market(std::move(market)), _mementoHolder(*_market) {}
 
     /// Starts the online services and then, however that went, the market.
     Task<> Initialize(ProductList products);
 
     IMarket* Market() const { return _market.get(); }
-    const MarketMementoHolder& GetMarketMementoHolder() const { return _mementoHolder.value(); }
+    const MarketMementoHolder& GetMarketMementoHolder() const { return _mementoHolder; }
 
     /// The start has been attempted.
     bool IsInitialized() const { return _isInitialized; }
@@ -43,7 +43,7 @@ private:
     void HandlePurchasedProduct(const Purchase& purchase, bool isRestore) const;
 
     std::shared_ptr<IMarket> _market;
-    std::optional<MarketMementoHolder> _mementoHolder;
+    MarketMementoHolder _mementoHolder;
     EventManager* _eventManager = nullptr;
     bool _isInitialized = false;
 };

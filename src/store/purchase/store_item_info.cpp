@@ -1,8 +1,11 @@
 #include "store/purchase/store_item_info.h"
 
+#include "engine/storage/prefs.h"
+#include "metagame/config/game_features.h"
 #include "metagame/hub/data_manager.h"
+#include "runtime/strings.h"
 #include "store/catalogue/catalogue.h"
-#include "store/catalogue/store_utility.h"
+#include "store/market/product.h"
 
 #include <array>
 
@@ -35,6 +38,15 @@ constexpr std::array<Good, 10> Goods = {{
     {"unlimitedBooster2", &StoreItemInfo::unlimitedBooster2, BOOSTER2_KEY, 1},
     {"lives", &StoreItemInfo::lives, LIVES_KEY, 60},
 }};
+
+constexpr const char* BeginnerBundleBoughtKey = "BeginnerBundleHasBeenBought";
+
+bool IsInThisEdition(std::string_view goodsKey)
+{
+    if (goodsKey == BOOSTER1_KEY || goodsKey == BOOSTER2_KEY)
+        return GameFeatures::BoosterPanelEnabled();
+    return goodsKey != LIVES_KEY || GameFeatures::LivesEnabled();
+}
 
 }
 
@@ -72,15 +84,25 @@ RewardList StoreItemInfo::CompileBaseRewardsList() const
     return rewards;
 }
 
-void GrantUnclaimedPack(const std::string& productId)
+bool HasUseForAllOf(const StoreSystem::Product& product)
 {
-    const StoreSystem::Product* product = StoreUtility::FindProduct(productId);
-    // What is not consumable comes again at every start.
-    if (!product || !product->isConsumable)
-        return;
-    StoreItemInfo pack;
-    pack.FillFrom(*product);
-    pack.GrantBoughtItemsToUser(true);
+    return std::ranges::all_of(product.items, [](const MainLib::ItemConfig& item) {
+        const auto good = std::ranges::find(Goods, item.itemId, &Good::catalogueId);
+        return good == Goods.end() || item.count == 0 || IsInThisEdition(good->goodsKey);
+    });
+}
+
+bool BeginnerBundle::WasBought()
+{
+    return Prefs::GetInt(BeginnerBundleBoughtKey) != 0;
+}
+
+bool BeginnerBundle::RecordPurchase(std::string_view productId)
+{
+    if (!Strings::Contains(ProductKey(productId), Key))
+        return false;
+    Prefs::SetInt(BeginnerBundleBoughtKey, 1);
+    return true;
 }
 
 }

@@ -40,7 +40,19 @@ struct StoreItemInfo
     RewardList CompileBaseRewardsList() const;
 };
 
-/// For a pack whose buyer is no longer waiting, as when a deferred payment clears.
-void GrantUnclaimedPack(const std::string& productId);
+/// False when the product holds lives or boosters and this edition has none.
+bool HasUseForAllOf(const StoreSystem::Product& product);
+
+/// The beginner's bundle is sold once.
+namespace BeginnerBundle
+{
+
+constexpr const char* Key = "beginner";
+
+bool WasBought();
+/// Stores the purchase and returns true, if the product is such a bundle.
+bool RecordPurchase(std::string_view productId);
+
+}
 
 }

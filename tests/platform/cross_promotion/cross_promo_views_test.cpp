@@ -1,3 +1,4 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "device/journal.h"
 #include "device/settings.h"
 #include "engine/host/application.h"
@@ -56,6 +57,12 @@ TEST_F(MoreGamesTest, TheMiniStoreReportsEachVisitAndOpensOrLaunchesAGame)
     TapAt({20, 900});
     Until("SettingMusic");
     EXPECT_EQ(Sent("zq_cp_store_show_no_action"), 1);
+
+    Tap("SettingMoreGames");
+    PressKey(Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(UiMiniStoreIconsPanel::Instance()->IsOpened());
+    EXPECT_TRUE(Shows("SettingMusic"));
 }
 
 TEST_F(MoreGamesTest, TheIconsPanelScrollsBackToItsStartAndLeadsToTheMiniStore)
@@ -125,6 +132,17 @@ TEST_F(MiniStoreLayoutTest, PortraitShowsSixGamesAndAQuickReopeningStaysOpen)
     RunSeconds(1);
     EXPECT_TRUE(Shows("Game 6"));
     EXPECT_FALSE(Shows("Game 7"));
+}
+
+TEST_F(MiniStoreLayoutTest, AnOpenStoreKeepsBannersAwayAndFollowsTheWindow)
+{
+    OpenStore(Landscape, 6);
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect));
+    Screen::SetSize({540, 960});
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Game 1") && Shows("Game 6"));
+    Tap("MiniStoreClose");
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect));
 }
 
 TEST_F(MiniStoreLayoutTest, ALongLandscapeRowScrolls)

@@ -61,6 +61,19 @@ TEST_F(NotificationsTest, SchedulesTheEarliestOnceAndGoesOnWithTheNextMessage)
     EXPECT_EQ(NotificationsRecord::Load().scheduledNotifications.size(), 34u);
 }
 
+TEST_F(NotificationsTest, ATestersNotificationIsListedUntilTheDataIsCleared)
+{
+    StartOnMock();
+    Module().SendTestNotification(5);
+    EXPECT_TRUE(Module().GetNextNotification().ends_with("\nTest notification"));
+    EXPECT_TRUE(Module().GetScheduledString().ends_with("Position: 1\nId: 0\n\n"));
+
+    Leave();
+    Module().ClearData();
+    EXPECT_EQ(Module().GetNextNotification(), "");
+    EXPECT_FALSE(DataCache::HasData(NotificationsRecord::DataSaveId));
+}
+
 TEST_F(NotificationsTest, RemindsAtThePlayersUsualLocalHour)
 {
     Clock::SetTimeZone("GMT+05:00");

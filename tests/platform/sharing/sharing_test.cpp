@@ -128,6 +128,23 @@ TEST_F(SharingTest, ThePlugInWrappersReachTheDevice)
     NativeLogger::Verbose("One");
     NativeLogger::Warning("Two");
     EXPECT_EQ(Column("system_log", "priority"), (Texts{"Verbose", "Warning"}));
+
+    NativePlugins::Android::ShareDialog::ShareApp("Try");
+    EXPECT_TRUE(Column("shares", "text").back().ends_with(Application::Identifier()));
+}
+
+TEST_F(SharingTest, TheEditorSucceedsAtOnceAndIosFailsWithoutThePlugIn)
+{
+    for (const auto& [platform, succeeds] :
+         {std::pair(RuntimePlatform::Editor, true), {RuntimePlatform::IPhonePlayer, false}})
+    {
+        std::optional<bool> answer;
+        const auto sharing = SharePlatformFactory::Create(platform);
+        sharing->Share(SharingApp::whatsapp, "Text", {}, [&](bool success) { answer = success; });
+        sharing->ShowChooser("Title", "Text", "Subject", {}, {});
+        EXPECT_EQ(answer, succeeds);
+    }
+    EXPECT_TRUE(Column("shares", "text").empty());
 }
 
 TEST(SharingIosHelperTest, AnswersOnlyTheLatestChooserAndOnlyOnce)

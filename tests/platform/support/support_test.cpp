@@ -39,6 +39,15 @@ TEST_F(SupportTest, TheHelpCentreListsOnlyTheGamesCategoriesOnceItCanBeReached)
     EXPECT_TRUE(Shows("SettingContactUs"));
 }
 
+TEST_F(SupportTest, AnOpeningAskedForTooEarlyWaitsForTheStart)
+{
+    OpenData();
+    const Task<> opening = ZenDeskManager::Instance().OpenSupportForm();
+    EXPECT_FALSE(opening.IsDone());
+    LaunchGame();
+    Until("SupportSend");
+}
+
 TEST_F(SupportTest, AFormThatIsValidAndOnlineLandsInTheOutbox)
 {
     LaunchAtHome(12);

@@ -24,7 +24,8 @@ void UiMiniStoreIconsPanel::OnDestruction()
         AdVisibilityBanManager::RemoveBanOnBanners(_adVisibilityBan);
 }
 
-void UiMiniStoreIconsPanel::OpenInternal(const ICrossPromoLocationDefiner& location, bool immediately, bool ignoreTimeScale)
+void UiMiniStoreIconsPanel::OpenInternal(const ICrossPromoLocationDefiner& location, bool immediately,
+                                         bool ignoreTimeScale)
 {
     if (_isOpened)
         return;
@@ -37,6 +38,7 @@ void UiMiniStoreIconsPanel::OpenInternal(const ICrossPromoLocationDefiner& locat
     else
         _ui.animations->Open(ignoreTimeScale);
     _ui.canvas->SetTakesTaps(true);
+    BackButtonController::Register(this);
 
     OnOpen.Invoke();
     CrossPromoAnalyticsHelper::DispatchStoreShow(_openedFrom);
@@ -56,6 +58,7 @@ void UiMiniStoreIconsPanel::CloseInternal(bool immediately, bool ignoreTimeScale
         _ui.animations->Close(ignoreTimeScale);
     _ui.canvas->SetTakesTaps(false);
 
+    BackButtonController::Unregister(this);
     OnClose.Invoke();
     if (!_iconClicked)
         CrossPromoAnalyticsHelper::DispatchStoreShowNoAction(_openedFrom);

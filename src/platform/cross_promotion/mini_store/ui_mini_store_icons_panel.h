@@ -4,6 +4,7 @@
 #include "foundation/singletons/singleton_behaviour.h"
 #include "platform/cross_promotion/cross_promo_location_definer.h"
 #include "runtime/event.h"
+#include "ui_toolkit/modals/back_button_controller.h"
 
 namespace Tumbletile
 {
@@ -18,7 +19,7 @@ class UiMiniStoreIconsPanelAnimations;
 class UiMiniStoreIconsPanelInitializer;
 
 /// The mini store, which shows the maker's other games. It keeps the banners away while it is open.
-class UiMiniStoreIconsPanel : public Singletons::SingletonBehaviour<UiMiniStoreIconsPanel>
+class UiMiniStoreIconsPanel : public Singletons::SingletonBehaviour<UiMiniStoreIconsPanel>, public IBackButtonListener
 {
 public:
     struct Wiring
@@ -37,12 +38,17 @@ public:
 
     bool IsOpened() const { return _isOpened; }
 
-    void Open(const ICrossPromoLocationDefiner& location, bool ignoreTimeScale) { OpenInternal(location, false, ignoreTimeScale); }
+    void Open(const ICrossPromoLocationDefiner& location, bool ignoreTimeScale)
+    {
+        OpenInternal(location, false, ignoreTimeScale);
+    }
     void Close(bool ignoreTimeScale) { CloseInternal(false, ignoreTimeScale); }
     void OpenPanel() { Open(EmptyCrossPromoLocationDefiner(), true); }
     void ClosePanel() { Close(true); }
     void OpenInternal(const ICrossPromoLocationDefiner& location, bool immediately, bool ignoreTimeScale);
     void CloseInternal(bool immediately, bool ignoreTimeScale);
+
+    void OnBackButtonPressed() override { ClosePanel(); }
 
 protected:
     void OnAwake() override;

@@ -27,8 +27,12 @@ void UiMiniStoreIconsPanelLayout::Initialize()
 {
     const auto panel = Owner()->Get<UiMiniStoreIconsPanel>();
     panel->OnOpen.Add(this, &UiMiniStoreIconsPanelLayout::AdaptOrientation);
-    if (panel->IsOpened())
-        AdaptOrientation();
+    const auto adaptIfOpen = [this, panel] {
+        if (panel->IsOpened())
+            AdaptOrientation();
+    };
+    Ui::RectTransform::Of(*Owner()).OnResized.Add(this, adaptIfOpen);
+    adaptIfOpen();
 }
 
 void UiMiniStoreIconsPanelLayout::AdaptOrientation()
@@ -104,7 +108,9 @@ void UiMiniStoreIconsPanelLayout::AnimateHeight(float height)
 {
     const auto resize = [content = _ui.content](float value) { content->SetHeight(value); };
     Tweens::Kill(_ui.content);
-    Tweens::Value(_ui.content, _ui.content->Height(), height, FoldSeconds, resize).SetEase(Ease::InOutCubic).SetUnscaled();
+    Tweens::Value(_ui.content, _ui.content->Height(), height, FoldSeconds, resize)
+        .SetEase(Ease::InOutCubic)
+        .SetUnscaled();
 }
 
 }

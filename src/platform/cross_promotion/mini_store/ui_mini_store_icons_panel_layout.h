@@ -7,7 +7,7 @@
 namespace Tumbletile
 {
 
-/// Fits the mini store to the screen each time it opens.
+/// Fits the mini store to the screen each time it opens, and when the window changes while it is open.
 class UiMiniStoreIconsPanelLayout final : public Component
 {
 public:

@@ -9,7 +9,6 @@ namespace Tumbletile
 
 void VipGrantedView::Setup(const VipViewContext& context)
 {
-    VipView::Setup(context);
     _backButton->OnClick.Add(this, &VipGrantedView::OnBack);
     context.vip.OnVipGranted.Add(this, [this](const std::string&, bool isRestore) {
         if (!isRestore)

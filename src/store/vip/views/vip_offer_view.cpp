@@ -13,7 +13,6 @@ namespace Tumbletile
 
 void VipOfferView::Setup(const VipViewContext& context)
 {
-    VipView::Setup(context);
     _market = &context.market;
     context.vip.OnVipGranted.Add(this, [this] {
         if (Owner()->ActiveSelf())
@@ -37,8 +36,13 @@ void VipOfferView::ApplyConfig(const VipConfig& vipConfig)
 
 void VipOfferView::SetSubscriptionText() const
 {
-    const Kit::Text notice = Localized("ml_vip_subtext", "This is an auto-renewable subscription.\nPayment is charged to your {0} account at\nconfirmation. Subscription is renewed unless turned off\nat least 24 hours before the period ends; Accounts will\nbe charged for renewal as well. You may turn it off in\naccount settings.");
-    Kit::SetText(_parts.subscriptionText, notice.With(Application::Platform() == RuntimePlatform::Android ? "Google" : "Apple"));
+    const Kit::Text notice =
+        Localized("ml_vip_subtext",
+                  "This is an auto-renewable subscription.\nPayment is charged to your {0} account at\nconfirmation. "
+                  "Subscription is renewed unless turned off\nat least 24 hours before the period ends; Accounts "
+                  "will\nbe charged for renewal as well. You may turn it off in\naccount settings.");
+    Kit::SetText(_parts.subscriptionText,
+                 notice.With(Application::Platform() == RuntimePlatform::Android ? "Google" : "Apple"));
 }
 
 void VipOfferView::Sell(const Ref<Ui::Button>& button, std::string VipConfig::* productId)

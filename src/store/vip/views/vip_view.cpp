@@ -3,8 +3,6 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas_scaler.h"
-#include "platform/native/native.h"
 
 namespace Tumbletile
 {
@@ -15,16 +13,6 @@ namespace
 constexpr float FadeTime = 0.4f;
 constexpr float AnimationStartingY = -125;
 
-}
-
-void VipView::Setup(const VipViewContext&)
-{
-    SetupViewBasedOnDevice();
-}
-
-void VipView::SetupViewBasedOnDevice() const
-{
-    Owner()->Get<Ui::CanvasScaler>()->SetMatchWidthOrHeight(Native::IsTablet() ? 1.0f : 0.0f);
 }
 
 void VipView::Show(Callback onCloseCallback)

@@ -21,7 +21,7 @@ public:
         Ref<SceneObject> popupAnimatingObject;
     };
 
-    virtual void Setup(const VipViewContext& context);
+    virtual void Setup(const VipViewContext& context) = 0;
 
     /// The callback runs once, when the popup has closed.
     void Show(Callback onCloseCallback);
@@ -36,7 +36,6 @@ protected:
     virtual void OnShown() {}
 
 private:
-    void SetupViewBasedOnDevice() const;
     void Animate(float y, float alpha, Callback onFaded);
     void FinishHiding();
 

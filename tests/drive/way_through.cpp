@@ -22,12 +22,22 @@ constexpr std::string_view NextLevelButtons[] = {
     "AlertNegative",
     "AlertPositive",
     "StorageNoticeOk",
+    "ModalDecline",
+    "MessageConfirm",
+    "PromptClose",
+    "Ok",
+    "SettingsExit",
+    "SupportBack",
+    "CloseAdInspector",
+    "DebugClose",
     "AllowNotifications",
     "DeclineUpdate",
     "CloseLeaderboard",
     "RatingLater",
     "CloseSupport",
     "CloseRating",
+    "SheetCancel",
+    "ShareCancel",
     // Ads.
     "CloseAd",
     // Tutorials.
@@ -47,6 +57,10 @@ constexpr std::string_view NextLevelButtons[] = {
     "PlayButton",
     // Anything else is closed.
     "Close",
+    "PurchaseOk",
+    "MiniStoreClose",
+    "SettingsClose",
+    "VipBack",
     "HomeTab",
     // Nothing else is within reach while a booster is being introduced.
     "Booster1Toggle",

@@ -1,8 +1,17 @@
 // What most files of the game include.
 #include "engine.h"
 
+#include "engine/assets/asset_link.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/json_asset.h"
 #include "engine/scene/template.h"
 #include "engine/scene/waits.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/node.h"
+#include "kit/kit.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
 #include "runtime/json_record.h"
+#include "runtime/ordered_map.h"
+#include "runtime/strings.h"

@@ -112,7 +112,7 @@ Ui::Node Sparkles(Ui::Node parent, Vector2 area)
                        .sprites = {Sprite::Load("effects/sparkle")},
                        .colors = {Color::White(), Palette::Sunlight},
                        .rate = 6,
-                       .loop = true,
+                       .duration = 8,
                        .area = area,
                        .lifetime = {0.6f, 1.1f},
                        .size = {40, 80},

@@ -79,10 +79,15 @@ void Driver::RunFrames(int count)
         Jobs::Settle();
         Clock::Advance(TimeOfFrame(_frames + 1) - TimeOfFrame(_frames));
         ++_frames;
-        World::RunFrame(1.0f / FramesPerSecond);
+        RunFrame();
         if (_stopsAtUncaught)
             CheckUncaught();
     }
+}
+
+void Driver::RunFrame()
+{
+    World::RunFrame(1.0f / FramesPerSecond);
 }
 
 void Driver::RunSeconds(double seconds)

@@ -89,6 +89,9 @@ public:
     /// Makes every frame end in `CheckUncaught`.
     void StopAtUncaught() { _stopsAtUncaught = true; }
 
+protected:
+    virtual void RunFrame();
+
 private:
     void DeliverInput();
     void MonkeyStep();

@@ -6,6 +6,9 @@
 namespace Tumbletile
 {
 
+class FrameMeter;
+class Window;
+
 /// The driver with the whole game under it. Verbs that know the game's screens and services belong here.
 class GameDriver : public Driver
 {
@@ -39,6 +42,21 @@ public:
     void PlayUntil(const std::function<bool()>& condition, const std::string& what,
                    PuzzlePlayer::Aim aim = PuzzlePlayer::Aim::Win);
 
+    /// Throws `StepFailed` if the log holds an error, or the journal a non-fatal report.
+    void CheckClean() const;
+
+    /// Times every frame from now on.
+    void StartMeter();
+
+    /// The time and the memory that this launch has taken, and what the meter has found since the last call.
+    std::string Figures();
+
+    /// Shows one in so many frames in a real window, which takes no input.
+    void Watch(int framesPerPicture);
+
+protected:
+    void RunFrame() override;
+
 private:
     /// Makes a move in the level whenever `tapButton` finds nothing to tap.
     void Proceed(const std::function<bool()>& condition, const std::string& what,
@@ -46,6 +64,10 @@ private:
 
     DriverOptions _options;
     double _slowness = 1;
+    std::shared_ptr<FrameMeter> _meter;
+    std::shared_ptr<Window> _window;
+    int _framesPerPicture = 1;
+    int _framesSincePicture = 0;
 };
 
 }

@@ -142,6 +142,16 @@ constexpr Verb Verbs[] = {
     {"pref KEY", "prints a stored value, or (none)", PrintPref},
     {"expect KEY VALUE", "fails unless that value is stored", ExpectPref},
     {"contains NAME TEXT", "fails unless that file of the data folder contains the text", ExpectInFile},
+    {"clean", "fails if an error has been logged or a non-fatal report made",
+     [](GameDriver& game, Arguments&) { game.CheckClean(); }},
+
+    // Measuring.
+    {"meter", "from now on, times each frame with its draw list and new pictures",
+     [](GameDriver& game, Arguments&) { game.StartMeter(); }, true},
+    {"figures", "prints the time and memory used, and the meter's figures since the last time",
+     [](GameDriver& game, Arguments&) { std::cout << game.Figures() << std::flush; }},
+    {"watch N", "shows every Nth frame in a real window",
+     [](GameDriver& game, Arguments& args) { game.Watch(args.Count()); }, true},
 };
 
 std::string_view NameOf(const Verb& verb)

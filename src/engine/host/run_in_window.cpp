@@ -6,6 +6,7 @@
 #include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_shaper.h"
 #include "runtime/uncaught.h"
 
 #include <chrono>
@@ -56,6 +57,13 @@ void FollowWindow(Launch& launch, const Window& window)
         launch.SetFocused(window.HasFocus());
 }
 
+/// The first frame starts most of the program, so the player gets a picture before it.
+void ShowFirstScene(Window& window)
+{
+    World::On(FramePhase::Layout).InvokeGuarded();
+    Guarded([&] { window.Refresh(); });
+}
+
 void RunFrames(Launch& launch, Window& window)
 {
     FramePacer pacer;
@@ -84,9 +92,11 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
         throw IOException("the game's assets folder is missing");
 
     Launch launch(options);
+    TextShaper::StartLoadingFonts();
     Window window(options.size);
-    Audio::OpenDevice();
     launch.Start(startup);
+    ShowFirstScene(window);
+    Audio::OpenDevice();
     RunFrames(launch, window);
 
     const bool saved = launch.Quit();

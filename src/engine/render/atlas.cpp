@@ -13,8 +13,13 @@ namespace
 {
 
 constexpr int PageSide = 2048;
-constexpr std::size_t SharedPageBudget = 2;
-constexpr std::size_t IdleOwnPageBytes = 12 << 20;
+/// A small screen has small pictures, and a smaller page is quicker to make and to fill again. Four pictures of 256
+/// pixels fit across it with their rims.
+constexpr int SmallPageSide = 1040;
+constexpr float TallestSmallScreen = 1200;
+
+constexpr std::size_t SharedPageBytes = 18 << 20;
+constexpr std::size_t OwnPageBytes = 8 << 20;
 constexpr int LargestSharedArea = 512 * 512;
 constexpr float SmallestSide = 8;
 constexpr float LargestSide = PageSide - 2 * Atlas::Padding;
@@ -47,6 +52,19 @@ Vector2Int PixelsToPaint(const Picture& picture, Vector2 shown)
     };
     const Vector2 needed = PixelsNeeded(picture, shown);
     return {side(needed.x, picture.MostPixels().x), side(needed.y, picture.MostPixels().y)};
+}
+
+bool IsSmallEnoughToShare(Vector2Int area)
+{
+    return area.x * area.y <= LargestSharedArea && std::max(area.x, area.y) <= SmallPageSide;
+}
+
+/// A picture that is large when it first shows is a background, which will not grow, so it gets no pixels to spare.
+Vector2Int PixelsToPaintFirst(const Picture& picture, Vector2 shown)
+{
+    const Vector2 needed = PixelsNeeded(picture, shown);
+    const Vector2Int exact = {Math::CeilToInt(needed.x), Math::CeilToInt(needed.y)};
+    return IsSmallEnoughToShare(exact) ? PixelsToPaint(picture, shown) : exact;
 }
 
 bool Serves(int side, float needed, float shown)
@@ -87,10 +105,16 @@ Bitmap Atlas::Upload::Pixels() const
     return Bitmap::Blank(size + Vector2Int::One() * (2 * Padding));
 }
 
+void Atlas::FitScreen(float pixelsHigh)
+{
+    _hasSmallPages = pixelsHigh <= TallestSmallScreen;
+}
+
 void Atlas::BeginFrame()
 {
-    TrimSharedPages();
-    TrimOwnPages();
+    DropIdlePages(true, SharedPageBytes);
+    DropIdlePages(false, OwnPageBytes);
+    RepackSharedPages();
     ++_frame;
     _addedThisFrame = 0;
     _wantsAnotherFrame = false;
@@ -102,7 +126,10 @@ AtlasRegion Atlas::Place(const std::shared_ptr<const Picture>& picture, Vector2 
     if (!entry && _addedThisFrame >= AddsPerFrame)
         entry = FindStandIn(*picture, shownPixels, grey);
     if (!entry)
-        entry = Add(picture, PixelsToPaint(*picture, shownPixels), grey);
+    {
+        const auto pixelsFor = _entries[picture->Id()].empty() ? PixelsToPaintFirst : PixelsToPaint;
+        entry = Add(picture, pixelsFor(*picture, shownPixels), grey);
+    }
     entry->page->lastFrame = _frame;
     return entry->region;
 }
@@ -170,19 +197,20 @@ const Atlas::Entry* Atlas::Add(const std::shared_ptr<const Picture>& picture, Ve
 
 int Atlas::Reserve(Vector2Int area, Vector2Int& corner)
 {
-    const bool isShared = area.x * area.y <= LargestSharedArea && area.y <= PageSide / 2;
+    const bool isShared = IsSmallEnoughToShare(area);
     for (auto& [number, page] : _pages)
     {
         if (isShared && page.isShared && page.Reserve(area, corner))
             return number;
     }
-    Page page = {.size = isShared ? Vector2Int{PageSide, PageSide} : area, .isShared = isShared};
+    const int side = _hasSmallPages ? SmallPageSide : PageSide;
+    Page page = {.size = isShared ? Vector2Int{side, side} : area, .isShared = isShared};
     page.Reserve(area, corner);
     _pages.emplace(_nextPage, std::move(page));
     return _nextPage++;
 }
 
-void Atlas::TrimSharedPages()
+void Atlas::RepackSharedPages()
 {
     std::vector<int> shared;
     for (const auto& [number, page] : _pages)
@@ -197,28 +225,28 @@ void Atlas::TrimSharedPages()
         _sharedPagesNeeded = shared.size();
         _wasEmptied = false;
     }
-    if (shared.size() <= std::max(SharedPageBudget, _sharedPagesNeeded + 1))
+    if (shared.size() <= _sharedPagesNeeded + (_hasSmallPages ? 5 : 1))
         return;
     for (const int number : shared)
         Drop(number);
     _wasEmptied = true;
 }
 
-void Atlas::TrimOwnPages()
+void Atlas::DropIdlePages(bool shared, std::size_t budget)
 {
-    std::vector<int> idle;
+    std::vector<int> pages;
     for (const auto& [number, page] : _pages)
     {
-        if (!page.isShared && page.lastFrame < _frame)
-            idle.push_back(number);
+        if (page.isShared == shared)
+            pages.push_back(number);
     }
-    std::ranges::sort(idle, std::greater(), [&](int number) { return _pages.at(number).lastFrame; });
+    std::ranges::sort(pages, std::greater(), [&](int number) { return _pages.at(number).lastFrame; });
 
     std::size_t bytes = 0;
-    for (const int number : idle)
+    for (const int number : pages)
     {
         bytes += _pages.at(number).ByteCount();
-        if (bytes > IdleOwnPageBytes)
+        if (bytes > budget && _pages.at(number).lastFrame < _frame)
             Drop(number);
     }
 }

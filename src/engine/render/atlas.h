@@ -47,6 +47,9 @@ public:
         Bitmap Pixels() const;
     };
 
+    /// Chooses the size of the pages that are made from now on.
+    void FitScreen(float pixelsHigh);
+
     /// May drop pages, which ends all regions handed out before.
     void BeginFrame();
     AtlasRegion Place(const std::shared_ptr<const Picture>& picture, Vector2 shownPixels, bool grey);
@@ -59,6 +62,8 @@ public:
     /// Page numbers are never used twice.
     bool HasPage(int page) const { return _pages.contains(page); }
     Vector2Int PageSize(int page) const { return _pages.at(page).size; }
+    /// A large picture has a page to itself.
+    bool IsShared(int page) const { return _pages.at(page).isShared; }
     std::size_t ByteCount() const;
 
     void Clear();
@@ -95,8 +100,9 @@ private:
     const Entry* FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey);
     const Entry* Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
     int Reserve(Vector2Int area, Vector2Int& corner);
-    void TrimSharedPages();
-    void TrimOwnPages();
+    void DropIdlePages(bool shared, std::size_t budget);
+    /// Starts afresh when the pictures in use lie scattered over too many pages.
+    void RepackSharedPages();
     void Drop(int page);
 
     std::map<int, Page> _pages;
@@ -106,6 +112,7 @@ private:
     int _nextPage = 0;
     std::size_t _sharedPagesNeeded = 0;
     int _addedThisFrame = 0;
+    bool _hasSmallPages = false;
     bool _wasEmptied = true;
     bool _wantsAnotherFrame = false;
 };

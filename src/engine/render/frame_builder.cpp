@@ -28,6 +28,7 @@ void DrawAll(DrawList& list, const Matrix& view, const std::vector<Renderer*>& r
 
 const DrawList& FrameBuilder::Build(float density)
 {
+    _atlas.FitScreen(Screen::Size().y * density);
     _atlas.BeginFrame();
     _list.Begin(Screen::Size(), density);
     for (const Camera* camera : Camera::Active())

@@ -25,6 +25,9 @@ public:
     /// Painting it larger than this adds no detail.
     virtual Vector2 MostPixels() const { return {Math::Infinity, Math::Infinity}; }
 
+    /// False for one that uses the fonts, which belong to the main thread.
+    virtual bool PaintsOnAnyThread() const { return false; }
+
     /// Paints from (0, 0), its upper left corner, to `Size()`.
     virtual void PaintTo(cairo_t* canvas) const = 0;
 

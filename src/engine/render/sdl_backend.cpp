@@ -19,6 +19,13 @@ SDL_Color ToSdl(Color color)
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+Vector2Int SizeOf(SDL_Texture* texture)
+{
+    Vector2Int size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
 void SetDrawColor(SDL_Renderer* renderer, Color color)
 {
     const SDL_Color bytes = ToSdl(color);
@@ -53,26 +60,24 @@ void SdlBackend::DrawFrame(Vector2Int corner, int density)
 void SdlBackend::UpdateTextures()
 {
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
-    for (const Atlas::Upload& upload : GetAtlas().TakeUploads())
+    for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas()))
     {
-        const Bitmap bitmap = upload.Pixels();
-        const SDL_Rect area = {upload.corner.x, upload.corner.y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(TextureOf(upload.page), &area, bitmap.pixels.data(), bitmap.width * 4);
+        const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);
     }
 }
 
-SDL_Texture* SdlBackend::TextureOf(int page)
+SDL_Texture* SdlBackend::TextureOf(int page, Vector2Int size)
 {
-    if (const auto found = _textures.find(page); found != _textures.end())
+    if (const auto found = _textures.find(page); found != _textures.end() && SizeOf(found->second.get()) == size)
         return found->second.get();
 
-    const Vector2Int size = GetAtlas().PageSize(page);
     auto texture = Own<SDL_DestroyTexture>(
         SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!texture)
         throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return _textures.emplace(page, std::move(texture)).first->second.get();
+    return _textures.insert_or_assign(page, std::move(texture)).first->second.get();
 }
 
 void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, float density)
@@ -89,7 +94,7 @@ void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, float dens
                                 ToSdl(vertex.color),
                                 {Math::Clamp01(vertex.uv.x), Math::Clamp01(vertex.uv.y)}});
         }
-        SDL_Texture* texture = TextureOf(batch.page);
+        SDL_Texture* texture = _textures.at(batch.page).get();
         SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(Handle(), texture, vertices.data(), batch.indexCount, nullptr, 0);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/frame_builder.h"
 #include "engine/render/owned.h"
+#include "engine/render/page_painter.h"
 
 #include <map>
 
@@ -21,17 +22,21 @@ public:
     SDL_Renderer* Handle() const { return _renderer.get(); }
     Atlas& GetAtlas() { return _frames.GetAtlas(); }
 
+    /// Whether some picture is not yet as sharp as it will be.
+    bool WantsAnotherFrame() { return GetAtlas().WantsAnotherFrame() || _painter.IsBusy(); }
+
     /// Draws the world with the screen's upper left corner at `corner`, and `density` pixels to one of the screen's.
     void DrawFrame(Vector2Int corner, int density);
 
 private:
     void UpdateTextures();
-    SDL_Texture* TextureOf(int page);
+    SDL_Texture* TextureOf(int page, Vector2Int size);
     void DrawBatches(const DrawList& list, Vector2 lowerLeft, float density);
 
     Owned<SDL_Renderer> _renderer;
     std::map<int, Owned<SDL_Texture>> _textures;
     FrameBuilder _frames;
+    PagePainter _painter;
 };
 
 }

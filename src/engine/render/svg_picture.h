@@ -14,6 +14,7 @@ public:
     /// Throws `FormatException` when the root element gives no size.
     explicit SvgPicture(std::string svg);
 
+    bool PaintsOnAnyThread() const override { return true; }
     void PaintTo(cairo_t* canvas) const override;
 
 private:

@@ -28,7 +28,7 @@ void WindowPresenter::Present()
     const Vector2Int output = OutputSize();
     _backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2}, 1);
     SDL_RenderPresent(_backend->Handle());
-    if (_backend->GetAtlas().WantsAnotherFrame())
+    if (_backend->WantsAnotherFrame())
         World::MarkChanged();
 }
 

@@ -313,6 +313,11 @@ private:
 
 }
 
+void TextShaper::StartLoadingFonts()
+{
+    SharedContext();
+}
+
 TextShaper::TextShaper(std::string_view text, const TextStyle& style)
     : _style(style), _text(Read(text, style)), _layout(Own<g_object_unref>(pango_layout_new(SharedContext())))
 {

@@ -13,6 +13,9 @@ namespace Tumbletile
 class TextShaper
 {
 public:
+    /// Lets Pango list the fonts on its own thread while the caller does something else.
+    static void StartLoadingFonts();
+
     TextShaper(std::string_view text, const TextStyle& style);
 
     /// Breaks lines only between words, so a long word sticks out.

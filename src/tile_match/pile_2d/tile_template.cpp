@@ -38,7 +38,8 @@ Ref<SceneObject> BuildTwinkle(const Ref<SceneObject>& tile)
     object->Add<ParticleEmitter>({
         .sprites = {Sprite::Load("effects/sparkle")},
         .rate = 3,
-        .loop = true,
+        // Not for ever, or a level that nobody touches would never stop being drawn.
+        .duration = 8,
         .radius = {0.5f, 0.9f},
         .lifetime = 0.8f,
         .size = {0.5f, 0.8f},

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/page_painter.h"
 #include "engine/render/picture.h"
 #include "runtime/exception.h"
 
@@ -95,6 +96,38 @@ TEST(AtlasTest, AGrowingSpriteIsPaintedOnlyAFewTimes)
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     EXPECT_LE(uploads.size(), 12u);
     EXPECT_GE(uploads.back().size.x, 200);
+}
+
+TEST(AtlasTest, APictureThatKeepsShowingIsNotRepaintedWhileOthersComeAndGo)
+{
+    const Sprite kept = Sprite::Compose({1, 1}, {});
+    Atlas atlas;
+    atlas.FitScreen(960);
+    const int page = atlas.Place(kept.GetPicture(), {100, 100}, false).page;
+    for (int frame = 0; frame < 500; ++frame)
+    {
+        atlas.BeginFrame();
+        ASSERT_EQ(atlas.Place(kept.GetPicture(), {100, 100}, false).page, page);
+        atlas.Place(Sprite::Compose({1, 1}, {}).GetPicture(), {250, 250}, false);
+        ASSERT_LT(atlas.ByteCount(), 25u << 20);
+    }
+}
+
+TEST(PagePainterTest, ABackgroundIsDraftedAtOnceAndFinishedLater)
+{
+    Atlas atlas;
+    PagePainter painter;
+    const int page = atlas.Place(Svg("width='100' height='100'").GetPicture(), {600, 1000}, false).page;
+    std::vector<PagePainter::Patch> patches = painter.Paint(atlas);
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_LT(patches[0].pixels.width, 200);
+
+    while (painter.IsBusy())
+        patches = painter.Paint(atlas);
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].page, page);
+    EXPECT_EQ(patches[0].textureSize, (Vector2Int{602, 1002}));
+    EXPECT_EQ(patches[0].pixels.width, 602);
 }
 
 TEST(AtlasTest, StaysBoundedAndDoesNotRepaintAFrameThatNeedsManyPages)

@@ -1,0 +1,96 @@
+#include "device/journal.h"
+#include "drive/frame_meter.h"
+#include "drive/game_driver.h"
+#include "engine/host/window.h"
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "engine/storage/data_folder.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace Tumbletile
+{
+namespace
+{
+
+double ResidentMegabytes()
+{
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+std::vector<std::string> LoggedErrors()
+{
+    std::vector<std::string> errors;
+    std::istringstream log(DataFolder::Read("game.log.1").value_or("") + DataFolder::Read("game.log").value_or(""));
+    for (std::string line; std::getline(log, line);)
+    {
+        for (const char* tag : {" assert: ", " error: ", " exception: "})
+        {
+            // The tag follows the date and the time.
+            if (line.find(tag) == line.find(' ', line.find(' ') + 1) && Strings::Contains(line, tag))
+                errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+}
+
+void GameDriver::CheckClean() const
+{
+    std::vector<std::string> complaints = LoggedErrors();
+    for (const Json& report : Device::Journal::Read("crash_reports"))
+    {
+        if (report["kind"].AsString() == "non_fatal")
+            complaints.push_back(report.ToString());
+    }
+    if (!complaints.empty())
+        throw StepFailed(Join("\n", complaints));
+}
+
+void GameDriver::StartMeter()
+{
+    _meter = std::make_shared<FrameMeter>();
+}
+
+std::string GameDriver::Figures()
+{
+    const double processorSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    std::string figures = Format("{0:0} game seconds in {1:0.0} processor seconds, {2:0.0} MB resident\n",
+                                 Time::Unscaled(), processorSeconds, ResidentMegabytes());
+    if (_meter)
+        figures += _meter->TakeReport() + "\n";
+    return figures;
+}
+
+void GameDriver::Watch(int framesPerPicture)
+{
+    if (!_window)
+        _window = std::make_shared<Window>(PixelSize{Screen::Width(), Screen::Height()});
+    _framesPerPicture = framesPerPicture;
+}
+
+void GameDriver::RunFrame()
+{
+    if (_meter)
+        _meter->Measure([this] { Driver::RunFrame(); });
+    else
+        Driver::RunFrame();
+
+    if (_window && ++_framesSincePicture >= _framesPerPicture)
+    {
+        _framesSincePicture = 0;
+        _window->Refresh();
+    }
+}
+
+}

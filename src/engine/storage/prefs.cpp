@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <mutex>
+#include <set>
 
 namespace Tumbletile::Prefs
 {
@@ -24,6 +25,7 @@ struct Store
     std::mutex mutex;
     Tables values;
     Tables pending;
+    std::set<std::string> reportedKeys;
     std::unique_ptr<PrefsFiles> files;
     Condition condition = Condition::Sound;
     bool flushRequested = false;
@@ -49,13 +51,26 @@ std::optional<Value> Read(Table table, std::string_view key)
     return row == rows.end() ? std::nullopt : row->second;
 }
 
+void ReportWrongTypeOnce(std::string_view key)
+{
+    Store& store = TheStore();
+    std::unique_lock lock(store.mutex);
+    const bool isNew = store.reportedKeys.emplace(key).second;
+    lock.unlock();
+    if (isNew)
+        Log::Warning("The stored value \"" + std::string(key) + "\" is of the wrong type, and counts as absent.");
+}
+
 template <class T>
 std::optional<T> ReadAs(Table table, std::string_view key)
 {
     auto value = Read(table, key);
-    if (!value || !std::holds_alternative<T>(*value))
+    if (!value)
         return std::nullopt;
-    return std::get<T>(std::move(*value));
+    if (T* typed = std::get_if<T>(&*value))
+        return std::move(*typed);
+    ReportWrongTypeOnce(key);
+    return std::nullopt;
 }
 
 /// Returns whether the rows changed.

@@ -19,7 +19,7 @@ using Value = std::variant<std::int64_t, double, std::string>;
 
 bool HasKey(std::string_view key);
 
-/// A key that is absent, or holds another type, reads as the fallback.
+/// A key that is absent, or holds another type, reads as the fallback; the latter is logged once.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");

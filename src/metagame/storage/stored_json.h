@@ -13,16 +13,15 @@ namespace Tumbletile
 
 void ReportUnreadableRecord(std::string_view key, std::exception_ptr error);
 
-/// The record under a preference key. Text that cannot be read is reported, and counts as absent like an empty one.
+/// The record under a preference key. A value that cannot be read is reported, and counts as absent.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key)
 {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty())
+    if (!Prefs::HasKey(key))
         return std::nullopt;
     try
     {
-        return FromJsonText<std::optional<Record>>(text);
+        return FromJsonText<std::optional<Record>>(Prefs::GetString(key));
     }
     catch (const Exception&)
     {

@@ -1,0 +1,141 @@
+#include "challenges/chests/chest_challenge_data_manager.h"
+#include "engine/storage/data_folder.h"
+#include "metagame/lives_bank/lives_bank_controller.h"
+#include "runtime/format.h"
+#include "store/store_test.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr int Level = 22;
+constexpr int StartingCoins = 500;
+
+std::string FolderOfSave(int index)
+{
+    return Format("saves/{0}", index);
+}
+
+/// The stored values that say what the player has and has paid for.
+std::string Possessions()
+{
+    std::string text = Prefs::GetRecord("billing").value_or("");
+    for (const std::string& key : Prefs::Keys())
+    {
+        if (key.ends_with("_InventoryItem") || key == UserData::Data::GameDataCacheKey ||
+            key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY)
+            text += *Prefs::Describe(key);
+    }
+    return text;
+}
+
+/// From now on, copies the files that a kill would leave behind, after each frame that changes the possessions.
+void KeepSaves()
+{
+    const auto keep = [count = 0, kept = std::string()]() mutable {
+        if (std::string now = Possessions(); std::exchange(kept, now) != now)
+        {
+            for (const std::string name : {"prefs.db", "prefs.db-wal"})
+            {
+                const std::string copy = DataFolder::PathOf(FolderOfSave(count) + "/" + name);
+                std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+                std::filesystem::copy_file(DataFolder::PathOf(name), copy);
+            }
+            ++count;
+        }
+    };
+    World::On(FramePhase::Commit).Add(keep);
+}
+
+/// A frame is stored whole or not at all, so a kill at any moment of a journey leaves one of a few saves. These tests
+/// launch the game from every one of them.
+class KillTest : public StoreTest
+{
+protected:
+    /// `journey` calls `KeepSaves`. `isDone` checks the game as it is found on the home screen after a kill, and says
+    /// whether the journey counts as made: it must not at the first save, and must at the last.
+    void KillThroughout(const std::function<void()>& journey, const std::function<bool()>& isDone)
+    {
+        EarlierLaunch(journey, Ending::Kill);
+
+        std::vector<std::string> saves;
+        while (DataFolder::Exists(FolderOfSave(std::ssize(saves))))
+            saves.push_back(DataFolder::PathOf(FolderOfSave(std::ssize(saves))));
+        ASSERT_GE(saves.size(), 2u);
+
+        for (const std::string& save : saves)
+        {
+            SCOPED_TRACE(save);
+            Options().launch.dataPath = save;
+            EarlierLaunch([&] {
+                Relaunch();
+                const bool done = isDone();
+                if (save == saves.front() || save == saves.back())
+                    EXPECT_EQ(done, save == saves.back());
+            });
+        }
+    }
+};
+
+TEST_F(KillTest, AWinAndTheChestThatItFillsCountOnce)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
+                         R"({"currentChestLevels": 9, "lastLevelWhichOpenedLevelChest": 20})");
+        LaunchAtHome(Level);
+        PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
+        KeepSaves();
+        Play(1);
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool won = Hub().GlobalLevelIndex() == Level + 1;
+        EXPECT_EQ(Hub().LivesCount(), won ? 5 : 4);
+        EXPECT_EQ(ChestChallengeDataManager::Get()->GetCurrentChestLevels(), won ? 0 : 9);
+        // No two of the chest's prizes add up to a third.
+        const std::vector<int> prizes = won ? std::vector{60, 100, 150} : std::vector{0};
+        EXPECT_THAT(prizes, testing::Contains(Coins() - StartingCoins));
+        return won;
+    });
+}
+
+TEST_F(KillTest, APackIsGrantedExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        LaunchWithMarket(Level);
+        KeepSaves();
+        Tap("StoreTab");
+        Buy("Buy_coins_1");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 300 : 0));
+        return charged;
+    });
+}
+
+TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
+{
+    const auto journey = [&] {
+        LaunchAtHome(Level);
+        SetAmount("lives", 2);
+        KeepSaves();
+        Tap("LivesTab");
+        Tap("UseLife");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        EXPECT_EQ(Hub().LivesCount() + LivesBankController::Get()->HeldCount(), 2 + 3);
+        return Hub().LivesCount() == 3;
+    });
+}
+
+}
+}

@@ -56,6 +56,20 @@ TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
     Until("FooterAd");
 }
 
+TEST_F(NoAdsTest, ARestoredBundleBringsNoCoinsEvenIfTheLogOfPurchasesIsLost)
+{
+    EarlierLaunch([&] {
+        LaunchWithOffer();
+        Tap("StoreTab");
+        Buy("Buy_no_ads_with_coins");
+        Prefs::SetString(MarketMementoHolder::SaveKey, "rubbish");
+    });
+
+    Relaunch();
+    EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 1u);
+    EXPECT_EQ(Coins(), 2000);
+}
+
 /// The taps that lead to the store's sheet, and the coins that come with the removal.
 struct Road
 {

@@ -58,7 +58,7 @@ void ReportWrongTypeOnce(std::string_view key)
     const bool isNew = store.reportedKeys.emplace(key).second;
     lock.unlock();
     if (isNew)
-        Log::Warning("The stored value \"" + std::string(key) + "\" is of the wrong type, and counts as absent.");
+        Log::Error("The stored value \"" + std::string(key) + "\" is of the wrong type, and counts as absent.");
 }
 
 template <class T>

@@ -20,6 +20,9 @@ namespace
 
 constexpr const char* GrantedCountKey = "GrantedPurchasesCount";
 
+/// In place of a count: whatever the log holds by the next grant has been granted before.
+constexpr int AllThatIsLogged = -1;
+
 using Entries = std::span<const MarketMementoHolder::Memento>;
 
 Entries LifetimeLog()
@@ -63,7 +66,10 @@ void GrantGoodsOf(const std::string& productId)
 
 void StartCounting()
 {
-    Prefs::SetInt(GrantedCountKey, GrantedCount());
+    // A lost log fills again with what the store restores, whose goods the player has had already.
+    const int stored = Prefs::GetInt(GrantedCountKey);
+    const bool isLogLost = stored == AllThatIsLogged || stored > std::ssize(LifetimeLog());
+    Prefs::SetInt(GrantedCountKey, isLogLost ? AllThatIsLogged : GrantedCount());
 }
 
 void Grant()

@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/inspect.h"
 #include "scenes/home_test.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -42,22 +43,11 @@ protected:
         RunSeconds(0.3);
         for (const char* cover : {"InterstitialAd", "RewardedAd", "AdBlocker", "MainlibLoadingScreen"})
             EXPECT_FALSE(Shows(cover)) << cover;
-        EXPECT_FALSE(AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, AdVisibilityBanManager::FullscreenAdVisibilityBan()));
+        EXPECT_FALSE(
+            AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, AdVisibilityBanManager::FullscreenAdVisibilityBan()));
         EXPECT_GT(Audio::MasterVolume(), 0);
         EXPECT_EQ(Time::Scale(), 1);
     }
 };
-
-/// The parameters of each event of that name in the analytics journal.
-inline std::vector<Json> SentEvents(std::string_view name)
-{
-    std::vector<Json> sent;
-    for (const Json& entry : Device::Journal::Read("analytics"))
-    {
-        if (entry["event"].AsString() == name)
-            sent.push_back(entry["params"]);
-    }
-    return sent;
-}
 
 }

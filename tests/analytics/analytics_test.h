@@ -6,6 +6,7 @@
 #include "foundation/threading/thread_manager.h"
 #include "runtime/ordered_map.h"
 #include "support/engine_test.h"
+#include "support/game_journals.h"
 
 #include <gmock/gmock.h>
 
@@ -60,9 +61,8 @@ inline std::vector<std::string> Sent(std::string_view service)
 inline std::vector<std::string> AllParametersOf(std::string_view service, std::string_view event)
 {
     std::vector<std::string> texts;
-    for (const auto& entry : Device::Journal::Read("analytics"))
-        if (entry["service"].AsString() == service && entry["event"].AsString() == event)
-            texts.push_back(entry["params"].ToString());
+    for (const Json& parameters : SentEvents(event, service))
+        texts.push_back(parameters.ToString());
     return texts;
 }
 
@@ -79,10 +79,8 @@ inline Json PropertyOf(std::string_view service, std::string_view name)
 /// Of the first such event.
 inline Json ParametersOf(std::string_view service, std::string_view event)
 {
-    for (const auto& entry : Device::Journal::Read("analytics"))
-        if (entry["service"].AsString() == service && entry["event"].AsString() == event)
-            return entry["params"];
-    return {};
+    const auto sent = SentEvents(event, service);
+    return sent.empty() ? Json() : sent.front();
 }
 
 class AnalyticsTest : public EngineTest

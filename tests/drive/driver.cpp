@@ -186,7 +186,7 @@ void Driver::Type(const std::string& text)
 
 void Driver::Monkey(int steps)
 {
-    for (int step = 0; step < steps && !Application::IsQuitRequested(); ++step)
+    for (int step = 0; step < steps; ++step)
     {
         MonkeyStep();
         RunFrames(_monkey.Next(1, FramesPerSecond / 3));

@@ -3,8 +3,8 @@
 #include "analytics/api/analytics.h"
 #include "app/wiring/analytics.h"
 #include "app_core/events/event_manager.h"
-#include "device/journal.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -15,18 +15,6 @@ namespace
 std::string TextOf(const Json& value)
 {
     return value.IsString() ? value.AsString() : value.ToString();
-}
-
-/// The parameters of each such event, as the backend got them.
-std::vector<Json> Sent(std::string_view event)
-{
-    std::vector<Json> sent;
-    for (const Json& entry : Device::Journal::Read("analytics"))
-    {
-        if (entry["service"] == Json("firebase") && entry["event"].AsString() == event)
-            sent.push_back(entry["params"]);
-    }
-    return sent;
 }
 
 TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
@@ -47,11 +35,11 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     view.Decline();
     RunSeconds(1);
 
-    const Json start = Sent("zq_level_start").at(0);
+    const Json start = SentEvents("zq_level_start").at(0);
     EXPECT_EQ(TextOf(start["level_index"]), "12");
     EXPECT_EQ(TextOf(start["booster1_remaining"]), "2");
 
-    const auto ends = Sent("zq_level_end");
+    const auto ends = SentEvents("zq_level_end");
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(TextOf(ends[0]["end_reason"]), "failed_bar");
     EXPECT_EQ(TextOf(ends[0]["lives_remaining"]), "5");

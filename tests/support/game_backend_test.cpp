@@ -3,7 +3,6 @@
 #include "app_core/backend/firebase_core.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
-#include "device/journal.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/threading/thread_manager.h"
 
@@ -30,17 +29,6 @@ void BackendTest::Fetch(std::string_view remoteConfig)
     Skip(RemoteConfig::Instance().ConfigCache().TotalSeconds());
     RemoteConfig::Instance().BringOnlineAsync();
     RunUntilAnnounced();
-}
-
-std::vector<std::string> BackendTest::CrashReports(std::string_view kind, std::string_view name)
-{
-    std::vector<std::string> texts;
-    for (const Json& entry : Device::Journal::Read("crash_reports"))
-    {
-        if (entry["kind"].AsString() == kind && entry["name"].AsString() == name)
-            texts.push_back(entry["text"].AsString());
-    }
-    return texts;
 }
 
 void BackendTest::RunUntilAnnounced()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/engine_test.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
 
 namespace Tumbletile
@@ -17,9 +18,6 @@ protected:
 
     /// A later fetch, once the cache has expired.
     void Fetch(std::string_view remoteConfig);
-
-    /// The texts in the crash reporter's journal of this kind and name, oldest first.
-    static std::vector<std::string> CrashReports(std::string_view kind, std::string_view name = "");
 
     LogRecorder log;
 

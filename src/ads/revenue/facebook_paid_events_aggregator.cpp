@@ -6,11 +6,13 @@
 namespace Tumbletile
 {
 
-void FacebookPaidEventsAggregator::PaidData::Fields(JsonFields& field) { field("TotalMicros", totalMicros); }
+void FacebookPaidEventsAggregator::PaidData::Fields(JsonFields& field)
+{
+    field("TotalMicros", totalMicros);
+}
 
 FacebookPaidEventsAggregator::FacebookPaidEventsAggregator(IFacebookManager& facebookManager)
-    : AFacebookAggregator(facebookManager),
-      _data(OrEmptyIfDamaged(PrefsKey, [] { return DataCache::LoadData<PaidData>(PrefsKey); }).value_or(PaidData()))
+    : AFacebookAggregator(facebookManager), _data(LoadUnlessDamaged<PaidData>(PrefsKey).value_or(PaidData()))
 {
 }
 
@@ -31,6 +33,9 @@ bool FacebookPaidEventsAggregator::EvaluateAndSendEvent(bool force)
     return true;
 }
 
-std::string FacebookPaidEventsAggregator::PrintData() const { return DataCache::Serialize(_data, true); }
+std::string FacebookPaidEventsAggregator::PrintData() const
+{
+    return DataCache::Serialize(_data, true);
+}
 
 }

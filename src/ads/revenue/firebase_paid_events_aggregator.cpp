@@ -21,7 +21,7 @@ void FirebasePaidEventsAggregator::PaidData::Fields(JsonFields& field)
 
 void FirebasePaidEventsAggregator::OnCreate()
 {
-    _data = OrEmptyIfDamaged(PrefsKey, [] { return DataCache::LoadData<PaidData>(PrefsKey); }).value_or(PaidData());
+    _data = LoadUnlessDamaged<PaidData>(PrefsKey).value_or(PaidData());
 }
 
 void FirebasePaidEventsAggregator::UpdateConfiguration(const AdRevenueRemoteConfigData& data)

@@ -2,9 +2,9 @@
 
 #include "app_core/events/event_manager.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache.h"
-#include "engine/storage/prefs.h"
 
 namespace Tumbletile
 {
@@ -30,14 +30,17 @@ AdsStats::Counts ParseLegacyCounts(const std::string& text)
     const auto legacy = FromJsonText<SerialDic>(text);
     if (legacy.keys.size() != legacy.values.size())
     {
-        throw InvalidDataException(Format("There are {0} keys and {1} values after deserialization. Make sure that both key and value types are serializable.", legacy.keys.size(), legacy.values.size()));
+        throw InvalidDataException(Format("There are {0} keys and {1} values after deserialization. Make sure that "
+                                          "both key and value types are serializable.",
+                                          legacy.keys.size(), legacy.values.size()));
     }
 
     AdsStats::Counts counts;
     for (std::size_t index = 0; index < legacy.keys.size(); ++index)
     {
         if (!IsDefined(legacy.keys[index]))
-            throw InvalidDataException(Format("Error migrating old ZQAdType to new one, for value: {0}", legacy.keys[index]));
+            throw InvalidDataException(
+                Format("Error migrating old ZQAdType to new one, for value: {0}", legacy.keys[index]));
         counts.Add(legacy.keys[index], legacy.values[index]);
     }
     return counts;
@@ -64,7 +67,7 @@ AdsStats::Counts LoadCounts(std::string_view legacyPath, std::string_view key)
     if (DataFolder::Exists(legacyPath))
         MigrateLegacyFile(legacyPath, key);
 
-    auto counts = OrEmptyIfDamaged(key, [&] { return DataCache::LoadData<AdsStats::Counts>(key); }).value_or(AdsStats::Counts());
+    auto counts = LoadUnlessDamaged<AdsStats::Counts>(key).value_or(AdsStats::Counts());
     for (const ZQAdType counted : {ZQAdType::Interstitial, ZQAdType::MediumRect, ZQAdType::RewardedVideo})
         counts.TryAdd(counted, 0);
     return counts;
@@ -87,14 +90,17 @@ float Ratio(int shown, int desired)
 
 AdsStats::AdsStats(bool shouldRegisterEvents)
     : _desiredImpressionsByAdType(LoadCounts(DesiredImpressionsPath, DesiredImpressionsPrefs)),
-      _impressionsByAdType(LoadCounts(ImpressionsPath, ImpressionsPrefs)), _cumulativeLtv(DataCache::GetLong(CumulativeLtvKey))
+      _impressionsByAdType(LoadCounts(ImpressionsPath, ImpressionsPrefs)),
+      _cumulativeLtv(DataCache::GetLong(CumulativeLtvKey))
 {
     if (!shouldRegisterEvents)
         return;
 
     EventManager& hub = EventManager::Instance();
-    hub.OnDesiredImpressionInterstitial.Add(this, [this] { RegisterDesiredImpressionOfAdType(ZQAdType::Interstitial); });
-    hub.OnDesiredImpressionRewardedVideo.Add(this, [this] { RegisterDesiredImpressionOfAdType(ZQAdType::RewardedVideo); });
+    hub.OnDesiredImpressionInterstitial.Add(this,
+                                            [this] { RegisterDesiredImpressionOfAdType(ZQAdType::Interstitial); });
+    hub.OnDesiredImpressionRewardedVideo.Add(this,
+                                             [this] { RegisterDesiredImpressionOfAdType(ZQAdType::RewardedVideo); });
     hub.OnImpressionInterstitial.Add(this, [this] { RegisterImpressionOfAdType(ZQAdType::Interstitial); });
     hub.OnImpressionRewardedVideo.Add(this, [this] { RegisterImpressionOfAdType(ZQAdType::RewardedVideo); });
     hub.OnAdPaidEvent.Add(this, &AdsStats::OnAdPaidEvent);
@@ -120,20 +126,35 @@ void AdsStats::ResetShowRatioOfAdType(ZQAdType adType)
     DataCache::SaveData(ImpressionsPrefs, _impressionsByAdType);
 }
 
-int AdsStats::GetTotalDesiredImpressionsOfAdType(ZQAdType adType) const { return _desiredImpressionsByAdType.at(adType); }
+int AdsStats::GetTotalDesiredImpressionsOfAdType(ZQAdType adType) const
+{
+    return _desiredImpressionsByAdType.at(adType);
+}
 
-int AdsStats::GetTotalImpressionsOfAdType(ZQAdType adType) const { return _impressionsByAdType.at(adType); }
+int AdsStats::GetTotalImpressionsOfAdType(ZQAdType adType) const
+{
+    return _impressionsByAdType.at(adType);
+}
 
-int AdsStats::GetDesiredImpressionOfAllAds() const { return Sum(_desiredImpressionsByAdType); }
+int AdsStats::GetDesiredImpressionOfAllAds() const
+{
+    return Sum(_desiredImpressionsByAdType);
+}
 
-int AdsStats::GetImpressionsOfAllAds() const { return Sum(_impressionsByAdType); }
+int AdsStats::GetImpressionsOfAllAds() const
+{
+    return Sum(_impressionsByAdType);
+}
 
 float AdsStats::GetSuccessShowRatioOfAdType(ZQAdType adType) const
 {
     return Ratio(GetTotalImpressionsOfAdType(adType), GetTotalDesiredImpressionsOfAdType(adType));
 }
 
-float AdsStats::GetSuccessShowRatioOfAllAds() const { return Ratio(GetImpressionsOfAllAds(), GetDesiredImpressionOfAllAds()); }
+float AdsStats::GetSuccessShowRatioOfAllAds() const
+{
+    return Ratio(GetImpressionsOfAllAds(), GetDesiredImpressionOfAllAds());
+}
 
 void AdsStats::SetCumulativeLtv(std::int64_t micros)
 {

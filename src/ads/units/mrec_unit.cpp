@@ -2,6 +2,7 @@
 
 #include "ads/admob/admob_bridge.h"
 #include "app_core/events/event_manager.h"
+#include "engine/math/scalar.h"
 #include "engine/render/screen.h"
 #include "runtime/rounding.h"
 
@@ -30,7 +31,7 @@ void MrecUnit::SetPosition(int x, int y, bool shouldTransposePivotOnTopLeft)
 void MrecUnit::SetPositionBasedOnPercentage(float horizontal, float vertical)
 {
     const Vector2 freeDp = Screen::Size() / AdmobBridge::Instance().DeviceDensity() - Vector2{MrecWidth, MrecHeight};
-    SetPosition(TruncateToInt(RoundHalfToEven(freeDp.x * horizontal)), TruncateToInt(RoundHalfToEven(freeDp.y * vertical)), false);
+    SetPosition(Math::RoundToInt(freeDp.x * horizontal), Math::RoundToInt(freeDp.y * vertical), false);
 }
 
 bool MrecUnit::ShowMediumRectWithPercentageOfScreen(float horizontal, float vertical)
@@ -40,9 +41,15 @@ bool MrecUnit::ShowMediumRectWithPercentageOfScreen(float horizontal, float vert
     return true;
 }
 
-void MrecUnit::HandleOnAdOpening() { EventManager::Instance().EmitClickMrec(); }
+void MrecUnit::HandleOnAdOpening()
+{
+    EventManager::Instance().EmitClickMrec();
+}
 
-void MrecUnit::EmitShowImpression() { EventManager::Instance().EmitImpressionMrec(); }
+void MrecUnit::EmitShowImpression()
+{
+    EventManager::Instance().EmitImpressionMrec();
+}
 
 void MrecUnit::AfterSetVisibility(bool hasChanged)
 {

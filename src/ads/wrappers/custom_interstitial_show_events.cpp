@@ -6,7 +6,10 @@
 namespace Tumbletile
 {
 
-void CustomInterstitialShowEvents::Data::Fields(JsonFields& field) { field("EventCounters", eventCounters); }
+void CustomInterstitialShowEvents::Data::Fields(JsonFields& field)
+{
+    field("EventCounters", eventCounters);
+}
 
 CustomInterstitialShowEvents::CustomInterstitialShowEvents(Counters targetEventCounters)
     : _targetEventCounters(std::move(targetEventCounters))
@@ -29,9 +32,12 @@ bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName)
 
 void CustomInterstitialShowEvents::LoadData()
 {
-    _data = OrEmptyIfDamaged(DataKey, [] { return DataCache::LoadData<Data>(DataKey); }).value_or(Data());
+    _data = LoadUnlessDamaged<Data>(DataKey).value_or(Data());
 }
 
-void CustomInterstitialShowEvents::SaveData() const { DataCache::SaveData(DataKey, _data); }
+void CustomInterstitialShowEvents::SaveData() const
+{
+    DataCache::SaveData(DataKey, _data);
+}
 
 }

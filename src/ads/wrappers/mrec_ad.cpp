@@ -1,6 +1,7 @@
 #include "ads/wrappers/mrec_ad.h"
 
 #include "ads/mediation/ad_units.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -26,7 +27,7 @@ bool MrecAd::Show(int x, int y, bool shouldTransposePivotToTopLeft)
 
 bool MrecAd::Show(Vector2 offset, bool pivotOnTopLeft)
 {
-    return Show(TruncateToInt(RoundHalfToEven(offset.x)), TruncateToInt(RoundHalfToEven(offset.y)), pivotOnTopLeft);
+    return Show(Math::RoundToInt(offset.x), Math::RoundToInt(offset.y), pivotOnTopLeft);
 }
 
 bool MrecAd::Show(const Ui::RectTransform& placeholder, bool isCanvasOverlay)

@@ -40,8 +40,7 @@ void DataCloud::Initialize(std::unique_ptr<ICloudProvider> provider)
     if (_cloud)
         return;
     Debug::LogBreadcrumb(this, "Initialize");
-    const auto stored =
-        OrEmptyIfDamaged(CacheSaveKey, [] { return DataCacheLite::LoadData<CachedData>(CacheSaveKey); });
+    const auto stored = LoadUnlessDamaged<CachedData, DataCacheLite>(CacheSaveKey);
     _cache = stored.value_or(CachedData{});
 
     _cloud = provider ? std::move(provider) : std::make_unique<LocalCloud>();

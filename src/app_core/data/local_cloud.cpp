@@ -10,8 +10,7 @@ namespace Tumbletile
 
 void LocalCloud::Initialize()
 {
-    const auto stored =
-        OrEmptyIfDamaged(CacheSaveKey, [] { return DataCacheLite::LoadData<CachedData>(CacheSaveKey); });
+    const auto stored = LoadUnlessDamaged<CachedData, DataCacheLite>(CacheSaveKey);
     _cache = stored.value_or(CachedData{});
 }
 

@@ -28,9 +28,7 @@ void LogToCrashReport(std::string message)
 
 std::optional<DateTime> MigrateInstallationTime()
 {
-    const auto record = OrEmptyIfDamaged(CustomEventsRecord::DataKey, [] {
-        return DataCache::LoadData<CustomEventsRecord>(CustomEventsRecord::DataKey);
-    });
+    const auto record = LoadUnlessDamaged<CustomEventsRecord>(CustomEventsRecord::DataKey);
     return record ? std::optional(record->instalationDate) : std::nullopt;
 }
 

@@ -50,8 +50,6 @@ void FollowWindow(Launch& launch, const Window& window)
 {
     if (window.IsMinimized())
         launch.SetFocused(false);
-    if (World::IsPaused() != window.IsMinimized())
-        Audio::SetPaused(window.IsMinimized());
     launch.SetPaused(window.IsMinimized());
     if (!window.IsMinimized())
         launch.SetFocused(window.HasFocus());
@@ -67,17 +65,17 @@ void ShowFirstScene(Window& window)
 void RunFrames(Launch& launch, Window& window)
 {
     FramePacer pacer;
-    while (!window.WasClosed() && !QuitSignals::Received() && !Application::IsQuitRequested())
+    while (!window.WasClosed() && !QuitSignals::Received())
     {
         window.HandleEvents();
         FollowWindow(launch, window);
-        const float seconds = pacer.BeginFrame();
         if (World::IsPaused())
         {
             std::this_thread::sleep_for(NapWhileMinimized);
             continue;
         }
-        World::RunFrame(seconds);
+        // The first frame after a pause spans it, so that real time does not stand still meanwhile.
+        World::RunFrame(pacer.BeginFrame());
         Guarded([&] { window.Refresh(); });
         pacer.SleepUntilNextFrame();
     }

@@ -1,5 +1,7 @@
 #include "engine/input/key.h"
 
+#include "runtime/strings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -44,8 +46,7 @@ std::optional<Key> NumberedKey(const std::string& name)
 
 std::optional<Key> KeyFromName(std::string_view name)
 {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = Strings::ToLower(name);
     for (const auto& [keyName, key] : NamedKeys)
     {
         if (keyName == lower)

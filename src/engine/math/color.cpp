@@ -1,5 +1,7 @@
 #include "engine/math/color.h"
 
+#include "runtime/strings.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -33,10 +35,9 @@ constexpr auto Names = std::to_array<std::pair<std::string_view, std::uint32_t>>
 
 std::optional<Color> ParseName(std::string_view text)
 {
-    const auto sameLetter = [](char known, unsigned char given) { return known == std::tolower(given); };
     for (const auto& [name, rgb] : Names)
     {
-        if (std::ranges::equal(name, text, sameLetter))
+        if (Strings::EqualsIgnoreCase(name, text))
         {
             return Color::Hex(rgb);
         }

@@ -10,8 +10,8 @@ namespace Tumbletile
 Bitmap CaptureScreen()
 {
     FrameBuilder frames;
-    const DrawList& list = frames.Build(1);
-    return PaintInSoftware(list, frames.GetAtlas(), {Screen::Width(), Screen::Height()});
+    const DrawList& list = frames.Build();
+    return SoftwareBackend().Paint(list, frames.GetAtlas(), {Screen::Width(), Screen::Height()});
 }
 
 }

@@ -32,29 +32,50 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
 }
 
+Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size)
+{
+    auto texture = Own<SDL_DestroyTexture>(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture)
+        throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
+    return texture;
+}
+
 }
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(Own<SDL_DestroyRenderer>(renderer))
 {
     if (!_renderer)
         throw InvalidOperationException(std::string("Cannot draw: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(Handle(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        _software.emplace();
 }
 
-void SdlBackend::DrawFrame(Vector2Int corner, int density)
+void SdlBackend::DrawFrame(Vector2Int corner)
 {
-    const DrawList& list = _frames.Build(static_cast<float>(density));
-    UpdateTextures();
-
-    const SDL_Rect screen = {corner.x, corner.y, Screen::Width() * density, Screen::Height() * density};
+    const DrawList& list = _frames.Build();
+    const SDL_Rect screen = {corner.x, corner.y, Screen::Width(), Screen::Height()};
     const bool hasBars = corner != Vector2Int::Zero();
     SetDrawColor(Handle(), hasBars ? BarColor : list.Background());
     SDL_RenderClear(Handle());
+    if (_software)
+        return ShowPainted(_software->Paint(list, GetAtlas(), {screen.w, screen.h}), screen);
+
     if (hasBars)
     {
         SetDrawColor(Handle(), list.Background());
         SDL_RenderFillRect(Handle(), &screen);
     }
-    DrawBatches(list, Vector2Int{screen.x, screen.y + screen.h}.ToFloat(), static_cast<float>(density));
+    UpdateTextures();
+    DrawBatches(list, Vector2Int{screen.x, screen.y + screen.h}.ToFloat());
+}
+
+void SdlBackend::ShowPainted(const Bitmap& frame, const SDL_Rect& screen)
+{
+    const auto texture = MakeTexture(Handle(), {frame.width, frame.height});
+    SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), frame.width * 4);
+    SDL_RenderCopy(Handle(), texture.get(), nullptr, &screen);
 }
 
 void SdlBackend::UpdateTextures()
@@ -72,15 +93,12 @@ SDL_Texture* SdlBackend::TextureOf(int page, Vector2Int size)
     if (const auto found = _textures.find(page); found != _textures.end() && SizeOf(found->second.get()) == size)
         return found->second.get();
 
-    auto texture = Own<SDL_DestroyTexture>(
-        SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!texture)
-        throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
+    auto texture = MakeTexture(Handle(), size);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return _textures.insert_or_assign(page, std::move(texture)).first->second.get();
 }
 
-void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, float density)
+void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft)
 {
     std::vector<SDL_Vertex> vertices;
     for (const DrawList::Batch& batch : list.Batches())
@@ -89,8 +107,7 @@ void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, float dens
         for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount))
         {
             const DrawList::Vertex& vertex = list.Vertices()[index];
-            const Vector2 position = vertex.position * density;
-            vertices.push_back({{lowerLeft.x + position.x, lowerLeft.y - position.y},
+            vertices.push_back({{lowerLeft.x + vertex.position.x, lowerLeft.y - vertex.position.y},
                                 ToSdl(vertex.color),
                                 {Math::Clamp01(vertex.uv.x), Math::Clamp01(vertex.uv.y)}});
         }

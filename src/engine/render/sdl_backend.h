@@ -3,16 +3,20 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/owned.h"
 #include "engine/render/page_painter.h"
+#include "engine/render/software_backend.h"
 
 #include <map>
+#include <optional>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Tumbletile
 {
 
-/// Draws frames with an SDL renderer, and keeps a texture for each page of the atlas.
+/// Draws frames with an SDL renderer, and keeps a texture for each page of the atlas. Where SDL has only its software
+/// renderer, `SoftwareBackend` paints the frame and SDL merely shows it.
 class SdlBackend
 {
 public:
@@ -25,16 +29,18 @@ public:
     /// Whether some picture is not yet as sharp as it will be.
     bool WantsAnotherFrame() { return GetAtlas().WantsAnotherFrame() || _painter.IsBusy(); }
 
-    /// Draws the world with the screen's upper left corner at `corner`, and `density` pixels to one of the screen's.
-    void DrawFrame(Vector2Int corner, int density);
+    /// Draws the world with the screen's upper left corner at `corner`.
+    void DrawFrame(Vector2Int corner);
 
 private:
     void UpdateTextures();
     SDL_Texture* TextureOf(int page, Vector2Int size);
-    void DrawBatches(const DrawList& list, Vector2 lowerLeft, float density);
+    void DrawBatches(const DrawList& list, Vector2 lowerLeft);
+    void ShowPainted(const Bitmap& frame, const SDL_Rect& screen);
 
     Owned<SDL_Renderer> _renderer;
     std::map<int, Owned<SDL_Texture>> _textures;
+    std::optional<SoftwareBackend> _software;
     FrameBuilder _frames;
     PagePainter _painter;
 };

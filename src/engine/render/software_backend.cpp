@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace Tumbletile
 {
@@ -93,12 +92,14 @@ void PaintTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap& 
     }
 }
 
-std::map<int, Bitmap> PaintPages(Atlas& atlas)
+}
+
+void SoftwareBackend::UpdatePages(Atlas& atlas)
 {
-    std::map<int, Bitmap> pages;
+    std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
     for (const Atlas::Upload& upload : atlas.TakeUploads())
     {
-        Bitmap& page = pages[upload.page];
+        Bitmap& page = _pages[upload.page];
         if (page.pixels.empty())
             page = Bitmap::Blank(atlas.PageSize(upload.page));
         const Bitmap picture = upload.Pixels();
@@ -108,21 +109,18 @@ std::map<int, Bitmap> PaintPages(Atlas& atlas)
                         page.pixels.begin() + (upload.corner.y + y) * page.width + upload.corner.x);
         }
     }
-    return pages;
 }
 
-}
-
-Bitmap PaintInSoftware(const DrawList& list, Atlas& atlas, Vector2Int size)
+Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int size)
 {
-    const std::map<int, Bitmap> pages = PaintPages(atlas);
+    UpdatePages(atlas);
     Bitmap target = Bitmap::Blank(size);
     std::ranges::fill(target.pixels, Opaque | list.Background().ToRgba() >> 8);
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
-            PaintTriangle(target, {corner(i), corner(i + 1), corner(i + 2)}, pages.at(batch.page), batch.blend);
+            PaintTriangle(target, {corner(i), corner(i + 1), corner(i + 2)}, _pages.at(batch.page), batch.blend);
     }
     return target;
 }

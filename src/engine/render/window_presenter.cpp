@@ -26,7 +26,7 @@ Vector2Int WindowPresenter::OutputSize() const
 void WindowPresenter::Present()
 {
     const Vector2Int output = OutputSize();
-    _backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2}, 1);
+    _backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2});
     SDL_RenderPresent(_backend->Handle());
     if (_backend->WantsAnotherFrame())
         World::MarkChanged();

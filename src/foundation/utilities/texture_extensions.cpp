@@ -1,5 +1,6 @@
 #include "foundation/utilities/texture_extensions.h"
 
+#include "engine/math/scalar.h"
 #include "runtime/rounding.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace Tumbletile::inline TextureExtensions
 
 namespace
 {
-
-int Round(float value)
-{
-    return TruncateToInt(RoundHalfToEven(value));
-}
 
 int Floor(float value)
 {
@@ -63,7 +59,7 @@ Color Sample(const Bitmap& source, ImageFilterMode filterMode, Vector2 at, Vecto
     switch (filterMode)
     {
     case ImageFilterMode::Nearest:
-        return PixelAt(source, Round(at.x), Round(at.y));
+        return PixelAt(source, Math::RoundToInt(at.x), Math::RoundToInt(at.y));
     case ImageFilterMode::Biliner:
         return Blended(source, at);
     case ImageFilterMode::Average:
@@ -77,7 +73,7 @@ Color Sample(const Bitmap& source, ImageFilterMode filterMode, Vector2 at, Vecto
 Bitmap ResizeTexture(const Bitmap& source, ImageFilterMode filterMode, float scale)
 {
     const Vector2 sourceSize{static_cast<float>(source.width), static_cast<float>(source.height)};
-    Bitmap target = Bitmap::Blank({Round(sourceSize.x * scale), Round(sourceSize.y * scale)});
+    Bitmap target = Bitmap::Blank({Math::RoundToInt(sourceSize.x * scale), Math::RoundToInt(sourceSize.y * scale)});
     const Vector2 pixelSize{sourceSize.x / target.width, sourceSize.y / target.height};
     for (int y = 0; y < target.height; ++y)
     {

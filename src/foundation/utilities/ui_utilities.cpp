@@ -1,5 +1,6 @@
 #include "foundation/utilities/ui_utilities.h"
 
+#include "engine/math/scalar.h"
 #include "foundation/utilities/string_extensions.h"
 #include "runtime/culture.h"
 #include "runtime/date_time.h"
@@ -47,7 +48,7 @@ std::string HyperlinkUnderlined(std::string_view text, std::string_view link)
 
 std::string Percent(float share)
 {
-    return ToText(TruncateToInt(RoundHalfToEven(share * 100))) + "%";
+    return ToText(Math::RoundToInt(share * 100)) + "%";
 }
 
 std::string RemoveRichTags(std::string_view text)

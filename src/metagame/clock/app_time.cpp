@@ -1,6 +1,7 @@
 #include "metagame/clock/app_time.h"
 
 #include "engine/assets/assets.h"
+#include "foundation/cache/damaged_record.h"
 #include "metagame/clock/online_app_time.h"
 #include "metagame/storage/stored_json.h"
 
@@ -63,7 +64,7 @@ void AppTime::RestoreDebugValues()
     }
     catch (const ArgumentException&)
     {
-        ReportUnreadableRecord("saveTimeValues", std::current_exception());
+        ReportDamagedRecord("saveTimeValues", std::current_exception());
         return;
     }
     _useDebugValuesDate = Prefs::GetInt("debugDays") == 1;

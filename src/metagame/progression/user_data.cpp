@@ -1,6 +1,7 @@
 #include "metagame/progression/user_data.h"
 
 #include "engine/storage/prefs.h"
+#include "foundation/cache/damaged_record.h"
 #include "metagame/storage/stored_json.h"
 
 namespace Tumbletile::UserData
@@ -11,8 +12,7 @@ void Data::Load()
     _currentLevelIndex = Prefs::GetInt(GameDataCacheKey, 1);
     if (_currentLevelIndex >= 1)
         return;
-    ReportUnreadableRecord(GameDataCacheKey,
-                           std::make_exception_ptr(ArgumentOutOfRangeException("Levels count from 1")));
+    ReportDamagedRecord(GameDataCacheKey, std::make_exception_ptr(ArgumentOutOfRangeException("Levels count from 1")));
     _currentLevelIndex = 1;
 }
 

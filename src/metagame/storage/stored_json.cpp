@@ -1,16 +1,9 @@
 #include "metagame/storage/stored_json.h"
 
-#include "foundation/logging/debug.h"
 #include "foundation/logging/handled_exception.h"
 
 namespace Tumbletile
 {
-
-void ReportUnreadableRecord(std::string_view key, std::exception_ptr error)
-{
-    const std::string message = Format("The stored record \"{0}\" cannot be read, and counts as absent.", key);
-    Debug::LogHandledException(HandledException(error, message));
-}
 
 void TicksField(JsonFields& field, std::string_view name, std::int64_t& ticks)
 {

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/storage/prefs.h"
+#include "foundation/cache/damaged_record.h"
 #include "runtime/date_time.h"
 #include "runtime/json_record.h"
 
-#include <exception>
 #include <optional>
 #include <string_view>
 
 namespace Tumbletile
 {
-
-void ReportUnreadableRecord(std::string_view key, std::exception_ptr error);
 
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent.
 template <class Record>
@@ -19,15 +17,7 @@ std::optional<Record> LoadStored(std::string_view key)
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
-    try
-    {
-        return FromJsonText<std::optional<Record>>(Prefs::GetString(key));
-    }
-    catch (const Exception&)
-    {
-        ReportUnreadableRecord(key, std::current_exception());
-        return std::nullopt;
-    }
+    return OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
 }
 
 /// Writes a record under a preference key, and flushes the store.

@@ -21,8 +21,7 @@ void EditorAttProvider::Data::Fields(JsonFields& field)
 }
 
 EditorAttProvider::EditorAttProvider(bool simulatesIos)
-    : _simulatesIos(simulatesIos),
-      _data(OrEmptyIfDamaged(DataKey, [] { return DataCacheLite::LoadData<Data>(DataKey); }).value_or(Data()))
+    : _simulatesIos(simulatesIos), _data(LoadUnlessDamaged<Data, DataCacheLite>(DataKey).value_or(Data()))
 {
 }
 

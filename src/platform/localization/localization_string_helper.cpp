@@ -1,5 +1,6 @@
 #include "platform/localization/localization_string_helper.h"
 
+#include "foundation/utilities/string_extensions.h"
 #include "platform/localization/localization_controller.h"
 #include "runtime/strings.h"
 
@@ -35,13 +36,7 @@ std::string Apply(std::string text, const std::vector<Param>& replace)
 
 std::string ReplaceIgnoreCase(std::string_view original, std::string_view from, std::string_view to)
 {
-    std::string result;
-    for (std::size_t at = FindIgnoreCase(original, from); at != original.npos; at = FindIgnoreCase(original, from))
-    {
-        result.append(original.substr(0, at)).append(to);
-        original.remove_prefix(at + from.size());
-    }
-    return result.append(original);
+    return from.empty() ? std::string(original) : Tumbletile::ReplaceIgnoreCase(original, from, to);
 }
 
 std::string Replace(std::string source, std::string_view oldString, std::string_view newString, bool ignoreCase)

@@ -111,8 +111,7 @@ NotificationsRecord NotificationsRecord::Load()
 {
     if (!DataCache::HasData(OldDataSaveId))
     {
-        const auto load = [] { return DataCache::LoadData<NotificationsRecord>(DataSaveId); };
-        return OrEmptyIfDamaged(DataSaveId, load).value_or(NotificationsRecord());
+        return LoadUnlessDamaged<NotificationsRecord>(DataSaveId).value_or(NotificationsRecord());
     }
 
     const NotificationsRecord converted = ConvertOldData();

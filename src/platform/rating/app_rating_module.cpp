@@ -32,8 +32,8 @@ void AppRatingModule::StoredData::Fields(JsonFields& field)
     field("AppVersion", appVersion);
 }
 
-void AppRatingModule::Initialize(bool isHandledManually, const MainLib::IInventory& inventory, IRemoteConfig& remoteConfig,
-                                 const Template<AppRatingView>& appRatingTemplate)
+void AppRatingModule::Initialize(bool isHandledManually, const MainLib::IInventory& inventory,
+                                 IRemoteConfig& remoteConfig, const Template<AppRatingView>& appRatingTemplate)
 {
     SetStatus(ModuleStatus::Initializing);
     _isHandledManually = isHandledManually;
@@ -55,7 +55,8 @@ void AppRatingModule::Initialize(bool isHandledManually, const MainLib::IInvento
     }
 
     if (!isHandledManually)
-        EventManager::Instance().EnqueueDistraction({this, &AppRatingModule::TryShowAppRatingPopup, "TryShowAppRatingPopup"}, 0);
+        EventManager::Instance().EnqueueDistraction(
+            {this, &AppRatingModule::TryShowAppRatingPopup, "TryShowAppRatingPopup"}, 0);
     SetStatus(ModuleStatus::Ready);
 }
 
@@ -107,8 +108,7 @@ void AppRatingModule::SaveData() const
 
 AppRatingModule::StoredData AppRatingModule::LoadData()
 {
-    const auto load = [] { return DataCacheLite::LoadData<StoredData>(DataPrefsKey); };
-    return OrEmptyIfDamaged(DataPrefsKey, load).value_or(StoredData());
+    return LoadUnlessDamaged<StoredData, DataCacheLite>(DataPrefsKey).value_or(StoredData());
 }
 
 bool AppRatingModule::HasReachedMinDays() const
@@ -123,7 +123,8 @@ bool AppRatingModule::HasReachedReminderDay() const
 
 Task<> AppRatingModule::ApplyRemoteConfigAsync()
 {
-    const auto config = co_await _remoteConfig->DeserializeAsync<AppRatingConfigData>(AppRatingConfigData::RemoteConfigKey, "AppRating");
+    const auto config = co_await _remoteConfig->DeserializeAsync<AppRatingConfigData>(
+        AppRatingConfigData::RemoteConfigKey, "AppRating");
     if (config)
         _appRatingController->ApplyRemoteConfig(*config);
 }

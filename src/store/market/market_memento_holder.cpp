@@ -17,7 +17,7 @@ void MarketMementoHolder::Memento::Fields(JsonFields& field)
 
 MarketMementoHolder::MarketMementoHolder(IMarket& market)
 {
-    if (auto stored = OrEmptyIfDamaged(SaveKey, [] { return DataCache::LoadData<std::vector<Memento>>(SaveKey); }))
+    if (auto stored = LoadUnlessDamaged<std::vector<Memento>>(SaveKey))
         _lifetimePurchases = std::move(*stored);
     market.OnPurchasedProductSuccess.Add(this, &MarketMementoHolder::CapturePurchase);
 }

@@ -34,11 +34,6 @@ void SetThemeValue(std::string value)
     SetCustomKey("theme", std::move(value));
 }
 
-void SetGlobalLevelIndexValue(std::string value)
-{
-    SetCustomKey("global_level_index", std::move(value));
-}
-
 void SetIsEndlessValue(std::string value)
 {
     SetCustomKey("is_endless", std::move(value));
@@ -46,7 +41,8 @@ void SetIsEndlessValue(std::string value)
 
 void SetLastTileSelectedValue(const ITileView& tileView, TileSelectionInfo tileSelectionInfo)
 {
-    SetCustomKey(LastTileSelectedKey, Format("id:{0}, sharedId:{1}, selectionInfo:{2}", tileView.UniqueId(), tileView.SharedId(), CauseOf(tileSelectionInfo)));
+    SetCustomKey(LastTileSelectedKey, Format("id:{0}, sharedId:{1}, selectionInfo:{2}", tileView.UniqueId(),
+                                             tileView.SharedId(), CauseOf(tileSelectionInfo)));
 }
 
 void ResetLastTileSelectedValue()

@@ -13,7 +13,6 @@ namespace FirebaseCustomKeys
 {
 
 void SetThemeValue(std::string value);
-void SetGlobalLevelIndexValue(std::string value);
 void SetIsEndlessValue(std::string value);
 void SetLastTileSelectedValue(const ITileView& tileView, TileSelectionInfo tileSelectionInfo);
 void ResetLastTileSelectedValue();

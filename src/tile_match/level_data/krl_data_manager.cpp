@@ -1,5 +1,6 @@
 #include "tile_match/level_data/krl_data_manager.h"
 
+#include "analytics/api/firebase_custom_keys.h"
 #include "app_core/backend/remote_config.h"
 #include "foundation/logging/debug.h"
 #include "runtime/stopwatch.h"
@@ -35,9 +36,7 @@ std::optional<int> RemoteMaximumTier()
 
 }
 
-KrlDataManager::KrlDataManager() : _progression2D(Models::Progression::Get()), _catalog(_progression2D)
-{
-}
+KrlDataManager::KrlDataManager() : _progression2D(Models::Progression::Get()), _catalog(_progression2D) {}
 
 void KrlDataManager::OnCreate()
 {
@@ -105,7 +104,8 @@ Task<> KrlDataManager::LoadProgressionData()
 LevelRuntimeInformation KrlDataManager::GetLevelInformation(int levelNumber)
 {
     const bool isEndless = levelNumber > GetLevelCount();
-    const int index = isEndless ? _endlessMode.GetEndlessLevelForVirtualIndex(levelNumber - 1, _maximumTier) : levelNumber - 1;
+    const int index =
+        isEndless ? _endlessMode.GetEndlessLevelForVirtualIndex(levelNumber - 1, _maximumTier) : levelNumber - 1;
     const auto level = GetLevelScriptable(index);
     const bool isEased = level->IsEasedOn(GetLevelAttemptData().AttemptNumber(), _maximumTier);
     const auto theme = BackgroundTheme::ForLevel(levelNumber);

@@ -1,5 +1,6 @@
 #include "ui_toolkit/footer/banner_height_provider.h"
 
+#include "engine/math/scalar.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
@@ -7,7 +8,6 @@
 #include "foundation/utilities/scene_extensions.h"
 #include "platform/native/native.h"
 #include "runtime/date_time.h"
-#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -57,7 +57,7 @@ Event<int>& BannerHeightProvider::OnFooterHeightChanged()
 int BannerHeightProvider::FooterHeight()
 {
     if (!State().height)
-        State().height = Prefs::GetInt(CachedFooterHeightKey, TruncateToInt(RoundHalfToEven(DefaultHeightInPixels())));
+        State().height = Prefs::GetInt(CachedFooterHeightKey, Math::RoundToInt(DefaultHeightInPixels()));
     return *State().height;
 }
 

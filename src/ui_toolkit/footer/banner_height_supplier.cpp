@@ -4,6 +4,7 @@
 #include "app_core/declination/app_declination.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "device/native/native_utility.h"
+#include "engine/math/scalar.h"
 #include "engine/render/screen.h"
 #include "engine/scene/waits.h"
 #include "platform/native/native.h"
@@ -54,8 +55,7 @@ Task<> BannerHeightSupplier::FollowAdsModule()
 void BannerHeightSupplier::SetHeightFromAds()
 {
     const auto ads = Ads::UnsafeInstance();
-    _footerHeight =
-        ads && ads->Permissions().isFooterAllowed ? TruncateToInt(RoundHalfToEven(Native::AdDefaultHeightInPx())) : 0;
+    _footerHeight = ads && ads->Permissions().isFooterAllowed ? Math::RoundToInt(Native::AdDefaultHeightInPx()) : 0;
     OnFooterHeightChanged.Invoke(_footerHeight);
 }
 

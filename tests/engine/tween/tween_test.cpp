@@ -103,6 +103,15 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTheGameIsPaused)
     EXPECT_EQ(count, 10);
 }
 
+TEST_F(TweenTest, CompletingByTargetJumpsToTheEnd)
+{
+    MoveTo(4).OnComplete(Note("complete"));
+    Tweens::Complete(object);
+
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(log, "complete ");
+}
+
 TEST_F(TweenTest, KillingOrLosingTheTargetReleasesTheAwaiter)
 {
     const Task<> killed = MoveTo(4).OnComplete(Note("complete")).OnKill(Note("kill")).AsTask();

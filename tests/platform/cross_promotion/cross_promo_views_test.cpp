@@ -11,6 +11,7 @@
 #include "platform/cross_promotion/mini_store/ui_mini_store_icons_panel_layout.h"
 #include "scenes/home_test.h"
 #include "support/engine_test.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -20,9 +21,7 @@ namespace
 
 int Sent(const std::string& event)
 {
-    return static_cast<int>(std::ranges::count_if(Device::Journal::Read("analytics"), [&](const Json& entry) {
-        return entry["service"] == Json("firebase") && entry["event"] == Json(event);
-    }));
+    return static_cast<int>(SentEvents(event).size());
 }
 
 using MoreGamesTest = HomeTest;

@@ -1,5 +1,6 @@
 #include "tile_match/level_data/layered/board_geometry.h"
 
+#include "engine/math/scalar.h"
 #include "runtime/rounding.h"
 #include "tile_match/level_data/constants.h"
 
@@ -21,17 +22,13 @@ constexpr float TileHeight = 0.6f;
 
 using TileAtPlace = std::map<std::pair<int, int>, int>;
 
-int RoundToInt(float value)
-{
-    return TruncateToInt(RoundHalfToEven(value));
-}
-
 LayerGrid GridOf(const Layer& layer)
 {
     const std::int64_t rows = std::max(0, TruncateToInt(layer.layerSize.y));
     const std::int64_t columns = std::max(0, TruncateToInt(layer.layerSize.x));
     if (rows * columns > std::ssize(layer.layout))
-        throw IndexOutOfRangeException(Format("A layer of {0} x {1} has {2} cells.", columns, rows, layer.layout.size()));
+        throw IndexOutOfRangeException(
+            Format("A layer of {0} x {1} has {2} cells.", columns, rows, layer.layout.size()));
 
     LayerGrid grid;
     for (std::int64_t first = 0; first < rows * columns; first += columns)
@@ -42,7 +39,7 @@ LayerGrid GridOf(const Layer& layer)
 LayerPoints PointsOf(const LayerGrid& grid, float layerY, int& nextTileId)
 {
     const int rows = static_cast<int>(grid.size());
-    const int yBase = RoundToInt(layerY / TileHeight * TileSpan);
+    const int yBase = Math::RoundToInt(layerY / TileHeight * TileSpan);
     LayerPoints points;
     for (int row = 0; row < rows; ++row)
     {
@@ -131,7 +128,8 @@ std::vector<LayerPoints> CreateGlobalPositions(const std::vector<LayerGrid>& lay
     return layers;
 }
 
-std::vector<TilesBlockingMap> GetTileUniqueIdWithBlockingTilesMap(const std::vector<LayerPoints>& layers, bool calculateContacts)
+std::vector<TilesBlockingMap> GetTileUniqueIdWithBlockingTilesMap(const std::vector<LayerPoints>& layers,
+                                                                  bool calculateContacts)
 {
     std::vector<TilesBlockingMap> maps;
     for (std::size_t upper = 1; upper < layers.size(); ++upper)
@@ -144,7 +142,8 @@ std::vector<TilesBlockingMap> GetTileUniqueIdWithBlockingTilesMap(const std::vec
                 ExtendTo(maps, point.tileId + 1);
                 const auto cover = upperTiles.find({point.place.x, point.place.y});
                 if (cover != upperTiles.end())
-                    AddContact(maps[point.tileId].tilesBlockingThisTile, cover->second, point.quarter, calculateContacts);
+                    AddContact(maps[point.tileId].tilesBlockingThisTile, cover->second, point.quarter,
+                               calculateContacts);
             }
         }
     }
@@ -157,7 +156,7 @@ Vector2Int GlobalGridSize(const std::vector<Layer>& layers)
     float height = 0;
     for (const Layer& layer : layers)
     {
-        const int halfTilesOffCentre = std::abs(RoundToInt(layer.position.y / (TileHeight / 2)));
+        const int halfTilesOffCentre = std::abs(Math::RoundToInt(layer.position.y / (TileHeight / 2)));
         width = std::max(width, layer.layerSize.x);
         height = std::max(height, layer.layerSize.y + static_cast<float>(halfTilesOffCentre));
     }

@@ -4,6 +4,7 @@
 #include "runtime/uncaught.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace Tumbletile
@@ -18,8 +19,8 @@ constexpr int PageSide = 2048;
 constexpr int SmallPageSide = 1040;
 constexpr float TallestSmallScreen = 1200;
 
-constexpr std::size_t SharedPageBytes = 18 << 20;
-constexpr std::size_t OwnPageBytes = 8 << 20;
+constexpr std::size_t SharedPageBudget = 2;
+constexpr std::size_t OwnPageBytes = 7 << 20;
 constexpr int LargestSharedArea = 512 * 512;
 constexpr float SmallestSide = 8;
 constexpr float LargestSide = PageSide - 2 * Atlas::Padding;
@@ -29,6 +30,8 @@ constexpr float MostShrinking = 2.05f;
 
 /// So many pictures are painted in a frame before others make do with a size they already have.
 constexpr int AddsPerFrame = 4;
+/// So many are painted before those on a retiring page stay there for another frame.
+constexpr int MovesPerFrame = 2;
 
 /// The fewest pixels that look sharp. Small things such as letters get more than they cover, since they rarely lie on
 /// the pixel grid.
@@ -110,19 +113,26 @@ void Atlas::FitScreen(float pixelsHigh)
     _hasSmallPages = pixelsHigh <= TallestSmallScreen;
 }
 
+int Atlas::SharedSide() const
+{
+    return _hasSmallPages ? SmallPageSide : PageSide;
+}
+
 void Atlas::BeginFrame()
 {
-    DropIdlePages(true, SharedPageBytes);
-    DropIdlePages(false, OwnPageBytes);
-    RepackSharedPages();
+    TrimSharedPages();
+    TrimOwnPages();
     ++_frame;
+    _areaThisFrame = 0;
     _addedThisFrame = 0;
     _wantsAnotherFrame = false;
 }
 
 AtlasRegion Atlas::Place(const std::shared_ptr<const Picture>& picture, Vector2 shownPixels, bool grey)
 {
-    const Entry* entry = FindFitting(*picture, shownPixels, grey);
+    Entry* entry = FindFitting(*picture, shownPixels, grey);
+    if (entry && entry->region.page == _retiringPage && _addedThisFrame < MovesPerFrame)
+        entry = Add(picture, entry->size, grey);
     if (!entry && _addedThisFrame >= AddsPerFrame)
         entry = FindStandIn(*picture, shownPixels, grey);
     if (!entry)
@@ -130,6 +140,8 @@ AtlasRegion Atlas::Place(const std::shared_ptr<const Picture>& picture, Vector2 
         const auto pixelsFor = _entries[picture->Id()].empty() ? PixelsToPaintFirst : PixelsToPaint;
         entry = Add(picture, pixelsFor(*picture, shownPixels), grey);
     }
+    if (std::exchange(entry->lastFrame, _frame) != _frame && entry->page->isShared)
+        _areaThisFrame += entry->size.x * entry->size.y;
     entry->page->lastFrame = _frame;
     return entry->region;
 }
@@ -152,13 +164,13 @@ void Atlas::Clear()
     _pages.clear();
     _entries.clear();
     _uploads.clear();
-    _wasEmptied = true;
 }
 
-const Atlas::Entry* Atlas::FindFitting(const Picture& picture, Vector2 shownPixels, bool grey)
+Atlas::Entry* Atlas::FindFitting(const Picture& picture, Vector2 shownPixels, bool grey)
 {
     const Vector2 needed = PixelsNeeded(picture, shownPixels);
-    for (const Entry& entry : _entries[picture.Id()])
+    // The latest first, because it may have taken the place of one on a retiring page.
+    for (Entry& entry : _entries[picture.Id()] | std::views::reverse)
     {
         if (entry.grey == grey && Serves(entry.size.x, needed.x, shownPixels.x) &&
             Serves(entry.size.y, needed.y, shownPixels.y))
@@ -167,9 +179,9 @@ const Atlas::Entry* Atlas::FindFitting(const Picture& picture, Vector2 shownPixe
     return nullptr;
 }
 
-const Atlas::Entry* Atlas::FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey)
+Atlas::Entry* Atlas::FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey)
 {
-    for (const Entry& entry : _entries[picture.Id()])
+    for (Entry& entry : _entries[picture.Id()])
     {
         const Vector2 stretch = shownPixels / entry.size.ToFloat();
         if (entry.grey == grey && entry.firstFrame < _frame && stretch.x <= 2 && stretch.y <= 2)
@@ -181,7 +193,7 @@ const Atlas::Entry* Atlas::FindStandIn(const Picture& picture, Vector2 shownPixe
     return nullptr;
 }
 
-const Atlas::Entry* Atlas::Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey)
+Atlas::Entry* Atlas::Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey)
 {
     constexpr Vector2Int rim = {Padding, Padding};
     Vector2Int corner;
@@ -200,17 +212,16 @@ int Atlas::Reserve(Vector2Int area, Vector2Int& corner)
     const bool isShared = IsSmallEnoughToShare(area);
     for (auto& [number, page] : _pages)
     {
-        if (isShared && page.isShared && page.Reserve(area, corner))
+        if (isShared && page.isShared && number != _retiringPage && page.Reserve(area, corner))
             return number;
     }
-    const int side = _hasSmallPages ? SmallPageSide : PageSide;
-    Page page = {.size = isShared ? Vector2Int{side, side} : area, .isShared = isShared};
+    Page page = {.size = isShared ? Vector2Int::One() * SharedSide() : area, .isShared = isShared};
     page.Reserve(area, corner);
     _pages.emplace(_nextPage, std::move(page));
     return _nextPage++;
 }
 
-void Atlas::RepackSharedPages()
+void Atlas::TrimSharedPages()
 {
     std::vector<int> shared;
     for (const auto& [number, page] : _pages)
@@ -219,34 +230,39 @@ void Atlas::RepackSharedPages()
             shared.push_back(number);
     }
 
-    // What a single frame fills is needed, whatever the budget: dropping it would repaint everything on every frame.
-    if (_wasEmptied && !shared.empty())
+    // The newest page is spared: it has the room.
+    std::size_t count = shared.size();
+    _retiringPage.reset();
+    for (std::size_t i = 0; i + 1 < shared.size() && count > SharedPageBudget; ++i)
     {
-        _sharedPagesNeeded = shared.size();
-        _wasEmptied = false;
+        if (_pages.at(shared[i]).lastFrame < _frame)
+        {
+            Drop(shared[i]);
+            --count;
+        }
     }
-    if (shared.size() <= _sharedPagesNeeded + (_hasSmallPages ? 5 : 1))
-        return;
-    for (const int number : shared)
-        Drop(number);
-    _wasEmptied = true;
+
+    // What one frame shows must fit with room to spare, or its pictures would move from page to page for ever.
+    const auto needed = static_cast<std::size_t>(2 * _areaThisFrame / (SharedSide() * SharedSide())) + 1;
+    if (count > std::max(SharedPageBudget, needed))
+        _retiringPage = *std::ranges::find_if(shared, [this](int number) { return HasPage(number); });
 }
 
-void Atlas::DropIdlePages(bool shared, std::size_t budget)
+void Atlas::TrimOwnPages()
 {
-    std::vector<int> pages;
+    std::vector<int> own;
     for (const auto& [number, page] : _pages)
     {
-        if (page.isShared == shared)
-            pages.push_back(number);
+        if (!page.isShared)
+            own.push_back(number);
     }
-    std::ranges::sort(pages, std::greater(), [&](int number) { return _pages.at(number).lastFrame; });
+    std::ranges::sort(own, std::greater(), [&](int number) { return _pages.at(number).lastFrame; });
 
     std::size_t bytes = 0;
-    for (const int number : pages)
+    for (const int number : own)
     {
         bytes += _pages.at(number).ByteCount();
-        if (bytes > budget && _pages.at(number).lastFrame < _frame)
+        if (bytes > OwnPageBytes && _pages.at(number).lastFrame < _frame)
             Drop(number);
     }
 }

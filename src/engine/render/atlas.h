@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -94,15 +95,16 @@ private:
         AtlasRegion region;
         Page* page;
         std::uint64_t firstFrame;
+        std::uint64_t lastFrame = 0;
     };
 
-    const Entry* FindFitting(const Picture& picture, Vector2 shownPixels, bool grey);
-    const Entry* FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey);
-    const Entry* Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
+    Entry* FindFitting(const Picture& picture, Vector2 shownPixels, bool grey);
+    Entry* FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey);
+    Entry* Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
     int Reserve(Vector2Int area, Vector2Int& corner);
-    void DropIdlePages(bool shared, std::size_t budget);
-    /// Starts afresh when the pictures in use lie scattered over too many pages.
-    void RepackSharedPages();
+    int SharedSide() const;
+    void TrimSharedPages();
+    void TrimOwnPages();
     void Drop(int page);
 
     std::map<int, Page> _pages;
@@ -110,10 +112,12 @@ private:
     std::vector<Upload> _uploads;
     std::uint64_t _frame = 0;
     int _nextPage = 0;
-    std::size_t _sharedPagesNeeded = 0;
+    /// The oldest shared page, while there are too many: what still shows moves off it, a little in each frame.
+    std::optional<int> _retiringPage;
+    /// Of the pictures on shared pages, in pixels.
+    std::int64_t _areaThisFrame = 0;
     int _addedThisFrame = 0;
     bool _hasSmallPages = false;
-    bool _wasEmptied = true;
     bool _wantsAnotherFrame = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace Tumbletile
 {
@@ -12,6 +13,9 @@ namespace Tumbletile
 WindowPresenter::WindowPresenter(SDL_Window* window)
     : _backend(std::make_unique<SdlBackend>(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)))
 {
+    // Textures and backgrounds come and go. Left in the heap, they would leave holes that stay resident.
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
 
 WindowPresenter::~WindowPresenter() = default;

@@ -98,18 +98,22 @@ TEST(AtlasTest, AGrowingSpriteIsPaintedOnlyAFewTimes)
     EXPECT_GE(uploads.back().size.x, 200);
 }
 
-TEST(AtlasTest, APictureThatKeepsShowingIsNotRepaintedWhileOthersComeAndGo)
+TEST(AtlasTest, PicturesThatKeepShowingMoveOffOldPagesAFewAtATime)
 {
-    const Sprite kept = Sprite::Compose({1, 1}, {});
     Atlas atlas;
     atlas.FitScreen(960);
-    const int page = atlas.Place(kept.GetPicture(), {100, 100}, false).page;
-    for (int frame = 0; frame < 500; ++frame)
+    std::vector<Sprite> kept;
+    for (int frame = 0; frame < 600; ++frame)
     {
         atlas.BeginFrame();
-        ASSERT_EQ(atlas.Place(kept.GetPicture(), {100, 100}, false).page, page);
-        atlas.Place(Sprite::Compose({1, 1}, {}).GetPicture(), {250, 250}, false);
-        ASSERT_LT(atlas.ByteCount(), 25u << 20);
+        if (frame % 30 == 0)
+            kept.push_back(Sprite::Compose({1, 1}, {}));
+        for (const Sprite& sprite : kept)
+            atlas.Place(sprite.GetPicture(), {100, 100}, false);
+        if (frame % 3 == 0)
+            atlas.Place(Sprite::Compose({1, 1}, {}).GetPicture(), {250, 250}, false);
+        ASSERT_LE(atlas.TakeUploads().size(), 4u);
+        ASSERT_LT(atlas.ByteCount(), 17u << 20);
     }
 }
 

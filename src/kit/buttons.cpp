@@ -1,6 +1,7 @@
 #include "kit/buttons.h"
 
 #include "engine/ui/layout_element.h"
+#include "kit/back_key.h"
 #include "kit/frames.h"
 
 namespace Tumbletile::Kit
@@ -85,7 +86,7 @@ ButtonParts RoundButton(Ui::Node parent, std::string name, Tone tone, const Art&
 ButtonParts CloseButton(Ui::Node parent, std::string name)
 {
     const ButtonParts button = RoundButton(parent, std::move(name), Tone::Danger, "glyphs/cross", 124);
-    button.TakeTaps(16);
+    button.TakeTaps(16).With<BackKeyShortcut>();
     return button;
 }
 

@@ -3,6 +3,7 @@
 // The whole kit, for the files that build templates. docs/kit.md is its catalogue.
 
 #include "engine/ui/canvas_group.h"
+#include "kit/back_key.h"
 #include "kit/buttons.h"
 #include "kit/canvases.h"
 #include "kit/controls.h"

@@ -30,8 +30,9 @@ private:
 Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name)
 {
     const auto dialog = Kit::Dialog(parent, std::move(name), " ");
-    const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin"});
-    coins.At(Ui::Anchor::TopLeft, {50, -40});
+    const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin", .size = {370, 92}});
+    // Exactly over the home screen's counter, which would otherwise show from behind it.
+    coins.At(Ui::Anchor::TopLeft, {44, -46});
     coins.label.With<CoinsLabel>();
     dialog.window.Fill({.top = 120}).With<MrecClearance>();
     return dialog;

@@ -3,6 +3,7 @@
 #include "drive/arguments.h"
 #include "drive/game_driver.h"
 #include "drive/level_survey.h"
+#include "drive/looks.h"
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
@@ -45,6 +46,12 @@ void Focus(GameDriver& game, Arguments& arguments)
     if (state != "on" && state != "off")
         throw StepFailed("focus is 'on' or 'off'");
     game.SetFocus(state == "on");
+}
+
+void Reach(GameDriver& game, Arguments& arguments)
+{
+    const std::string name = arguments.Text();
+    game.PlayUntil([&] { return game.Shows(name); }, "reaching '" + name + "'");
 }
 
 void SetDevice(GameDriver& game, Arguments& arguments)
@@ -114,12 +121,14 @@ constexpr Verb Verbs[] = {
     // Input.
     {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
     {"drag X Y X Y", "drags from one point to the other", Drag},
+    {"scroll NAME", "scrolls its list to it", [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
     {"key KEY", "presses a key; Escape is the back key", PressKey},
     {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},
 
     // Playing, by way of `GameDriver`.
     {"play N", "plays, from any screen, until N more levels are won",
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
+    {"reach NAME", "plays, from any screen, until it shows", Reach},
     {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
     {"slowness FACTOR", "makes the player take that many times as long over each tile",
@@ -139,6 +148,8 @@ constexpr Verb Verbs[] = {
     {"screen", "prints the visible buttons and labels",
      [](GameDriver&, Arguments&) { std::cout << Sight::DescribeScreen() << std::flush; }},
     {"shot FILE.png", "saves a picture", [](GameDriver& game, Arguments& args) { game.Shot(args.Text()); }},
+    {"look NAME", "saves tour/NAME.png once the screen has settled; fails on a raw key or a text that does not fit",
+     [](GameDriver& game, Arguments& args) { LookAt(game, args.Text()); }},
     {"pref KEY", "prints a stored value, or (none)", PrintPref},
     {"expect KEY VALUE", "fails unless that value is stored", ExpectPref},
     {"contains NAME TEXT", "fails unless that file of the data folder contains the text", ExpectInFile},

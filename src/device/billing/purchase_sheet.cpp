@@ -18,7 +18,8 @@ void ShowPurchaseSheet(const BillingProduct& product, std::function<void()> onBu
         Kit::Title(well, product.priceText, Tone::Gold, 96);
     });
     sheet.AddButton("SheetBuy", Tone::Go, Localized("billing_buy", "Buy"), std::move(onBuy));
-    sheet.AddButton("SheetCancel", Tone::Card, Localized("billing_cancel", "Cancel"), std::move(onCancel));
+    sheet.AddButton("SheetCancel", Tone::Card, Localized("billing_cancel", "Cancel"), std::move(onCancel))
+        .With<Kit::BackKeyShortcut>();
 }
 
 }

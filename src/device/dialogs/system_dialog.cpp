@@ -27,8 +27,8 @@ SystemDialog::SystemDialog(const std::string& name, const Kit::Text& title, cons
     Kit::Body(_parts.body, message);
 }
 
-void SystemDialog::AddButton(const std::string& name, Tone tone, const Kit::Text& text,
-                             std::function<void()> onClick) const
+Ui::Node SystemDialog::AddButton(const std::string& name, Tone tone, const Kit::Text& text,
+                                 std::function<void()> onClick) const
 {
     const Ref<Ui::Button> button =
         Instantiate([&] { return Kit::Button(_parts.body, name, tone, text, {.size = WideButton}); });
@@ -37,6 +37,7 @@ void SystemDialog::AddButton(const std::string& name, Tone tone, const Kit::Text
         if (onClick)
             onClick();
     });
+    return Ui::Node(button);
 }
 
 void SystemDialog::Close() const

@@ -15,7 +15,7 @@ public:
     bool IsOpen() const { return _canvas && _canvas->ActiveSelf(); }
 
     /// Adds a button that closes the dialog and then calls back.
-    void AddButton(const std::string& name, Tone tone, const Kit::Text& text, std::function<void()> onClick) const;
+    Ui::Node AddButton(const std::string& name, Tone tone, const Kit::Text& text, std::function<void()> onClick) const;
     void Close() const;
 
 private:

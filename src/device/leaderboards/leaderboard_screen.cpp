@@ -1,6 +1,5 @@
 #include "device/leaderboards/leaderboard_screen.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
@@ -15,16 +14,10 @@ namespace Tumbletile::Device
 namespace
 {
 
-/// Closes the screen at its button or at the back key.
+/// Marks the screen while it is open.
 class LeaderboardScreen final : public Component
 {
 public:
-    void OnUpdate() override
-    {
-        if (Input::BackPressed())
-            Close();
-    }
-
     void Close() { Owner()->Destroy(); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Tumbletile::Device
@@ -17,13 +18,20 @@ namespace
 
 constexpr float PhoneWidthInDp = 432;
 constexpr float TabletWidthInDp = 768;
+constexpr float PhoneHeightInDp = 768;
+
+/// A window wider than a phone gains width and keeps its height, as the canvases do; else the ads would outgrow them.
+float PhoneWidth()
+{
+    return std::max(PhoneWidthInDp, PhoneHeightInDp * Screen::Aspect());
+}
 
 class LocalNativeUtility final : public NativeUtility
 {
 public:
     std::string GetCountryCode() const override { return CountryCode(); }
     std::string GetDeviceModel() const override { return IsTablet() ? "Desktop Tablet" : "Desktop Phone"; }
-    float GetScreenWidthInDP() const override { return IsTablet() ? TabletWidthInDp : PhoneWidthInDp; }
+    float GetScreenWidthInDP() const override { return IsTablet() ? TabletWidthInDp : PhoneWidth(); }
     float GetScreenHeightInDP() const override { return GetScreenWidthInDP() / Screen::Aspect(); }
     int GetDeviceOsVersion() const override { return Settings::Get("os_version", 34); }
     int GetWindowFlags() const override { return SystemWindow::Get().GetFlags(); }

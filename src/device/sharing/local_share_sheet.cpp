@@ -41,8 +41,10 @@ void ShowSheet(const ShareSheet::Request& request)
         Clipboard::SetText(request.text);
         Finish(request, ShareResult::Shared);
     });
-    sheet.AddButton("ShareCancel", Tone::Calm, Localized("share_sheet_cancel", "Cancel"),
-                    [request] { Finish(request, ShareResult::NotShared); });
+    sheet
+        .AddButton("ShareCancel", Tone::Calm, Localized("share_sheet_cancel", "Cancel"),
+                   [request] { Finish(request, ShareResult::NotShared); })
+        .With<Kit::BackKeyShortcut>();
 }
 
 class LocalShareSheet : public ShareSheet

@@ -117,7 +117,7 @@ Ref<BottomHud> BuildBottomHud(Ui::Node canvas)
 {
     const auto settings = Assets::Load<std::map<std::string, ButtonSettings>>("config/level_hud/power_up_buttons.json");
     const auto pause = Kit::IconButton(Kit::SafeArea(canvas), "PauseButton", Tone::Calm, "glyphs/pause", 116);
-    pause.At(Anchor::TopRight, {-28, -22});
+    pause.At(Anchor::TopRight, {-28, -22}).With<Kit::BackKeyShortcut>();
 
     const auto band =
         canvas.Child("AboveFooter").With<SafeArea>(SafeAreaOptions{.compensateForFooter = true}).Child("BottomHud");

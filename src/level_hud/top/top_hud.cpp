@@ -55,9 +55,9 @@ void TopHud::OnCreate()
     const Ref<Ui::Graphic> timer = _parts.timerText;
     _timeRemainingBelow30sAnimation = Sequence::Create(this)
                                           .Append(Tweens::Tint(timer, Color::Hex(0xFF0000), 1))
-                                          .Join(Tweens::Fade(_parts.timerGlow, 1, 1))
+                                          .Join(Tweens::Fade(_parts.timerShade, 1, 1))
                                           .Append(Tweens::Tint(timer, Color::White(), 1))
-                                          .Join(Tweens::Fade(_parts.timerGlow, 0, 1))
+                                          .Join(Tweens::Fade(_parts.timerShade, 0, 1))
                                           .SetLoops(Endless)
                                           .SetAutoKill(false)
                                           .Pause();
@@ -304,7 +304,7 @@ void TopHud::UpdatePulse(float timeRemaining)
 void TopHud::PausePulse()
 {
     _timeRemainingBelow30sAnimation.Pause();
-    _parts.timerGlow->SetAlpha(0);
+    _parts.timerShade->SetAlpha(0);
 }
 
 void TopHud::OnIncreaseTimer(int secondsIncreased, Action onAnimationStart, Action onAnimationCompleted)

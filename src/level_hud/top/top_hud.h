@@ -34,8 +34,8 @@ public:
         Ref<LocalizedRichText> levelIndexText;
         Ref<Ui::Label> timerText;
 
-        /// Lights up behind the timer as that turns red, which would be hard to read on its dark pill.
-        Ref<Ui::Graphic> timerGlow;
+        /// Darkens behind the timer as that turns red, which would be hard to read on navy.
+        Ref<Ui::Graphic> timerShade;
         Ref<Ui::Label> increaseTimerText;
         Vector2 increaseTimerTextDestination;
 

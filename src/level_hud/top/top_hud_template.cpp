@@ -16,12 +16,13 @@ namespace Anchor = Ui::Anchor;
 
 constexpr float HeaderHeight = 150;
 constexpr float GoalsHeight = 184;
+constexpr Color Ember = Color::Hex(0x1A0208);
 constexpr Color Ice = Color::Hex(0xC9F2FF);
 
 struct TimerParts
 {
     Ui::Node label;
-    Ui::Node glow;
+    Ui::Node shade;
     Ui::Node freezeFill;
     Ui::Node leftFlake;
     Ui::Node rightFlake;
@@ -31,8 +32,8 @@ TimerParts BuildTimer(Ui::Node header)
 {
     const auto pill = header.Child("Timer").Size(330, 100).At(Anchor::Center);
     pill.Icon(Kit::Frames::Pill(100)).Fill({.left = 24});
-    const auto glow = pill.Icon(Kit::Frames::Rounded(44)).Fill({.left = 30, .right = 6, .top = 6, .bottom = 6});
-    glow.Named("TimerGlow").Tint(Color::White().WithAlpha(0));
+    const auto shade = pill.Icon(Kit::Frames::Rounded(44)).Fill({.left = 30, .right = 6, .top = 6, .bottom = 6});
+    shade.Named("TimerShade").Tint(Ember.WithAlpha(0));
     const auto fill =
         pill.Icon(Kit::Frames::Fill(Tone::Calm, 84)).Fill({.left = 70, .right = 8, .top = 8, .bottom = 8});
     fill.Named("FreezeFill").Hidden().Get<Ui::Image>()->SetFillMethod(Ui::FillMethod::Horizontal);
@@ -47,7 +48,7 @@ TimerParts BuildTimer(Ui::Node header)
     };
     return {
         .label = label.Fill({.left = 104, .right = 28}),
-        .glow = glow,
+        .shade = shade,
         .freezeFill = fill,
         .leftFlake = flake(Anchor::Left, {0, -26}),
         .rightFlake = flake(Anchor::Right, {-2, -26}),
@@ -91,7 +92,7 @@ TopHudParts BuildTopHud(Ui::Node canvas)
         .topHudBound = hud,
         .levelIndexText = level.label.Add<LocalizedRichText>("hud_level", "Level {0}", std::vector<std::string>{""}),
         .timerText = timer.label,
-        .timerGlow = timer.glow,
+        .timerShade = timer.shade,
         .increaseTimerText = addedTime,
         .increaseTimerTextDestination = {38, -HeaderHeight / 2},
         .outsideSlot = goals.Child("OutsideSlot").Size(140).CenterAt(Anchor::Right, {200, 0}),

@@ -84,7 +84,7 @@ Ref<LivesBankController> BuildLivesBank(Ui::Node page, Ui::Node content, Ref<Liv
     const auto body = column.Child("Body").Grow();
     const auto list = Kit::ScrollList(body, {}, 8);
     Kit::Label(column, Localized("lives_bank_hint", "Lives you are given wait here until you need them."), {.size = 38})
-        .Height(60);
+        .Height(100);
 
     // The page slides in with the navigation, so the panel itself is open from the start and has no animation.
     const auto panel = content.Add<LivesBankViewMain>(PanelSetup{

@@ -66,8 +66,8 @@ Ref<ConsentPanelView> BuildConsentPanelView(Ui::Node parent)
                                         Localized("consent_non_relevant_ads", "Play with less relevant ads"));
 
     const auto optOut = Kit::Dialog(root, "OptOutCountryView", title, {.closable = false});
-    Kit::Icon(optOut.body, "mascot/duck", 320);
-    Kit::Heading(
+    Kit::Icon(optOut.body, "mascot/duck", 380);
+    Kit::Body(
         optOut.body,
         Localized("ml_consent_opt_out_prompt", "Press 'Play' to start playing \n{0}").With(Application::ProductName()));
     const auto play = Kit::Button(optOut.body, "AcceptTerms", Tone::Go, Localized("consent_play", "Play"),

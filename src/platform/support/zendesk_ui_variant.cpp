@@ -45,13 +45,15 @@ Ref<ZendeskUIVariant> BuildZendesk()
     canvas.Add<ZendeskMainVariant>(Assets::Load<Device::SupportDeskSettings>("config/support_desk.json"));
 
     const auto page = Kit::Page(canvas, "SupportPage", {});
+    page.close.Get<Kit::BackKeyShortcut>()->SetEnabled(false);
     const Ui::Node help = page.body.Child("HelpCenter");
     const Ui::Node contact = page.body.Child("ContactForm");
     const auto form = contact.Add<ZendeskSupportUIVariant>(Device::RequestForm::BuildParts(contact));
     const Device::SupportScreen::Parts parts = {
         .page = page.root.Hidden(),
         .title = page.title,
-        .backButton = Kit::RoundButton(page.header, "SupportBack", Tone::Gold, "glyphs/left", 112).At(Ui::Anchor::Left, {28, 0}),
+        .backButton =
+            Kit::RoundButton(page.header, "SupportBack", Tone::Gold, "glyphs/left", 112).At(Ui::Anchor::Left, {28, 0}),
         .closeButton = page.close.Named("CloseSupport"),
         .helpCenter = help.Add<ZendeskHelpCenterUIVariant>(Device::HelpCenterView::BuildParts(help)),
         .requestForm = form,

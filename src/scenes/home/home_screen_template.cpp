@@ -29,7 +29,7 @@ namespace Anchor = Ui::Anchor;
 constexpr float BannerRoom = 230;
 constexpr float ColumnWidth = 200;
 constexpr float PlayButtonRise = 110;
-constexpr float CenterpieceRise = 30;
+constexpr float CenterpieceRise = 70;
 
 /// Three alike, fanned out. They stand still, so that an idle home screen costs nothing.
 void BuildCenterpiece(Ui::Node parent)
@@ -96,7 +96,7 @@ Ref<APlayButton> BuildHomePlayButton(Ui::Node parent)
 Ref<HomeProgressIndicator> BuildPlacedProgressIndicator(Ui::Node parent)
 {
     const auto indicator = BuildHomeProgressIndicator(parent);
-    Ui::Node(indicator).CenterAt(Anchor::Center, {0, CenterpieceRise + 260});
+    Ui::Node(indicator).At(Anchor::BottomRight, {-30, PlayButtonRise + 20});
     return indicator;
 }
 

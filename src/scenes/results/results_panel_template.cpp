@@ -62,6 +62,19 @@ StarsScreenParts BuildStarsScreen(Ui::Node parent)
     return {animator, ribbon.label, time.label};
 }
 
+/// Shows an ornament only while its own object is high enough. An ad takes a third of the screen.
+class ShownGivenRoom final : public Component
+{
+public:
+    ShownGivenRoom(Ref<SceneObject> ornament, float height) : _ornament(std::move(ornament)), _height(height) {}
+
+    void OnLateUpdate() override { _ornament->SetActive(Ui::RectTransform::Of(*Owner()).Height() >= _height); }
+
+private:
+    Ref<SceneObject> _ornament;
+    float _height;
+};
+
 /// The challenges add their rows to it.
 Ui::Node BuildProgressCard(Ui::Node parent)
 {
@@ -91,11 +104,14 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     const auto coins = Kit::Pill(stage, "", {.icon = "icons/coin", .button = "ResultsCoins"});
     coins.At(Anchor::TopLeft, {50, -40});
     const auto badges = stage.Row({.spacing = 4}).At(Anchor::TopRight, {-20, -10}).Scale(0.72f);
-    const auto middle = stage.Column({.spacing = 10, .align = Anchor::Center})
+    const auto middle = stage.Column({.spacing = 24, .align = Anchor::Center})
                             .Named("Progress")
                             .Fill({.left = 200, .right = 200, .top = 70, .bottom = 380});
+    const auto praise = Kit::Ribbon(middle, Localized("goal_reached", "Well done!"), Tone::Danger, 680);
     const auto wisdom = BuildWisdomProgressIndicator(middle);
     const auto card = BuildProgressCard(middle);
+    middle.Add<ShownGivenRoom>(praise.Object(), 1100);
+    middle.Add<ShownGivenRoom>(Kit::Icon(middle, "mascot/duck", 400).Object(), 1400);
     const auto chests = card.Column().Named("Chests");
     const auto weekly = card.Column().Named("Weekly");
     const auto columns = stage.Add<ButtonScreenManager>({

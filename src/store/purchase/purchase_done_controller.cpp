@@ -30,7 +30,8 @@ PurchaseDoneController::Message BuildMessage(Ui::Node parent, const MessageLook&
     Kit::Glow(well, 420);
     Kit::Icon(well, look.icon, 250);
     Kit::Body(dialog.body, look.text);
-    return {.popup = dialog.root, .okButton = Kit::Button(dialog.body, "PurchaseOk", Tone::Go, Localized("ok", "OK"))};
+    const auto ok = Kit::Button(dialog.body, "PurchaseOk", Tone::Go, Localized("ok", "OK"));
+    return {.popup = dialog.root, .okButton = ok.With<Kit::BackKeyShortcut>()};
 }
 
 }

@@ -57,6 +57,7 @@ Ref<GenericMessagePopup> BuildGenericMessagePopup(Ui::Node parent)
     const Ui::Node image = Kit::Icon(dialog.body, {}, 260);
     const Ui::Node message = Kit::Body(dialog.body, {});
     const auto confirm = Kit::Button(dialog.body, "MessageConfirm", Tone::Go, Localized("ok", "OK"));
+    confirm.With<Kit::BackKeyShortcut>();
     return dialog.root.Add<GenericMessagePopup>({
         .panel = DialogPanel(dialog),
         .titleBanner = dialog.title->Parent(),

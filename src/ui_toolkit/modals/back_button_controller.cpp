@@ -1,6 +1,7 @@
 #include "ui_toolkit/modals/back_button_controller.h"
 
 #include "engine/input/input.h"
+#include "kit/back_key.h"
 #include "ui_toolkit/helpers/log_failure.h"
 
 namespace Tumbletile
@@ -31,7 +32,7 @@ void BackButtonController::OnUpdate()
         return;
     LogFailure([] { OnBackButtonPressedEvent().Invoke(); });
     std::erase(_listeners, nullptr);
-    if (!_listeners.empty())
+    if (!Kit::BackKeyShortcut::ClickTopmost() && !_listeners.empty())
         _listeners.back()->OnBackButtonPressed();
 }
 

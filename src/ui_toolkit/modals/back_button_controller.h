@@ -15,7 +15,8 @@ public:
     virtual void OnBackButtonPressed() = 0;
 };
 
-/// Sends each press of the back key to its subscribers, and then to the topmost window.
+/// Sends each press of the back key to its subscribers, and then to the close button within reach, or else to the
+/// topmost window.
 class BackButtonController final : public PersistentSingletonBehaviour<BackButtonController>
 {
 public:

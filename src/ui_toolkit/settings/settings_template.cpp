@@ -124,6 +124,7 @@ Ref<SettingsModal> BuildSettingsModal(Ui::Node parent, Ref<SettingsEntries> entr
     dialog.dim.Hidden();
     dialog.window->SetParent(dialog.root.Object(), Keep::LocalPose);
     frame.setup.btnClose = dialog.close.Named("SettingsExit");
+    dialog.close.Get<Kit::BackKeyShortcut>()->SetEnabled(false);
 
     const Ui::Node well = dialog.body.Image(Kit::Frames::Well()).Named("Well").Height(ListHeight);
     const Ui::Node area = well.Child("Area").Fill({.top = 16, .bottom = 16}).Clipped();

@@ -66,7 +66,7 @@ Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
     });
     const auto rewardRows = BuildRewardsTargetAnimation(stage);
     Ui::Node(rewardRows).CenterAt(Anchor::Bottom, {0, PlayButtonRise + 380});
-    const TopHudParts topHud = BuildHomeTopHud(footer.topBar);
+    const HomeTopHudParts topHud = BuildHomeTopHud(footer.topBar);
 
     PanelSettings settings = FadingPanel;
     settings.dontDisableContainer = true;

@@ -30,7 +30,7 @@ void FollowGoods(const Ref<TopHudPanel>& panel)
 
 }
 
-TopHudParts BuildHomeTopHud(Ui::Node parent)
+HomeTopHudParts BuildHomeTopHud(Ui::Node parent)
 {
     const Ui::Node bar = parent.Row({.spacing = 36, .padding = {.left = 44, .right = 32, .top = 14}});
     bar.Named("HomeTopHud").Fill();

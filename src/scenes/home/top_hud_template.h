@@ -7,13 +7,13 @@ namespace Tumbletile
 
 class TopHudPanel;
 
-struct TopHudParts
+struct HomeTopHudParts
 {
     Ref<TopHudPanel> panel;
     Ui::Node coinIcon;
 };
 
 /// Fills its parent. Its counters follow the player's goods.
-TopHudParts BuildHomeTopHud(Ui::Node parent);
+HomeTopHudParts BuildHomeTopHud(Ui::Node parent);
 
 }

@@ -1,5 +1,7 @@
 #include "home_test.h"
 
+#include "engine/render/screen.h"
+#include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/game_inventory_item.h"
 
 namespace Tumbletile
@@ -40,6 +42,17 @@ TEST_F(BoosterPanelTest, EachShowingTeachesOneBoosterAndTheChoiceIsKept)
     RunUntil([] { return Hub().TimerIsRunning(); });
     EXPECT_EQ(Hub().GetInventoryAmountOf(BOOSTER1_KEY), lightning - 1);
     EXPECT_EQ(Hub().GetInventoryAmountOf(BOOSTER2_KEY), clocks);
+}
+
+TEST_F(BoosterPanelTest, TheTutorialsArrowFollowsAResize)
+{
+    LaunchAtHome(12);
+    Tap("PlayButton");
+    Until("BoosterTutorialDim");
+    Screen::SetSize({768, 1024});
+    RunSeconds(1);
+    const auto arrow = World::Find<TutorialBoosterArrow>();
+    EXPECT_NEAR(arrow->Owner()->Position().x, Sight::TapPoint("Booster1Toggle").value().x, 2);
 }
 
 TEST_F(BoosterPanelTest, OnlyABoosterThatIsAtHandCanBeChosen)

@@ -25,9 +25,9 @@ public:
     void OnPointerClick() const;
 
     /// Forgets the callback.
-    virtual void OnCompleteStep() { _callbackOnClick = {}; }
+    virtual void OnCompleteStep();
 
-    void OnCreate() override { Stop(); }
+    void OnCreate() override;
 
 protected:
     static constexpr float SwingSeconds = 0.45f;
@@ -37,7 +37,12 @@ protected:
 
     Wiring _parts;
 
+    /// Repeats the `Play` that is showing, after the screen has changed its size.
+    std::function<void()> _playAgain;
+
 private:
+    Task<> FollowTargetAfterResize();
+
     Tween _currentAnimation;
     std::function<void()> _callbackOnClick;
 };

@@ -18,6 +18,10 @@ void TutorialBoosterArrow::Play(const Ref<SceneObject>& clickTarget, PointerDire
 
     // Its picture points down.
     Bob(target + swing, target, RotationOf(direction) + 180, SwingSeconds).SetUnscaled();
+    _playAgain = [=, this] {
+        if (clickTarget)
+            Play(clickTarget, direction);
+    };
 }
 
 Ref<TutorialBoosterArrow> BuildTutorialBoosterArrow(Ui::Node parent)

@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/scene/waits.h"
 #include "kit/pictures.h"
 #include "level_hud/hud_canvas.h"
 
@@ -54,35 +53,15 @@ void TutorialPointerModule::Play(const Ref<SceneObject>& clickTarget, PointerDir
     };
 }
 
-void TutorialPointerModule::OnCreate()
-{
-    BobbingPointer::OnCreate();
-    Screen::OnResized().Add(this, [this] {
-        if (_playAgain)
-            StartRoutine(FollowTargetAfterResize());
-    });
-}
-
-Task<> TutorialPointerModule::FollowTargetAfterResize()
-{
-    // The pile and the HUD take a frame to find their new places.
-    co_await EndOfFrame();
-    co_await NextFrame();
-    if (const auto play = _playAgain)
-        play();
-}
-
 void TutorialPointerModule::Stop()
 {
     BobbingPointer::Stop();
-    _playAgain = {};
     _parts.pointerImage->SetRaycastPadding({});
 }
 
 void TutorialPointerModule::OnCompleteStep()
 {
     BobbingPointer::OnCompleteStep();
-    _playAgain = {};
     _parts.pointerImage->SetRaycastPadding({});
 }
 

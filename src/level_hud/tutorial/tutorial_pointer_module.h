@@ -25,14 +25,6 @@ public:
               PointerOffset offset = PointerOffset::NONE, float speed = 1, Ui::Insets rayCastPadding = {});
     void Stop() override;
     void OnCompleteStep() override;
-
-    void OnCreate() override;
-
-private:
-    Task<> FollowTargetAfterResize();
-
-    /// Repeats the `Play` that is showing.
-    std::function<void()> _playAgain;
 };
 
 /// The canvas is an overlay. The hand's button is named "TutorialHand"; the arrow lets taps through.

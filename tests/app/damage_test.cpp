@@ -49,6 +49,8 @@ TEST_P(DamageTest, SpoiltValuesAreReportedAndTheRestIsKept)
         Tap("StoreTab");
         Buy("Buy_coins_1");
         SetAmount("coins", SavedCoins);
+        GoHome();
+        PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
         Json remote = Json::Object();
         for (const auto& [key, usual] : RemoteConfigDefaults::Instance()->Defaults())
             remote.Set(key, SpoiltRemoteValue(usual, GetParam()));
@@ -56,9 +58,10 @@ TEST_P(DamageTest, SpoiltValuesAreReportedAndTheRestIsKept)
     });
     StayAway(TimeSpan::FromHours(9));
     OpenData();
+    // The level number is spoilt too, and is recovered from the count of attempts.
     for (const std::string& key : Prefs::Keys())
     {
-        if (key != UserData::Data::GameDataCacheKey && key != "coins_InventoryItem")
+        if (key != LevelAttemptData::LevelAttemptDataCacheKey && key != "coins_InventoryItem")
             Spoil(key, GetParam());
     }
 

@@ -10,6 +10,7 @@ namespace
 
 constexpr std::string_view databaseName = "prefs.db";
 constexpr std::string_view goodCopyName = "prefs.db.good";
+constexpr std::size_t pageSize = 4096;
 
 /// Moves a file and its write-ahead log to a name that nothing has yet.
 void SetAside(std::string_view damaged)
@@ -26,10 +27,16 @@ void SetAside(std::string_view damaged)
     Log::Warning(DataFolder::PathOf(name) + " is damaged and has been set aside as " + newName);
 }
 
-/// SQLite takes an empty file for a new database, but ours is never empty once it has had a good copy made.
-bool WasEmptied()
+/// SQLite takes an empty file for a new database, and fills a last page that is cut short with zeros. But ours is never
+/// empty once it has had a good copy made, and holds whole pages unless a write-ahead log has yet to be merged into it.
+bool WasCutShort()
 {
-    return DataFolder::Exists(goodCopyName) && DataFolder::Read(databaseName) == "";
+    const std::optional<std::string> contents = DataFolder::Read(databaseName);
+    if (!contents)
+        return false;
+    if (contents->empty())
+        return DataFolder::Exists(goodCopyName);
+    return contents->size() % pageSize != 0 && !DataFolder::Exists(std::string(databaseName) + "-wal");
 }
 
 }
@@ -38,7 +45,7 @@ PrefsFiles::PrefsFiles() : _lock(DataFolder::PathOf("lock"), File::Mode::Append)
 {
     if (!_lock.TryLock())
         throw StorageException("Another copy of the game is already running on " + DataFolder::Path());
-    if (!WasEmptied() && TryLoad())
+    if (!WasCutShort() && TryLoad())
         return;
 
     SetAside(databaseName);

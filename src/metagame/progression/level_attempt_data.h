@@ -12,6 +12,8 @@ public:
     static constexpr const char* LevelAttemptDataCacheKey = "level-attempt";
 
     int AttemptNumber() const { return _attemptNumber; }
+    /// Of the level that was opened last; -1 before the first.
+    int LevelIndex() const { return _currentLevelIndex; }
 
     /// One more attempt at the same level, or the first at another.
     void UpdateLevelIndexAndAttempts(int currentLevelIndex);

@@ -136,6 +136,7 @@ TEST(Prefs, EachDamagedFileIsSetAsideAndTheGoodCopyRestored)
     PlayAndQuit(7);
     const std::string sound = *DataFolder::Read("prefs.db");
     const std::vector<std::string> damages = {std::string(5000, 'x'), "", sound.substr(0, 5000),
+                                              sound.substr(0, sound.size() - 1),
                                               sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')};
     for (const std::string& damage : damages)
     {

@@ -22,6 +22,10 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int UsualFrameRate = 60;
 constexpr std::chrono::milliseconds NapWhileMinimized{100};
 
+/// After so many frames without a change or an event, frames come further apart until there is one.
+constexpr int FramesBeforeDozing = 20;
+constexpr int DozeMilliseconds = 60;
+
 /// Holds the frames to the target rate, and measures the time between them.
 class FramePacer
 {
@@ -65,9 +69,11 @@ void ShowFirstScene(Window& window)
 void RunFrames(Launch& launch, Window& window)
 {
     FramePacer pacer;
+    int quietFrames = 0;
     while (!window.WasClosed() && !QuitSignals::Received())
     {
-        window.HandleEvents();
+        const std::uint64_t revision = World::Revision();
+        const bool hadEvents = window.HandleEvents();
         FollowWindow(launch, window);
         if (World::IsPaused())
         {
@@ -77,6 +83,9 @@ void RunFrames(Launch& launch, Window& window)
         // The first frame after a pause spans it, so that real time does not stand still meanwhile.
         World::RunFrame(pacer.BeginFrame());
         Guarded([&] { window.Refresh(); });
+        quietFrames = hadEvents || World::Revision() != revision ? 0 : std::min(quietFrames + 1, FramesBeforeDozing);
+        if (quietFrames == FramesBeforeDozing)
+            window.WaitForEvent(DozeMilliseconds);
         pacer.SleepUntilNextFrame();
     }
 }

@@ -79,9 +79,15 @@ Window::Window(std::optional<PixelSize> size)
 
 Window::~Window() = default;
 
-void Window::HandleEvents()
+void Window::WaitForEvent(int milliseconds)
 {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+bool Window::HandleEvents()
+{
+    bool hadEvents = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; hadEvents = true)
     {
         switch (event.type)
         {
@@ -100,6 +106,7 @@ void Window::HandleEvents()
             FeedInput(event, [this](int x, int y) { return ToScreen(x, y); });
         }
     }
+    return hadEvents;
 }
 
 void Window::Refresh()

@@ -22,7 +22,11 @@ public:
     explicit Window(std::optional<PixelSize> size);
     ~Window();
 
-    void HandleEvents();
+    /// Returns whether there were any.
+    bool HandleEvents();
+
+    /// Returns at the first event, which stays in the queue, or when the time is up.
+    void WaitForEvent(int milliseconds);
 
     /// Draws only if the picture would differ from the one that is showing.
     void Refresh();

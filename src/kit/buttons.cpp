@@ -109,11 +109,4 @@ ButtonParts LinkButton(Ui::Node parent, std::string name, const Text& text, Colo
     return button;
 }
 
-void SetTone(const Ref<Ui::Image>& frame, const Ref<Ui::Label>& label, Tone tone)
-{
-    frame->SetSprite(Frames::Glossy(tone, frame->GetSprite().Size().y));
-    if (label)
-        SetTone(label, tone);
-}
-
 }

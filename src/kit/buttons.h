@@ -61,7 +61,4 @@ ButtonParts LinkButton(Ui::Node parent, std::string name, const Text& text, Colo
 /// Only the behaviour: put anything on its `face`.
 ButtonParts BareButton(Ui::Node parent, std::string name, Vector2 size);
 
-/// Gives a text button or a square one another tone.
-void SetTone(const Ref<Ui::Image>& frame, const Ref<Ui::Label>& label, Tone tone);
-
 }

@@ -77,12 +77,6 @@ void UseVirtual(DateTime now)
     Shared().skipped = {};
 }
 
-bool IsVirtual()
-{
-    std::scoped_lock lock(Shared().mutex);
-    return Shared().virtualNow.has_value();
-}
-
 void Advance(TimeSpan elapsed)
 {
     State& state = Shared();
@@ -109,14 +103,6 @@ void SetTimeZone(std::string_view id)
     }
     std::scoped_lock lock(Shared().mutex);
     Shared().zone = std::move(zone);
-}
-
-std::string TimeZoneId()
-{
-    std::scoped_lock lock(Shared().mutex);
-    icu::UnicodeString id;
-    std::string text;
-    return Shared().Zone().getID(id).toUTF8String(text);
 }
 
 TimeSpan UtcOffset(DateTime time)

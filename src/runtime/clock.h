@@ -21,7 +21,6 @@ TimeSpan Uptime();
 /// From now on the time is `now` and stands still between calls of Advance and Skip. Unless its kind is UTC, `now`
 /// is a local time.
 void UseVirtual(DateTime now);
-bool IsVirtual();
 
 /// Lets virtual time pass. Does nothing to the system's clock.
 void Advance(TimeSpan elapsed);
@@ -31,7 +30,6 @@ void Skip(TimeSpan distance);
 
 /// Replaces the system's time zone by one such as "UTC", "Europe/Madrid" or "GMT+05:30". Throws ArgumentException.
 void SetTimeZone(std::string_view id);
-std::string TimeZoneId();
 
 /// How far local time is ahead of UTC at that moment. Unless its kind is UTC, `time` is a local time.
 TimeSpan UtcOffset(DateTime time);

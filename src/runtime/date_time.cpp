@@ -128,11 +128,6 @@ std::int64_t DateTime::ToBinary() const
     return (ticks & (TicksCeiling - 1)) | (static_cast<std::int64_t>(_kind) << KindShift);
 }
 
-bool DateTime::IsLeapYear(int year)
-{
-    return DaysInMonth(year, 2) == 29;
-}
-
 int DateTime::DaysInMonth(int year, int month)
 {
     RequireInRange(year >= 1 && year <= 9999 && month >= 1 && month <= 12);
@@ -237,12 +232,6 @@ DateTime DateTime::AddMonths(int months) const
     const auto year = static_cast<int>(total / 12);
     const auto month = static_cast<int>(total % 12 + 1);
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(_kind) + TimeOfDay();
-}
-
-DateTime DateTime::AddYears(int years) const
-{
-    RequireInRange(years > -10'000 && years < 10'000);
-    return AddMonths(years * 12);
 }
 
 DateTime DateTime::WithKind(DateTimeKind kind) const

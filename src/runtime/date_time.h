@@ -73,7 +73,6 @@ public:
     static DateTime Parse(std::string_view text);
     static DateTime ParseExact(std::string_view text, std::string_view pattern);
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
@@ -104,7 +103,6 @@ public:
 
     /// A day that the new month lacks becomes its last.
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const;
 
     /// The same reading with another kind.
     DateTime WithKind(DateTimeKind kind) const;

@@ -168,16 +168,6 @@ Decimal Decimal::Floor() const
     return whole > *this ? whole - 1 : whole;
 }
 
-Decimal Decimal::Ceiling() const
-{
-    return -(-*this).Floor();
-}
-
-Decimal Decimal::Abs() const
-{
-    return Fit(Magnitude(_units), _scale);
-}
-
 double Decimal::ToDouble() const
 {
     return Tumbletile::Parse<double>(ToString());
@@ -186,11 +176,6 @@ double Decimal::ToDouble() const
 float Decimal::ToFloat() const
 {
     return Tumbletile::Parse<float>(ToString());
-}
-
-int Decimal::ToInt() const
-{
-    return Tumbletile::Parse<int>(Truncate().ToString());
 }
 
 std::int64_t Decimal::ToInt64() const

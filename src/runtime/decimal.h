@@ -42,14 +42,11 @@ public:
     Decimal Round(int decimals = 0) const;
     Decimal Truncate(int decimals = 0) const;
     Decimal Floor() const;
-    Decimal Ceiling() const;
-    Decimal Abs() const;
 
     double ToDouble() const;
     float ToFloat() const;
 
-    /// These drop the fraction.
-    int ToInt() const;
+    /// Drops the fraction.
     std::int64_t ToInt64() const;
 
     /// Takes the number patterns of Format.

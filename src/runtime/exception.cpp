@@ -54,11 +54,6 @@ std::string TypeNameOf(const std::exception& error)
     return own ? own->TypeName() : Tumbletile::TypeName(typeid(error));
 }
 
-std::string TypeNameOf(std::exception_ptr error)
-{
-    return Inspect(error, TypeNameOf);
-}
-
 std::string MessageOf(std::exception_ptr error)
 {
     return Inspect(error, [](const std::exception& caught) { return std::string(caught.what()); });

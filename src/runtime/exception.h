@@ -142,7 +142,6 @@ public:
 
 /// The class name of any error, without its namespace.
 std::string TypeNameOf(const std::exception& error);
-std::string TypeNameOf(std::exception_ptr error);
 std::string MessageOf(std::exception_ptr error);
 
 /// One line for a log: "FormatException: the message".

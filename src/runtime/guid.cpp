@@ -32,20 +32,6 @@ std::optional<Guid> Guid::TryParse(std::string_view text)
     return written == guid.ToString() || written == guid.ToString("N") ? std::optional(guid) : std::nullopt;
 }
 
-Guid Guid::Parse(std::string_view text)
-{
-    if (const auto guid = TryParse(text))
-    {
-        return *guid;
-    }
-    throw FormatException(Format("'{0}' is not a GUID.", text));
-}
-
-bool Guid::IsEmpty() const
-{
-    return *this == Guid();
-}
-
 std::string Guid::ToString(std::string_view pattern) const
 {
     std::string text = Hash::ToHex(std::string(_bytes.begin(), _bytes.end()));

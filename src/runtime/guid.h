@@ -17,11 +17,8 @@ public:
     /// A random identifier (version 4). It repeats between runs only after Random::Seed.
     static Guid NewGuid();
 
-    /// Reads 32 hexadecimal digits, with or without the four hyphens. Parse throws FormatException.
+    /// Reads 32 hexadecimal digits, with or without the four hyphens.
     static std::optional<Guid> TryParse(std::string_view text);
-    static Guid Parse(std::string_view text);
-
-    bool IsEmpty() const;
 
     /// Lower-case digits in groups of 8-4-4-4-12; the pattern "N" leaves out the hyphens.
     std::string ToString(std::string_view pattern = {}) const;

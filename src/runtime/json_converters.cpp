@@ -54,16 +54,6 @@ DateTime JsonConverter<DateTime>::Read(const Json& json)
     return ParseAs<DateTime>("a date and time", json.AsString());
 }
 
-Json JsonConverter<TimeSpan>::Write(const TimeSpan& value)
-{
-    return value.ToString();
-}
-
-TimeSpan JsonConverter<TimeSpan>::Read(const Json& json)
-{
-    return ParseAs<TimeSpan>("a duration", json.AsString());
-}
-
 Json JsonConverter<Decimal>::Write(const Decimal& value)
 {
     return Json::Parse(value.ToString(value.Scale() == 0 ? "F1" : ""));
@@ -74,16 +64,6 @@ Decimal JsonConverter<Decimal>::Read(const Json& json)
     return ParseAs<Decimal>("a decimal number", json.IsString() ? json.AsString() : json.ToString());
 }
 
-Json JsonConverter<Guid>::Write(const Guid& value)
-{
-    return value.ToString();
-}
-
-Guid JsonConverter<Guid>::Read(const Json& json)
-{
-    return ParseAs<Guid>("a GUID", json.AsString());
-}
-
 Json JsonConverter<Version>::Write(const Version& value)
 {
     return value.ToString();
@@ -92,16 +72,6 @@ Json JsonConverter<Version>::Write(const Version& value)
 Version JsonConverter<Version>::Read(const Json& json)
 {
     return ParseAs<Version>("a version", json.AsString());
-}
-
-Json JsonUnixSeconds::Write(const DateTime& value)
-{
-    return value.ToUnixSeconds();
-}
-
-DateTime JsonUnixSeconds::Read(const Json& json)
-{
-    return DateTime::FromUnixSeconds(Unquoted(json, JsonMode::Lenient).AsInt64());
 }
 
 namespace JsonScalars

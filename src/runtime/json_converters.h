@@ -28,14 +28,6 @@ struct JsonConverter<DateTime>
     static DateTime Read(const Json& json);
 };
 
-/// "[-][d.]hh:mm:ss[.fffffff]"
-template <>
-struct JsonConverter<TimeSpan>
-{
-    static Json Write(const TimeSpan& value);
-    static TimeSpan Read(const Json& json);
-};
-
 /// A number with all its digits, and at least one after the point.
 template <>
 struct JsonConverter<Decimal>
@@ -45,24 +37,10 @@ struct JsonConverter<Decimal>
 };
 
 template <>
-struct JsonConverter<Guid>
-{
-    static Json Write(const Guid& value);
-    static Guid Read(const Json& json);
-};
-
-template <>
 struct JsonConverter<Version>
 {
     static Json Write(const Version& value);
     static Version Read(const Json& json);
-};
-
-/// Stores a time as whole seconds since 1970 and reads it back as UTC: `field("at", at, JsonUnixSeconds{})`.
-struct JsonUnixSeconds
-{
-    static Json Write(const DateTime& value);
-    static DateTime Read(const Json& json);
 };
 
 /// The readers of single values behind ReadJson.

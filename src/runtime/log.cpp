@@ -97,11 +97,6 @@ void SetFilter(LogLevel lowest)
     Shared().filter = lowest;
 }
 
-LogLevel Filter()
-{
-    return Shared().filter;
-}
-
 ListenerId AddListener(Listener listener)
 {
     auto& state = Shared();

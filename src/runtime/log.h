@@ -36,7 +36,6 @@ void Exception(std::exception_ptr error);
 
 /// Lines below this level are dropped. At first everything passes.
 void SetFilter(LogLevel lowest);
-LogLevel Filter();
 
 ListenerId AddListener(Listener listener);
 

@@ -5,22 +5,23 @@
 namespace Tumbletile
 {
 
-/// Measures the time that passes while it runs, on the clock's uptime.
+/// Measures the time since it was started, on the clock's uptime. Until then it reads zero.
 class Stopwatch
 {
 public:
-    static Stopwatch StartNew();
+    static Stopwatch StartNew()
+    {
+        Stopwatch stopwatch;
+        stopwatch.Start();
+        return stopwatch;
+    }
 
-    void Start();
-    void Stop();
-    void Reset();
-    void Restart();
-    bool IsRunning() const;
-    TimeSpan Elapsed() const;
-    std::int64_t ElapsedMilliseconds() const;
+    void Start() { _startedAt = _startedAt.value_or(Clock::Uptime()); }
+
+    TimeSpan Elapsed() const { return _startedAt ? Clock::Uptime() - *_startedAt : TimeSpan(); }
+    std::int64_t ElapsedMilliseconds() const { return Elapsed().Ticks() / TimeSpan::TicksPerMillisecond; }
 
 private:
-    TimeSpan _earlierRuns;
     std::optional<TimeSpan> _startedAt;
 };
 

@@ -38,11 +38,6 @@ std::string Encode(const icu::UnicodeString& text)
     return bytes;
 }
 
-std::string Fold(std::string_view text)
-{
-    return Encode(Decode(text).foldCase());
-}
-
 template <class FindSeparator>
 std::vector<std::string> SplitWith(std::string_view text, std::size_t separatorSize, SplitOptions options,
                                    FindSeparator find)
@@ -132,16 +127,6 @@ std::string TrimEnd(std::string_view text, std::string_view characters)
     return std::string(text.substr(0, last == text.npos ? 0 : last + 1));
 }
 
-bool IsBlank(std::string_view text)
-{
-    return TrimStart(text).empty();
-}
-
-bool IsNullOrEmpty(const std::optional<std::string>& text)
-{
-    return !text || text->empty();
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to)
 {
     return Join(to, Split(text, from));
@@ -177,39 +162,14 @@ std::string ToUpper(std::string_view text)
     return Encode(Decode(text).toUpper(icu::Locale::getRoot()));
 }
 
-std::string ToUpper(std::string_view text, const Culture& culture)
-{
-    return Encode(Decode(text).toUpper(icu::Locale(culture.language.c_str())));
-}
-
-std::string ToTitleCase(std::string_view text)
-{
-    return Encode(Decode(text).toTitle(nullptr, icu::Locale::getRoot()));
-}
-
 bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != text.npos;
 }
 
-bool ContainsIgnoreCase(std::string_view text, std::string_view part)
-{
-    return Contains(Fold(text), Fold(part));
-}
-
 bool EqualsIgnoreCase(std::string_view left, std::string_view right)
 {
     return Decode(left).caseCompare(Decode(right), U_FOLD_CASE_DEFAULT) == 0;
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix)
-{
-    return Fold(text).starts_with(Fold(prefix));
-}
-
-bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix)
-{
-    return Fold(text).ends_with(Fold(suffix));
 }
 
 int Length(std::string_view text)
@@ -289,16 +249,6 @@ bool IsLetter(char32_t codePoint)
 bool IsDigit(char32_t codePoint)
 {
     return u_isdigit(codePoint);
-}
-
-bool IsUpper(char32_t codePoint)
-{
-    return u_isupper(codePoint);
-}
-
-bool IsLower(char32_t codePoint)
-{
-    return u_islower(codePoint);
 }
 
 bool IsWhiteSpace(char32_t codePoint)

@@ -43,10 +43,6 @@ std::string Trim(std::string_view text, std::string_view characters);
 std::string TrimStart(std::string_view text, std::string_view characters);
 std::string TrimEnd(std::string_view text, std::string_view characters);
 
-/// Whether the text is empty or all white space.
-bool IsBlank(std::string_view text);
-bool IsNullOrEmpty(const std::optional<std::string>& text);
-
 /// Replaces every occurrence. An empty `from` replaces nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Repeat(std::string_view text, int count);
@@ -57,16 +53,15 @@ std::string PadRight(std::string_view text, int width, char padding = ' ');
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-std::string ToUpper(std::string_view text, const Culture& culture);
-
-/// Gives each word a capital first letter and small others.
-std::string ToTitleCase(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
-bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
-bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
+
+/// False for the later bytes of a code point.
+constexpr bool StartsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 /// The number of code points.
 int Length(std::string_view text);
@@ -88,8 +83,6 @@ std::string ToUtf8(char32_t codePoint);
 
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
-bool IsUpper(char32_t codePoint);
-bool IsLower(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
 
 }

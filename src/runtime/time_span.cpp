@@ -173,16 +173,6 @@ double TimeSpan::TotalSeconds() const
     return *this / TimeSpan(TicksPerSecond);
 }
 
-double TimeSpan::TotalMilliseconds() const
-{
-    return *this / TimeSpan(TicksPerMillisecond);
-}
-
-TimeSpan TimeSpan::Duration() const
-{
-    return _ticks < 0 ? -*this : *this;
-}
-
 std::string TimeSpan::ToString(std::string_view pattern) const
 {
     if (pattern.empty() || pattern == "c")

@@ -51,10 +51,6 @@ public:
     double TotalHours() const;
     double TotalMinutes() const;
     double TotalSeconds() const;
-    double TotalMilliseconds() const;
-
-    /// The same length without its sign.
-    TimeSpan Duration() const;
 
     /// "[-][d.]hh:mm:ss[.fffffff]", or a pattern of d, h, m, s and f such as "mm\\:ss", which writes no sign.
     std::string ToString(std::string_view pattern = {}) const;

@@ -18,11 +18,6 @@ std::string Escape(std::string_view text)
     return escaped;
 }
 
-std::string EscapeForm(std::string_view text)
-{
-    return Strings::Replace(Escape(text), "%20", "+");
-}
-
 std::string Unescape(std::string_view text)
 {
     std::string plain;

@@ -13,9 +13,6 @@ namespace Url
 /// Escapes every byte but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 
-/// As Escape, but a blank becomes "+", as in a form.
-std::string EscapeForm(std::string_view text);
-
 /// A "%" that two hexadecimal digits do not follow stays as it is.
 std::string Unescape(std::string_view text);
 std::string UnescapeForm(std::string_view text);

@@ -90,29 +90,9 @@ AnimationClip& AnimationClip::Alpha(const Ref<Ui::CanvasGroup>& group, const Key
     return AddTrack(Properties::Alpha(group), Aspect::Alpha, keys);
 }
 
-AnimationClip& AnimationClip::Alpha(const Ref<Ui::Graphic>& graphic, const Keyframes<float>& keys)
-{
-    return AddTrack(Properties::Alpha(graphic), Aspect::Alpha, keys);
-}
-
 AnimationClip& AnimationClip::Alpha(const Ref<SpriteRenderer>& sprite, const Keyframes<float>& keys)
 {
     return AddTrack(Properties::Alpha(sprite), Aspect::Alpha, keys);
-}
-
-AnimationClip& AnimationClip::Tint(const Ref<Ui::Graphic>& graphic, const Keyframes<Color>& keys)
-{
-    return AddTrack(Properties::Tint(graphic), Aspect::Tint, keys);
-}
-
-AnimationClip& AnimationClip::Tint(const Ref<SpriteRenderer>& sprite, const Keyframes<Color>& keys)
-{
-    return AddTrack(Properties::Tint(sprite), Aspect::Tint, keys);
-}
-
-AnimationClip& AnimationClip::Fill(const Ref<Ui::Image>& image, const Keyframes<float>& keys)
-{
-    return AddTrack(Properties::FillAmount(image), Aspect::Fill, keys);
 }
 
 AnimationClip& AnimationClip::At(float time, std::function<void()> callback)

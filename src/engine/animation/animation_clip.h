@@ -37,8 +37,6 @@ public:
         Scale,
         Active,
         Alpha,
-        Tint,
-        Fill,
     };
 
     /// The keys of one property.
@@ -72,11 +70,7 @@ public:
     AnimationClip& Active(const Ref<SceneObject>& object, const Keyframes<bool>& keys);
 
     AnimationClip& Alpha(const Ref<Ui::CanvasGroup>& group, const Keyframes<float>& keys);
-    AnimationClip& Alpha(const Ref<Ui::Graphic>& graphic, const Keyframes<float>& keys);
     AnimationClip& Alpha(const Ref<SpriteRenderer>& sprite, const Keyframes<float>& keys);
-    AnimationClip& Tint(const Ref<Ui::Graphic>& graphic, const Keyframes<Color>& keys);
-    AnimationClip& Tint(const Ref<SpriteRenderer>& sprite, const Keyframes<Color>& keys);
-    AnimationClip& Fill(const Ref<Ui::Image>& image, const Keyframes<float>& keys);
 
     /// Calls back each time the clip passes that time.
     AnimationClip& At(float time, std::function<void()> callback);

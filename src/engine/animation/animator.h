@@ -70,7 +70,6 @@ public:
 
     /// The clip that plays or whose last pose shows; empty when there is none.
     std::string_view CurrentClip() const;
-    bool HasClip(std::string_view name) const { return _clips.contains(name); }
 
     /// Of one loop, at speed 1.
     float DurationOf(std::string_view name) const { return ClipNamed(name).Duration(); }

@@ -40,11 +40,6 @@ void SetMasterVolume(float volume)
     Mixer::Get().masterVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-bool Paused()
-{
-    return Mixer::Get().isPaused;
-}
-
 void SetPaused(bool paused)
 {
     Mixer::Get().isPaused = paused;

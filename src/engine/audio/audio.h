@@ -26,7 +26,6 @@ float MasterVolume();
 void SetMasterVolume(float volume);
 
 /// Holds every sound where it is. So does a pause of the application.
-bool Paused();
 void SetPaused(bool paused);
 
 /// Raised whenever a clip starts, with its volume before the master volume.

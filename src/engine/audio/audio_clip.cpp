@@ -51,11 +51,6 @@ std::span<const std::int16_t> AudioClip::Samples() const
     return _samples;
 }
 
-float AudioClip::Length() const
-{
-    return static_cast<float>(Samples().size()) / static_cast<float>(Frequency());
-}
-
 void AudioClip::ReadFileOnce() const
 {
     if (_frequency != unread)

@@ -32,9 +32,6 @@ public:
     int Frequency() const;
     std::span<const std::int16_t> Samples() const;
 
-    /// In seconds.
-    float Length() const;
-
 private:
     void ReadFileOnce() const;
 

@@ -15,7 +15,6 @@ struct State
 {
     Application::Facts facts;
     std::atomic<int> targetFrameRate = 0;
-    std::atomic<bool> quitRequested = false;
     std::function<bool(const std::string&)> urlOpener;
 };
 
@@ -96,16 +95,6 @@ int Application::TargetFrameRate()
 void Application::SetTargetFrameRate(int framesPerSecond)
 {
     TheState().targetFrameRate = framesPerSecond;
-}
-
-void Application::Quit()
-{
-    TheState().quitRequested = true;
-}
-
-bool Application::IsQuitRequested()
-{
-    return TheState().quitRequested;
 }
 
 bool Application::OpenUrl(std::string_view url)

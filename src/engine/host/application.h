@@ -59,10 +59,6 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    /// Asks for an orderly quit when the current frame is over.
-    static void Quit();
-    static bool IsQuitRequested();
-
     /// Hands an http, https or mailto address to the player's browser or mail program. Any other address is
     /// refused with a logged error. Without a window the address is only logged.
     static bool OpenUrl(std::string_view url);

@@ -210,16 +210,6 @@ bool KeyDown(Key key)
     return State().keysDown.test(static_cast<std::size_t>(key));
 }
 
-bool KeyHeld(Key key)
-{
-    return State().keysHeld.test(static_cast<std::size_t>(key));
-}
-
-bool KeyUp(Key key)
-{
-    return State().keysUp.test(static_cast<std::size_t>(key));
-}
-
 bool BackPressed()
 {
     return KeyDown(Key::Escape);

@@ -54,8 +54,6 @@ int TouchCount();
 Vector2 Wheel();
 
 bool KeyDown(Key key);
-bool KeyHeld(Key key);
-bool KeyUp(Key key);
 
 /// The phone's back key, which is Escape here.
 bool BackPressed();

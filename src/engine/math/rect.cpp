@@ -10,16 +10,6 @@ Rect Rect::Intersection(Rect other) const
     return FromMinMax(min, Tumbletile::Max(min, max));
 }
 
-Rect Rect::Union(Rect other) const
-{
-    return FromMinMax(Tumbletile::Min(Min(), other.Min()), Tumbletile::Max(Max(), other.Max()));
-}
-
-bool Bounds::Contains(Vector3 point) const
-{
-    return Intersects({.center = point});
-}
-
 bool Bounds::Intersects(const Bounds& other) const
 {
     const Vector3 shared = Tumbletile::Min(Max(), other.Max()) - Tumbletile::Max(Min(), other.Min());
@@ -29,12 +19,6 @@ bool Bounds::Intersects(const Bounds& other) const
 void Bounds::Encapsulate(Vector3 point)
 {
     *this = FromMinMax(Tumbletile::Min(Min(), point), Tumbletile::Max(Max(), point));
-}
-
-void Bounds::Encapsulate(const Bounds& other)
-{
-    Encapsulate(other.Min());
-    Encapsulate(other.Max());
 }
 
 } // namespace Tumbletile

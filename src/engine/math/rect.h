@@ -58,7 +58,6 @@ struct Rect
 
     /// Empty when the two are apart.
     Rect Intersection(Rect other) const;
-    Rect Union(Rect other) const;
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
@@ -79,13 +78,10 @@ struct Bounds
 
     constexpr Rect XY() const { return Rect::FromCenter(center.XY(), size.XY()); }
 
-    /// The faces count as inside.
-    bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
 
     /// Grows just enough to hold it.
     void Encapsulate(Vector3 point);
-    void Encapsulate(const Bounds& other);
 
     friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };

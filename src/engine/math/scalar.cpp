@@ -1,23 +1,11 @@
 #include "engine/math/scalar.h"
 
+#include "runtime/rounding.h"
+
 #include <algorithm>
 
 namespace Tumbletile::Math
 {
-namespace
-{
-
-int Saturate(double whole)
-{
-    if (std::isnan(whole))
-    {
-        return 0;
-    }
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
-}
-
-} // namespace
 
 float Repeat(float value, float length)
 {
@@ -28,17 +16,6 @@ float Repeat(float value, float length)
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length)
-{
-    return length - Abs(Repeat(value, length * 2) - length);
-}
-
-bool Approximately(float a, float b)
-{
-    const float tolerance = std::max(1e-6f * std::max(Abs(a), Abs(b)), std::numeric_limits<float>::min());
-    return Abs(b - a) < tolerance;
-}
-
 float Round(float value)
 {
     return std::nearbyint(value);
@@ -46,28 +23,23 @@ float Round(float value)
 
 int RoundToInt(float value)
 {
-    return Saturate(Round(value));
+    return TruncateToInt(Round(value));
 }
 
 int FloorToInt(float value)
 {
-    return Saturate(std::floor(value));
+    return TruncateToInt(std::floor(value));
 }
 
 int CeilToInt(float value)
 {
-    return Saturate(std::ceil(value));
+    return TruncateToInt(std::ceil(value));
 }
 
 float DeltaAngle(float from, float to)
 {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float from, float to, float t)
-{
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)

@@ -77,12 +77,6 @@ constexpr float MoveTowards(float current, float target, float maxDelta)
 /// Wraps the value into 0..length.
 float Repeat(float value, float length);
 
-/// Bounces the value between 0 and length.
-float PingPong(float value, float length);
-
-/// Equal but for rounding errors.
-bool Approximately(float a, float b);
-
 /// Halves go to the even neighbour.
 float Round(float value);
 
@@ -93,7 +87,6 @@ int CeilToInt(float value);
 
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// One step of a critically damped spring that reaches the target in about smoothTime.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,

@@ -36,16 +36,6 @@ Vector3 Vector3::Normalized() const
     return length > Tiny ? *this / length : Zero();
 }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance)
-{
-    return MoveTowards(Vector3(current), Vector3(target), maxDistance).XY();
-}
-
-Vector2 ClampLength(Vector2 v, float maxLength)
-{
-    return ClampLength(Vector3(v), maxLength).XY();
-}
-
 bool Approximately(Vector2 a, Vector2 b)
 {
     return Approximately(Vector3(a), Vector3(b));

@@ -196,9 +196,6 @@ constexpr Vector2 Max(Vector2 a, Vector2 b)
     return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
 }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
-Vector2 ClampLength(Vector2 v, float maxLength);
-
 /// Less than 0.00001 apart, whereas == is exact.
 bool Approximately(Vector2 a, Vector2 b);
 

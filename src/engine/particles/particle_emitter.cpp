@@ -30,20 +30,9 @@ void ParticleEmitter::Clear()
     _cloud.Clear();
 }
 
-void ParticleEmitter::Emit(int count)
-{
-    _cloud.Emit(count);
-    World::MarkChanged();
-}
-
-void ParticleEmitter::SetScale(float scale)
-{
-    ChangeVisible(_scale, scale);
-}
-
 void ParticleEmitter::Draw(DrawList& list, const Paint& paint) const
 {
-    _cloud.Draw(list, Owner()->LocalToWorld() * Matrix::Scale({_scale, _scale, 1}), paint);
+    _cloud.Draw(list, Owner()->LocalToWorld(), paint);
 }
 
 void ParticleEmitter::OnAttach()

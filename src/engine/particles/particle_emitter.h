@@ -24,19 +24,12 @@ public:
     /// Removes all particles.
     void Clear();
 
-    /// So many more now, whether it is playing or not.
-    void Emit(int count);
-
     bool IsEmitting() const { return _isEmitting; }
 
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return _isEmitting || ParticleCount() > 0; }
     int ParticleCount() const { return static_cast<int>(_cloud.Particles().size()); }
     const ParticleCloud& Cloud() const { return _cloud; }
-
-    /// Scales the whole effect and leaves the object's children alone.
-    float Scale() const { return _scale; }
-    void SetScale(float scale);
 
     /// The paint's tint multiplies the particles' colours.
     void Draw(DrawList& list, const Paint& paint) const;
@@ -54,7 +47,6 @@ private:
     float _time = 0;
     /// The fraction of a particle that the rate has earned so far.
     float _owed = 0;
-    float _scale = 1;
     bool _isEmitting = false;
 };
 

@@ -35,7 +35,6 @@ public:
     void SetDepth(float depth);
 
     /// Bit n is set when objects of layer n are painted.
-    std::uint32_t CullingMask() const { return _cullingMask; }
     void SetCullingMask(std::uint32_t mask);
     bool Sees(int layer) const;
 

@@ -83,9 +83,8 @@ std::array<float, 4> SliceLines(float start, float length, float lowBorder, floa
 
 DrawList::DrawList(Atlas& atlas) : _atlas(atlas) {}
 
-void DrawList::Begin(Vector2 screenSize, float density)
+void DrawList::Begin(Vector2 screenSize)
 {
-    _density = density;
     _background = Color::Black();
     _clips = {Rect::FromMinMax({}, screenSize)};
     _vertices.clear();
@@ -220,8 +219,7 @@ AtlasRegion DrawList::RegionFor(const Sprite& sprite, Vector2 shownPixels, bool 
 {
     if (!sprite)
         return RegionFor(Sprite::White(), shownPixels, false);
-    return _atlas.Place(sprite.GetPicture(), Vector2{Math::Abs(shownPixels.x), Math::Abs(shownPixels.y)} * _density,
-                        grey);
+    return _atlas.Place(sprite.GetPicture(), Vector2{Math::Abs(shownPixels.x), Math::Abs(shownPixels.y)}, grey);
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, Vector2 min, Vector2 max, Rect part, const Paint& paint)

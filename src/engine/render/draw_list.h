@@ -62,8 +62,8 @@ public:
 
     explicit DrawList(Atlas& atlas);
 
-    /// Empties the list for a new frame. One screen pixel takes `density` pixels of the target.
-    void Begin(Vector2 screenSize, float density = 1);
+    /// Empties the list for a new frame.
+    void Begin(Vector2 screenSize);
 
     /// From world space to screen pixels. Resets the transform.
     void SetView(const Matrix& worldToScreen);
@@ -117,7 +117,6 @@ private:
     void Append(std::span<const Vertex> corners, int page, BlendMode blend);
 
     Atlas& _atlas;
-    float _density = 1;
     Color _background = Color::Black();
     Matrix _view;
     Matrix _toScreen;

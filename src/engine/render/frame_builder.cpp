@@ -26,16 +26,16 @@ void DrawAll(DrawList& list, const Matrix& view, const std::vector<Renderer*>& r
 
 }
 
-const DrawList& FrameBuilder::Build(float density)
+const DrawList& FrameBuilder::Build()
 {
-    _atlas.FitScreen(Screen::Size().y * density);
+    _atlas.FitScreen(Screen::Size().y);
     _atlas.BeginFrame();
-    _list.Begin(Screen::Size(), density);
+    _list.Begin(Screen::Size());
     for (const Camera* camera : Camera::Active())
     {
         if (const std::optional<Color> background = camera->Background())
         {
-            _list.Begin(Screen::Size(), density);
+            _list.Begin(Screen::Size());
             _list.SetBackground(*background);
         }
         DrawAll(_list, camera->WorldToScreen(), PaintingOrder(*camera));

@@ -11,8 +11,8 @@ namespace Tumbletile
 class FrameBuilder
 {
 public:
-    /// One screen pixel takes `density` pixels of the target. The list is valid until the next call.
-    const DrawList& Build(float density = 1);
+    /// The list is valid until the next call.
+    const DrawList& Build();
 
     Atlas& GetAtlas() { return _atlas; }
 

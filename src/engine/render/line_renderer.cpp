@@ -31,22 +31,6 @@ void LineRenderer::SetPositions(std::vector<Vector3> positions)
     ChangeVisible(_positions, std::move(positions));
 }
 
-void LineRenderer::SetPositionCount(int count)
-{
-    _positions.resize(std::max(count, 0));
-    World::MarkChanged();
-}
-
-void LineRenderer::SetPosition(int index, Vector3 position)
-{
-    ChangeVisible(_positions.at(index), position);
-}
-
-void LineRenderer::SetUseWorldSpace(bool useWorldSpace)
-{
-    ChangeVisible(_useWorldSpace, useWorldSpace);
-}
-
 void LineRenderer::SetWidth(float start, float end)
 {
     ChangeVisible(_startWidth, start);
@@ -57,16 +41,6 @@ void LineRenderer::SetColors(Color start, Color end)
 {
     ChangeVisible(_startColor, start);
     ChangeVisible(_endColor, end);
-}
-
-void LineRenderer::SetSprite(Sprite sprite)
-{
-    ChangeVisible(_sprite, std::move(sprite));
-}
-
-void LineRenderer::SetBlend(BlendMode blend)
-{
-    ChangeVisible(_blend, blend);
 }
 
 void LineRenderer::Draw(DrawList& list)
@@ -90,9 +64,8 @@ void LineRenderer::Draw(DrawList& list)
         vertices.push_back({_positions[index].XY() - side, {along, 0}, color});
         vertices.push_back({_positions[index].XY() + side, {along, 1}, color});
     }
-    if (_useWorldSpace)
-        list.SetTransform(Matrix::Identity());
-    list.AddMesh(_sprite ? _sprite : PlainLine(), vertices, indices, {.blend = _blend});
+    list.SetTransform(Matrix::Identity());
+    list.AddMesh(PlainLine(), vertices, indices);
 }
 
 Vector2 LineRenderer::SideAt(std::size_t index) const

@@ -64,11 +64,6 @@ void SetSize(Vector2Int pixels)
     Change(pixelSize, {std::max(pixels.x, 1), std::max(pixels.y, 1)});
 }
 
-void SetDpi(float dpi)
-{
-    Change(density, dpi);
-}
-
 void SetSafeInsets(Insets insets)
 {
     Change(safeInsets, insets);

@@ -33,7 +33,6 @@ Rect SafeArea();
 Event<>& OnResized();
 
 void SetSize(Vector2Int pixels);
-void SetDpi(float dpi);
 void SetSafeInsets(Insets insets);
 
 }

@@ -13,7 +13,6 @@ public:
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(SortingLayer layer);
 
-    std::string_view SortingLayerName() const { return NameOf(_sortingLayer); }
     void SetSortingLayerName(std::string_view name) { SetSortingLayer(SortingLayerNamed(name)); }
 
     int SortingOrder() const { return _sortingOrder; }

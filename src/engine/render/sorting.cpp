@@ -20,9 +20,4 @@ SortingLayer SortingLayerNamed(std::string_view name)
     return found == LayerNames.end() ? SortingLayer::Default : static_cast<SortingLayer>(found - LayerNames.begin());
 }
 
-std::string_view NameOf(SortingLayer layer)
-{
-    return LayerNames.at(static_cast<std::size_t>(layer));
-}
-
 }

@@ -19,7 +19,6 @@ enum class SortingLayer
 
 /// `Default` for a name that is no layer's.
 SortingLayer SortingLayerNamed(std::string_view name);
-std::string_view NameOf(SortingLayer layer);
 
 /// A place in the painting order: what compares greater is painted later, and so is in front.
 struct SortKey

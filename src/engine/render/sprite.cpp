@@ -122,13 +122,6 @@ Sprite Sprite::WithPivot(Vector2 pivot) const
     return copy;
 }
 
-Sprite Sprite::WithPixelsPerUnit(float pixelsPerUnit) const
-{
-    Sprite copy = *this;
-    copy._pixelsPerUnit = pixelsPerUnit;
-    return copy;
-}
-
 Sprite Sprite::WithBorders(Borders borders) const
 {
     Sprite copy = *this;

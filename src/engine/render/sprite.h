@@ -79,7 +79,6 @@ public:
 
     Sprite WithName(std::string name) const;
     Sprite WithPivot(Vector2 pivot) const;
-    Sprite WithPixelsPerUnit(float pixelsPerUnit) const;
     Sprite WithBorders(Borders borders) const;
 
     /// Paints it now, stretched to that size.

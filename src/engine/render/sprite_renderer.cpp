@@ -21,11 +21,6 @@ void SpriteRenderer::SetFlipX(bool flip)
     ChangeVisible(_flipX, flip);
 }
 
-void SpriteRenderer::SetFlipY(bool flip)
-{
-    ChangeVisible(_flipY, flip);
-}
-
 Vector2 SpriteRenderer::Size() const
 {
     return _size ? *_size : _sprite.Size() / _sprite.PixelsPerUnit();
@@ -41,19 +36,9 @@ void SpriteRenderer::SetBlend(BlendMode blend)
     ChangeVisible(_blend, blend);
 }
 
-void SpriteRenderer::SetGrey(bool grey)
-{
-    ChangeVisible(_grey, grey);
-}
-
 void SpriteRenderer::SetMaskInteraction(MaskInteraction interaction)
 {
     ChangeVisible(_maskInteraction, interaction);
-}
-
-Rect SpriteRenderer::LocalRect() const
-{
-    return TransformedRect(Matrix::Identity(), MirroredRect());
 }
 
 Bounds SpriteRenderer::WorldBounds() const
@@ -85,20 +70,18 @@ void SpriteRenderer::CopyLookTo(SceneObject& copy) const
     twin._blend = _blend;
     twin._maskInteraction = _maskInteraction;
     twin._flipX = _flipX;
-    twin._flipY = _flipY;
-    twin._grey = _grey;
 }
 
 Rect SpriteRenderer::MirroredRect() const
 {
-    const Vector2 size = Size() * Vector2{_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f};
+    const Vector2 size = Size() * Vector2{_flipX ? -1.0f : 1.0f, 1};
     const Vector2 pivot = _sprite.Pivot();
     return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
 void SpriteRenderer::DrawSprite(DrawList& list) const
 {
-    const Paint paint = {_color, _blend, _grey};
+    const Paint paint = {_color, _blend};
     if (_size)
         list.AddSliced(_sprite, MirroredRect(), 1 / _sprite.PixelsPerUnit(), paint);
     else

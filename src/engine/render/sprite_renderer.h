@@ -25,10 +25,7 @@ public:
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
     /// Mirrors the sprite about its pivot.
-    bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip);
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip);
 
     /// In world units before the object's scale: the sprite's own size, unless one was set.
     Vector2 Size() const;
@@ -39,14 +36,8 @@ public:
     BlendMode Blend() const { return _blend; }
     void SetBlend(BlendMode blend);
 
-    bool IsGrey() const { return _grey; }
-    void SetGrey(bool grey);
-
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(MaskInteraction interaction);
-
-    /// What it covers in its object's space.
-    Rect LocalRect() const;
 
     /// The upright box round it in the world.
     Bounds WorldBounds() const;
@@ -65,8 +56,6 @@ private:
     BlendMode _blend = BlendMode::Normal;
     MaskInteraction _maskInteraction = MaskInteraction::None;
     bool _flipX = false;
-    bool _flipY = false;
-    bool _grey = false;
 };
 
 }

@@ -178,13 +178,6 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const
     return {_children.begin(), _children.end()};
 }
 
-int SceneObject::SiblingIndex() const
-{
-    const auto& siblings = Siblings();
-    const auto found = std::ranges::find(siblings, this, &std::shared_ptr<SceneObject>::get);
-    return static_cast<int>(found - siblings.begin());
-}
-
 void SceneObject::SetSiblingIndex(int index)
 {
     const auto self = Shared();

@@ -87,7 +87,6 @@ public:
     const std::vector<std::shared_ptr<SceneObject>>& ChildList() const { return _children; }
     const std::vector<std::shared_ptr<Component>>& ComponentList() const { return _components; }
 
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling();
     void SetAsLastSibling();

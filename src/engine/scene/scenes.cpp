@@ -20,7 +20,6 @@ struct State
     std::string active;
     std::string building;
     Event<const std::string&, LoadMode> onLoaded;
-    Event<const std::string&> onUnloaded;
 };
 
 State& Shared()
@@ -38,7 +37,6 @@ void UnloadNow(const std::string& name)
 {
     Lifecycle::Get().DestroyRootsOf(name);
     std::erase(Shared().loaded, name);
-    OnUnloaded().InvokeGuarded(name);
 }
 
 }
@@ -75,36 +73,14 @@ void LoadNow(const std::string& name, LoadMode mode)
     OnLoaded().InvokeGuarded(name, mode);
 }
 
-Task<> Unload(std::string name)
-{
-    co_await NextFrameStart();
-    if (IsLoaded(name))
-        UnloadNow(name);
-}
-
 bool IsLoaded(const std::string& name)
 {
     return std::ranges::count(Shared().loaded, name) > 0;
 }
 
-const std::string& Active()
-{
-    return Shared().active;
-}
-
-void SetActive(std::string name)
-{
-    Shared().active = std::move(name);
-}
-
 Event<const std::string&, LoadMode>& OnLoaded()
 {
     return Shared().onLoaded;
-}
-
-Event<const std::string&>& OnUnloaded()
-{
-    return Shared().onUnloaded;
 }
 
 const std::string& HomeOfNewObjects()

@@ -217,11 +217,6 @@ void SetRecord(std::string_view name, std::string_view text)
     Write(&Tables::records, name, std::string(text));
 }
 
-void DeleteRecord(std::string_view name)
-{
-    Write(&Tables::records, name, std::nullopt);
-}
-
 Condition Open()
 {
     auto files = std::make_unique<PrefsFiles>();

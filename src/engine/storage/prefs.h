@@ -45,7 +45,6 @@ std::optional<std::string> Describe(std::string_view key);
 /// The device's services keep their state here.
 std::optional<std::string> GetRecord(std::string_view name);
 void SetRecord(std::string_view name, std::string_view text);
-void DeleteRecord(std::string_view name);
 
 /// The state in which `Open` found the file.
 enum class Condition

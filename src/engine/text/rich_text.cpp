@@ -200,9 +200,4 @@ void RichText::RegisterSprite(std::string name, Sprite sprite)
     RegisteredSprites().insert_or_assign(std::move(name), std::move(sprite));
 }
 
-int RichText::CharacterCount() const
-{
-    return static_cast<int>(g_utf8_strlen(plain.c_str(), -1));
-}
-
 }

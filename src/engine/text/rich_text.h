@@ -50,9 +50,6 @@ struct RichText
 
     /// For start-up: texts that are already laid out keep what they show.
     static void RegisterSprite(std::string name, Sprite sprite);
-
-    /// Code points of the plain text.
-    int CharacterCount() const;
 };
 
 }

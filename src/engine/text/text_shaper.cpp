@@ -1,6 +1,7 @@
 #include "engine/text/text_shaper.h"
 
 #include "engine/render/emoji_picture.h"
+#include "runtime/strings.h"
 
 #include <pango/pangocairo.h>
 
@@ -172,10 +173,7 @@ public:
     {
         int character = -1;
         for (const char byte : text.plain)
-        {
-            const bool continuesCharacter = (byte & 0xC0) == 0x80;
-            _characterOfByte.push_back(continuesCharacter ? character : ++character);
-        }
+            _characterOfByte.push_back(Strings::StartsCharacter(byte) ? ++character : character);
         _characterOfByte.push_back(++character);
         _result.characters.resize(character + 1);
     }

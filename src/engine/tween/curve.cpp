@@ -48,11 +48,6 @@ Curve Curve::Linear(float from, float to)
     return {{0, from, slope, slope}, {1, to, slope, slope}};
 }
 
-Curve Curve::EaseInOut(float from, float to)
-{
-    return {{0, from}, {1, to}};
-}
-
 float Curve::Evaluate(float time) const
 {
     if (_keys.empty())

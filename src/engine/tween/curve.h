@@ -27,9 +27,8 @@ public:
 
     static Curve Constant(float value);
 
-    /// Both run over the times 0..1.
+    /// Runs over the times 0..1.
     static Curve Linear(float from = 0, float to = 1);
-    static Curve EaseInOut(float from = 0, float to = 1);
 
     float Evaluate(float time) const;
 

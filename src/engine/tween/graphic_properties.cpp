@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 
 namespace Tumbletile::Properties
 {
@@ -34,16 +33,6 @@ AnimatedProperty SizeDelta(const Ref<Ui::RectTransform>& target)
     return OfRectangle(target, &Ui::RectTransform::SizeDelta, &Ui::RectTransform::SetSizeDelta);
 }
 
-AnimatedProperty AnchorMin(const Ref<Ui::RectTransform>& target)
-{
-    return OfRectangle(target, &Ui::RectTransform::AnchorMin, &Ui::RectTransform::SetAnchorMin);
-}
-
-AnimatedProperty AnchorMax(const Ref<Ui::RectTransform>& target)
-{
-    return OfRectangle(target, &Ui::RectTransform::AnchorMax, &Ui::RectTransform::SetAnchorMax);
-}
-
 AnimatedProperty Alpha(const Ref<Ui::CanvasGroup>& target)
 {
     return AnimatedProperty::Of(target, &Ui::CanvasGroup::Alpha, &Ui::CanvasGroup::SetAlpha);
@@ -64,19 +53,9 @@ AnimatedProperty Tint(const Ref<Ui::Graphic>& target)
     return AnimatedProperty::Of(target, &Ui::Graphic::GetColor, &Ui::Graphic::SetColor);
 }
 
-AnimatedProperty Tint(const Ref<SpriteRenderer>& target)
-{
-    return AnimatedProperty::Of(target, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
-}
-
 AnimatedProperty FillAmount(const Ref<Ui::Image>& target)
 {
     return AnimatedProperty::Of(target, &Ui::Image::FillAmount, &Ui::Image::SetFillAmount);
-}
-
-AnimatedProperty SliderValue(const Ref<Ui::Slider>& target)
-{
-    return AnimatedProperty::Of(target, &Ui::Slider::Value, &Ui::Slider::SetValue);
 }
 
 }

@@ -34,16 +34,6 @@ Tween SizeDelta(Ref<Ui::RectTransform> target, Vector2 end, float duration)
     return ValueTimeline::Start(Properties::SizeDelta(target), {.end = end, .duration = duration});
 }
 
-Tween AnchorMin(Ref<Ui::RectTransform> target, Vector2 end, float duration)
-{
-    return ValueTimeline::Start(Properties::AnchorMin(target), {.end = end, .duration = duration});
-}
-
-Tween AnchorMax(Ref<Ui::RectTransform> target, Vector2 end, float duration)
-{
-    return ValueTimeline::Start(Properties::AnchorMax(target), {.end = end, .duration = duration});
-}
-
 Tween Fade(Ref<Ui::CanvasGroup> target, float end, float duration)
 {
     return ValueTimeline::Start(Properties::Alpha(target), {.end = end, .duration = duration});
@@ -64,19 +54,9 @@ Tween Tint(Ref<Ui::Graphic> target, Color end, float duration)
     return ValueTimeline::Start(Properties::Tint(target), {.end = end, .duration = duration});
 }
 
-Tween Tint(Ref<SpriteRenderer> target, Color end, float duration)
-{
-    return ValueTimeline::Start(Properties::Tint(target), {.end = end, .duration = duration});
-}
-
 Tween FillAmount(Ref<Ui::Image> target, float end, float duration)
 {
     return ValueTimeline::Start(Properties::FillAmount(target), {.end = end, .duration = duration});
-}
-
-Tween SliderValue(Ref<Ui::Slider> target, float end, float duration)
-{
-    return ValueTimeline::Start(Properties::SliderValue(target), {.end = end, .duration = duration});
 }
 
 }

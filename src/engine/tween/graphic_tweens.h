@@ -12,8 +12,6 @@ Tween AnchoredMoveX(Ref<Ui::RectTransform> target, float end, float duration);
 Tween AnchoredMoveY(Ref<Ui::RectTransform> target, float end, float duration);
 Tween AnchoredJump(Ref<Ui::RectTransform> target, Vector2 end, float power, int jumps, float duration);
 Tween SizeDelta(Ref<Ui::RectTransform> target, Vector2 end, float duration);
-Tween AnchorMin(Ref<Ui::RectTransform> target, Vector2 end, float duration);
-Tween AnchorMax(Ref<Ui::RectTransform> target, Vector2 end, float duration);
 
 /// Changes the alpha alone.
 Tween Fade(Ref<Ui::CanvasGroup> target, float end, float duration);
@@ -22,9 +20,7 @@ Tween Fade(Ref<SpriteRenderer> target, float end, float duration);
 
 /// Changes the whole colour.
 Tween Tint(Ref<Ui::Graphic> target, Color end, float duration);
-Tween Tint(Ref<SpriteRenderer> target, Color end, float duration);
 
 Tween FillAmount(Ref<Ui::Image> target, float end, float duration);
-Tween SliderValue(Ref<Ui::Slider> target, float end, float duration);
 
 }

@@ -14,7 +14,6 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
-class Slider;
 }
 
 /// The engine's properties that tweens and clips animate.
@@ -29,14 +28,10 @@ AnimatedProperty LocalEulerAngles(const Ref<SceneObject>& target);
 
 AnimatedProperty AnchoredPosition(const Ref<Ui::RectTransform>& target);
 AnimatedProperty SizeDelta(const Ref<Ui::RectTransform>& target);
-AnimatedProperty AnchorMin(const Ref<Ui::RectTransform>& target);
-AnimatedProperty AnchorMax(const Ref<Ui::RectTransform>& target);
 AnimatedProperty Alpha(const Ref<Ui::CanvasGroup>& target);
 AnimatedProperty Alpha(const Ref<Ui::Graphic>& target);
 AnimatedProperty Alpha(const Ref<SpriteRenderer>& target);
 AnimatedProperty Tint(const Ref<Ui::Graphic>& target);
-AnimatedProperty Tint(const Ref<SpriteRenderer>& target);
 AnimatedProperty FillAmount(const Ref<Ui::Image>& target);
-AnimatedProperty SliderValue(const Ref<Ui::Slider>& target);
 
 }

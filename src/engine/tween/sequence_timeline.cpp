@@ -46,18 +46,6 @@ void SequenceTimeline::AppendInterval(double seconds)
     _loopDuration += std::max(seconds, 0.0);
 }
 
-void SequenceTimeline::PrependInterval(double seconds)
-{
-    seconds = std::max(seconds, 0.0);
-    for (Part& part : _parts)
-    {
-        part.start += seconds;
-        part.end += seconds;
-    }
-    _lastAppend += seconds;
-    _loopDuration += seconds;
-}
-
 std::shared_ptr<Timeline> SequenceTimeline::MakeCue(std::function<void()> callback) const
 {
     auto cue = std::make_shared<SequenceTimeline>(settings.target);

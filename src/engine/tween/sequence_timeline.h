@@ -15,7 +15,6 @@ public:
     void Join(std::shared_ptr<Timeline> timeline);
     void Insert(double time, std::shared_ptr<Timeline> timeline);
     void AppendInterval(double seconds);
-    void PrependInterval(double seconds);
 
     /// A part without a length that runs the callback each time it is passed forwards.
     std::shared_ptr<Timeline> MakeCue(std::function<void()> callback) const;

@@ -262,11 +262,6 @@ Sequence Sequence::AppendInterval(float seconds) const
     return Edit(_timeline, {}, [&](SequenceTimeline& sequence) { sequence.AppendInterval(seconds); });
 }
 
-Sequence Sequence::PrependInterval(float seconds) const
-{
-    return Edit(_timeline, {}, [&](SequenceTimeline& sequence) { sequence.PrependInterval(seconds); });
-}
-
 Sequence Sequence::AppendCallback(Callback callback) const
 {
     return Edit(_timeline, {},

@@ -155,9 +155,6 @@ public:
 
     Sequence AppendInterval(float seconds) const;
 
-    /// Moves everything added so far back by that long.
-    Sequence PrependInterval(float seconds) const;
-
     Sequence AppendCallback(Callback callback) const;
     Sequence InsertCallback(float time, Callback callback) const;
 

@@ -77,12 +77,6 @@ Tween Scale(Ref<SceneObject> target, float end, float duration)
     return Scale(std::move(target), Vector3::One() * end, duration);
 }
 
-Tween ScaleX(Ref<SceneObject> target, float end, float duration)
-{
-    return ValueTimeline::Start(Properties::LocalScale(target).Channel(&TweenValue::x),
-                                {.end = end, .duration = duration});
-}
-
 Tween ScaleY(Ref<SceneObject> target, float end, float duration)
 {
     return ValueTimeline::Start(Properties::LocalScale(target).Channel(&TweenValue::y),
@@ -92,11 +86,6 @@ Tween ScaleY(Ref<SceneObject> target, float end, float duration)
 Tween Rotate(Ref<SceneObject> target, Vector3 end, float duration, RotateMode mode)
 {
     return Turn(Properties::EulerAngles(target), end, duration, mode);
-}
-
-Tween Rotate(Ref<SceneObject> target, float end, float duration, RotateMode mode)
-{
-    return Rotate(std::move(target), Vector3(0, 0, end), duration, mode);
 }
 
 Tween LocalRotate(Ref<SceneObject> target, Vector3 end, float duration, RotateMode mode)
@@ -114,34 +103,14 @@ Tween Jump(Ref<SceneObject> target, Vector3 end, float power, int jumps, float d
     return ValueTimeline::Start(Properties::Position(target), Routes::Jumping(end, power, jumps, duration));
 }
 
-Tween LocalJump(Ref<SceneObject> target, Vector3 end, float power, int jumps, float duration)
-{
-    return ValueTimeline::Start(Properties::LocalPosition(target), Routes::Jumping(end, power, jumps, duration));
-}
-
 Tween Path(Ref<SceneObject> target, std::vector<Vector3> points, float duration)
 {
     return ValueTimeline::Start(Properties::Position(target), Routes::Following(std::move(points), duration));
 }
 
-Tween LocalPath(Ref<SceneObject> target, std::vector<Vector3> points, float duration)
-{
-    return ValueTimeline::Start(Properties::LocalPosition(target), Routes::Following(std::move(points), duration));
-}
-
-Tween PunchPosition(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch)
-{
-    return ValueTimeline::Start(Properties::LocalPosition(target), Routes::Punching(amount, duration, punch));
-}
-
 Tween PunchScale(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch)
 {
     return ValueTimeline::Start(Properties::LocalScale(target), Routes::Punching(amount, duration, punch));
-}
-
-Tween PunchRotation(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch)
-{
-    return ValueTimeline::Start(Properties::LocalEulerAngles(target), Routes::Punching(amount, duration, punch));
 }
 
 Tween ShakePosition(Ref<SceneObject> target, Vector3 strength, float duration, Shake shake)

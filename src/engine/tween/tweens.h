@@ -74,27 +74,21 @@ Tween LocalMoveY(Ref<SceneObject> target, float end, float duration);
 
 Tween Scale(Ref<SceneObject> target, Vector3 end, float duration);
 Tween Scale(Ref<SceneObject> target, float end, float duration);
-Tween ScaleX(Ref<SceneObject> target, float end, float duration);
 Tween ScaleY(Ref<SceneObject> target, float end, float duration);
 
 /// To Euler angles; a single angle is about z.
 Tween Rotate(Ref<SceneObject> target, Vector3 end, float duration, RotateMode mode = RotateMode::Shortest);
-Tween Rotate(Ref<SceneObject> target, float end, float duration, RotateMode mode = RotateMode::Shortest);
 Tween LocalRotate(Ref<SceneObject> target, Vector3 end, float duration, RotateMode mode = RotateMode::Shortest);
 Tween LocalRotate(Ref<SceneObject> target, float end, float duration, RotateMode mode = RotateMode::Shortest);
 
 /// Hops to the end in arcs that rise `power` above the straight line. Linear unless an ease is set.
 Tween Jump(Ref<SceneObject> target, Vector3 end, float power, int jumps, float duration);
-Tween LocalJump(Ref<SceneObject> target, Vector3 end, float power, int jumps, float duration);
 
 /// Follows a Catmull-Rom curve from where it is through the points, at an even speed but for the ease.
 Tween Path(Ref<SceneObject> target, std::vector<Vector3> points, float duration);
-Tween LocalPath(Ref<SceneObject> target, std::vector<Vector3> points, float duration);
 
-/// Swings out by the amount and settles where it began. Local space; linear unless an ease is set.
-Tween PunchPosition(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch = {});
+/// Swings out by the amount and settles where it began. Linear unless an ease is set.
 Tween PunchScale(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch = {});
-Tween PunchRotation(Ref<SceneObject> target, Vector3 amount, float duration, Punch punch = {});
 
 /// Trembles by up to the strength on each axis and ends where it began. Local space; linear unless an ease is set.
 Tween ShakePosition(Ref<SceneObject> target, Vector3 strength, float duration, Shake shake = {});

@@ -9,12 +9,6 @@
 namespace Tumbletile::Ui
 {
 
-void CanvasScaler::SetReferenceResolution(Vector2 size)
-{
-    _reference = size;
-    RefitCanvas();
-}
-
 void CanvasScaler::SetMatchWidthOrHeight(std::optional<float> match)
 {
     _match = match;

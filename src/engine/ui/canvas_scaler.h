@@ -13,9 +13,6 @@ namespace Tumbletile::Ui
 class CanvasScaler final : public Component
 {
 public:
-    Vector2 ReferenceResolution() const { return _reference; }
-    void SetReferenceResolution(Vector2 size);
-
     /// 0 keeps the reference width and 1 the reference height. None keeps at least both.
     std::optional<float> MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(std::optional<float> match);

@@ -26,11 +26,9 @@ public:
     void SetSprite(Sprite sprite);
 
     /// Keeps the shape of a sprite without borders, by leaving room at two sides.
-    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve);
 
     /// Canvas units to a pixel of the borders.
-    float BorderScale() const { return _borderScale; }
     void SetBorderScale(float scale);
 
     FillMethod GetFillMethod() const { return _fillMethod; }

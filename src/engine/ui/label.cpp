@@ -67,13 +67,6 @@ void Label::SetAlignment(TextAlign align, TextVerticalAlign verticalAlign)
     SetStyle(style);
 }
 
-void Label::SetWrap(bool wrap)
-{
-    TextStyle style = _style;
-    style.wrap = wrap;
-    SetStyle(style);
-}
-
 TextPaint Label::GetPaint() const
 {
     TextPaint paint = _paint;

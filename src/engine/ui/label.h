@@ -34,7 +34,6 @@ public:
     void SetAutoSize(float minSize, float maxSize);
     void DisableAutoSize();
     void SetAlignment(TextAlign align, TextVerticalAlign verticalAlign = TextVerticalAlign::Middle);
-    void SetWrap(bool wrap);
 
     TextPaint GetPaint() const;
     void SetPaint(const TextPaint& paint);
@@ -43,7 +42,6 @@ public:
     void SetOutline(float width, Color color);
 
     /// For revealing the text letter by letter.
-    int MaxVisibleCharacters() const { return _paint.visibleCharacters; }
     void SetMaxVisibleCharacters(int count);
 
     /// Places each letter by itself, as on an arc. Set it again whenever its answers change.

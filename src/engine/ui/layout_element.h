@@ -9,15 +9,11 @@ namespace Tumbletile::Ui
 class LayoutElement final : public LayoutPart
 {
 public:
-    float MinWidth() const { return _min.x; }
     float MinHeight() const { return _min.y; }
     float PreferredWidth() const { return _preferred.x; }
     float PreferredHeight() const { return _preferred.y; }
-    float FlexibleWidth() const { return _flexible.x; }
-    float FlexibleHeight() const { return _flexible.y; }
     void SetMinWidth(float width) { SetLayoutValue(_min.x, width); }
     void SetMinHeight(float height) { SetLayoutValue(_min.y, height); }
-    void SetPreferredWidth(float width) { SetLayoutValue(_preferred.x, width); }
     void SetPreferredHeight(float height) { SetLayoutValue(_preferred.y, height); }
     void SetFlexibleWidth(float share) { SetLayoutValue(_flexible.x, share); }
     void SetFlexibleHeight(float share) { SetLayoutValue(_flexible.y, share); }

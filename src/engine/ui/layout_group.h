@@ -51,7 +51,6 @@ public:
     void SetSpacing(float spacing) { SetLayoutValue(_options.spacing, spacing); }
     Insets Padding() const { return _options.padding; }
     void SetPadding(Insets padding) { SetLayoutValue(_options.padding, padding); }
-    Vector2 Alignment() const { return _options.align; }
     void SetAlignment(Vector2 align) { SetLayoutValue(_options.align, align); }
 
     std::optional<Extent> MeasureContent(Axis axis) const override;

@@ -30,7 +30,6 @@ public:
     /// Slides there. A page that does not exist is ignored.
     void GoToPage(int page);
     void NextPage() { GoToPage(_page + 1); }
-    void PreviousPage() { GoToPage(_page - 1); }
 
     /// Shows the page at once and raises nothing.
     void JumpToPage(int page);

@@ -52,7 +52,6 @@ public:
         return dispatcher;
     }
 
-    bool enabled = true;
     Ref<SceneObject> selected;
 
 private:
@@ -69,13 +68,6 @@ private:
         _event.delta = touches.empty() ? Vector2{} : touches.front().delta;
         _event.scroll = Input::Wheel();
         const bool scrolls = _event.scroll != Vector2{};
-        if (!enabled)
-        {
-            _event.target = nullptr;
-            Release(false);
-            Hover();
-            return;
-        }
         if (touches.empty() && !moved && !scrolls)
             return;
 
@@ -173,21 +165,6 @@ namespace Pointer
 void Install()
 {
     Dispatcher::Instance();
-}
-
-bool Enabled()
-{
-    return Dispatcher::Instance().enabled;
-}
-
-void SetEnabled(bool enabled)
-{
-    Dispatcher::Instance().enabled = enabled;
-}
-
-bool IsOverUi()
-{
-    return static_cast<bool>(Raycast(Input::PointerPosition()));
 }
 
 Ref<SceneObject> Selected()

@@ -13,12 +13,6 @@ namespace Pointer
 /// Starts listening to the input. The first canvas does that.
 void Install();
 
-/// While off, the interface hears nothing of the pointer.
-bool Enabled();
-void SetEnabled(bool enabled);
-
-bool IsOverUi();
-
 /// The control that was pressed last, or that was given the keyboard.
 Ref<SceneObject> Selected();
 void Select(Ref<SceneObject> object);

@@ -127,12 +127,6 @@ void RectTransform::DrivePlace(Axis axis, float inset, float size)
     Place(WithAlong(AnchoredPosition(), axis, position));
 }
 
-std::array<Vector3, 4> RectTransform::WorldCorners() const
-{
-    const auto corner = [this](Vector2 place) { return Owner()->TransformPoint(_rect.PointAt(place)); };
-    return {corner(Anchor::BottomLeft), corner(Anchor::TopLeft), corner(Anchor::TopRight), corner(Anchor::BottomRight)};
-}
-
 Vector3 RectTransform::WorldCenter() const
 {
     return Owner()->TransformPoint(_rect.Center());
@@ -152,11 +146,6 @@ Matrix RectTransform::LocalToScreenMatrix() const
 Rect RectTransform::ScreenRect() const
 {
     return TransformedBounds(LocalToScreenMatrix(), _rect);
-}
-
-Vector2 RectTransform::LocalToScreen(Vector2 localPoint) const
-{
-    return LocalToScreenMatrix().TransformPoint(localPoint).XY();
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const

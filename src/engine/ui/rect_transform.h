@@ -67,14 +67,11 @@ public:
     /// In the object's own space, where the pivot is the origin.
     Rect LocalRect() const { return _rect; }
 
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vector3, 4> WorldCorners() const;
     Vector3 WorldCenter() const;
     Rect WorldRect() const;
 
     /// Screen points are pixels with y up. These work in overlay and camera canvases alike.
     Rect ScreenRect() const;
-    Vector2 LocalToScreen(Vector2 localPoint) const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
     Vector3 ScreenToWorld(Vector2 screenPoint) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;

@@ -119,7 +119,7 @@ void ScrollView::OnDrag(const PointerEvent& event)
         if (!Scrolls(axis))
             continue;
         const float inside = TravelAlong(axis).Clamp(Along(wanted, axis));
-        const float pull = _elastic ? Along(wanted, axis) - inside : 0;
+        const float pull = Along(wanted, axis) - inside;
         MoveTo(axis, inside + RubberBand(pull, Along(Viewport().Size(), axis)));
     }
 }
@@ -162,9 +162,9 @@ void ScrollView::Coast(Axis axis, float seconds)
 {
     const Travel travel = TravelAlong(axis);
     float position = PositionAlong(axis);
-    float speed = _inertia || position != travel.Clamp(position) ? Along(_velocity, axis) : 0;
+    float speed = Along(_velocity, axis);
     const float outside = std::abs(position - travel.Clamp(position));
-    if (_elastic && outside > RestingDistance)
+    if (outside > RestingDistance)
     {
         const float end = travel.Clamp(position);
         position = Math::SmoothDamp(position, end, speed, SpringSeconds, seconds);
@@ -178,8 +178,6 @@ void ScrollView::Coast(Axis axis, float seconds)
     {
         speed = std::abs(speed) < RestingSpeed ? 0 : speed * std::pow(SpeedLeftAfterASecond, seconds);
         position += speed * seconds;
-        if (!_elastic && outside + std::abs(speed) > RestingDistance)
-            position = travel.Clamp(position);
     }
     _velocity = WithAlong(_velocity, axis, speed);
     MoveTo(axis, position);

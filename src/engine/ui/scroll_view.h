@@ -30,11 +30,6 @@ public:
     bool Horizontal() const { return _horizontal; }
     bool Vertical() const { return _vertical; }
     void SetHorizontal(bool scrolls) { _horizontal = scrolls; }
-    void SetVertical(bool scrolls) { _vertical = scrolls; }
-    void SetInertia(bool inertia) { _inertia = inertia; }
-
-    /// Whether the content can be pulled past its ends, to spring back.
-    void SetElastic(bool elastic) { _elastic = elastic; }
 
     /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
     Vector2 NormalizedPosition() const;
@@ -48,9 +43,7 @@ public:
 
     /// In canvas units a second.
     Vector2 Velocity() const { return _velocity; }
-    void SetVelocity(Vector2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
-    bool IsDragging() const { return _isDragging; }
 
     bool WantsDrag(const PointerEvent& event) const override;
     void OnInitializePotentialDrag(const PointerEvent&) override { StopMovement(); }
@@ -81,8 +74,6 @@ private:
     Ref<RectTransform> _content;
     bool _horizontal;
     bool _vertical;
-    bool _inertia = true;
-    bool _elastic = true;
     bool _isDragging = false;
     Vector2 _velocity;
     Vector2 _grabOffset;

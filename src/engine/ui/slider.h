@@ -28,11 +28,8 @@ public:
 
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
-    void SetMinValue(float min) { SetRange(min, _max); }
-    void SetMaxValue(float max) { SetRange(_min, max); }
     void SetRange(float min, float max);
 
-    bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool whole);
 
     void OnAttach() override;

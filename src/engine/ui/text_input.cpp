@@ -6,6 +6,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/node.h"
 #include "engine/ui/pointer.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +19,18 @@ namespace
 constexpr float CaretWidth = 4;
 constexpr double BlinkSeconds = 1;
 
-bool StartsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
 /// Where a character starts in UTF-8, or the end of the text.
 std::size_t ByteOffset(std::string_view text, int character)
 {
     std::size_t offset = 0;
-    while (offset < text.size() && !(StartsCharacter(text[offset]) && character-- <= 0))
+    while (offset < text.size() && !(Strings::StartsCharacter(text[offset]) && character-- <= 0))
         ++offset;
     return offset;
 }
 
 int CharacterCount(std::string_view text)
 {
-    return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+    return static_cast<int>(std::ranges::count_if(text, Strings::StartsCharacter));
 }
 
 bool Accepts(ContentType type, std::string_view text)

@@ -55,7 +55,6 @@ public:
     void SetTextWithoutNotify(std::string text);
 
     int CharacterLimit() const { return _wiring.characterLimit; }
-    void SetCharacterLimit(int limit) { _wiring.characterLimit = limit; }
     void SetContentType(ContentType type) { _wiring.contentType = type; }
     Ref<Label> Placeholder() const { return _wiring.placeholder; }
 

@@ -34,7 +34,7 @@ void Toggle::SetGroup(Ref<ToggleGroup> group)
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    const bool mustStayOn = _isOn && _group && !_group->AllowSwitchOff();
+    const bool mustStayOn = _isOn && _group;
     if (IsUsable() && !mustStayOn)
         SetIsOn(!_isOn);
 }

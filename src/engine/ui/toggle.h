@@ -13,17 +13,12 @@ class Toggle;
 class ToggleGroup final : public Component
 {
 public:
-    /// Whether a click may switch off the toggle that is on.
-    bool AllowSwitchOff() const { return _allowSwitchOff; }
-    void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
-
     Ref<Toggle> ActiveToggle() const;
 
 private:
     friend class Toggle;
 
     std::vector<Ref<Toggle>> _toggles;
-    bool _allowSwitchOff = false;
 };
 
 /// A control that a click switches on and off.

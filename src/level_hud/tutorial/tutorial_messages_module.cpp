@@ -10,6 +10,7 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "platform/localization/localized_rich_text.h"
+#include "runtime/strings.h"
 #include "ui_toolkit/helpers/rect_transform_adapter.h"
 
 #include <algorithm>
@@ -56,11 +57,6 @@ int MessageOrder()
                                                : Kit::OrderOf(Kit::Layer::Tutorial);
 }
 
-bool StartsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
 }
 
 std::vector<std::string> SplitForReveal(std::string_view text)
@@ -71,7 +67,7 @@ std::vector<std::string> SplitForReveal(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const bool isInsideMarkup = close != std::string_view::npos && i > open && i <= close;
-        if (pieces.empty() || (StartsCharacter(text[i]) && !isInsideMarkup))
+        if (pieces.empty() || (Strings::StartsCharacter(text[i]) && !isInsideMarkup))
             pieces.emplace_back();
         pieces.back() += text[i];
     }
@@ -170,7 +166,7 @@ Task<> TutorialMessagesModule::RevealLetterByLetter()
 {
     const auto label = _parts.rectTextComponent;
     const std::string text = label->Text();
-    const auto length = static_cast<double>(std::ranges::count_if(text, StartsCharacter));
+    const auto length = static_cast<double>(std::ranges::count_if(text, Strings::StartsCharacter));
 
     // A change of language would otherwise write into the half-revealed text.
     _parts.rectText->SetEnabled(false);

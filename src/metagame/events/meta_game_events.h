@@ -19,7 +19,7 @@ using ActionBoolEvent = GameEventTwoVars<std::function<void()>, bool>;
 
 /// The game events that `DuriRadiDurozavEventsManager` raises. They need no hub, so a template can bind to them:
 ///
-///     Listen(root, MetaGameEvents::Get().openHomeScreen, panel, &HomeScreenPanel::Show);
+///     Listen(root, MetaGameEvents::Get().openHomeScreen, panel, &HomeScreenPanel::EnablePanel);
 struct MetaGameEvents
 {
     static MetaGameEvents& Get();

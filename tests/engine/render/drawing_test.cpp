@@ -47,6 +47,19 @@ protected:
     Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
 };
 
+TEST_F(DrawingTest, ACameraWithABackgroundHidesOnlyThoseOfLowerDepth)
+{
+    Square("Square", Color::White());
+    const auto other = SceneObject::Create("Other")->Add<Camera>();
+    other->SetCullingMask(0);
+    other->SetBackground(Color::Black());
+
+    other->SetDepth(-1);
+    EXPECT_EQ(CaptureScreen().At(50, 50), Color::White());
+    other->SetDepth(1);
+    EXPECT_EQ(CaptureScreen().At(50, 50), Color::Black());
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge)
 {
     Square("f")->SetSortingLayerName("Highlight");

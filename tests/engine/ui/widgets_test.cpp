@@ -92,6 +92,21 @@ TEST_F(UiWidgets, ATextInputEditsWholeCharactersUpToItsLimit)
     EXPECT_EQ(ended, "-12");
 }
 
+TEST_F(UiWidgets, ALabelRevealsItsLettersOneByOne)
+{
+    Screen::SetSize({108, 192});
+    const Ref<Label> label = root.Label("<b>Añ</b>o", {.size = 400});
+    const auto showing = [&](int letters) {
+        label->SetMaxVisibleCharacters(letters);
+        Frames();
+        return CaptureScreen();
+    };
+
+    EXPECT_FALSE(showing(0) == showing(1));
+    EXPECT_FALSE(showing(2) == showing(3));
+    EXPECT_TRUE(showing(3) == showing(9));
+}
+
 TEST_F(UiWidgets, FillsClipsGroupsAndCopiesShowInThePicture)
 {
     Screen::SetSize({108, 192});

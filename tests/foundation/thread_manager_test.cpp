@@ -102,8 +102,15 @@ TEST_F(ThreadManagerTest, AForgottenTaskHandsItsErrorToTheHandlerOnly)
     std::vector<std::string> errors;
     FireAndForget(source.GetTask(), [&](std::exception_ptr error) { errors.push_back(MessageOf(error)); });
     source.SetException(std::make_exception_ptr(Exception("late")));
+    const TaskSource<> canceled;
+    FireAndForget(canceled.GetTask(), [&](std::exception_ptr error) {
+        errors.push_back(MessageOf(error));
+        throw Exception("from the handler");
+    });
+    canceled.SetCanceled();
     RunFrames();
-    EXPECT_THAT(errors, ElementsAre("late"));
+    EXPECT_THAT(errors, ElementsAre("late", "The task was canceled."));
+    EXPECT_EQ(log.Count("from the handler"), 0);
 }
 
 }

@@ -252,6 +252,40 @@ TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
     BehaviourEvents::Instance()->UnsubscribeToUpdateLoop(counter);
 }
 
+TEST_F(CoreMessaging, TheFrameRelayCountsItsListenersAnewBeforeEachCall)
+{
+    struct Listener : IOnUpdate
+    {
+        Listener(std::string* heard, char name) : heard(heard), name(name) {}
+
+        void OnUpdate() override
+        {
+            *heard += name;
+            if (onUpdate)
+                std::exchange(onUpdate, {})();
+        }
+
+        std::string* heard;
+        char name;
+        std::function<void()> onUpdate = {};
+    };
+    const auto relay = BehaviourEvents::Instance();
+    Listener a(&heard, 'a'), b(&heard, 'b'), c(&heard, 'c'), d(&heard, 'd');
+    a.onUpdate = [&] { relay->SubscribeToUpdateLoop(d); };
+    b.onUpdate = [&] { relay->UnsubscribeToUpdateLoop(b); };
+    for (Listener* listener : {&a, &b, &c, &c})
+        relay->SubscribeToUpdateLoop(*listener);
+
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "abcd");
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "accd");
+    for (Listener* listener : {&a, &c, &c, &d})
+        relay->UnsubscribeToUpdateLoop(*listener);
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
 {
     using namespace Logger;

@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/scene/waits.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/application_events.h"
@@ -307,6 +308,15 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_EQ(log.Count("[net] 1000"), 1);
     EXPECT_THAT(*DataFolder::Read("core.log"),
                 testing::AllOf(testing::StartsWith("1\n2\n"), testing::EndsWith("\n1000\nfrom the engine\n")));
+
+    // The development forms log only in a development build, and format only with arguments.
+    Logger::Log::InfoFormat({.channel = "dev"}, "{0} apples", 3);
+    Application::SetFacts({.developmentBuild = true});
+    Logger::Log::InfoFormat({.channel = "dev"}, "{0} pears", 4);
+    Logger::Log::WarningFormat({}, "{0} stays");
+    EXPECT_EQ(log.Count("apples"), 0);
+    EXPECT_EQ(log.Count("[dev] 4 pears"), 1);
+    EXPECT_EQ(log.Count("[] {0} stays"), 1);
 }
 
 }

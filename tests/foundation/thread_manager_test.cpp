@@ -96,6 +96,23 @@ TEST_F(ThreadManagerTest, BackgroundWorkGivesItsResultOrLogsItsError)
     EXPECT_EQ(log.Count("boom"), 1);
 }
 
+TEST_F(ThreadManagerTest, TheEndOfTheGameCancelsRunningBackgroundWork)
+{
+    std::atomic<bool> isRunning = false;
+    std::atomic<bool> sawCancellation = false;
+    threads.RunOnParallelThread([&](CancellationSource source) {
+        isRunning = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!source.IsCancellationRequested() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        sawCancellation = source.IsCancellationRequested();
+    });
+    while (!isRunning)
+        std::this_thread::yield();
+    Jobs::Shutdown();
+    EXPECT_TRUE(sawCancellation);
+}
+
 TEST_F(ThreadManagerTest, AForgottenTaskHandsItsErrorToTheHandlerOnly)
 {
     const TaskSource<> source;

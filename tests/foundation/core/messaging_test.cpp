@@ -50,6 +50,20 @@ TEST_F(CoreMessaging, ADispatcherServesTheEventsSubscribersFirstAndSurvivesAThro
     EXPECT_EQ(Heard(), "o!a!a?");
     EXPECT_EQ(log.Count("boom"), 2);
     EXPECT_EQ(log.Count("subscribing all events"), 1);
+
+    // A callback may publish again and remove subscribers; the running publish keeps the list it began with.
+    const int nested = 0;
+    dispatcher.AddSubscriber(
+        2,
+        [&](int, char) {
+            dispatcher.Publish(1, '-');
+            dispatcher.RemoveSubscriber(&all);
+        },
+        &nested);
+    dispatcher.Publish(2, '+');
+    dispatcher.Publish(2, '+');
+    EXPECT_EQ(Heard(), "a-a+");
+    EXPECT_EQ(log.Count("boom"), 4);
 }
 
 class Bell : public Component

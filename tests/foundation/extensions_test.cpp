@@ -44,6 +44,13 @@ TEST(ListExtensionsTest, ASeedAlwaysGivesTheSameOrderAndNeverSwapsTheFirstPair)
         ShuffleWithSeed(list, seed);
         EXPECT_THAT(list, ElementsAre(7, 1, 2, 8, 5, 4, 3, 6, 9, 0));
     }
+    // With a seed this large the generator's set-up overflows 32 bits, and stored levels rely on the wrapped numbers.
+    for (const int seed : {2'000'000'000, -2'000'000'000})
+    {
+        std::vector list{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        ShuffleWithSeed(list, seed);
+        EXPECT_THAT(list, ElementsAre(2, 9, 3, 0, 6, 4, 7, 5, 8, 1));
+    }
     for (int seed = 0; seed < 20; ++seed)
     {
         std::vector pair{0, 1};

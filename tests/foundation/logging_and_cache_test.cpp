@@ -74,6 +74,10 @@ TEST_F(DebugTest, AHandledExceptionLogsItselfAndIsReportedWithoutBreadcrumbs)
     EXPECT_THAT(log.Lines(), ElementsAre(text, "[<b></b>]: <color=#FF00FFFF>Handled exception: " + text + "</color>"));
     EXPECT_THAT(Reported(), ElementsAre(text));
     EXPECT_EQ(HandledException(nullptr).Message(), "Handled Exception: ");
+
+    Debug::Log("plain", std::nullopt);
+    EXPECT_EQ(log.Lines().back(), "[<b></b>]: <color=#808080FF>plain</color>");
+    EXPECT_THAT(Reported(), ElementsAre(text));
 }
 
 using DataCacheTest = DebugTest;

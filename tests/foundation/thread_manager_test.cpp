@@ -96,14 +96,38 @@ TEST_F(ThreadManagerTest, BackgroundWorkGivesItsResultOrLogsItsError)
     EXPECT_EQ(log.Count("boom"), 1);
 }
 
+TEST_F(ThreadManagerTest, TheEndOfTheGameCancelsRunningBackgroundWork)
+{
+    std::atomic<bool> isRunning = false;
+    std::atomic<bool> sawCancellation = false;
+    threads.RunOnParallelThread([&](CancellationSource source) {
+        isRunning = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!source.IsCancellationRequested() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        sawCancellation = source.IsCancellationRequested();
+    });
+    while (!isRunning)
+        std::this_thread::yield();
+    Jobs::Shutdown();
+    EXPECT_TRUE(sawCancellation);
+}
+
 TEST_F(ThreadManagerTest, AForgottenTaskHandsItsErrorToTheHandlerOnly)
 {
     const TaskSource<> source;
     std::vector<std::string> errors;
     FireAndForget(source.GetTask(), [&](std::exception_ptr error) { errors.push_back(MessageOf(error)); });
     source.SetException(std::make_exception_ptr(Exception("late")));
+    const TaskSource<> canceled;
+    FireAndForget(canceled.GetTask(), [&](std::exception_ptr error) {
+        errors.push_back(MessageOf(error));
+        throw Exception("from the handler");
+    });
+    canceled.SetCanceled();
     RunFrames();
-    EXPECT_THAT(errors, ElementsAre("late"));
+    EXPECT_THAT(errors, ElementsAre("late", "The task was canceled."));
+    EXPECT_EQ(log.Count("from the handler"), 0);
 }
 
 }

@@ -16,10 +16,19 @@ Task<> ReportFailure(TaskBase task, std::function<void(std::exception_ptr)> exce
         co_return;
     const auto error = task.IsCanceled() ? std::make_exception_ptr(OperationCanceledException("The task was canceled."))
                                          : task.Error();
-    if (exceptionHandler)
-        exceptionHandler(error);
-    else
+    if (!exceptionHandler)
+    {
         Log::Exception(error);
+        co_return;
+    }
+    try
+    {
+        exceptionHandler(error);
+    }
+    catch (...)
+    {
+        // The caller let the task go and asked to hear of its failure: a failing handler has no one left to tell.
+    }
 }
 
 }

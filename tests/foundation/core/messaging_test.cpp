@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/scene/waits.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/application_events.h"
@@ -49,6 +50,20 @@ TEST_F(CoreMessaging, ADispatcherServesTheEventsSubscribersFirstAndSurvivesAThro
     EXPECT_EQ(Heard(), "o!a!a?");
     EXPECT_EQ(log.Count("boom"), 2);
     EXPECT_EQ(log.Count("subscribing all events"), 1);
+
+    // A callback may publish again and remove subscribers; the running publish keeps the list it began with.
+    const int nested = 0;
+    dispatcher.AddSubscriber(
+        2,
+        [&](int, char) {
+            dispatcher.Publish(1, '-');
+            dispatcher.RemoveSubscriber(&all);
+        },
+        &nested);
+    dispatcher.Publish(2, '+');
+    dispatcher.Publish(2, '+');
+    EXPECT_EQ(Heard(), "a-a+");
+    EXPECT_EQ(log.Count("boom"), 4);
 }
 
 class Bell : public Component
@@ -252,6 +267,40 @@ TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
     BehaviourEvents::Instance()->UnsubscribeToUpdateLoop(counter);
 }
 
+TEST_F(CoreMessaging, TheFrameRelayCountsItsListenersAnewBeforeEachCall)
+{
+    struct Listener : IOnUpdate
+    {
+        Listener(std::string* heard, char name) : heard(heard), name(name) {}
+
+        void OnUpdate() override
+        {
+            *heard += name;
+            if (onUpdate)
+                std::exchange(onUpdate, {})();
+        }
+
+        std::string* heard;
+        char name;
+        std::function<void()> onUpdate = {};
+    };
+    const auto relay = BehaviourEvents::Instance();
+    Listener a(&heard, 'a'), b(&heard, 'b'), c(&heard, 'c'), d(&heard, 'd');
+    a.onUpdate = [&] { relay->SubscribeToUpdateLoop(d); };
+    b.onUpdate = [&] { relay->UnsubscribeToUpdateLoop(b); };
+    for (Listener* listener : {&a, &b, &c, &c})
+        relay->SubscribeToUpdateLoop(*listener);
+
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "abcd");
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "accd");
+    for (Listener* listener : {&a, &c, &c, &d})
+        relay->UnsubscribeToUpdateLoop(*listener);
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
 {
     using namespace Logger;
@@ -273,6 +322,15 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_EQ(log.Count("[net] 1000"), 1);
     EXPECT_THAT(*DataFolder::Read("core.log"),
                 testing::AllOf(testing::StartsWith("1\n2\n"), testing::EndsWith("\n1000\nfrom the engine\n")));
+
+    // The development forms log only in a development build, and format only with arguments.
+    Logger::Log::InfoFormat({.channel = "dev"}, "{0} apples", 3);
+    Application::SetFacts({.developmentBuild = true});
+    Logger::Log::InfoFormat({.channel = "dev"}, "{0} pears", 4);
+    Logger::Log::WarningFormat({}, "{0} stays");
+    EXPECT_EQ(log.Count("apples"), 0);
+    EXPECT_EQ(log.Count("[dev] 4 pears"), 1);
+    EXPECT_EQ(log.Count("[] {0} stays"), 1);
 }
 
 }

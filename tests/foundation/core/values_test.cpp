@@ -43,6 +43,7 @@ TEST(CoreRandom, TheTwisterMatchesTheStandardLibrarysInEveryPeriod)
     SFMT bytes(7);
     std::uint8_t buffer[6];
     EXPECT_EQ(bytes.Next(0), 0);
+    EXPECT_THROW(bytes.Next(-1), ArgumentOutOfRangeException);
     bytes.NextBytes(buffer);
     EXPECT_EQ(buffer[3], words.NextUInt() >> 24);
     EXPECT_EQ(buffer[4], words.NextUInt() & 0xFF);
@@ -63,6 +64,10 @@ TEST(CoreRandom, TheNormalDrawHasTheAskedMeanAndSpread)
     }
     EXPECT_NEAR(sum / count, 0, 0.1);
     EXPECT_NEAR(std::sqrt(squares / count), 2, 0.1);
+
+    RNG::Seed() = 0;
+    EXPECT_EQ(RNG::Get(10, 2), 10);
+    EXPECT_EQ(RNG::Seed(), 0u);
 }
 
 TEST(CoreCollections, TheHeapStaysOrderedThroughEdits)

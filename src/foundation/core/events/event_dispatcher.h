@@ -4,6 +4,7 @@
 #include "runtime/ordered_map.h"
 
 #include <any>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -24,7 +25,7 @@ public:
     {
         std::scoped_lock lock(_mutex);
         RemoveFromEachEvent(subscriber);
-        _globalSubscribers.TryAdd(subscriber, std::move(callback));
+        _globalSubscribers.TryAdd(subscriber, std::make_shared<const Callback>(std::move(callback)));
     }
 
     void AddSubscriber(const E& event, Callback callback, Subscriber subscriber)
@@ -33,7 +34,7 @@ public:
         if (_globalSubscribers.contains(subscriber))
             Log::Info("Unable to subscribe a subscriber for a specific event because it is subscribing all events!");
         else
-            _eventsToSubscribers[event].Set(subscriber, std::move(callback));
+            _eventsToSubscribers[event].Set(subscriber, std::make_shared<const Callback>(std::move(callback)));
     }
 
     void RemoveSubscriber(Subscriber subscriber)
@@ -62,21 +63,29 @@ public:
 
     void Publish(const E& event, const Args&... args) const
     {
-        for (const auto& callback : CallbacksOf(event))
+        auto snapshot = TakeSnapshot(event);
+        if (!snapshot)
+            return;
+        for (const auto& callback : *snapshot)
         {
             try
             {
-                callback(event, args...);
+                (*callback)(event, args...);
             }
             catch (const std::exception& error)
             {
                 Log::Exception(error);
             }
         }
+        snapshot->clear();
+        std::scoped_lock lock(_mutex);
+        _publishAuxCallbacks = std::move(snapshot);
     }
 
 private:
-    using Subscribers = OrderedMap<Subscriber, Callback>;
+    using SharedCallback = std::shared_ptr<const Callback>;
+    using Subscribers = OrderedMap<Subscriber, SharedCallback>;
+    using Snapshot = std::vector<SharedCallback>;
 
     void RemoveFromEachEvent(Subscriber subscriber)
     {
@@ -84,19 +93,32 @@ private:
             subscribers.erase(subscriber);
     }
 
-    std::vector<Callback> CallbacksOf(const E& event) const
+    /// The event's subscribers, then those of all events. In the steady state it reuses one buffer, so that a publish
+    /// allocates nothing; a publish inside another one makes a buffer of its own.
+    std::unique_ptr<Snapshot> TakeSnapshot(const E& event) const
     {
         std::scoped_lock lock(_mutex);
         const auto own = _eventsToSubscribers.find(event);
-        auto callbacks = own == _eventsToSubscribers.end() ? std::vector<Callback>() : own->second.Values();
+        const Subscribers* ownSubscribers = own == _eventsToSubscribers.end() ? nullptr : &own->second;
+        const std::size_t needed = _globalSubscribers.size() + (ownSubscribers ? ownSubscribers->size() : 0);
+        if (needed == 0)
+            return nullptr;
+        auto snapshot = _publishAuxCallbacks ? std::move(_publishAuxCallbacks) : std::make_unique<Snapshot>();
+        snapshot->reserve(needed);
+        if (ownSubscribers)
+        {
+            for (const auto& [subscriber, callback] : *ownSubscribers)
+                snapshot->push_back(callback);
+        }
         for (const auto& [subscriber, callback] : _globalSubscribers)
-            callbacks.push_back(callback);
-        return callbacks;
+            snapshot->push_back(callback);
+        return snapshot;
     }
 
     mutable std::recursive_mutex _mutex;
     Subscribers _globalSubscribers;
     std::unordered_map<E, Subscribers> _eventsToSubscribers;
+    mutable std::unique_ptr<Snapshot> _publishAuxCallbacks;
 };
 
 /// Its callbacks take any number of untyped arguments.

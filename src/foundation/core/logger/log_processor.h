@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/format.h"
 #include "runtime/ref.h"
 
 #include <source_location>
@@ -93,6 +94,34 @@ void Warning(std::string message, const Origin& origin = {});
 void Error(std::string message, const Origin& origin = {});
 
 void LogRelease(std::string message, const Origin& origin = {});
+
+/// The message with the arguments in its places {0}, {1} and so on; without arguments, the message as it is.
+template <class... Args>
+std::string Formatted(std::string_view message, const Args&... args)
+{
+    if constexpr (sizeof...(Args) == 0)
+        return std::string(message);
+    else
+        return Format(message, args...);
+}
+
+template <class... Args>
+void InfoFormat(const Origin& origin, std::string_view message, const Args&... args)
+{
+    Info(Formatted(message, args...), origin);
+}
+
+template <class... Args>
+void WarningFormat(const Origin& origin, std::string_view message, const Args&... args)
+{
+    Warning(Formatted(message, args...), origin);
+}
+
+template <class... Args>
+void ErrorFormat(const Origin& origin, std::string_view message, const Args&... args)
+{
+    Error(Formatted(message, args...), origin);
+}
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app_core/watchdog/anr_watch_cat_controller.h"
 #include "debug/test_device/test_device.h"
 #include "device/settings.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
@@ -200,6 +201,31 @@ TEST_F(BackendTest, TheWatchdogCanStartAgainAndReportsAHang)
     EXPECT_FALSE(HasHangReport());
 
     Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30}})");
+    for (int look = 0; look < 1000 && !HasHangReport(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(HasHangReport());
+}
+
+TEST_F(BackendTest, AMissingWatchdogIsTriedAgainAndAPausedGameIsNoHang)
+{
+    const std::string_view watching =
+        R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30}})";
+    auto& watchdog = AnrWatchCatController::Instance();
+    watchdog.Initialize(RemoteConfig::Instance());
+    Device::Settings::Set("watchdog_fails", true);
+    StartBackend(watching);
+    EXPECT_FALSE(watchdog.IsRunning());
+    EXPECT_GT(log.Count("The watchdog plug-in is missing."), 0);
+
+    // In the background the game gets no frames, and the main thread is not hung.
+    World::SetPaused(true);
+    Device::Settings::Set("watchdog_fails", false);
+    Fetch(watching);
+    EXPECT_TRUE(watchdog.IsRunning());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(HasHangReport());
+
+    World::SetPaused(false);
     for (int look = 0; look < 1000 && !HasHangReport(); ++look)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(HasHangReport());

@@ -4,6 +4,7 @@
 #include "device/watchdog/watchdog.h"
 #include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/logging/debug.h"
 #include "runtime/date_time.h"
 
 #include <chrono>
@@ -79,10 +80,19 @@ Task<> AnrWatchCatController::ApplyRemoteConfigAsync()
     const auto data = co_await _remoteConfig->DeserializeAsync<AnrWatchCatData>(RemoteConfigKey, "ANR");
     if (!data || data->shouldInitialize == _isRunning)
         co_return;
-    if (data->shouldInitialize)
-        StartWatchdog(*data);
-    else
-        Device::Watchdog::Get().Exit();
+    try
+    {
+        if (data->shouldInitialize)
+            StartWatchdog(*data);
+        else
+            Device::Watchdog::Get().Exit();
+    }
+    catch (const Exception& error)
+    {
+        // The game runs on without a watchdog; the next activation tries again.
+        Debug::LogException(HandledException(error));
+        co_return;
+    }
     _isRunning = data->shouldInitialize;
 }
 

@@ -1,6 +1,8 @@
+#include "device/settings.h"
 #include "device/watchdog/watchdog.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "runtime/exception.h"
 #include "runtime/json.h"
 #include "runtime/log.h"
 
@@ -22,18 +24,21 @@ constexpr Milliseconds DefaultTimeout(5000);
 constexpr std::size_t MaxReportBytes = 64 << 10;
 
 /// A thread that counts the frames. It adds a line of JSON to its report for each hang, until it has used up its
-/// restarts.
+/// restarts. A paused game gets no frames, as an app in the background draws none, and that is no hang.
 class LocalWatchdog : public Watchdog
 {
 public:
     LocalWatchdog()
     {
         World::On(FramePhase::Input).Add([frames = _frames] { ++*frames; });
+        World::OnPauseChanged().Add([paused = _paused](bool isPaused) { *paused = isPaused; });
         World::OnQuit().Add([] { Watchdog::Get().Exit(); });
     }
 
     void InitAnr(Options options) override
     {
+        if (Settings::IsOn("watchdog_fails"))
+            throw InvalidOperationException("The watchdog plug-in is missing.");
         Exit();
         _options = std::move(options);
     }
@@ -75,7 +80,7 @@ private:
         while (Sleep(stop, interval))
         {
             // Counting looks, not reading a clock, keeps a suspended computer from passing for a hang.
-            stalled = frame == *_frames ? stalled + interval : Milliseconds(0);
+            stalled = frame == *_frames && !*_paused ? stalled + interval : Milliseconds(0);
             frame = *_frames;
             if (stalled >= Timeout() && frame != reported)
                 return frame;
@@ -111,6 +116,7 @@ private:
     }
 
     std::shared_ptr<std::atomic<std::uint64_t>> _frames = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<bool>> _paused = std::make_shared<std::atomic<bool>>(World::IsPaused());
     Options _options = {};
     std::function<void()> _onHang;
     std::atomic<bool> _isTest = false;

@@ -38,8 +38,9 @@ State& LoadedState()
     const JsonFile file = ReadJsonFile(fileName);
     state.values = file.object;
     lock.unlock();
+    // An error, so that it reaches the log on any device: the person who wrote the file needs to see it.
     if (file.problem)
-        Log::Warning(*file.problem);
+        Log::Error(*file.problem);
     return state;
 }
 
@@ -72,7 +73,7 @@ bool With(std::string_view key, const std::function<void(const Json&)>& read)
     catch (const Exception& error)
     {
         if (IsFirstReport(key))
-            Log::Warning(Format("{0}: {1}: {2}. The default is used.", fileName, key, error.Message()));
+            Log::Error(Format("{0}: {1}: {2}. The default is used.", fileName, key, error.Message()));
         return false;
     }
 }

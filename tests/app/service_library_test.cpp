@@ -2,9 +2,12 @@
 #include "app_core/data/inventory.h"
 #include "app_core/installation/installation_info.h"
 #include "app_core/modules/main_lib_initializer.h"
+#include "device/settings.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "foundation/logging/debug.h"
 #include "runtime/base64.h"
+#include "runtime/strings.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +30,26 @@ protected:
         RunSeconds(1);
     }
 };
+
+int CountInLog(std::string_view text)
+{
+    int count = 0;
+    for (const std::string& line : Strings::Split(DataFolder::Read("game.log").value_or(""), '\n'))
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST_F(ServiceLibraryTest, AMistakeInAFileOfTheDataFolderIsOneLineOfItsLogOnAnyDevice)
+{
+    DataFolder::Write("device.json", R"({"online": "yes"})");
+    DataFolder::Write("remote_config.json", "{ not json");
+    LaunchLibrary();
+
+    ASSERT_FALSE(Debug::IsDebugBuild()) << "a test device would log everything";
+    EXPECT_EQ(CountInLog("device.json"), 1);
+    EXPECT_EQ(CountInLog("remote_config.json"), 1);
+    EXPECT_TRUE(Device::Settings::Online());
+}
 
 TEST_F(ServiceLibraryTest, ARemoteValueReachesItsReaderAndOutlastsARelaunch)
 {

@@ -32,6 +32,7 @@ public:
 
     static std::unique_ptr<Watchdog> MakeLocal();
 
+    /// Throws when the plug-in is missing.
     virtual void InitAnr(Options options) = 0;
     /// The callback runs on the watchdog's thread after each hang.
     virtual void InvokeProxyCB(std::function<void()> callback) = 0;

@@ -72,12 +72,15 @@ public:
     {
         CloseRatingDialog();
         const SystemDialog& dialog = _dialog.emplace("RatingDialog", texts.title, texts.message);
-        const auto stars = Instantiate([&] { return dialog.Body().Row({.spacing = 12}).Add<StarRow>(dialog, listener); });
+        const auto stars =
+            Instantiate([&] { return dialog.Body().Row({.spacing = 12}).Add<StarRow>(dialog, listener); });
         dialog.AddButton("RatingRate", Tone::Go, texts.positive, [listener, stars] {
             Answer("rate", [listener, rating = stars->Rating()] { listener->PositiveClicked(rating); });
         });
-        dialog.AddButton("RatingLater", Tone::Calm, texts.neutral, [listener] { Answer("later", [listener] { listener->NeutralClicked(); }); });
-        dialog.AddButton("RatingNever", Tone::Card, texts.negative, [listener] { Answer("never", [listener] { listener->NegativeClicked(); }); });
+        dialog.AddButton("RatingLater", Tone::Calm, texts.neutral,
+                         [listener] { Answer("later", [listener] { listener->NeutralClicked(); }); });
+        dialog.AddButton("RatingNever", Tone::Card, texts.negative,
+                         [listener] { Answer("never", [listener] { listener->NegativeClicked(); }); });
     }
 
     void LaunchReviewFlow(std::shared_ptr<IReviewFlowListener> listener) override

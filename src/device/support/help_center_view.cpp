@@ -10,9 +10,11 @@ namespace Tumbletile::Device
 
 HelpCenterView::Parts HelpCenterView::BuildParts(Ui::Node root)
 {
-    const Ui::Node list = root.Column({.spacing = 20}).Named("HelpList").Fill({.left = 32, .right = 32, .top = 24, .bottom = 32});
+    const Ui::Node list =
+        root.Column({.spacing = 20}).Named("HelpList").Fill({.left = 32, .right = 32, .top = 24, .bottom = 32});
     const Ui::Scroller sections = Kit::ScrollList(list);
-    const auto contact = Kit::Button(list, "SupportContact", Tone::Go, Localized("support_contact", "Contact us"), {.icon = "glyphs/mail"});
+    const auto contact = Kit::Button(list, "SupportContact", Tone::Go, Localized("support_contact", "Contact us"),
+                                     {.icon = "glyphs/mail"});
 
     const Ui::Node error = Kit::Card(root).Named("HelpError").Width(900).At(Ui::Anchor::Center).Hidden();
     Kit::Icon(error, "icons/warning", 180);
@@ -91,7 +93,8 @@ Task<> HelpCenterView::Load()
     BuildThenCreate([this] { RenderMyHelpCenter(); });
 }
 
-void HelpCenterView::AddSectionRow(const std::string& categoryName, const std::string& sectionName, std::int64_t sectionId)
+void HelpCenterView::AddSectionRow(const std::string& categoryName, const std::string& sectionName,
+                                   std::int64_t sectionId)
 {
     if (!categoryName.empty())
         Kit::Title(_parts.content, categoryName, Tone::Calm, 64).Named("HelpCategory").Height(100);
@@ -123,7 +126,8 @@ void HelpCenterView::ShowArticle(const HelpCenter::Article& article)
     ClearArticleView();
     _parts.articleTitle->SetText(RemoveHtml(article.title));
     BuildThenCreate([&] {
-        for (const std::string& paragraph : Strings::Split(article.body, "</p>", Strings::SplitOptions::TrimAndRemoveEmpty))
+        for (const std::string& paragraph :
+             Strings::Split(article.body, "</p>", Strings::SplitOptions::TrimAndRemoveEmpty))
             Kit::Body(_parts.articleRenderTarget, RemoveHtml(paragraph), TextAlign::Left);
     });
     _parts.listPage->SetActive(false);

@@ -53,18 +53,25 @@ RequestForm::Parts RequestForm::BuildParts(Ui::Node root)
     Parts parts;
 
     Ui::Node row = FieldRow(card, Localized("support_name", "Name"));
-    parts.name = FieldOf(row, Kit::TextInput(row, "SupportName"), Localized("support_name_missing", "Please enter your name"));
+    parts.name =
+        FieldOf(row, Kit::TextInput(row, "SupportName"), Localized("support_name_missing", "Please enter your name"));
     row = FieldRow(card, Localized("support_email", "E-mail"));
-    parts.email = FieldOf(row, Kit::TextInput(row, "SupportEmail", "name@example.com"), Localized("support_email_invalid", "Please enter a valid address"));
-    parts.categoryDropdown = Kit::Dropdown(FieldRow(card, Localized("support_category", "Category")), "SupportCategory");
+    parts.email = FieldOf(row, Kit::TextInput(row, "SupportEmail", "name@example.com"),
+                          Localized("support_email_invalid", "Please enter a valid address"));
+    parts.categoryDropdown =
+        Kit::Dropdown(FieldRow(card, Localized("support_category", "Category")), "SupportCategory");
     row = FieldRow(card, Localized("support_message", "Message"));
-    parts.message = FieldOf(row, Kit::TextArea(row, "SupportMessage", Localized("support_message_hint", "How can we help?"), 320),
-                            Localized("support_message_missing", "Please write a message"));
-    parts.attachmentButton = Kit::Checkbox(Kit::SettingRow(card, "icons/info", Localized("support_attach", "Attach the game's log")), "SupportAttach");
-    parts.feedbackToast = Warning(card, Localized("support_send_failed", "Could not send. Check your connection."), TextAlign::Center);
+    parts.message =
+        FieldOf(row, Kit::TextArea(row, "SupportMessage", Localized("support_message_hint", "How can we help?"), 320),
+                Localized("support_message_missing", "Please write a message"));
+    parts.attachmentButton = Kit::Checkbox(
+        Kit::SettingRow(card, "icons/info", Localized("support_attach", "Attach the game's log")), "SupportAttach");
+    parts.feedbackToast =
+        Warning(card, Localized("support_send_failed", "Could not send. Check your connection."), TextAlign::Center);
     parts.sendButton = Kit::Button(card, "SupportSend", Tone::Go, Localized("support_send", "Send"));
 
-    const auto thanks = Kit::Dialog(root, "SupportThanks", Localized("support_sent_title", "Thank you!"), {.closable = false});
+    const auto thanks =
+        Kit::Dialog(root, "SupportThanks", Localized("support_sent_title", "Thank you!"), {.closable = false});
     Kit::Icon(thanks.body, "icons/tick", 200);
     Kit::Body(thanks.body, Localized("support_sent_text", "Your message has been saved in the outbox."));
     parts.doneButton = Kit::Button(thanks.body, "SupportDone", Tone::Go, Localized("ok", "OK"));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "device/support/support_desk.h"
-#include "engine/ui/node.h"
-#include "kit/text.h"
-#include "engine/ui/text_input.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/node.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "kit/text.h"
 
 namespace Tumbletile::Device
 {
@@ -50,7 +50,8 @@ public:
 
 protected:
     virtual void InitCreateRequestPanel() = 0;
-    virtual SupportRequest CreateRequestWrapperObject(const std::string& userName, const std::string& email, const std::string& message) = 0;
+    virtual SupportRequest CreateRequestWrapperObject(const std::string& userName, const std::string& email,
+                                                      const std::string& message) = 0;
 
     /// Goes on when the form is closed meanwhile.
     Task<> Submit(SupportRequest request);

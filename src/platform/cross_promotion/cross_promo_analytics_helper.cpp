@@ -12,7 +12,8 @@ void CrossPromoAnalyticsHelper::DispatchResourceImpression(const ICrossPromoMedi
 }
 
 void CrossPromoAnalyticsHelper::DispatchResourceClick(const ICrossPromoMediaResolver& mediaResolver,
-                                                      const std::string& appId, const std::string& trackId, bool openStore)
+                                                      const std::string& appId, const std::string& trackId,
+                                                      bool openStore)
 {
     Analytics::CrossPromotionResourceClick(appId, trackId, mediaResolver.CrossPromoMedia(), openStore);
 }

@@ -7,7 +7,8 @@ namespace Tumbletile
 
 std::string GameEntry::ToString() const
 {
-    return appName + " (" + id + ")\n - IconName: " + iconName + "\n - TrackId: " + trackId + "\n - AppAction: " + appAction;
+    return appName + " (" + id + ")\n - IconName: " + iconName + "\n - TrackId: " + trackId +
+           "\n - AppAction: " + appAction;
 }
 
 void GameEntry::Fields(JsonFields& field)

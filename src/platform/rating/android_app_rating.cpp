@@ -45,7 +45,8 @@ void ReviewFlowListener::NoAppStoreInstalled()
     InvokeOnMainThread(OnNoAppStoreInstalled);
 }
 
-void AndroidAppRating::ShowRatingDialog(const Device::RatingDialogTexts& texts, std::shared_ptr<RatingDialogListener> listener)
+void AndroidAppRating::ShowRatingDialog(const Device::RatingDialogTexts& texts,
+                                        std::shared_ptr<RatingDialogListener> listener)
 {
     Device::NativeRating::Get().ShowRatingDialog(texts, std::move(listener));
 }

@@ -37,8 +37,11 @@ void AppRatingControllerSaveData::Fields(JsonFields& field)
     field("LastTimeUserTriedToRate", lastTimeUserTriedToRate);
 }
 
-AppRatingController::AppRatingController(const MainLib::IInventory& inventory, Ref<AppRatingView> view, std::function<void()> setUserRatedFlag)
-    : _view(std::move(view)), _inventory(inventory), _setUserRatedFlagAction(std::move(setUserRatedFlag)),
+AppRatingController::AppRatingController(const MainLib::IInventory& inventory, Ref<AppRatingView> view,
+                                         std::function<void()> setUserRatedFlag)
+    : _view(std::move(view)),
+      _inventory(inventory),
+      _setUserRatedFlagAction(std::move(setUserRatedFlag)),
       _controllerData(OrEmptyIfDamaged(AppRatingControllerSaveKey, LoadRecord))
 {
     _view->Setup([this] { SetLastTimeUserRatedToNow(); });

@@ -53,7 +53,8 @@ public:
     static constexpr std::string_view AppRatingControllerPreMigration = "AppRatingControllerData";
     static constexpr std::string_view AppRatingControllerSaveKey = "AppRatingControllerDataV2";
 
-    AppRatingController(const MainLib::IInventory& inventory, Ref<AppRatingView> view, std::function<void()> setUserRatedFlag);
+    AppRatingController(const MainLib::IInventory& inventory, Ref<AppRatingView> view,
+                        std::function<void()> setUserRatedFlag);
 
     void ShowInGameFakeAppRating() const;
     bool IsAllowedToReshowAppRating() const;

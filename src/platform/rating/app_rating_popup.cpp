@@ -28,7 +28,8 @@ std::unique_ptr<IAppRatingPopup> AppRatingPopupFactory::CreateImplementation()
 
 void OpenOwnStorePage()
 {
-    ThreadManager::Instance().RunOnMainThread([] { DeviceApps::OpenInNativeStore(AppDeclinationManager::Android()->bundleId); });
+    ThreadManager::Instance().RunOnMainThread(
+        [] { DeviceApps::OpenInNativeStore(AppDeclinationManager::Android()->bundleId); });
 }
 
 }

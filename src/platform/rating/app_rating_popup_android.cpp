@@ -39,7 +39,8 @@ void AppRatingPopupAndroid::ShowDialog()
     listener->OnCancelClicked.Add(this, [this] { OnRemindMeLater.Invoke(); });
 
     const Device::RatingDialogTexts texts = {
-        .title = LocalizationController::Get("ml_android_rating_popup_enjoying_title", "Enjoying {0}?", LocalizationController::ProductName()),
+        .title = LocalizationController::Get("ml_android_rating_popup_enjoying_title", "Enjoying {0}?",
+                                             LocalizationController::ProductName()),
         .message = LocalizationController::Get("ml_android_rating_popup_enjoying_message"),
         .positive = LocalizationController::Get("ml_android_rating_popup_enjoying_positive_button"),
         .negative = LocalizationController::Get("ml_android_rating_popup_enjoying_negative_button"),
@@ -76,7 +77,8 @@ void AppRatingPopupAndroid::WriteAReviewConfirmation()
 {
     NativePopups::Question(LocalizationController::Get("ml_android_rating_popup_review_title"),
                            LocalizationController::Get("ml_android_rating_popup_review_message"),
-                           LocalizationController::Get("ml_android_rating_popup_review_positive_button"), OpenOwnStorePage,
+                           LocalizationController::Get("ml_android_rating_popup_review_positive_button"),
+                           OpenOwnStorePage,
                            LocalizationController::Get("ml_android_rating_popup_review_negative_button"), {});
 }
 

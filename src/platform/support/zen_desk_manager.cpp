@@ -2,6 +2,7 @@
 
 #include "app_core/declination/app_declination_manager.h"
 #include "debug/build_number.h"
+#include "device/system_info.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/scene/waits.h"
@@ -10,7 +11,6 @@
 #include "platform/native/native.h"
 #include "platform/support/zendesk_main_variant.h"
 #include "platform/support/zendesk_ui_variant.h"
-#include "device/system_info.h"
 
 namespace Tumbletile
 {
@@ -30,7 +30,8 @@ void ZenDeskManager::Initialise()
     const auto host = manager._zendeskMainObject->Owner();
     host->MakePersistent();
     host->Get<ZendeskMainVariant>()->Init();
-    MediatorLocator::ResolveOrRegister<ICoreEvent>().Subscribe<ZendeskSendAppRatingMessageEvent>(&manager, &ZenDeskManager::SendAppRatingMessage);
+    MediatorLocator::ResolveOrRegister<ICoreEvent>().Subscribe<ZendeskSendAppRatingMessageEvent>(
+        &manager, &ZenDeskManager::SendAppRatingMessage);
 }
 
 bool ZenDeskManager::OpenContactForm()
@@ -64,13 +65,15 @@ Task<> ZenDeskManager::OpenSupportForm()
 
 std::string ZenDeskManager::GetZendeskSubject()
 {
-    return Format("{0} {1} {2} v{3}", Application::ProductName(), AppDeclinationManager::Current()->companyName, GetBuildTargetString(), Application::Version());
+    return Format("{0} {1} {2} v{3}", Application::ProductName(), AppDeclinationManager::Current()->companyName,
+                  GetBuildTargetString(), Application::Version());
 }
 
 std::string ZenDeskManager::GetZendeskSubjectForAppRating()
 {
     const auto config = AppDeclinationManager::Current();
-    return Format("Rating Feedback {0} {1} {2} {3} {4}", config->appName, config->companyName, GetBuildTargetString(), Application::Version(), BuildNumber::GetBuildNumber());
+    return Format("Rating Feedback {0} {1} {2} {3} {4}", config->appName, config->companyName, GetBuildTargetString(),
+                  Application::Version(), BuildNumber::GetBuildNumber());
 }
 
 std::string ZenDeskManager::GetZenDeskBody()

@@ -4,11 +4,11 @@
 #include "app_core/modules/library_version.h"
 #include "debug/build_number.h"
 #include "debug/test_device/test_device.h"
+#include "device/system_info.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "platform/localization/localization_controller.h"
 #include "platform/native/native.h"
-#include "device/system_info.h"
 
 namespace Tumbletile::ZendeskSupportProvider
 {

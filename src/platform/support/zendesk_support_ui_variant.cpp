@@ -24,18 +24,24 @@ constexpr int FirstCategory = 1;
 std::vector<std::string> Categories()
 {
     return {
-        LocalizationController::Get("support_category_problem"),  LocalizationController::Get("support_category_question"),
-        LocalizationController::Get("support_category_purchases"), LocalizationController::Get("support_category_ads"),
+        LocalizationController::Get("support_category_problem"),
+        LocalizationController::Get("support_category_question"),
+        LocalizationController::Get("support_category_purchases"),
+        LocalizationController::Get("support_category_ads"),
         LocalizationController::Get("support_category_idea"),
     };
 }
 
 /// Also makes the requester the desk's anonymous user.
-SupportRequest CreateRequest(Device::SupportIdentity requester, std::string message, std::string subject, std::string tag)
+SupportRequest CreateRequest(Device::SupportIdentity requester, std::string message, std::string subject,
+                             std::string tag)
 {
     Device::SupportDesk::Get().ClearStoredUser();
     Device::SupportDesk::Get().SetAnonymousIdentity(requester);
-    return {.requester = std::move(requester), .subject = std::move(subject), .body = std::move(message), .tags = {std::move(tag)}};
+    return {.requester = std::move(requester),
+            .subject = std::move(subject),
+            .body = std::move(message),
+            .tags = {std::move(tag)}};
 }
 
 }
@@ -65,22 +71,27 @@ void ZendeskSupportUIVariant::InitCreateRequestPanel()
     _parts.categoryDropdown->SetValue(FirstCategory);
 }
 
-SupportRequest ZendeskSupportUIVariant::CreateRequestWrapperObject(const std::string& userName, const std::string& email, const std::string& message)
+SupportRequest ZendeskSupportUIVariant::CreateRequestWrapperObject(const std::string& userName,
+                                                                   const std::string& email, const std::string& message)
 {
     Prefs::SetString(NameKey, userName);
     Prefs::SetString(EmailKey, email);
 
     const std::string& category = _parts.categoryDropdown->Options().at(_parts.categoryDropdown->Value());
     const std::string body = message + " \n \nCategory: " + category + "\n" + ZenDeskManager::GetZenDeskBody();
-    SupportRequest request = CreateRequest({userName, email}, body, ZenDeskManager::GetZendeskSubject(), "ticket_type_contact_us");
-    request.customFields = {{CategoryFieldId, Strings::Replace(Strings::Replace(Strings::ToLower(category), " ", "_"), ",", "_")}};
+    SupportRequest request =
+        CreateRequest({userName, email}, body, ZenDeskManager::GetZendeskSubject(), "ticket_type_contact_us");
+    request.customFields = {
+        {CategoryFieldId, Strings::Replace(Strings::Replace(Strings::ToLower(category), " ", "_"), ",", "_")}};
     return request;
 }
 
 SupportRequest ZendeskSupportUIVariant::CreateRequestWrapperForRatingFakePopup(const std::string& message)
 {
-    const std::string address = "rating-" + Strings::ToLower(AppDeclinationManager::Current()->gameShortCode) + "@example.com";
-    return CreateRequest({"App Rating User", address}, message, ZenDeskManager::GetZendeskSubjectForAppRating(), "ticket_type_app_rating");
+    const std::string address =
+        "rating-" + Strings::ToLower(AppDeclinationManager::Current()->gameShortCode) + "@example.com";
+    return CreateRequest({"App Rating User", address}, message, ZenDeskManager::GetZendeskSubjectForAppRating(),
+                         "ticket_type_app_rating");
 }
 
 }

@@ -20,7 +20,8 @@ public:
 
 protected:
     void InitCreateRequestPanel() override;
-    Device::SupportRequest CreateRequestWrapperObject(const std::string& userName, const std::string& email, const std::string& message) override;
+    Device::SupportRequest CreateRequestWrapperObject(const std::string& userName, const std::string& email,
+                                                      const std::string& message) override;
 
 private:
     static Device::SupportRequest CreateRequestWrapperForRatingFakePopup(const std::string& message);

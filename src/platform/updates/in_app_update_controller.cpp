@@ -16,6 +16,16 @@ std::optional<DateTime> StoredDetectionDate()
     return date && date->Kind() == DateTimeKind::Local ? date->ToUniversalTime() : date;
 }
 
+IntStorage PreferenceStore()
+{
+    return {
+        .intGetter = [](std::string_view key) { return Prefs::GetInt(key); },
+        .intSetter = Prefs::SetInt,
+        .valueExistenceChecker = Prefs::HasKey,
+        .intDeleter = Prefs::DeleteKey,
+    };
+}
+
 }
 
 void InAppUpdateConfigData::Fields(JsonFields& field)
@@ -50,8 +60,8 @@ Task<> InAppUpdateController::ApplyConfigAsync()
     if (Status() == ModuleStatus::Ready)
         co_return;
 
-    _inAppUpdateStrategy.emplace(config.daysToShow);
-    InAppUpdateStrategy::SetupData();
+    _inAppUpdateStrategy.emplace(PreferenceStore(), config.daysToShow);
+    _inAppUpdateStrategy->SetupData();
     _platform = std::make_shared<AndroidPlatform>(this);
     _platform->OnUpdateApplied.Add(this, &InAppUpdateController::DeleteData);
     _platform->OnCheckIfUpdateAvailable.Add(this, &InAppUpdateController::OnCheckIfUpdateAvailable);
@@ -91,7 +101,7 @@ void InAppUpdateController::DeleteData()
 {
     Prefs::DeleteKey(LastUpdateDetectedDateKey);
     Prefs::DeleteKey(LastCheckedVersionKey);
-    InAppUpdateStrategy::DeleteData();
+    _inAppUpdateStrategy->DeleteData();
 }
 
 }

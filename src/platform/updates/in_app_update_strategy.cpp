@@ -1,40 +1,53 @@
 #include "platform/updates/in_app_update_strategy.h"
 
-#include "engine/storage/prefs.h"
+#include "runtime/exception.h"
 
 namespace Tumbletile::InAppUpdates
 {
 
+InAppUpdateStrategy::InAppUpdateStrategy(IntStorage storage, std::vector<int> daysToShow)
+    : _storage(std::move(storage)), _daysToShow(std::move(daysToShow))
+{
+    if (!_storage.intGetter)
+        throw ArgumentNullException("intGetter");
+    if (!_storage.intSetter)
+        throw ArgumentNullException("intSetter");
+    if (!_storage.valueExistenceChecker)
+        throw ArgumentNullException("valueExistenceChecker");
+    if (!_storage.intDeleter)
+        throw ArgumentNullException("intDeleter");
+}
+
 bool InAppUpdateStrategy::TryShowPopup(int days) const
 {
-    const int used = Prefs::GetInt(AlreadyUsedIndex);
-    const int surplus = Prefs::GetInt(SurplusDaysAfterPopupShown);
+    const int used = _storage.intGetter(AlreadyUsedIndex);
+    const int surplus = _storage.intGetter(SurplusDaysAfterPopupShown);
     std::int64_t sum = 0;
     for (int index = 0; index < std::ssize(_daysToShow); ++index)
     {
         sum += _daysToShow[index];
         if (index > used && days >= sum + surplus)
         {
-            Prefs::SetInt(SurplusDaysAfterPopupShown, static_cast<int>(days - sum));
-            Prefs::SetInt(AlreadyUsedIndex, used + 1);
+            _storage.intSetter(SurplusDaysAfterPopupShown, static_cast<int>(days - sum));
+            _storage.intSetter(AlreadyUsedIndex, used + 1);
             return true;
         }
     }
     return false;
 }
 
-void InAppUpdateStrategy::SetupData()
+void InAppUpdateStrategy::SetupData() const
 {
-    if (!Prefs::HasKey(AlreadyUsedIndex))
-        Prefs::SetInt(AlreadyUsedIndex, -1);
-    if (!Prefs::HasKey(SurplusDaysAfterPopupShown))
-        Prefs::SetInt(SurplusDaysAfterPopupShown, 0);
+    if (!_storage.valueExistenceChecker(AlreadyUsedIndex))
+        _storage.intSetter(AlreadyUsedIndex, -1);
+    if (!_storage.valueExistenceChecker(SurplusDaysAfterPopupShown))
+        _storage.intSetter(SurplusDaysAfterPopupShown, 0);
 }
 
-void InAppUpdateStrategy::DeleteData()
+void InAppUpdateStrategy::DeleteData() const
 {
-    Prefs::DeleteKey(AlreadyUsedIndex);
-    Prefs::DeleteKey(SurplusDaysAfterPopupShown);
+    _storage.intDeleter(AlreadyUsedIndex);
+    _storage.intDeleter(SurplusDaysAfterPopupShown);
 }
 
 }

@@ -43,7 +43,10 @@ TEST_F(Consent, MostCountriesStartWithTargetedAdsAndMayWithdrawThem)
     Tap("AcceptTerms");
     EXPECT_EQ(Prefs::GetInt("consent3_terms"), 1);
     EXPECT_EQ(Prefs::GetInt("targeted_ads"), 1);
+    // No form, so no loading screen that nothing would take away.
     EXPECT_TRUE(manager.ShowConsentForm().IsDone());
+    RunFrames();
+    EXPECT_FALSE(Shows("MainlibLoadingScreen"));
 
     ConsentUiUtility::PromptForConsentChange(false, {});
     Tap("AlertNegative");

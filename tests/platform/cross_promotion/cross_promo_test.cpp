@@ -76,7 +76,8 @@ TEST_F(CrossPromoTest, TheRotationGoesOnThroughANewListAndAFailedOne)
 TEST_F(CrossPromoTest, ARemoteIconCannotLeaveTheArtFolder)
 {
     const auto load = [this](const std::string& folder, const std::string& icon) {
-        Fetch(R"({"CPv2": {"ResourcesPath": ")" + folder + R"(", "Entries": [{"Id": "A", "IconName": ")" + icon + "\"}]}}");
+        Fetch(R"({"CPv2": {"ResourcesPath": ")" + folder + R"(", "Entries": [{"Id": "A", "IconName": ")" + icon +
+              "\"}]}}");
         return RemoteConfigResourceProvider(RemoteConfig::Instance()).Entries();
     };
 

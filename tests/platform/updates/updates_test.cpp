@@ -6,6 +6,9 @@
 #include "platform/updates/mock_platform.h"
 #include "support/game_backend_test.h"
 
+#include <functional>
+#include <map>
+
 namespace Tumbletile::InAppUpdates
 {
 
@@ -14,20 +17,59 @@ namespace
 
 constexpr int NewVersion = 990000;
 
+/// A storage of its own, which also shows what the schedule reads and writes.
+IntStorage InMemory(std::map<std::string, int, std::less<>>& values)
+{
+    return {
+        .intGetter = [&](std::string_view key) { return values.contains(key) ? values.find(key)->second : 0; },
+        .intSetter = [&](std::string_view key, int value) { values.insert_or_assign(std::string(key), value); },
+        .valueExistenceChecker = [&](std::string_view key) { return values.contains(key); },
+        .intDeleter = [&](std::string_view key) { values.erase(values.find(key)); },
+    };
+}
+
 TEST(InAppUpdateStrategy, ALateOfferDelaysThoseAfterIt)
 {
     const std::pair<int, std::vector<int>> cases[] = {{0, {3, 10, 17}}, {5, {5, 12, 19}}};
     for (const auto& [firstLaunch, expected] : cases)
     {
-        InAppUpdateStrategy::DeleteData();
-        InAppUpdateStrategy::SetupData();
+        std::map<std::string, int, std::less<>> values;
+        const InAppUpdateStrategy strategy(InMemory(values), {3, 7, 7});
+        strategy.SetupData();
         std::vector<int> offers;
         for (int day = firstLaunch; day < 40; ++day)
         {
-            if (InAppUpdateStrategy({3, 7, 7}).TryShowPopup(day))
+            if (strategy.TryShowPopup(day))
                 offers.push_back(day);
         }
         EXPECT_EQ(offers, expected);
+        strategy.DeleteData();
+        EXPECT_TRUE(values.empty());
+    }
+}
+
+TEST(InAppUpdateStrategy, NamesTheStorageFunctionThatIsMissing)
+{
+    std::map<std::string, int, std::less<>> values;
+    const std::pair<const char*, std::function<void(IntStorage&)>> cases[] = {
+        {"intGetter", [](IntStorage& storage) { storage.intGetter = {}; }},
+        {"intSetter", [](IntStorage& storage) { storage.intSetter = {}; }},
+        {"valueExistenceChecker", [](IntStorage& storage) { storage.valueExistenceChecker = {}; }},
+        {"intDeleter", [](IntStorage& storage) { storage.intDeleter = {}; }},
+    };
+    for (const auto& [name, removeIt] : cases)
+    {
+        IntStorage storage = InMemory(values);
+        removeIt(storage);
+        try
+        {
+            InAppUpdateStrategy(storage, {3});
+            ADD_FAILURE() << name;
+        }
+        catch (const ArgumentNullException& error)
+        {
+            EXPECT_STREQ(error.what(), name);
+        }
     }
 }
 

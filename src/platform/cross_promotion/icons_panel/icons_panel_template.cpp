@@ -25,7 +25,8 @@ Ref<UiMoreGamesAppIconButton> BuildIconButton(Ui::Node parent)
 
 }
 
-Ref<UiMoreGamesIconsPanel> BuildMoreGamesIconsPanel(Ui::Node parent, UiMoreGamesAppIconButton::ClickOperationType operation)
+Ref<UiMoreGamesIconsPanel> BuildMoreGamesIconsPanel(Ui::Node parent,
+                                                    UiMoreGamesAppIconButton::ClickOperationType operation)
 {
     const Ui::Node root = parent.Child("MoreGamesIconsPanel").Size(900, 250).At(Ui::Anchor::Center);
     const Ui::Node content = root.Image(Kit::Frames::Well());
@@ -44,7 +45,8 @@ Ref<UiMoreGamesIconsPanel> BuildMoreGamesIconsPanel(Ui::Node parent, UiMoreGames
     });
     return root.Add<UiMoreGamesIconsPanel>({
         .animations = animations,
-        .initializer = root.Add<UiMoreGamesIconsPanelInitializer>({.factory = factory, .defaultOperationType = operation}),
+        .initializer =
+            root.Add<UiMoreGamesIconsPanelInitializer>({.factory = factory, .defaultOperationType = operation}),
     });
 }
 

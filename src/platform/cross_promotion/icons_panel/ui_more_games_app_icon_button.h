@@ -10,7 +10,9 @@ namespace Tumbletile
 class UiMoreGamesIconsPanel;
 
 /// One game in the more-games row.
-class UiMoreGamesAppIconButton final : public Component, public ICrossPromoMediaResolver, public ICrossPromoLocationDefiner
+class UiMoreGamesAppIconButton final : public Component,
+                                       public ICrossPromoMediaResolver,
+                                       public ICrossPromoLocationDefiner
 {
 public:
     enum class ClickOperationType

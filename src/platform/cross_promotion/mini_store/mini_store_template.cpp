@@ -43,7 +43,8 @@ Ref<UiMiniStoreIconsPanel> BuildMiniStore(Ui::Node canvas, bool useExpandMethod)
     const Ui::Node content = container.Child("Content").Size(864, 600).At(Anchor::Center);
     const Ui::Node tapToClose = content.Child("TapToClose").Size(864, 180).At(Anchor::Bottom, {0, CardMargin.bottom});
     tapToClose.Pivot(Anchor::Top).NoTaps();
-    Kit::Pill(tapToClose, Localized("more_games_tap_to_close", "Tap to close"), {.size = {520, 110}}).At(Anchor::Center);
+    Kit::Pill(tapToClose, Localized("more_games_tap_to_close", "Tap to close"), {.size = {520, 110}})
+        .At(Anchor::Center);
 
     const Ui::Node card = content.Image(Kit::Frames::Card()).Fill(CardMargin);
     Kit::Banner(card, Localized("more_games_title", "More games"), Tone::Calm, {680, 164}).At(Anchor::Top, {0, 72});

@@ -10,7 +10,9 @@ namespace Tumbletile
 class UiMiniStoreIconsPanel;
 
 /// One game in the mini store.
-class UiMiniStoreAppIconButton final : public Component, public ICrossPromoMediaResolver, public ICrossPromoLocationDefiner
+class UiMiniStoreAppIconButton final : public Component,
+                                       public ICrossPromoMediaResolver,
+                                       public ICrossPromoLocationDefiner
 {
 public:
     enum class ClickOperationType

@@ -1,5 +1,5 @@
-#include "engine/storage/prefs.h"
 #include "app_core/events/event_manager.h"
+#include "engine/storage/prefs.h"
 #include "scenes/store/coin_video_allowance.h"
 #include "scenes/store/store_item.h"
 #include "store/catalogue/catalogue.h"
@@ -32,7 +32,10 @@ TEST(CurrencyFormatter, PutsTheCurrencyWhereTheStoreDoes)
              Case{"$4.99", "", "9.98"},
          })
     {
-        const Core::Product product = {.localizedPriceString = storeText, .localizedPrice = Decimal(499, 2), .isoCurrencyCode = "USD", .currencySymbol = symbol};
+        const Core::Product product = {.localizedPriceString = storeText,
+                                       .localizedPrice = Decimal(499, 2),
+                                       .isoCurrencyCode = "USD",
+                                       .currencySymbol = symbol};
         EXPECT_EQ(product.Formatter().FormatPriceAsLocalizedStringWithFactor(2), doubled) << storeText;
     }
 }
@@ -113,7 +116,8 @@ TEST_F(EngineTest, TheSimulatedMarketSellsAnythingAtOnce)
     } goods;
     EditorMarket market;
     market.SetConsumableRegister(&goods);
-    market.Initialize(*SceneObject::Create("Host")->Add<Ui::CanvasGroup>(), {std::make_shared<Core::Product>(Core::Product{"vip", ProductType::Subscription})});
+    market.Initialize(*SceneObject::Create("Host")->Add<Ui::CanvasGroup>(),
+                      {std::make_shared<Core::Product>(Core::Product{"vip", ProductType::Subscription})});
     EXPECT_FALSE(market.IsSubscriptionActive("vip"));
 
     market.PurchaseProduct("vip");

@@ -3,11 +3,11 @@
 #include "app_core/data/inventory.h"
 #include "device/settings.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "scenes/home_test.h"
 #include "store/catalogue/store_utility.h"
 #include "store/market/market_manager.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/button.h"
 
 namespace Tumbletile
 {

@@ -8,8 +8,16 @@ namespace Tumbletile
 /// Why the market gave up a purchase.
 enum class PurchaseFailReason
 {
-    PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown,
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown,
 };
-TUMBLETILE_ENUM_NAMES(PurchaseFailReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
+TUMBLETILE_ENUM_NAMES(PurchaseFailReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
+                      SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
 
 }

@@ -41,7 +41,8 @@ bool NoAdsController::AreAdsBought()
 void NoAdsController::Buy(const std::string& productId, std::function<void()> onPurchased)
 {
     DataManager::Get()->PurchaseProduct(
-        productId, ToText(StoreOpenOrigin::Menu), StoreType, [onPurchased = std::move(onPurchased)](const std::string&) { onPurchased(); },
+        productId, ToText(StoreOpenOrigin::Menu), StoreType,
+        [onPurchased = std::move(onPurchased)](const std::string&) { onPurchased(); },
         [](const std::string&) { DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false); });
 }
 
@@ -59,11 +60,14 @@ Ref<BaseChallengeProperties> NoAdsController::GetPropertiesFromConfiguration() c
 }
 
 NoAdsController::NoAdsController(Wiring wiring)
-    : BaseChallengeController(wiring.challenge), _record(GetDataManager().As<NoAdsDataManager>()), _machines(std::move(wiring.machines))
+    : BaseChallengeController(wiring.challenge),
+      _record(GetDataManager().As<NoAdsDataManager>()),
+      _machines(std::move(wiring.machines))
 {
 }
 
-void NoAdsController::Initialise(Ref<ButtonScreenManager> homeButtonScreenManager, Ref<ButtonScreenManager> resultsButtonScreenManager)
+void NoAdsController::Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
+                                 Ref<ButtonScreenManager> resultsButtonScreenManager)
 {
     const NoAdsProperties& properties = *GetCastProperties();
     const auto view = DuriRadiDurozavView::Get();
@@ -72,10 +76,12 @@ void NoAdsController::Initialise(Ref<ButtonScreenManager> homeButtonScreenManage
         _immediateButtons.push_back(view->AddButtonToHome(button, properties.immediateBuyHomeButtonPlacement));
         _immediateButtons.back()->Initialise(this, homeButtonScreenManager, properties.immediateBuyHomeButtonPriority);
     }
-    if (const auto& button = properties.immediatelyBuyResultsButtonResultsTemplate; button && view->ResultsSupportsChallengeButtons())
+    if (const auto& button = properties.immediatelyBuyResultsButtonResultsTemplate;
+        button && view->ResultsSupportsChallengeButtons())
     {
         _immediateButtons.push_back(view->AddButtonToResults(button, properties.immediateBuyButtonResultsPlacement));
-        _immediateButtons.back()->Initialise(this, resultsButtonScreenManager, properties.immediateBuyButtonResultsPriority);
+        _immediateButtons.back()->Initialise(this, resultsButtonScreenManager,
+                                             properties.immediateBuyButtonResultsPriority);
     }
 
     BaseChallengeController::Initialise(homeButtonScreenManager, resultsButtonScreenManager);

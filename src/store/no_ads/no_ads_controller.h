@@ -11,7 +11,8 @@ class NoAdsHomeButtonImmediate;
 class NoAdsMachine;
 class NoAdsProperties;
 
-/// Offers the removal of ads after an interstitial, and again every twenty levels, until it is bought. It has no period.
+/// Offers the removal of ads after an interstitial, and again every twenty levels, until it is bought. It has no
+/// period.
 class NoAdsController final : public BaseChallengeController
 {
 public:
@@ -39,7 +40,8 @@ public:
 
     explicit NoAdsController(Wiring wiring);
 
-    void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager, Ref<ButtonScreenManager> resultsButtonScreenManager) override;
+    void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
+                    Ref<ButtonScreenManager> resultsButtonScreenManager) override;
 
     std::string AdBansName() const override { return AdBanReason; }
     void OnDayChanged(const DateTime&) override {}

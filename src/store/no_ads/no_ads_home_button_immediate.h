@@ -10,7 +10,10 @@ namespace Tumbletile
 class NoAdsHomeButtonImmediate final : public ChallengeShowButton
 {
 public:
-    NoAdsHomeButtonImmediate(Parts parts, Ref<Ui::Label> priceText) : ChallengeShowButton(std::move(parts)), _priceText(std::move(priceText)) {}
+    NoAdsHomeButtonImmediate(Parts parts, Ref<Ui::Label> priceText)
+        : ChallengeShowButton(std::move(parts)), _priceText(std::move(priceText))
+    {
+    }
 
     void SetUp(const SaleItem& saleItem);
 

@@ -25,7 +25,8 @@ struct OfferDialog
 
 OfferDialog BuildOfferDialog(Ui::Node parent, std::string name)
 {
-    const auto dialog = Kit::Dialog(parent, std::move(name), Localized("no_ads_title", "Remove ads"), {.tone = Tone::Event, .popIn = false});
+    const auto dialog = Kit::Dialog(parent, std::move(name), Localized("no_ads_title", "Remove ads"),
+                                    {.tone = Tone::Event, .popIn = false});
     const Ui::Node well = Kit::WellRow(dialog.body);
     Kit::Glow(well, 620);
     Kit::Icon(well, "icons/no_ads", 260);
@@ -34,7 +35,8 @@ OfferDialog BuildOfferDialog(Ui::Node parent, std::string name)
 
     const Ui::Node texts = dialog.body.Column({.spacing = 16});
     const Ui::Node noAds = Kit::Body(texts, Localized("no_ads_all", "No more banners or ad breaks, for good"));
-    const Ui::Node noFullScreenAds = Kit::Body(texts, Localized("no_ads_full_screen", "No more full-screen ads, for good"));
+    const Ui::Node noFullScreenAds =
+        Kit::Body(texts, Localized("no_ads_full_screen", "No more full-screen ads, for good"));
     Kit::Caption(texts, Localized("no_ads_videos", "Reward videos stay available"));
 
     // Of a fixed height, so that the dialog keeps its size when the tick takes the buttons' place.
@@ -65,7 +67,8 @@ Ref<ChallengeShowButton> BuildOfferButton(Ui::Node parent)
     const auto side = SideButton(parent, "NoAdsOfferButton", Tone::Event, "icons/coins_2");
     Kit::Icon(side.button.face, "icons/no_ads", 84).CenterAt(Ui::Anchor::TopLeft, {30, -28});
     BuildCaption(side, Localized("no_ads_button", "Offer"));
-    return side.root.Hidden().Add<ChallengeShowButton>(ChallengeShowButton::Parts{.buttonIcon = side.button.icon, .openButton = side.button});
+    return side.root.Hidden().Add<ChallengeShowButton>(
+        ChallengeShowButton::Parts{.buttonIcon = side.button.icon, .openButton = side.button});
 }
 
 Ref<NoAdsHomeButtonImmediate> BuildImmediateButton(Ui::Node parent)
@@ -90,11 +93,12 @@ Ref<BaseChallengeController> BuildNoAdsOffer(Ui::Node parent)
     const OfferDialog activator = BuildOfferDialog(root, "NoAdsPopup");
     const OfferDialog main = BuildOfferDialog(root, "NoAdsPanel");
     return root.Add<NoAdsController>({
-        .challenge = {
-            .challengeDataManager = root.Add<NoAdsDataManager>(),
-            .challengeActivatorPanel = activator.root.Add<NoAdsViewActivator>(activator.parts),
-            .challengeMainPanel = main.root.Add<NoAdsViewMain>(main.parts),
-        },
+        .challenge =
+            {
+                .challengeDataManager = root.Add<NoAdsDataManager>(),
+                .challengeActivatorPanel = activator.root.Add<NoAdsViewActivator>(activator.parts),
+                .challengeMainPanel = main.root.Add<NoAdsViewMain>(main.parts),
+            },
         .machines = {activator.machine, main.machine},
     });
 }

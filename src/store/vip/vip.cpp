@@ -23,7 +23,8 @@ Mediator<IVipEvent>& Bus()
 
 }
 
-void Vip::Initialize(Services services, const VipData& vipData, std::string termsLink, std::string privacyLink, std::unique_ptr<IVipUi> vipUi)
+void Vip::Initialize(Services services, const VipData& vipData, std::string termsLink, std::string privacyLink,
+                     std::unique_ptr<IVipUi> vipUi)
 {
     if (!services.inventory)
         throw ArgumentException("[VIP] inventory is null");
@@ -59,7 +60,8 @@ void Vip::AnswerOnTheBus()
 {
     Bus().RegisterResponse<VipStatusRequest>([self = Ref(this)] { return VipStatusRequest(self && self->IsActive()); });
     Bus().Subscribe<VipPopupRequest>(this, [this](const VipPopupRequest& request) {
-        TryShowFullVipPopup(static_cast<Analytics::VIPOpenSource>(request.vipOpenSource), true, request.onCloseCallback);
+        TryShowFullVipPopup(static_cast<Analytics::VIPOpenSource>(request.vipOpenSource), true,
+                            request.onCloseCallback);
     });
 }
 
@@ -99,13 +101,16 @@ void Vip::Announce(ModuleStatus status)
 
 bool Vip::IsActive() const
 {
-    return std::ranges::any_of(GetActiveSubscriptions(), [](const Subscription& each) { return each.noAds && !each.subscriptionId.empty(); });
+    return std::ranges::any_of(GetActiveSubscriptions(),
+                               [](const Subscription& each) { return each.noAds && !each.subscriptionId.empty(); });
 }
 
 std::vector<Subscription> Vip::GetActiveSubscriptions() const
 {
     std::vector<Subscription> active = _config.subscriptions;
-    std::erase_if(active, [this](const Subscription& each) { return !_services.market->IsSubscriptionActive(each.subscriptionId); });
+    std::erase_if(active, [this](const Subscription& each) {
+        return !_services.market->IsSubscriptionActive(each.subscriptionId);
+    });
     return active;
 }
 
@@ -121,14 +126,16 @@ void Vip::OnProductOnPurchased(const Purchase& purchase, bool isRestore)
 
 bool Vip::TryShowVipPromotionPopup()
 {
-    if (!IsVipAvailable() || !_config.allowVip || !_vipShowRules->CheckCanShowWeeklyVipPromotion(_config, IsActive(), *_services.inventory))
+    if (!IsVipAvailable() || !_config.allowVip ||
+        !_vipShowRules->CheckCanShowWeeklyVipPromotion(_config, IsActive(), *_services.inventory))
         return false;
     _vipShowRules->SetLastTimeSavedToNow();
     _vipUi->ShowPromoView();
     return true;
 }
 
-bool Vip::TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable, Callback onCloseCallback)
+bool Vip::TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable,
+                              Callback onCloseCallback)
 {
     return TryShowFullVipPopup(ToText(source), showNativeAlertIfNotAvailable, std::move(onCloseCallback));
 }
@@ -154,7 +161,8 @@ void Vip::ShowNativeVipNotAvailablePopup()
 void Vip::OpenManageSubscription()
 {
     const bool isAndroid = Application::Platform() == RuntimePlatform::Android;
-    Application::OpenUrl(isAndroid ? "https://play.google.com/store/account/subscriptions" : "https://apps.apple.com/account/subscriptions");
+    Application::OpenUrl(isAndroid ? "https://play.google.com/store/account/subscriptions"
+                                   : "https://apps.apple.com/account/subscriptions");
 }
 
 }

@@ -36,7 +36,8 @@ public:
     Event<const VipConfig&> OnVipConfigUpdated;
 
     /// Throws `ArgumentException` when a service is missing.
-    void Initialize(Services services, const VipData& vipData, std::string termsLink, std::string privacyLink, std::unique_ptr<IVipUi> vipUi);
+    void Initialize(Services services, const VipData& vipData, std::string termsLink, std::string privacyLink,
+                    std::unique_ptr<IVipUi> vipUi);
 
     ModuleStatus Status() const override { return _status; }
     bool IsVipAvailable() const { return _status == ModuleStatus::Ready; }
@@ -49,7 +50,8 @@ public:
     bool TryShowVipPromotionPopup();
 
     /// The callback runs only if the popup has opened.
-    bool TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable, Callback onCloseCallback);
+    bool TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable,
+                             Callback onCloseCallback);
     bool TryShowFullVipPopup(const std::string& origin, bool showNativeAlertIfNotAvailable, Callback onCloseCallback);
 
     static void ShowNativeVipNotAvailablePopup();

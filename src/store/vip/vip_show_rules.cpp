@@ -25,9 +25,11 @@ bool VipShowRules::DaysCooldownHasPassed(int days) const
     return (DateTime::Now() - _record.lastTimeVipWasShown).TotalDays() > days;
 }
 
-bool VipShowRules::CheckCanShowWeeklyVipPromotion(const VipConfig& config, bool isVipOn, const MainLib::IInventory& inventory) const
+bool VipShowRules::CheckCanShowWeeklyVipPromotion(const VipConfig& config, bool isVipOn,
+                                                  const MainLib::IInventory& inventory) const
 {
-    return DaysCooldownHasPassed(config.vipReshowDaysInterval) && !isVipOn && !InventoryAdsExtension::HasNoAdsItem(inventory) && config.vipWeeklyPromoEnabled;
+    return DaysCooldownHasPassed(config.vipReshowDaysInterval) && !isVipOn &&
+           !InventoryAdsExtension::HasNoAdsItem(inventory) && config.vipWeeklyPromoEnabled;
 }
 
 void VipShowRules::SetLastTimeSavedToNow()

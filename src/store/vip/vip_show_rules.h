@@ -21,7 +21,8 @@ public:
 
     VipShowRules();
 
-    bool CheckCanShowWeeklyVipPromotion(const VipConfig& config, bool isVipOn, const MainLib::IInventory& inventory) const;
+    bool CheckCanShowWeeklyVipPromotion(const VipConfig& config, bool isVipOn,
+                                        const MainLib::IInventory& inventory) const;
     void SetLastTimeSavedToNow();
 
 private:

@@ -36,7 +36,8 @@ void VipFullPopupView::SetupTexts()
     if (year)
         _ui.oneYearPriceText->SetText(year->Formatter().FormatPriceAsLocalizedString());
 
-    const auto saving = month && year ? CalculateSavingPercentage(month->localizedPrice, year->localizedPrice) : std::nullopt;
+    const auto saving =
+        month && year ? CalculateSavingPercentage(month->localizedPrice, year->localizedPrice) : std::nullopt;
     _ui.saveText->Owner()->Parent()->SetActive(saving.has_value());
     if (saving)
         Kit::SetText(_ui.saveText, Localized("vip_save", "Save {0}%").With(*saving));

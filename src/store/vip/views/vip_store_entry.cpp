@@ -11,9 +11,11 @@ namespace Tumbletile
 
 void VipStoreEntry::OnCreate()
 {
-    _ui.joinButton->OnClick.Add([] { Vip::Instance()->TryShowFullVipPopup(Analytics::VIPOpenSource::Button, true, {}); });
+    _ui.joinButton->OnClick.Add(
+        [] { Vip::Instance()->TryShowFullVipPopup(Analytics::VIPOpenSource::Button, true, {}); });
     _ui.manageButton->OnClick.Add(Vip::OpenManageSubscription);
-    MediatorLocator::ResolveOrRegister<IVipEvent>().Subscribe<VipStatusChangedEvent>(this, [this](const VipStatusChangedEvent& status) { ShowStatus(status.value); });
+    MediatorLocator::ResolveOrRegister<IVipEvent>().Subscribe<VipStatusChangedEvent>(
+        this, [this](const VipStatusChangedEvent& status) { ShowStatus(status.value); });
 }
 
 void VipStoreEntry::OnEnable()
@@ -33,7 +35,8 @@ Ref<VipStoreEntry> BuildVipStoreEntry(Ui::Node parent)
     const Ui::Node slab = Kit::Panel(parent, Tone::Gold).Named("VipEntry");
     Kit::Icon(slab, "icons/crown", 150);
     const Ui::Node texts = slab.Column().Grow();
-    Kit::LabelOptions line = {.size = 58, .outline = Kit::ShadesOf(Tone::Gold).edge, .align = TextAlign::Left, .wrap = false};
+    Kit::LabelOptions line = {
+        .size = 58, .outline = Kit::ShadesOf(Tone::Gold).edge, .align = TextAlign::Left, .wrap = false};
     Kit::Label(texts, Localized("vip_entry", "VIP club"), line);
     line.size = 42;
     Kit::Label(texts, Localized("vip_entry_text", "Play without ads"), line);

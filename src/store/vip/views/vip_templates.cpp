@@ -26,7 +26,8 @@ struct Popup
 Popup BuildPopup(Ref<SceneObject> parent, const std::string& name, const Kit::Text& title, int order)
 {
     const Ui::Node canvas = Kit::Canvas(name + "Canvas", Kit::Layer::Tutorial, std::move(parent), order);
-    const auto dialog = Kit::Dialog(canvas, name, title, {.tone = Tone::Gold, .closable = order == OfferOrder, .width = 960, .popIn = false});
+    const auto dialog = Kit::Dialog(
+        canvas, name, title, {.tone = Tone::Gold, .closable = order == OfferOrder, .width = 960, .popIn = false});
     return {canvas, dialog, {.popupCanvasGroup = dialog.root, .popupAnimatingObject = dialog.window}};
 }
 
@@ -43,17 +44,20 @@ void BuildPerks(Ui::Node parent)
     const Ui::Node well = Kit::WellRow(parent);
     BuildCrownedDuck(well, 250);
     const Ui::Node perks = well.Column({.spacing = 24}).Grow();
-    for (const Kit::Text& perk : {Localized("vip_perk_ads", "No banners and no ad breaks"), Localized("vip_perk_videos", "Reward videos stay available")})
+    for (const Kit::Text& perk : {Localized("vip_perk_ads", "No banners and no ad breaks"),
+                                  Localized("vip_perk_videos", "Reward videos stay available")})
     {
         const Ui::Node bullet = perks.Row({.spacing = 16});
         Kit::Icon(bullet, "icons/tick", 64);
-        Kit::Label(bullet, perk, {.size = 44, .color = Kit::Palette::Ink, .outline = {}, .align = TextAlign::Left}).Width(400);
+        Kit::Label(bullet, perk, {.size = 44, .color = Kit::Palette::Ink, .outline = {}, .align = TextAlign::Left})
+            .Width(400);
     }
 }
 
 VipOfferView::Parts BuildSmallPrint(const Popup& popup)
 {
-    const Ui::Node notice = Kit::Label(popup.dialog.body, " ", {.size = 29, .color = Kit::Palette::FaintInk, .outline = {}});
+    const Ui::Node notice =
+        Kit::Label(popup.dialog.body, " ", {.size = 29, .color = Kit::Palette::FaintInk, .outline = {}});
     const Ui::Node links = popup.dialog.body.Row({.spacing = 20});
     return {
         .view = popup.view,
@@ -102,16 +106,20 @@ Ref<VipFullPopupView> BuildFullPopup(Ref<SceneObject> parent)
 
 Ref<VipPromotionalView> BuildPromotion(Ref<SceneObject> parent)
 {
-    const Popup popup = BuildPopup(std::move(parent), "VipPromotion", Localized("vip_title", "Become a VIP"), OfferOrder);
+    const Popup popup =
+        BuildPopup(std::move(parent), "VipPromotion", Localized("vip_title", "Become a VIP"), OfferOrder);
     BuildPerks(popup.dialog.body);
     const Ui::Node terms = Kit::Body(popup.dialog.body, " ");
-    const auto trial = Kit::Button(popup.dialog.body, "VipTrial", Tone::Go, Localized("vip_try", "Try for free"), {.size = Kit::ButtonSize::Large});
-    return popup.canvas.Add<VipPromotionalView>({.offer = BuildSmallPrint(popup), .tryForFreeButton = trial, .firstDaysFreeText = terms});
+    const auto trial = Kit::Button(popup.dialog.body, "VipTrial", Tone::Go, Localized("vip_try", "Try for free"),
+                                   {.size = Kit::ButtonSize::Large});
+    return popup.canvas.Add<VipPromotionalView>(
+        {.offer = BuildSmallPrint(popup), .tryForFreeButton = trial, .firstDaysFreeText = terms});
 }
 
 Ref<VipGrantedView> BuildGranted(Ref<SceneObject> parent)
 {
-    const Popup popup = BuildPopup(std::move(parent), "VipGranted", Localized("vip_granted_title", "You are a VIP!"), GrantedOrder);
+    const Popup popup =
+        BuildPopup(std::move(parent), "VipGranted", Localized("vip_granted_title", "You are a VIP!"), GrantedOrder);
     BuildCrownedDuck(Kit::Well(popup.dialog.body), 380);
     Kit::Body(popup.dialog.body, Localized("vip_granted", "Thank you for your support. Enjoy the game without ads!"));
     const auto back = Kit::Button(popup.dialog.body, "VipBack", Tone::Go, Localized("ok", "OK"));

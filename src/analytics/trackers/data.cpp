@@ -28,7 +28,15 @@ void Data::Set(const Data& data)
 
 void Data::Save()
 {
-    DataCache::SaveData(Config::DataPrefsName, Get());
+    try
+    {
+        DataCache::SaveData(Config::DataPrefsName, Get());
+    }
+    catch (const std::exception& error)
+    {
+        // The counters only feed analytics, so a store that refuses them must not stop the game.
+        Debug::LogException(error);
+    }
 }
 
 std::optional<Data> Data::Load()

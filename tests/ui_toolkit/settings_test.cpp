@@ -15,6 +15,7 @@
 #include "ui_toolkit/settings/settings_modal.h"
 #include "ui_toolkit/settings/settings_template.h"
 #include "ui_toolkit/settings/sub_panel_template.h"
+#include "ui_toolkit/settings/views/settings_entry_view.h"
 
 namespace Tumbletile
 {
@@ -45,6 +46,16 @@ protected:
         window = Instantiate(BuildSettingsModal, canvas, rows);
         window->Show();
         RunSeconds(0.3);
+    }
+
+    Ref<Ui::Toggle> SwitchOf(const std::string& row) const
+    {
+        for (const auto& view : canvas->GetAllInChildren<SettingsEntryView>())
+        {
+            if (view->Owner()->Name() == row)
+                return view->Owner()->GetInChildren<Ui::Toggle>();
+        }
+        return {};
     }
 
     Ui::Node canvas = Ui::Node::Canvas("Canvas");
@@ -128,13 +139,52 @@ TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
     EXPECT_TRUE(consent.IsConsentGiven() && toggle->IsOn());
 }
 
-TEST_F(SettingsTest, ASwitchWithAQuestionFlipsOnlyOnYes)
+TEST_F(SettingsTest, TheSoundSwitchAsksAndFlipsOnlyWhenThePlayerAgrees)
 {
-    ShowRows(R"({"type": "Boolean", "name": "Risky", "shouldAskForUserConfirmation": true, "questionTitle": "Sure?"})");
-    Tap("Risky");
-    Tap("No");
-    EXPECT_FALSE(Prefs::HasKey("PP_Settings_Risky"));
-    Tap("Risky");
+    std::vector<bool> announced;
+    ShowShipped();
+    GameConfiguration::Get().settingsEntries->Boolean("Sound")->OnSettingInvoked.Add(
+        [&](bool on) { announced.push_back(on); });
+    const auto toggle = SwitchOf("SettingSound");
+
+    // Refused with its own button, its close button and the back key.
+    for (const std::string refusal : {"Keep", "PromptClose", ""})
+    {
+        Tap("SettingSound");
+        Until("Sound effects");
+        if (refusal.empty())
+            PressKey(Key::Escape);
+        else
+            Tap(refusal);
+        Gone("Sound effects");
+        EXPECT_TRUE(toggle->IsOn());
+        EXPECT_FALSE(Prefs::HasKey("PP_Settings_Sound"));
+    }
+    EXPECT_TRUE(Shows("SettingsClose"));
+
+    Tap("SettingSound");
+    Tap("Change");
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Sound", -1), 0);
+    EXPECT_EQ(announced, std::vector<bool>{false});
+
+    // The question speaks the language of the moment.
+    Tap("SettingLanguage");
+    Tap("Español");
+    Tap("SettingsBack");
+    Tap("SettingSound");
+    Until("Efectos de sonido");
+    Tap("Cambiar");
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(Prefs::GetInt("PP_Settings_Sound"), 1);
+}
+
+TEST_F(SettingsTest, AQuestionWrittenOutShowsAsItStands)
+{
+    ShowRows(R"({"type": "Boolean", "name": "Risky", "shouldAskForUserConfirmation": true,
+        "questionFields": {"title": "Sure?", "body": "It cannot be undone."}})");
+    Tap("SettingRisky");
+    Until("It cannot be undone.");
     Tap("Yes");
     EXPECT_EQ(Prefs::GetInt("PP_Settings_Risky"), 1);
 }

@@ -1,6 +1,7 @@
 #include "ui_toolkit/modals/question_provider.h"
 
 #include "platform/localization/localization_controller.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {
@@ -13,6 +14,14 @@ QuestionFields QuestionFields::Translated() const
         .buttonPositive = LocalizationController::Get(buttonPositive),
         .buttonNegative = LocalizationController::Get(buttonNegative),
     };
+}
+
+void QuestionFields::Fields(JsonFields& field)
+{
+    field("title", title);
+    field("body", body);
+    field("buttonPositive", buttonPositive);
+    field("buttonNegative", buttonNegative);
 }
 
 }

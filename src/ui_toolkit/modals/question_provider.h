@@ -6,6 +6,8 @@
 namespace Tumbletile
 {
 
+class JsonFields;
+
 struct QuestionFields
 {
     std::string title = {};
@@ -15,6 +17,8 @@ struct QuestionFields
 
     /// With each field taken as a key and replaced by its text.
     QuestionFields Translated() const;
+
+    void Fields(JsonFields& field);
 };
 
 struct AlertFields

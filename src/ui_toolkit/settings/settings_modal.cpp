@@ -1,6 +1,7 @@
 #include "ui_toolkit/settings/settings_modal.h"
 
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "platform/localization/localization_controller.h"
 #include "ui_toolkit/helpers/log_failure.h"
 #include "ui_toolkit/modals/native_modals_wrapper.h"
 #include "ui_toolkit/safe_area/safe_anchors.h"
@@ -38,6 +39,9 @@ void SettingsModal::Question(QuestionFields fields, std::function<void(bool)> ca
         _prompt->Settings().showTransitionAnimation = TransitionAnimation::SwipeUp;
         _prompt->Settings().hideTransitionAnimation = TransitionAnimation::SwipeDown;
     }
+    // The rows hold keys, and the prompt shows its title and body as they come.
+    fields.title = LocalizationController::Get(fields.title, fields.title);
+    fields.body = LocalizationController::Get(fields.body, fields.body);
     _prompt->Question(std::move(fields), std::move(callback));
 }
 

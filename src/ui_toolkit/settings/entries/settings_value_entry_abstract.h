@@ -47,10 +47,7 @@ public:
         if constexpr (!std::is_same_v<T, Ref<SettingsEntryAbstract>>)
             field("defaultValue", defaultValue);
         field("shouldAskForUserConfirmation", shouldAskForUserConfirmation);
-        field("questionTitle", questionFields.title);
-        field("questionBody", questionFields.body);
-        field("questionButtonPositive", questionFields.buttonPositive);
-        field("questionButtonNegative", questionFields.buttonNegative);
+        field("questionFields", questionFields);
     }
 
 protected:

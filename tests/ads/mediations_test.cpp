@@ -253,6 +253,23 @@ TEST_P(MediationTest, TestModeOutlastsTheLaunchAndOpensTheInspector)
     EXPECT_FALSE(Module().Rewarded()->IsAvailable());
 }
 
+TEST_F(AdsTest, AFailedBidLetsTheAdsLoadAllTheSame)
+{
+    SetDevice("ads_bid_fails", "true");
+    LaunchWithAds(R"({"MediationType": "Max"})");
+    Until("FooterAd");
+    RunUntil([] { return Ads::Instance()->Rewarded()->IsAvailable(); }, "a video");
+
+    std::vector<std::string> attached;
+    for (const Json& call : Device::Journal::Read("ads"))
+    {
+        if (call["call"].AsString() == "SetLocalExtraParameter")
+            attached.push_back(call["args"].At(1).AsString());
+    }
+    EXPECT_FALSE(attached.empty());
+    EXPECT_TRUE(std::ranges::all_of(attached, [](const std::string& key) { return key == "amazon_ad_error"; }));
+}
+
 TEST_P(MediationTest, TheGameGoesOnWhenTheSourceNeverStarts)
 {
     SetDevice("ads_never_ready", "true");

@@ -43,7 +43,8 @@ void Ads::Initialize(Services services)
     _services.emplace(std::move(services));
     _mediationType = _services->appDeclination->ads.defaultMediation;
     _crashKeys = std::make_unique<AdsCrashlyticsKeysHandler>(_services->mediator);
-    _paidEventsSender = std::make_unique<PaidEventsSender>(Owner(), _services->remoteConfig, _services->facebookManager, _services->applicationVersion);
+    _paidEventsSender = std::make_unique<PaidEventsSender>(Owner(), _services->remoteConfig, _services->facebookManager,
+                                                           _services->applicationVersion);
     Debug::LogBreadcrumb("Ads Init");
     StartRoutine(InitializeAsync());
 }
@@ -89,15 +90,18 @@ void Ads::HandleInitializationException(std::exception_ptr error)
 
 Task<> Ads::ApplyConfigAsync()
 {
-    const auto fetched = co_await _services->remoteConfig.DeserializeAsync<AdsRemoteConfigData>(AdsRemoteConfigData::RemoteConfigKey, "ADS");
+    const auto fetched = co_await _services->remoteConfig.DeserializeAsync<AdsRemoteConfigData>(
+        AdsRemoteConfigData::RemoteConfigKey, "ADS");
     const AdsRemoteConfigData remoteData = fetched.value_or(AdsRemoteConfigData());
     const AppDeclination& app = *_services->appDeclination;
-    _mediationType = remoteData.mediationType == AdsMediationType::None ? app.ads.defaultMediation : remoteData.mediationType;
+    _mediationType =
+        remoteData.mediationType == AdsMediationType::None ? app.ads.defaultMediation : remoteData.mediationType;
     _config = std::make_unique<AdsConfig>(ConfigurationHandler::FillConfig(app, remoteData, _mediationType));
 
     const auto& templates = _services->mainLibConfig->templates;
     const bool hasFastAds = !_config->unitIds.fastInterstitial.empty() || !_config->unitIds.fastRewarded.empty();
-    _adsUi = std::make_unique<AdsUi>(hasFastAds ? templates.mainlibLoadingScreen : nullptr, templates.fullscreenAdInteractionBlocker);
+    _adsUi = std::make_unique<AdsUi>(hasFastAds ? templates.mainlibLoadingScreen : nullptr,
+                                     templates.fullscreenAdInteractionBlocker);
 }
 
 Task<> Ads::SetupMediationAsync()
@@ -109,7 +113,8 @@ Task<> Ads::SetupMediationAsync()
 
     _config->timers = _config->remoteData.timers.Resolve(_mediation->TimerData());
     _mediation->Setup({
-        .adsFactory = AdsFactory({FooterUnit::Create, MrecUnit::Create, InterstitialUnit::Create, RewardedUnit::Create}),
+        .adsFactory =
+            AdsFactory({FooterUnit::Create, MrecUnit::Create, InterstitialUnit::Create, RewardedUnit::Create}),
         .config = *_config,
         .unitServices = {.paidEventsSender = *_paidEventsSender, .mediator = _services->mediator},
         .onFullscreenAdsClosed = [this] { ResetAudioSettings(); },
@@ -168,7 +173,8 @@ void Ads::SetupWrappers()
 
     const AdUnitIdsSet& ids = _config->unitIds;
     _footer->Initialize(_mediation->FooterBanner());
-    _interstitial->Initialize(_mediation->Interstitial(), _services->customEvents, *_config, !ids.fastInterstitial.empty(), *_adsUi);
+    _interstitial->Initialize(_mediation->Interstitial(), _services->customEvents, *_config,
+                              !ids.fastInterstitial.empty(), *_adsUi);
     _rewarded->Initialize(_mediation->RewardedVideo(), !ids.fastRewarded.empty(), *_adsUi);
     _mrec->Initialize(_mediation->MediumRect());
     if (_mediation->IsTestModeEnabled())
@@ -186,7 +192,10 @@ void Ads::SetDefaultAdBans()
     }
 }
 
-void Ads::ChangeOrientation() { FireAndForget(ReinitializeAdsAsync()); }
+void Ads::ChangeOrientation()
+{
+    FireAndForget(ReinitializeAdsAsync());
+}
 
 void Ads::OnVipGranted()
 {
@@ -240,16 +249,34 @@ bool Ads::IsMrecVisible() const
     return _mediation && _mediation->MediumRect() && _mediation->MediumRect()->CurrentlyVisible();
 }
 
-void Ads::AddVisibilityBanOnAds(const AdVisibilityBan& ban) { Bans::AddBanOnBanners(ban); }
+void Ads::AddVisibilityBanOnAds(const AdVisibilityBan& ban)
+{
+    Bans::AddBanOnBanners(ban);
+}
 
-void Ads::RemoveVisibilityBanOnAds(const AdVisibilityBan& ban) { Bans::RemoveBanOnBanners(ban); }
+void Ads::RemoveVisibilityBanOnAds(const AdVisibilityBan& ban)
+{
+    Bans::RemoveBanOnBanners(ban);
+}
 
-void Ads::AddSettingsBanOnAds() { AddVisibilityBanOnAds(Bans::SettingsAdVisibilityBan()); }
+void Ads::AddSettingsBanOnAds()
+{
+    AddVisibilityBanOnAds(Bans::SettingsAdVisibilityBan());
+}
 
-void Ads::RemoveSettingsBanOnAds() { RemoveVisibilityBanOnAds(Bans::SettingsAdVisibilityBan()); }
+void Ads::RemoveSettingsBanOnAds()
+{
+    RemoveVisibilityBanOnAds(Bans::SettingsAdVisibilityBan());
+}
 
-std::string Ads::MediationVersionString() const { return _mediation ? _mediation->VersionString() : "No Mediation"; }
+std::string Ads::MediationVersionString() const
+{
+    return _mediation ? _mediation->VersionString() : "No Mediation";
+}
 
-std::string Ads::MediationExtraVersionString() const { return _mediation ? _mediation->ExtraVersionString() : ""; }
+std::string Ads::MediationExtraVersionString() const
+{
+    return _mediation ? _mediation->ExtraVersionString() : "";
+}
 
 }

@@ -43,7 +43,8 @@ Task<> RemoteConfigDependency(IRemoteConfig& remoteConfig)
 Task<> VipDependency(Ref<IVip> vip)
 {
     // A module that failed before this call announces nothing more, so every final status ends the wait.
-    return ReadyOrAnnounced([vip] { return !vip || vip->Status() > ModuleStatus::Initializing; }, vip->OnVipStatusReady);
+    return ReadyOrAnnounced([vip] { return !vip || vip->Status() > ModuleStatus::Initializing; },
+                            vip->OnVipStatusReady);
 }
 
 Task<> GameplayDependency()

@@ -25,8 +25,10 @@ struct BanEvents : Tracked
 {
     explicit BanEvents(ZQAdType kind) : kind(kind)
     {
-        Bans::OnVisibilityBanAdded().Add(this, [this](ZQAdType of, const AdVisibilityBan&) { added += of == this->kind; });
-        Bans::OnVisibilityBanRemoved().Add(this, [this](ZQAdType of, const AdVisibilityBan&) { removed += of == this->kind; });
+        Bans::OnVisibilityBanAdded().Add(this,
+                                         [this](ZQAdType of, const AdVisibilityBan&) { added += of == this->kind; });
+        Bans::OnVisibilityBanRemoved().Add(
+            this, [this](ZQAdType of, const AdVisibilityBan&) { removed += of == this->kind; });
     }
 
     ZQAdType kind;
@@ -110,7 +112,13 @@ TEST_F(AdRulesTest, ATimerCountsOnlyWhileItRuns)
 
     // A callback may start its own timer again, from a fresh start.
     AdTimer* self = nullptr;
-    AdTimer restarting(1, [&] { ++runOuts; self->Start(); }, "Restarting");
+    AdTimer restarting(
+        1,
+        [&] {
+            ++runOuts;
+            self->Start();
+        },
+        "Restarting");
     self = &restarting;
     restarting.Start();
     RunSeconds(2.5);

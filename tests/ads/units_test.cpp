@@ -13,9 +13,9 @@
 #include "analytics/providers/facebook_manager.h"
 #include "app_core/backend/remote_config.h"
 #include "device/settings.h"
+#include "store/vip/vip_config.h"
 #include "store/vip/vip_interface.h"
 #include "support/game_backend_test.h"
-#include "store/vip/vip_config.h"
 
 namespace Tumbletile
 {
@@ -152,7 +152,13 @@ TEST_F(AdUnitTest, RevenueWaitsForItsAdapterAndOnlyTheLatestIsKept)
 TEST_F(AdUnitTest, TheFactoryKeepsAUnitOrDestroysTheOneItReplaces)
 {
     AdsFactory factory({FooterUnit::Create, {}, {}, {}});
-    factory.AppendClientData({[this](const std::string& id, const std::string&) { return client = std::make_shared<FakeBannerClient>(id); }, {}, {}, {}, {}, {}});
+    factory.AppendClientData(
+        {[this](const std::string& id, const std::string&) { return client = std::make_shared<FakeBannerClient>(id); },
+         {},
+         {},
+         {},
+         {},
+         {}});
     const auto decide = [&](std::shared_ptr<IBannerUnit> existing, bool isAllowed, const char* id) {
         return factory.ShouldCreateNewFooter({std::move(existing), isAllowed, id, "", services, 10});
     };
@@ -213,7 +219,9 @@ TEST_F(AdsTest, AnActiveVipIsSparedAllButVideosOnceItsModuleIsReady)
 {
     LaunchWithAds(R"({"AdUnits": {"Mrec": ""}})");
     FakeVip vip;
-    const auto permissions = [&] { return PermissionsHandler::GetAdsPermissions(MainLib::Inventory::Instance().Get(), &vip, Module().Config()); };
+    const auto permissions = [&] {
+        return PermissionsHandler::GetAdsPermissions(MainLib::Inventory::Instance().Get(), &vip, Module().Config());
+    };
     EXPECT_EQ(permissions(), (AdsPermissions{true, false, true, true}));
     vip.status = ModuleStatus::Ready;
     EXPECT_EQ(permissions(), (AdsPermissions{false, false, false, true}));

@@ -14,11 +14,20 @@ AdmobBridge& AdmobBridge::Instance()
     return *instance;
 }
 
-std::string AdmobBridge::Version() const { return AdmobPlugin::Get().AdmobSDKVersion(); }
+std::string AdmobBridge::Version() const
+{
+    return AdmobPlugin::Get().AdmobSDKVersion();
+}
 
-std::string AdmobBridge::ImplementationVersion() const { return AdmobPlugin::Get().ImplementationVersion(); }
+std::string AdmobBridge::ImplementationVersion() const
+{
+    return AdmobPlugin::Get().ImplementationVersion();
+}
 
-float AdmobBridge::DeviceDensity() const { return AdmobPlugin::Get().Density(); }
+float AdmobBridge::DeviceDensity() const
+{
+    return AdmobPlugin::Get().Density();
+}
 
 const std::string& AdmobBridge::AdaptersStatus()
 {
@@ -33,11 +42,20 @@ void AdmobBridge::Initialize(bool isInOptInCountry, bool isConsentGiven)
     AdmobPlugin::Get().Initialize(isInOptInCountry, isConsentGiven, weak_from_this());
 }
 
-void AdmobBridge::InitializeAmazonAps(const AdmobPlugin::AmazonSettings& settings) const { AdmobPlugin::Get().InitializeAmazonAPS(settings); }
+void AdmobBridge::InitializeAmazonAps(const AdmobPlugin::AmazonSettings& settings) const
+{
+    AdmobPlugin::Get().InitializeAmazonAPS(settings);
+}
 
-void AdmobBridge::UpdateConsentStatus(bool isInOptInCountry, bool isConsentGiven) const { AdmobPlugin::Get().UpdateConsent(isInOptInCountry, isConsentGiven); }
+void AdmobBridge::UpdateConsentStatus(bool isInOptInCountry, bool isConsentGiven) const
+{
+    AdmobPlugin::Get().UpdateConsent(isInOptInCountry, isConsentGiven);
+}
 
-void AdmobBridge::EnableTestMode(bool enabled) const { AdmobPlugin::Get().EnableTestMode(enabled); }
+void AdmobBridge::EnableTestMode(bool enabled) const
+{
+    AdmobPlugin::Get().EnableTestMode(enabled);
+}
 
 void AdmobBridge::OpenAdInspector(std::function<void(const std::string&)> onAdInspectorFailedToOpen)
 {

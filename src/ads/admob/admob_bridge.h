@@ -9,7 +9,8 @@ namespace Tumbletile
 {
 
 /// The game's one connection to the native mediation plug-in as a whole. Call it from the main thread.
-class AdmobBridge final : public Device::AdmobPlugin::IMLMediationCallbacks, public std::enable_shared_from_this<AdmobBridge>
+class AdmobBridge final : public Device::AdmobPlugin::IMLMediationCallbacks,
+                          public std::enable_shared_from_this<AdmobBridge>
 {
 public:
     static AdmobBridge& Instance();

@@ -21,7 +21,10 @@ public:
     {
     }
 
-    std::string GetMediationAdapterClassName() const override { return _native->Call(&NativeAd::GetMediationAdapterClassName); }
+    std::string GetMediationAdapterClassName() const override
+    {
+        return _native->Call(&NativeAd::GetMediationAdapterClassName);
+    }
 
     void LoadAd() override
     {
@@ -40,7 +43,8 @@ public:
     virtual void Subscribe()
     {
         Relay(&AdClientCallbacks::OnAdLoaded, [this] { return "Loaded " + GetMediationAdapterClassName(); });
-        Relay(&AdClientCallbacks::OnAdFailedToLoad, [](const std::string& reason) { return "FailedToLoad: " + reason; });
+        Relay(&AdClientCallbacks::OnAdFailedToLoad,
+              [](const std::string& reason) { return "FailedToLoad: " + reason; });
         Relay(&AdClientCallbacks::OnPaidEvent, [](std::int64_t, const std::string&) { return "Paid"; });
         Relay(&AdClientCallbacks::OnAdOpening, [] { return "Opening"; });
         Relay(&AdClientCallbacks::OnAdClicked, [] { return "Clicked"; });
@@ -52,7 +56,7 @@ protected:
 
     /// Passes one of the native ad's events on as this client's own. `describe` gives its breadcrumb.
     template <class Describe, class... Args>
-    void Relay(Event<Args...> AdClientCallbacks::*event, Describe describe)
+    void Relay(Event<Args...> AdClientCallbacks::* event, Describe describe)
     {
         // This runs on the plug-in's thread, while the main thread may be letting go of the client.
         ((*_native).*event).Add([this, weakSelf = this->weak_from_this(), event, describe](Args... args) {
@@ -113,7 +117,8 @@ public:
 };
 
 template <class T>
-std::shared_ptr<T> Create(const char* name, const AdmobNativeAd::Kind& kind, const std::string& adUnitId, const std::string& amazonId)
+std::shared_ptr<T> Create(const char* name, const AdmobNativeAd::Kind& kind, const std::string& adUnitId,
+                          const std::string& amazonId)
 {
     auto client = std::make_shared<T>(name, kind, adUnitId, amazonId);
     client->Subscribe();

@@ -12,9 +12,15 @@
 namespace Tumbletile
 {
 
-std::string AdmobMediation::VersionString() const { return "Admob Implementation v" + AdmobBridge::Instance().ImplementationVersion(); }
+std::string AdmobMediation::VersionString() const
+{
+    return "Admob Implementation v" + AdmobBridge::Instance().ImplementationVersion();
+}
 
-std::string AdmobMediation::ExtraVersionString() const { return "SDK Version v" + AdmobBridge::Instance().Version(); }
+std::string AdmobMediation::ExtraVersionString() const
+{
+    return "SDK Version v" + AdmobBridge::Instance().Version();
+}
 
 AdsFactory::FactoryClientData AdmobMediation::ClientData() const
 {
@@ -23,7 +29,8 @@ AdsFactory::FactoryClientData AdmobMediation::ClientData() const
         .footerClientFunc = CreateFooterClient,
         .mrecClientFunc = CreateMrecClient,
         .interstitialClientFunc = CreateInterstitialClient,
-        .fastInterstitialClientFunc = [](const std::string& adUnitId) { return CreateInterstitialClient(adUnitId, ""); },
+        .fastInterstitialClientFunc =
+            [](const std::string& adUnitId) { return CreateInterstitialClient(adUnitId, ""); },
         .rewardedClientFunc = CreateRewardedClient,
         .fastRewardedClientFunc = [](const std::string& adUnitId) { return CreateRewardedClient(adUnitId, ""); },
     };
@@ -41,7 +48,8 @@ Task<> AdmobMediation::InitializeAsync()
         .contentUrl = amazon.contentUrl,
         .isTestMode = amazon.isTestModeEnabled,
     });
-    AdmobBridge::Instance().Initialize(ConsentUtilities::IsOptInUser(), ConsentManager::Instance().Ads().IsConsentGiven());
+    AdmobBridge::Instance().Initialize(ConsentUtilities::IsOptInUser(),
+                                       ConsentManager::Instance().Ads().IsConsentGiven());
     co_await WaitUntil([] { return AdmobBridge::Instance().IsInitialized(); });
     _isInitialized = true;
 }
@@ -62,7 +70,8 @@ void AdmobMediation::UpdateTestDeviceStatus()
 
 void AdmobMediation::OpenAdDebugger()
 {
-    AdmobBridge::Instance().OpenAdInspector([](const std::string& error) { NativePopups::Notify("Ad Inspector failed to show.\n\n" + error); });
+    AdmobBridge::Instance().OpenAdInspector(
+        [](const std::string& error) { NativePopups::Notify("Ad Inspector failed to show.\n\n" + error); });
 }
 
 }

@@ -7,9 +7,11 @@ namespace Tumbletile
 
 using Device::AdmobPlugin;
 
-constinit const AdmobNativeAd::Kind AdmobNativeAd::Footer = {AdmobPlugin::FooterClass, "Banner", "AMLAdmobBannerClient", true};
+constinit const AdmobNativeAd::Kind AdmobNativeAd::Footer = {AdmobPlugin::FooterClass, "Banner", "AMLAdmobBannerClient",
+                                                             true};
 constinit const AdmobNativeAd::Kind AdmobNativeAd::Mrec = {AdmobPlugin::MrecClass, "Banner", "AMLAdmobBannerClient"};
-constinit const AdmobNativeAd::Kind AdmobNativeAd::Interstitial = {AdmobPlugin::InterstitialClass, "Interstitial", "Ads Interstitial"};
+constinit const AdmobNativeAd::Kind AdmobNativeAd::Interstitial = {AdmobPlugin::InterstitialClass, "Interstitial",
+                                                                   "Ads Interstitial"};
 constinit const AdmobNativeAd::Kind AdmobNativeAd::Rewarded = {AdmobPlugin::RewardedClass, "Rewarded", "Ads Rewarded"};
 
 std::shared_ptr<AdmobNativeAd> AdmobNativeAd::Create(const Kind& kind, const std::string& adUnitId)
@@ -18,7 +20,8 @@ std::shared_ptr<AdmobNativeAd> AdmobNativeAd::Create(const Kind& kind, const std
     if (adUnitId.empty())
         Debug::LogWarning(Format("Could not create {0}: null adUnitId", kind.name));
     else
-        ad->_native = AdmobPlugin::Get().CreateAd(kind.className, adUnitId, ad, kind.registerAsActivityLifecycleCallbacks);
+        ad->_native =
+            AdmobPlugin::Get().CreateAd(kind.className, adUnitId, ad, kind.registerAsActivityLifecycleCallbacks);
     return ad;
 }
 
@@ -62,7 +65,8 @@ void AdmobNativeAd::onAdClosed()
 
 void AdmobNativeAd::onPaidEvent(int precision, std::int64_t valueInMicros, const std::string& currencyCode)
 {
-    Log(Format("onPaid Callback. Precision: {0}, valueInMicro: {1}, currencyCode: {2}", precision, valueInMicros, currencyCode));
+    Log(Format("onPaid Callback. Precision: {0}, valueInMicro: {1}, currencyCode: {2}", precision, valueInMicros,
+               currencyCode));
     OnPaidEvent.Invoke(valueInMicros, currencyCode);
 }
 
@@ -84,6 +88,9 @@ void AdmobNativeAd::onUserEarnedReward()
     OnUserEarnedReward.Invoke();
 }
 
-void AdmobNativeAd::Log(std::string_view message) const { Debug::Log(Format("{0}: {1}", _kind.logTag, message)); }
+void AdmobNativeAd::Log(std::string_view message) const
+{
+    Debug::Log(Format("{0}: {1}", _kind.logTag, message));
+}
 
 }

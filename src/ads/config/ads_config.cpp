@@ -8,7 +8,8 @@
 namespace Tumbletile
 {
 
-AdsConfig ConfigurationHandler::FillConfig(const AppDeclination& declination, const AdsRemoteConfigData& remoteData, AdsMediationType mediationType)
+AdsConfig ConfigurationHandler::FillConfig(const AppDeclination& declination, const AdsRemoteConfigData& remoteData,
+                                           AdsMediationType mediationType)
 {
     const MediationData* mediation = declination.ads.For(mediationType);
     if (!mediation)
@@ -30,7 +31,8 @@ AdsConfig ConfigurationHandler::FillConfig(const AppDeclination& declination, co
     };
 }
 
-AdsPermissions PermissionsHandler::GetAdsPermissions(const MainLib::IInventory* inventory, const IVip* vip, const AdsConfig* adsConfig)
+AdsPermissions PermissionsHandler::GetAdsPermissions(const MainLib::IInventory* inventory, const IVip* vip,
+                                                     const AdsConfig* adsConfig)
 {
     using namespace InventoryAdsExtension;
     if (!adsConfig)

@@ -39,7 +39,8 @@ struct AdsConfig
 namespace ConfigurationHandler
 {
 /// Throws `ArgumentException` for a mediation that the app has no settings for.
-AdsConfig FillConfig(const AppDeclination& declination, const AdsRemoteConfigData& remoteData, AdsMediationType mediationType);
+AdsConfig FillConfig(const AppDeclination& declination, const AdsRemoteConfigData& remoteData,
+                     AdsMediationType mediationType);
 }
 
 namespace PermissionsHandler

@@ -18,7 +18,8 @@ std::string Colored(bool flag)
 std::string AdsPermissions::ToString() const
 {
     return "Footer Allowed: " + Colored(isFooterAllowed) + "\nMrec Allowed: " + Colored(isMrecAllowed) +
-           "\nInterstitial Allowed: " + Colored(isInterstitialAllowed) + "\nRewarded Allowed: " + Colored(isRewardedAllowed);
+           "\nInterstitial Allowed: " + Colored(isInterstitialAllowed) +
+           "\nRewarded Allowed: " + Colored(isRewardedAllowed);
 }
 
 }

@@ -13,7 +13,8 @@ bool InterstitialMediator::WillShowInterstitial()
     return ads && ads->Interstitial();
 }
 
-void InterstitialMediator::ShowInterstitial(std::function<void()> callback, InterstitialShowEvent showEvent, std::function<void()> actionIfInterstitialActuallyShown)
+void InterstitialMediator::ShowInterstitial(std::function<void()> callback, InterstitialShowEvent showEvent,
+                                            std::function<void()> actionIfInterstitialActuallyShown)
 {
     if (!WillShowInterstitial())
         CallIfSet(callback);

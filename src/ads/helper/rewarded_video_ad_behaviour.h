@@ -9,7 +9,10 @@ namespace Tumbletile
 class RewardedVideoADBehaviour final : public ARewardedVideoBehaviour
 {
 public:
-    explicit RewardedVideoADBehaviour(std::shared_ptr<const RewardedVideoConfig> config) : _rewardedVideoConfig(std::move(config)) {}
+    explicit RewardedVideoADBehaviour(std::shared_ptr<const RewardedVideoConfig> config)
+        : _rewardedVideoConfig(std::move(config))
+    {
+    }
 
     void ShowRewardedVideo(RewardedVideoRequest request) override;
     bool IsRewardedVideoAllowedByRules() const override { return IsEnabledAtThisLevel(*_rewardedVideoConfig); }

@@ -15,8 +15,10 @@ void RewardedVideoIAPBehaviour::RewardedSaveInfo::Fields(JsonFields& field)
     field("NumberOfRewardedsForReviveShown", numberOfRewardedsForReviveShown);
 }
 
-RewardedVideoIAPBehaviour::RewardedVideoIAPBehaviour(std::shared_ptr<const ReviveRewardedVideoConfig> config, Ref<AppTime> appTime)
-    : _reviveRewardedVideoConfig(std::move(config)), _appTime(std::move(appTime)),
+RewardedVideoIAPBehaviour::RewardedVideoIAPBehaviour(std::shared_ptr<const ReviveRewardedVideoConfig> config,
+                                                     Ref<AppTime> appTime)
+    : _reviveRewardedVideoConfig(std::move(config)),
+      _appTime(std::move(appTime)),
       _period(LoadStored<RewardedSaveInfo>(SAVE_KEY).value_or(RewardedSaveInfo()))
 {
 }
@@ -36,7 +38,8 @@ void RewardedVideoIAPBehaviour::ShowRewardedVideo(RewardedVideoRequest request)
 
 bool RewardedVideoIAPBehaviour::IsRewardedVideoAllowedByRules() const
 {
-    const bool isUsedUp = IsInPeriod() && _period.numberOfRewardedsForReviveShown >= _reviveRewardedVideoConfig->amountPerPeriod;
+    const bool isUsedUp =
+        IsInPeriod() && _period.numberOfRewardedsForReviveShown >= _reviveRewardedVideoConfig->amountPerPeriod;
     return IsEnabledAtThisLevel(*_reviveRewardedVideoConfig) && !isUsedUp;
 }
 

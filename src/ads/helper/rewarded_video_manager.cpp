@@ -30,9 +30,15 @@ Event<>& RewardedVideoManager::OnWillTryToShowRewardedVideoEvent()
     return event;
 }
 
-bool RewardedVideoManager::IsRewardedAvailable() { return ARewardedVideoBehaviour::IsRewardedIsAvailable(); }
+bool RewardedVideoManager::IsRewardedAvailable()
+{
+    return ARewardedVideoBehaviour::IsRewardedIsAvailable();
+}
 
-bool RewardedVideoManager::IsRewardedVideoAllowedByRules() { return RewardedVideoBehaviour().IsRewardedVideoAllowedByRules(); }
+bool RewardedVideoManager::IsRewardedVideoAllowedByRules()
+{
+    return RewardedVideoBehaviour().IsRewardedVideoAllowedByRules();
+}
 
 void RewardedVideoManager::ShowRewardedVideo(RewardedVideoRequest request)
 {

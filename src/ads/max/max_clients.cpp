@@ -39,14 +39,19 @@ struct Kind
 
 constexpr Kind Footer = {"FooterClient", AdFormat::Banner, BidKind::Banner, 320, 50, "Load Request", "LoadFailed: "};
 constexpr Kind Mrec = {"MrecClient", AdFormat::Mrec, BidKind::Banner, 320, 250, "Load Request", "FailedToLoad: "};
-constexpr Kind Interstitial = {"InterstitialClient", AdFormat::Interstitial, BidKind::Interstitial, 0, 0, "Load Request", "Load Failed: "};
-constexpr Kind Rewarded = {"RewardedClient", AdFormat::Rewarded, BidKind::Video, 320, 480, "Load request", "Load Failed: "};
+constexpr Kind Interstitial = {"InterstitialClient", AdFormat::Interstitial, BidKind::Interstitial, 0, 0,
+                               "Load Request",       "Load Failed: "};
+constexpr Kind Rewarded = {"RewardedClient", AdFormat::Rewarded, BidKind::Video, 320, 480,
+                           "Load request",   "Load Failed: "};
 
 template <class Interface>
 class Client : public Interface
 {
 public:
-    Client(const Kind& kind, const std::string& adUnitId, const std::string& amazonId) : Interface(kind.name, adUnitId, amazonId), _kind(kind) {}
+    Client(const Kind& kind, const std::string& adUnitId, const std::string& amazonId)
+        : Interface(kind.name, adUnitId, amazonId), _kind(kind)
+    {
+    }
 
     std::string GetMediationAdapterClassName() const override { return _adapterName; }
 
@@ -131,8 +136,10 @@ private:
     void OnRevenuePaid(const AdInfo& info) const
     {
         Breadcrumb("Paid");
-        InvokeOnMainThread(this->OnPaidEvent, TruncateToInt64(info.revenue * AdsConstants::DollarsToMicroDollars), std::string("USD"));
-        Analytics::SendAdImpression("AppLovin", info.networkName, info.adUnitIdentifier, info.adFormat, info.revenue, "USD");
+        InvokeOnMainThread(this->OnPaidEvent, TruncateToInt64(info.revenue * AdsConstants::DollarsToMicroDollars),
+                           std::string("USD"));
+        Analytics::SendAdImpression("AppLovin", info.networkName, info.adUnitIdentifier, info.adFormat, info.revenue,
+                                    "USD");
         InvokeOnMainThread(this->OnAdImpressionRecorded);
     }
 
@@ -172,7 +179,8 @@ public:
 
     void SetPosition(int x, int y) override
     {
-        const Vector2 belowNotch = {static_cast<float>(x), static_cast<float>(y) - DeviceNotchUtility::TopNotchHeight()};
+        const Vector2 belowNotch = {static_cast<float>(x),
+                                    static_cast<float>(y) - DeviceNotchUtility::TopNotchHeight()};
         MaxSdk::Get().UpdatePosition(AdUnitId(), belowNotch * Native::ConvertPixelsToDp(1));
     }
 
@@ -183,7 +191,10 @@ public:
         return MaxSdk::Get().GetScreenDensity() * Device::MrecSizeDp.y;
     }
 
-    float GetWidthInPixels() const override { return IsFooter() ? Screen::Size().x : MaxSdk::Get().GetScreenDensity() * Device::MrecSizeDp.x; }
+    float GetWidthInPixels() const override
+    {
+        return IsFooter() ? Screen::Size().x : MaxSdk::Get().GetScreenDensity() * Device::MrecSizeDp.x;
+    }
 
 private:
     bool IsFooter() const { return _kind.format == AdFormat::Banner; }
@@ -207,7 +218,8 @@ public:
 private:
     void OnDisplayFailed(const AdInfo& info) const
     {
-        Breadcrumb(_kind.format == AdFormat::Rewarded ? "Failed to display " + info.adLoadFailureInfo : "Display Failed");
+        Breadcrumb(_kind.format == AdFormat::Rewarded ? "Failed to display " + info.adLoadFailureInfo
+                                                      : "Display Failed");
         OnAdClosed.Invoke();
     }
 };

@@ -14,9 +14,15 @@ namespace Tumbletile
 using Device::AmazonAps;
 using Device::MaxSdk;
 
-bool MaxMediation::IsInitialized() const { return MaxSdk::Get().IsInitialized(); }
+bool MaxMediation::IsInitialized() const
+{
+    return MaxSdk::Get().IsInitialized();
+}
 
-std::string MaxMediation::VersionString() const { return "Applovin Max v" + MaxSdk::Get().Version(); }
+std::string MaxMediation::VersionString() const
+{
+    return "Applovin Max v" + MaxSdk::Get().Version();
+}
 
 AdsFactory::FactoryClientData MaxMediation::ClientData() const
 {
@@ -76,6 +82,9 @@ void MaxMediation::UpdateTestDeviceStatus()
         AmazonAps::Get().EnableTesting(IsTestModeEnabled());
 }
 
-void MaxMediation::OpenAdDebugger() { MaxSdk::Get().ShowMediationDebugger(); }
+void MaxMediation::OpenAdDebugger()
+{
+    MaxSdk::Get().ShowMediationDebugger();
+}
 
 }

@@ -28,13 +28,17 @@ struct AdClientCallbacks
         ForEachEvent([listener](auto& event) { event.RemoveAll(listener); });
     }
 
-    void ClearEvents() { ForEachEvent([](auto& event) { event.Clear(); }); }
+    void ClearEvents()
+    {
+        ForEachEvent([](auto& event) { event.Clear(); });
+    }
 
 private:
     template <class Action>
     void ForEachEvent(Action action)
     {
-        for (auto* event : {&OnAdLoaded, &OnAdOpening, &OnAdClicked, &OnAdImpressionRecorded, &OnAdClosed, &OnUserEarnedReward})
+        for (auto* event :
+             {&OnAdLoaded, &OnAdOpening, &OnAdClicked, &OnAdImpressionRecorded, &OnAdClosed, &OnUserEarnedReward})
             action(*event);
         action(OnAdFailedToLoad);
         action(OnPaidEvent);

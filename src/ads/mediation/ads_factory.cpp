@@ -41,7 +41,8 @@ FactoryCase SelectCase(const Request& request, const IAdMediationUnit& emptyUnit
 }
 
 template <class Unit, class Create>
-std::shared_ptr<Unit> Resolve(std::string_view operation, const Request& request, std::shared_ptr<Unit> emptyUnit, Create createRealUnit)
+std::shared_ptr<Unit> Resolve(std::string_view operation, const Request& request, std::shared_ptr<Unit> emptyUnit,
+                              Create createRealUnit)
 {
     const FactoryCase selected = SelectCase(request, *emptyUnit);
     Debug::Log(Format("{0} resolved to {1}", operation, selected.name));
@@ -62,7 +63,8 @@ BannerUnitData BannerData(const Request& request, const AdsFactory::ClientCreati
     };
 }
 
-FullscreenUnitData FullscreenData(const Request& request, const AdsFactory::ClientCreation<IFullscreenAdClient>& createClient,
+FullscreenUnitData FullscreenData(const Request& request,
+                                  const AdsFactory::ClientCreation<IFullscreenAdClient>& createClient,
                                   const AdsFactory::FastClientCreation& createFastClient)
 {
     FullscreenUnitData::ClientCreator fastClientCreator;
@@ -94,14 +96,16 @@ std::shared_ptr<IMrecUnit> AdsFactory::ShouldCreateNewMrec(const Request& reques
 std::shared_ptr<IFullscreenUnit> AdsFactory::ShouldCreateNewInterstitial(const Request& request) const
 {
     return Resolve("ShouldCreateNewInterstitial", request, EmptyUnits::EmptyInterstitialUnit(), [&] {
-        return _unitData.interstitialUnitFunc(FullscreenData(request, _clientData.interstitialClientFunc, _clientData.fastInterstitialClientFunc));
+        return _unitData.interstitialUnitFunc(
+            FullscreenData(request, _clientData.interstitialClientFunc, _clientData.fastInterstitialClientFunc));
     });
 }
 
 std::shared_ptr<IFullscreenUnit> AdsFactory::ShouldCreateNewRewarded(const Request& request) const
 {
     return Resolve("ShouldCreateNewRewarded", request, EmptyUnits::EmptyRewardedUnit(), [&] {
-        return _unitData.rewardedUnitFunc(FullscreenData(request, _clientData.rewardedClientFunc, _clientData.fastRewardedClientFunc));
+        return _unitData.rewardedUnitFunc(
+            FullscreenData(request, _clientData.rewardedClientFunc, _clientData.fastRewardedClientFunc));
     });
 }
 

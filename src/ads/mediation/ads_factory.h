@@ -11,7 +11,8 @@ class AdsFactory
 {
 public:
     template <class Client>
-    using ClientCreation = std::function<std::shared_ptr<Client>(const std::string& adUnit, const std::string& amazonId)>;
+    using ClientCreation =
+        std::function<std::shared_ptr<Client>(const std::string& adUnit, const std::string& amazonId)>;
     using FastClientCreation = std::function<std::shared_ptr<IFullscreenAdClient>(const std::string& adUnit)>;
 
     /// The ads module supplies these.

@@ -25,7 +25,10 @@ void DestroyUnless(bool isAllowed, IAdMediationUnit* unit)
 
 }
 
-bool AMediation::IsTestModeEnabled() const { return DataCache::HasData(TestModePrefsKey()); }
+bool AMediation::IsTestModeEnabled() const
+{
+    return DataCache::HasData(TestModePrefsKey());
+}
 
 void AMediation::SetIsTestModeEnabled(bool enabled)
 {
@@ -49,7 +52,10 @@ Task<AdsPermissions> AMediation::RecreateAdUnitsAsync()
     co_return permissions;
 }
 
-void AMediation::Cleanup() { DestroyForbiddenUnits({false, false, false, false}); }
+void AMediation::Cleanup()
+{
+    DestroyForbiddenUnits({false, false, false, false});
+}
 
 void AMediation::DestroyForbiddenUnits(AdsPermissions permissions)
 {
@@ -64,7 +70,9 @@ Task<> AMediation::CreateAdUnitsAsync(AdsPermissions permissions)
     const AdsFactory& factory = _setup.value().adsFactory;
     const AdUnitIdsSet& ids = Config().unitIds;
     const AdTimes& times = Config().timers;
-    const auto request = [this](std::shared_ptr<IAdMediationUnit> existing, bool isAllowed, std::string AdUnitIdsSet::*kind, float tryAgain, float refresh, std::string fastUnitId) {
+    const auto request = [this](std::shared_ptr<IAdMediationUnit> existing, bool isAllowed,
+                                std::string AdUnitIdsSet::* kind, float tryAgain, float refresh,
+                                std::string fastUnitId) {
         return AdsFactory::Request{
             .existing = std::move(existing),
             .isAllowed = isAllowed,
@@ -78,19 +86,23 @@ Task<> AMediation::CreateAdUnitsAsync(AdsPermissions permissions)
         };
     };
 
-    const auto footer = request(_footerBanner, permissions.isFooterAllowed, &AdUnitIdsSet::footer, times.footerTryAgain, times.footerRefresh, "");
+    const auto footer = request(_footerBanner, permissions.isFooterAllowed, &AdUnitIdsSet::footer, times.footerTryAgain,
+                                times.footerRefresh, "");
     if (Replace(_footerBanner, factory.ShouldCreateNewFooter(footer)))
         co_await NextFrame();
 
-    const auto mrec = request(_mediumRect, permissions.isMrecAllowed, &AdUnitIdsSet::mrec, times.mrecTryAgain, times.mrecRefresh, "");
+    const auto mrec =
+        request(_mediumRect, permissions.isMrecAllowed, &AdUnitIdsSet::mrec, times.mrecTryAgain, times.mrecRefresh, "");
     if (Replace(_mediumRect, factory.ShouldCreateNewMrec(mrec)))
         co_await NextFrame();
 
-    const auto interstitial = request(_interstitial, permissions.isInterstitialAllowed, &AdUnitIdsSet::interstitial, times.interstitialTryAgain, 0, ids.fastInterstitial);
+    const auto interstitial = request(_interstitial, permissions.isInterstitialAllowed, &AdUnitIdsSet::interstitial,
+                                      times.interstitialTryAgain, 0, ids.fastInterstitial);
     if (Replace(_interstitial, factory.ShouldCreateNewInterstitial(interstitial)))
         co_await NextFrame();
 
-    const auto rewarded = request(_rewardedVideo, permissions.isRewardedAllowed, &AdUnitIdsSet::rewarded, times.rewardedTryAgain, 0, ids.fastRewarded);
+    const auto rewarded = request(_rewardedVideo, permissions.isRewardedAllowed, &AdUnitIdsSet::rewarded,
+                                  times.rewardedTryAgain, 0, ids.fastRewarded);
     Replace(_rewardedVideo, factory.ShouldCreateNewRewarded(rewarded));
 }
 

@@ -44,14 +44,18 @@ void BlockerActivator::Hide(bool withCallback)
         action();
 }
 
-double BlockerActivator::ElapsedTime() const { return Time::Unscaled() - _blockerShownTimestamp; }
+double BlockerActivator::ElapsedTime() const
+{
+    return Time::Unscaled() - _blockerShownTimestamp;
+}
 
 void BlockerActivator::HandleClick()
 {
     if (!_wasAdShown && !ShouldHandleTaps())
         return;
 
-    const auto message = Format("Blocker used, tap at {0:0.000} interstitial {1}shown", ElapsedTime(), _wasAdShown ? "" : "not ");
+    const auto message =
+        Format("Blocker used, tap at {0:0.000} interstitial {1}shown", ElapsedTime(), _wasAdShown ? "" : "not ");
     FireAndForget(FirebaseCrashlytics::Instance().LogAsync(message));
     Debug::Log(message);
     Hide(true);

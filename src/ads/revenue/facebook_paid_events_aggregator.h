@@ -14,7 +14,8 @@ public:
 
     explicit FacebookPaidEventsAggregator(IFacebookManager& facebookManager);
 
-    void AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) override;
+    void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                        const std::string& mediationAdapterClassName) override;
     bool EvaluateAndSendEvent(bool force) override;
     void ClearData() override { _data = {}; }
     std::string PrintData() const override;

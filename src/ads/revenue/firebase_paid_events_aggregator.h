@@ -15,7 +15,8 @@ public:
     static constexpr const char* TotalParameterKey = "valuemicros";
     static constexpr const char* PrefsKey = "ad_revenue_agg";
 
-    void AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) override;
+    void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                        const std::string& mediationAdapterClassName) override;
     void UpdateConfiguration(const AdRevenueRemoteConfigData& data) override;
     bool EvaluateAndSendEvent(bool force) override;
     void ClearData() override { _data = {}; }

@@ -17,7 +17,8 @@ public:
     /// A file that cannot be read is reported and discarded.
     explicit InterstitialBasedPaidEventsAggregator(IFacebookManager& facebookManager);
 
-    void AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) override;
+    void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                        const std::string& mediationAdapterClassName) override;
     void UpdateConfiguration(const AdRevenueRemoteConfigData& data) override;
     bool EvaluateAndSendEvent(bool force) override { return EvaluateAndSendEvent(DateTime::Now(), force); }
     bool EvaluateAndSendEvent(DateTime currentTime, bool force);

@@ -46,7 +46,8 @@ void PaidEventHandler::TrySendEvent(std::int64_t microDollars, const std::string
 {
     if (microDollars == 0)
     {
-        Debug::LogWarning(Format("[LTV] Skipped aggregating a paid event for 0 micro$ from {0} ({1}).", _adUnitId, _adType));
+        Debug::LogWarning(
+            Format("[LTV] Skipped aggregating a paid event for 0 micro$ from {0} ({1}).", _adUnitId, _adType));
         return;
     }
     _cachedData = {microDollars, currency};
@@ -67,7 +68,8 @@ void PaidEventHandler::TrySendEvent()
     const Payment payment = *std::exchange(_cachedData, std::nullopt);
     const std::string adapter = *std::exchange(_adapterName, std::nullopt);
     const ReportedKind kind = KindOf(_adType);
-    _paidEventsSender.SendLtvEvent(payment.micros, payment.currency, kind.typeName, _adUnitId, adapter, kind.impressionCount);
+    _paidEventsSender.SendLtvEvent(payment.micros, payment.currency, kind.typeName, _adUnitId, adapter,
+                                   kind.impressionCount);
     EventManager::Instance().EmitAdPaidEvent(kind.zqAdType, payment.micros, payment.currency, adapter);
 }
 

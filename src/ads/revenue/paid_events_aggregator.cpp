@@ -26,17 +26,22 @@ void AFacebookAggregator::UpdateConfiguration(const AdRevenueRemoteConfigData& d
     _threshold = data.fbAggregatorThreshold.value_or(DefaultThreshold());
     _shouldSendToOtherProviders = data.shouldSendFbIapToOtherProviders;
     const std::string configured = data.fbAggregatorThreshold ? _threshold.ToString("#.##") : "";
-    Debug::Log(Format("[LTV] {0} updated threshold to ${1} or μ${2}", TypeName(typeid(*this)), configured, _threshold * AdsConstants::DollarsToMicroDollars));
+    Debug::Log(Format("[LTV] {0} updated threshold to ${1} or μ${2}", TypeName(typeid(*this)), configured,
+                      _threshold * AdsConstants::DollarsToMicroDollars));
 }
 
-bool AFacebookAggregator::IsEnough(std::int64_t micros) const { return AdsConstants::MicroDollarsToDollars(micros) >= _threshold; }
+bool AFacebookAggregator::IsEnough(std::int64_t micros) const
+{
+    return AdsConstants::MicroDollarsToDollars(micros) >= _threshold;
+}
 
 void AFacebookAggregator::SendPurchase(std::int64_t micros, const std::string& firebaseEventName) const
 {
     const Decimal dollars = AdsConstants::MicroDollarsToDollars(micros);
     FireAndForget(_facebookManager.LogPurchaseAsync(dollars, "USD", {{"source", TypeName(typeid(*this))}}));
     if (_shouldSendToOtherProviders)
-        FirebaseAnalytics::Instance().LogEvent(firebaseEventName, {{"value", double{dollars.ToFloat()}}, {"currency", "USD"}});
+        FirebaseAnalytics::Instance().LogEvent(firebaseEventName,
+                                               {{"value", double{dollars.ToFloat()}}, {"currency", "USD"}});
 }
 
 }

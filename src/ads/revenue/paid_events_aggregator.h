@@ -43,7 +43,8 @@ class IPaidEventsAggregator
 public:
     virtual ~IPaidEventsAggregator() = default;
 
-    virtual void AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) = 0;
+    virtual void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                                const std::string& mediationAdapterClassName) = 0;
     virtual void UpdateConfiguration(const AdRevenueRemoteConfigData& data) = 0;
     /// True when it has sent its sum, and started again.
     virtual bool EvaluateAndSendEvent(bool force) = 0;

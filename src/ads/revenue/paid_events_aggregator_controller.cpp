@@ -22,9 +22,12 @@ void LogChange(std::string_view pattern, const IPaidEventsAggregator& aggregator
 
 }
 
-PaidEventsAggregatorController::PaidEventsAggregatorController(Ref<SceneObject> parent, IRemoteConfig& remoteConfig, IFacebookManager& facebookManager)
-    : _remoteConfig(remoteConfig), _facebookManager(facebookManager),
-      _firebaseAggregator(SceneObject::Create("PaidEventsAggregatorController", parent)->Add<FirebasePaidEventsAggregator>())
+PaidEventsAggregatorController::PaidEventsAggregatorController(Ref<SceneObject> parent, IRemoteConfig& remoteConfig,
+                                                               IFacebookManager& facebookManager)
+    : _remoteConfig(remoteConfig),
+      _facebookManager(facebookManager),
+      _firebaseAggregator(
+          SceneObject::Create("PaidEventsAggregatorController", parent)->Add<FirebasePaidEventsAggregator>())
 {
 }
 
@@ -35,7 +38,8 @@ void PaidEventsAggregatorController::FollowRemoteConfig()
     _remoteConfig.OnConfigFetched.Add(this, update);
 }
 
-void PaidEventsAggregatorController::AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) const
+void PaidEventsAggregatorController::AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                                                    const std::string& mediationAdapterClassName) const
 {
     for (IPaidEventsAggregator* aggregator : All())
         aggregator->AggregateEvent(valueMicros, adType, mediationAdapterClassName);
@@ -50,7 +54,8 @@ std::vector<IPaidEventsAggregator*> PaidEventsAggregatorController::All() const
 
 Task<> PaidEventsAggregatorController::UpdateThresholdAsync()
 {
-    const auto fetched = co_await _remoteConfig.DeserializeAsync<AdRevenueRemoteConfigData>(AdRevenueRemoteConfigData::KeyName, "LTV");
+    const auto fetched =
+        co_await _remoteConfig.DeserializeAsync<AdRevenueRemoteConfigData>(AdRevenueRemoteConfigData::KeyName, "LTV");
     const AdRevenueRemoteConfigData data = fetched.value_or(AdRevenueRemoteConfigData());
     if (data.fbAggregatorType != _optionalType)
         SelectOptionalAggregator(data.fbAggregatorType);

@@ -16,11 +16,13 @@ class SceneObject;
 class PaidEventsAggregatorController : public Object
 {
 public:
-    PaidEventsAggregatorController(Ref<SceneObject> parent, IRemoteConfig& remoteConfig, IFacebookManager& facebookManager);
+    PaidEventsAggregatorController(Ref<SceneObject> parent, IRemoteConfig& remoteConfig,
+                                   IFacebookManager& facebookManager);
 
     /// Configures the aggregators now, and again after every fetch.
     void FollowRemoteConfig();
-    void AggregateEvent(std::int64_t valueMicros, const std::string& adType, const std::string& mediationAdapterClassName) const;
+    void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
+                        const std::string& mediationAdapterClassName) const;
 
     /// The one that is always there, and then the optional one, if any.
     std::vector<IPaidEventsAggregator*> All() const;

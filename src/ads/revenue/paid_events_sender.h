@@ -14,15 +14,17 @@ public:
     static constexpr const char* CustomAdImpressionEventName = "ad_impression_revenue";
 
     /// `parent` is the ads module's object.
-    PaidEventsSender(Ref<SceneObject> parent, IRemoteConfig& remoteConfig, IFacebookManager& facebookManager, std::string applicationVersion);
+    PaidEventsSender(Ref<SceneObject> parent, IRemoteConfig& remoteConfig, IFacebookManager& facebookManager,
+                     std::string applicationVersion);
 
     AdsMediationType MediationType() const { return _mediationType; }
     void SetMediationType(AdsMediationType type) { _mediationType = type; }
     std::string AdPlatform() const;
     PaidEventsAggregatorController& Aggregators() const { return *_aggregatorController; }
 
-    void SendLtvEvent(std::int64_t valueMicros, const std::string& currency, const std::string& adType, const std::string& adUnitId,
-                      const std::string& mediationAdapterClassName, int impressionCount) const;
+    void SendLtvEvent(std::int64_t valueMicros, const std::string& currency, const std::string& adType,
+                      const std::string& adUnitId, const std::string& mediationAdapterClassName,
+                      int impressionCount) const;
 
 private:
     std::string _applicationVersion;

@@ -9,7 +9,10 @@ namespace Tumbletile
 /// A unit has loaded an ad from that network's adapter.
 struct AdLoadedEvent : ICoreEvent
 {
-    AdLoadedEvent(AdvertisementType adType, std::string adapterClassName) : adType(adType), adapterClassName(std::move(adapterClassName)) {}
+    AdLoadedEvent(AdvertisementType adType, std::string adapterClassName)
+        : adType(adType), adapterClassName(std::move(adapterClassName))
+    {
+    }
 
     AdvertisementType adType;
     std::string adapterClassName;

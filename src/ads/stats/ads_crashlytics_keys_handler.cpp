@@ -23,7 +23,8 @@ void AdsCrashlyticsKeysHandler::LogCustomKey(const AdLoadedEvent& loaded) const
         {AdvertisementType::Rewarded, "ml-last-rewarded"},
         {AdvertisementType::FastRewarded, "ml-last-fast-rewarded"},
     };
-    FireAndForget(FirebaseCrashlytics::Instance().SetCustomKeyAsync(adTypeToKey.at(loaded.adType), StripNamespace(loaded.adapterClassName)));
+    FireAndForget(FirebaseCrashlytics::Instance().SetCustomKeyAsync(adTypeToKey.at(loaded.adType),
+                                                                    StripNamespace(loaded.adapterClassName)));
 }
 
 }

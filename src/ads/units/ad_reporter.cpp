@@ -8,7 +8,8 @@
 namespace Tumbletile
 {
 
-AdReporter::AdReporter(AdvertisementType type, Mediator<ICoreEvent>& mediator, std::shared_ptr<PaidEventHandler> paidEventHandler)
+AdReporter::AdReporter(AdvertisementType type, Mediator<ICoreEvent>& mediator,
+                       std::shared_ptr<PaidEventHandler> paidEventHandler)
     : _type(type), _mediator(mediator), _paidEventHandler(std::move(paidEventHandler))
 {
 }
@@ -29,11 +30,20 @@ void AdReporter::Follow(IAdClient& client)
     client.OnAdImpressionRecorded.Add(this, &AdReporter::OnImpressionRecorded);
 }
 
-void AdReporter::Log(std::string_view message) const { Debug::Log(Format("{0}: {1}", UnitName(), message)); }
+void AdReporter::Log(std::string_view message) const
+{
+    Debug::Log(Format("{0}: {1}", UnitName(), message));
+}
 
-void AdReporter::Send(AdvertisementEvent event) const { Analytics::SendAdAnalytics(_type, event); }
+void AdReporter::Send(AdvertisementEvent event) const
+{
+    Analytics::SendAdAnalytics(_type, event);
+}
 
-void AdReporter::LogReceived(const std::string& adapter) const { Log("RECEIVED from (" + adapter + ")"); }
+void AdReporter::LogReceived(const std::string& adapter) const
+{
+    Log("RECEIVED from (" + adapter + ")");
+}
 
 void AdReporter::ReportLoaded(const std::string& adapter) const
 {
@@ -41,7 +51,10 @@ void AdReporter::ReportLoaded(const std::string& adapter) const
     _mediator.Raise(AdLoadedEvent(_type, adapter));
 }
 
-void AdReporter::OnPaid(std::int64_t micros, const std::string& currency) const { _paidEventHandler->TrySendEvent(micros, currency); }
+void AdReporter::OnPaid(std::int64_t micros, const std::string& currency) const
+{
+    _paidEventHandler->TrySendEvent(micros, currency);
+}
 
 void AdReporter::OnClicked() const
 {

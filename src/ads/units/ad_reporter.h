@@ -13,7 +13,8 @@ class AdReporter : public Tracked
 {
 public:
     /// A fast unit passes its parent's handler.
-    AdReporter(AdvertisementType type, Mediator<ICoreEvent>& mediator, std::shared_ptr<PaidEventHandler> paidEventHandler);
+    AdReporter(AdvertisementType type, Mediator<ICoreEvent>& mediator,
+               std::shared_ptr<PaidEventHandler> paidEventHandler);
 
     AdvertisementType Type() const { return _type; }
     /// "FooterUnit", "FastRewardedUnit" and so on.

@@ -7,7 +7,8 @@
 namespace Tumbletile
 {
 
-AdTimersHandler::AdTimersHandler(std::string name, float refreshTimeInSeconds, float tryAgainTimeInSeconds, const std::function<void()>& requestAd)
+AdTimersHandler::AdTimersHandler(std::string name, float refreshTimeInSeconds, float tryAgainTimeInSeconds,
+                                 const std::function<void()>& requestAd)
     : _name(std::move(name))
 {
     if (refreshTimeInSeconds > 0)
@@ -84,7 +85,8 @@ std::string AdTimersHandler::LoadingTimeText() const
 {
     if (_state == LoadingState::Requested)
         return "Currently loading...";
-    const double seconds = (_lastTimesMap.at(LoadingState::Loaded) - _lastTimesMap.at(LoadingState::Requested)).TotalSeconds();
+    const double seconds =
+        (_lastTimesMap.at(LoadingState::Loaded) - _lastTimesMap.at(LoadingState::Requested)).TotalSeconds();
     if (seconds < 0)
         return "Last request failed";
     return "Loading Time: " + (seconds < 1 ? "Instant" : Format(":{0:0}s", seconds));

@@ -25,7 +25,8 @@ class AdTimersHandler : public Tracked
 {
 public:
     /// A time of 0 or less makes no timer. Both timers run out in `requestAd`.
-    AdTimersHandler(std::string name, float refreshTimeInSeconds, float tryAgainTimeInSeconds, const std::function<void()>& requestAd);
+    AdTimersHandler(std::string name, float refreshTimeInSeconds, float tryAgainTimeInSeconds,
+                    const std::function<void()>& requestAd);
 
     /// Follows this client's loads in place of the last one's. It may be empty.
     void SetClient(Ref<IAdClient> client);
@@ -54,7 +55,8 @@ private:
     std::string _name;
     Ref<IAdClient> _client;
     LoadingState _state = LoadingState::None;
-    OrderedMap<LoadingState, DateTime> _lastTimesMap = {{LoadingState::Requested, {}}, {LoadingState::Failed, {}}, {LoadingState::Loaded, {}}};
+    OrderedMap<LoadingState, DateTime> _lastTimesMap = {
+        {LoadingState::Requested, {}}, {LoadingState::Failed, {}}, {LoadingState::Loaded, {}}};
     std::unique_ptr<AdTimer> _refreshTimer;
     std::unique_ptr<AdTimer> _tryAgainTimer;
 };

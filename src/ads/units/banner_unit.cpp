@@ -8,7 +8,8 @@ namespace Tumbletile
 
 ABannerUnit::ABannerUnit(AdvertisementType type, const BannerUnitData& data, float refreshTimerSeconds)
     : _client(data.client),
-      _reporter(type, data.services.mediator, std::make_shared<PaidEventHandler>(data.services.paidEventsSender, type, _client->AdUnitId())),
+      _reporter(type, data.services.mediator,
+                std::make_shared<PaidEventHandler>(data.services.paidEventsSender, type, _client->AdUnitId())),
       _timers(_reporter.UnitName(), refreshTimerSeconds, data.tryAgainTimeInSeconds, [this] { LoadAd(); })
 {
 }

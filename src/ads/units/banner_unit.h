@@ -13,7 +13,10 @@ class ABannerUnit : public virtual IBannerUnit
 public:
     std::string AdUnitId() const override { return _client ? _client->AdUnitId() : ""; }
     std::string AmazonAdUnitId() const override { return _client ? _client->AmazonAdUnitId() : ""; }
-    std::string MediationAdapterClassName() const override { return _client ? _client->GetMediationAdapterClassName() : ""; }
+    std::string MediationAdapterClassName() const override
+    {
+        return _client ? _client->GetMediationAdapterClassName() : "";
+    }
     bool IsLoaded() const override { return _isLoaded; }
     const AdTimersHandler& Timers() const override { return _timers; }
     void DestroyAdUnit() override;

@@ -6,8 +6,11 @@
 namespace Tumbletile
 {
 
-FastAdUnit::FastAdUnit(AdvertisementType type, FullscreenUnitData data, std::shared_ptr<PaidEventHandler> paidEventHandler)
-    : _type(type), _data(std::move(data)), _paidEventHandler(std::move(paidEventHandler)),
+FastAdUnit::FastAdUnit(AdvertisementType type, FullscreenUnitData data,
+                       std::shared_ptr<PaidEventHandler> paidEventHandler)
+    : _type(type),
+      _data(std::move(data)),
+      _paidEventHandler(std::move(paidEventHandler)),
       _timeoutTimer(DefaultTimeout, [this] { Fail(FastAdFailureCause::Timeout, ""); }, "TimeoutTimer")
 {
 }
@@ -60,7 +63,8 @@ void FastAdUnit::Fail(FastAdFailureCause causeWhenOnline, const std::string& err
 {
     // The caller may ask for another ad, which releases this unit.
     const auto keepAlive = shared_from_this();
-    CallIfSet(_callbacks.onFastAdFailed, Native::IsNetworkAvailable() ? causeWhenOnline : FastAdFailureCause::NoInternet, error);
+    CallIfSet(_callbacks.onFastAdFailed,
+              Native::IsNetworkAvailable() ? causeWhenOnline : FastAdFailureCause::NoInternet, error);
 }
 
 }

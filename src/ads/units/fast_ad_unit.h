@@ -16,7 +16,10 @@ public:
     FastAdUnit(AdvertisementType type, FullscreenUnitData data, std::shared_ptr<PaidEventHandler> paidEventHandler);
 
     std::string AdUnitId() const { return _showing ? _showing->Client().AdUnitId() : ""; }
-    std::string MediationAdapterClassName() const { return _showing ? _showing->Client().GetMediationAdapterClassName() : ""; }
+    std::string MediationAdapterClassName() const
+    {
+        return _showing ? _showing->Client().GetMediationAdapterClassName() : "";
+    }
     /// The player is waiting for the ad, or watching it.
     bool IsBusy() const { return _timeoutTimer.IsRunning() || (_showing && _showing->IsShowing()); }
 

@@ -16,13 +16,20 @@ std::shared_ptr<IBannerUnit> FooterUnit::Create(BannerUnitData data)
 }
 
 FooterUnit::FooterUnit(const BannerUnitData& data)
-    : ABannerUnit(AdvertisementType::Banner, data, data.refreshTimeInSeconds), _refreshTimeInSeconds(data.refreshTimeInSeconds)
+    : ABannerUnit(AdvertisementType::Banner, data, data.refreshTimeInSeconds),
+      _refreshTimeInSeconds(data.refreshTimeInSeconds)
 {
 }
 
-void FooterUnit::HandleOnAdOpening() { EventManager::Instance().EmitClickBanner(); }
+void FooterUnit::HandleOnAdOpening()
+{
+    EventManager::Instance().EmitClickBanner();
+}
 
-void FooterUnit::EmitShowImpression() { EventManager::Instance().EmitImpressionBanner(); }
+void FooterUnit::EmitShowImpression()
+{
+    EventManager::Instance().EmitImpressionBanner();
+}
 
 void FooterUnit::AfterAdLoaded()
 {

@@ -37,7 +37,8 @@ public:
     void Destroy();
 
 private:
-    FullscreenShowing(AdvertisementType type, const FullscreenUnitData& data, std::shared_ptr<PaidEventHandler> paidEventHandler);
+    FullscreenShowing(AdvertisementType type, const FullscreenUnitData& data,
+                      std::shared_ptr<PaidEventHandler> paidEventHandler);
 
     bool IsFast() const;
     bool IsRewarded() const;

@@ -6,13 +6,25 @@
 namespace Tumbletile
 {
 
-std::string IAdWrapper::AdUnitId() const { return Unit() ? Unit()->AdUnitId() : ""; }
+std::string IAdWrapper::AdUnitId() const
+{
+    return Unit() ? Unit()->AdUnitId() : "";
+}
 
-std::string IAdWrapper::AmazonAdUnitId() const { return Unit() ? Unit()->AmazonAdUnitId() : ""; }
+std::string IAdWrapper::AmazonAdUnitId() const
+{
+    return Unit() ? Unit()->AmazonAdUnitId() : "";
+}
 
-void IAdWrapper::RaiseAdShown() const { Guard("OnAdShown", [this] { OnAdShown.Invoke(); }); }
+void IAdWrapper::RaiseAdShown() const
+{
+    Guard("OnAdShown", [this] { OnAdShown.Invoke(); });
+}
 
-void IAdWrapper::RaiseAdHidden() const { Guard("OnAdHidden", [this] { OnAdHidden.Invoke(); }); }
+void IAdWrapper::RaiseAdHidden() const
+{
+    Guard("OnAdHidden", [this] { OnAdHidden.Invoke(); });
+}
 
 void IAdWrapper::Guard(std::string_view name, const std::function<void()>& call) const
 {

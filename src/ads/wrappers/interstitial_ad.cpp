@@ -26,8 +26,9 @@ InterstitialAd::CallbackActions OnAnyEnd(std::function<void()> onClose)
 
 }
 
-void InterstitialAd::Initialize(std::shared_ptr<IFullscreenUnit> interstitialAdUnit, const ICustomEventLib& customEvents,
-                                const AdsConfig& adsConfig, bool hasFastInterstitials, AdsUi& adsUi)
+void InterstitialAd::Initialize(std::shared_ptr<IFullscreenUnit> interstitialAdUnit,
+                                const ICustomEventLib& customEvents, const AdsConfig& adsConfig,
+                                bool hasFastInterstitials, AdsUi& adsUi)
 {
     _interstitialUnit = std::move(interstitialAdUnit);
     _customEvents = &customEvents;
@@ -75,9 +76,15 @@ bool InterstitialAd::Show(float probability, std::function<void()> onClose)
     return Show(probability, OnAnyEnd(std::move(onClose)));
 }
 
-bool InterstitialAd::IsBelowProbability(float probability) { return probability >= Random::Range(0.001f, 1.0f); }
+bool InterstitialAd::IsBelowProbability(float probability)
+{
+    return probability >= Random::Range(0.001f, 1.0f);
+}
 
-const IAdMediationUnit* InterstitialAd::Unit() const { return _interstitialUnit.get(); }
+const IAdMediationUnit* InterstitialAd::Unit() const
+{
+    return _interstitialUnit.get();
+}
 
 bool InterstitialAd::IsAllowedToShowInterstitial(float probability) const
 {

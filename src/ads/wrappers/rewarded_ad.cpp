@@ -15,7 +15,10 @@ void RewardedAd::Initialize(std::shared_ptr<IFullscreenUnit> rewardedUnit, bool 
     _adsUi = &adsUi;
 }
 
-bool RewardedAd::IsAvailable() const { return _rewardedUnit->IsLoaded(); }
+bool RewardedAd::IsAvailable() const
+{
+    return _rewardedUnit->IsLoaded();
+}
 
 bool RewardedAd::Show(CallbackActions actions)
 {
@@ -40,7 +43,10 @@ bool RewardedAd::Show(std::function<void()> onRewardUser, std::function<void()> 
     return Show({.onRewardUser = std::move(onRewardUser), .onAdCancelled = std::move(onAdCancelled)});
 }
 
-const IAdMediationUnit* RewardedAd::Unit() const { return _rewardedUnit.get(); }
+const IAdMediationUnit* RewardedAd::Unit() const
+{
+    return _rewardedUnit.get();
+}
 
 FullscreenCallbacks RewardedAd::MutateCallbacks(const std::shared_ptr<Request>& request)
 {

@@ -84,7 +84,8 @@ public:
     /// Pixels to a dp.
     virtual float Density() const = 0;
 
-    virtual void Initialize(bool isInOptInCountry, bool isConsentGiven, std::weak_ptr<IMLMediationCallbacks> callbacks) = 0;
+    virtual void Initialize(bool isInOptInCountry, bool isConsentGiven,
+                            std::weak_ptr<IMLMediationCallbacks> callbacks) = 0;
     virtual void InitializeAmazonAPS(const AmazonSettings& settings) = 0;
     virtual void UpdateConsent(bool isInOptInCountry, bool isConsentGiven) = 0;
     virtual void EnableTestMode(bool enabled) = 0;
@@ -92,7 +93,8 @@ public:
 
     /// `className` is one of the four above. Only banners heed the flag.
     virtual std::unique_ptr<Ad> CreateAd(std::string_view className, const std::string& adUnitId,
-                                         std::weak_ptr<IMLAdCallback> callback, bool registerAsActivityLifecycleCallbacks) = 0;
+                                         std::weak_ptr<IMLAdCallback> callback,
+                                         bool registerAsActivityLifecycleCallbacks) = 0;
 };
 
 }

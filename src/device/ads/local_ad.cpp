@@ -98,7 +98,10 @@ void LocalAd::Destroy()
     }
 }
 
-Vector2 LocalAd::SizeInPixels() const { return BannerView::SizeInPixels(_format); }
+Vector2 LocalAd::SizeInPixels() const
+{
+    return BannerView::SizeInPixels(_format);
+}
 
 std::string LocalAd::Network() const
 {
@@ -113,7 +116,10 @@ bool LocalAd::HasFault(std::string_view key) const
     return Settings::IsOn(key) && (faultyUnits.empty() || std::ranges::count(faultyUnits, _unitId) > 0);
 }
 
-bool LocalAd::PaysAt(std::string_view moment) const { return Settings::GetString("ads_paid", "impression") == moment; }
+bool LocalAd::PaysAt(std::string_view moment) const
+{
+    return Settings::GetString("ads_paid", "impression") == moment;
+}
 
 void LocalAd::Notify(Kind kind, std::string error) const
 {
@@ -127,10 +133,12 @@ void LocalAd::Notify(Kind kind, std::string error) const
 
 void LocalAd::After(float seconds, void (LocalAd::*step)())
 {
-    Later([ad = weak_from_this(), this, step] {
-        if (const auto kept = ad.lock(); kept && !_isDestroyed)
-            (this->*step)();
-    }, seconds);
+    Later(
+        [ad = weak_from_this(), this, step] {
+            if (const auto kept = ad.lock(); kept && !_isDestroyed)
+                (this->*step)();
+        },
+        seconds);
 }
 
 void LocalAd::FinishLoad()

@@ -23,11 +23,16 @@ public:
 
     void EnableLogging(bool enabled) override { JournalAdsCall(ServiceName, "EnableLogging", {enabled}); }
     void EnableTesting(bool enabled) override { JournalAdsCall(ServiceName, "EnableTesting", {enabled}); }
-    void SetAdNetworkInfo(const std::string& mediation) override { JournalAdsCall(ServiceName, "SetAdNetworkInfo", {mediation}); }
+    void SetAdNetworkInfo(const std::string& mediation) override
+    {
+        JournalAdsCall(ServiceName, "SetAdNetworkInfo", {mediation});
+    }
 
     void LoadAd(const BidRequest& request, Answer onSuccess, Answer onFailure) override
     {
-        JournalAdsCall(ServiceName, "LoadAd", {request.slotId, EnumName(request.kind), request.width, request.height, ToJson(request.customTargets)});
+        JournalAdsCall(
+            ServiceName, "LoadAd",
+            {request.slotId, EnumName(request.kind), request.width, request.height, ToJson(request.customTargets)});
         if (_isInitialized && Settings::Online() && !Settings::IsOn("ads_bid_fails"))
             Later([onSuccess, slotId = request.slotId] { onSuccess("Bid for " + slotId); }, BidSeconds);
         else
@@ -40,6 +45,9 @@ private:
 
 }
 
-std::unique_ptr<AmazonAps> AmazonAps::MakeLocal() { return std::make_unique<LocalAmazonAps>(); }
+std::unique_ptr<AmazonAps> AmazonAps::MakeLocal()
+{
+    return std::make_unique<LocalAmazonAps>();
+}
 
 }

@@ -53,7 +53,8 @@ public:
     virtual void ShowMediationDebugger() = 0;
 
     virtual Events& EventsOf(AdFormat format) = 0;
-    virtual void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                        const std::string& value) = 0;
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId) = 0;

@@ -5,6 +5,7 @@
 #include "ads/mediation/mediation.h"
 #include "app_core/events/event_manager.h"
 #include "engine/render/screen.h"
+#include "runtime/strings.h"
 
 namespace Tumbletile
 {
@@ -268,6 +269,25 @@ TEST_F(AdsTest, AFailedBidLetsTheAdsLoadAllTheSame)
     }
     EXPECT_FALSE(attached.empty());
     EXPECT_TRUE(std::ranges::all_of(attached, [](const std::string& key) { return key == "amazon_ad_error"; }));
+}
+
+TEST_P(MediationTest, CrashReportsNameTheMediationAndTheLastNetworkOfEachKind)
+{
+    Launch();
+    RunUntil([] { return Ads::Instance()->Rewarded()->IsAvailable(); }, "a video");
+    const std::string category = Strings::ToLower(GetParam());
+    EXPECT_EQ(CrashReports("key", "mediation_cat"), std::vector{category});
+    EXPECT_TRUE(std::ranges::any_of(Device::Journal::Read("analytics_properties"), [&](const Json& property) {
+        return property["name"].AsString() == "mediation_cat" && property["value"].AsString() == category;
+    }));
+
+    for (const char* key : {"ml-last-footer", "ml-last-mrec", "ml-last-interstitial", "ml-last-rewarded"})
+    {
+        const auto networks = CrashReports("key", key);
+        ASSERT_FALSE(networks.empty()) << key;
+        EXPECT_TRUE(networks.back().starts_with("House")) << networks.back();
+        EXPECT_EQ(networks.back().find('.'), std::string::npos) << networks.back();
+    }
 }
 
 TEST_P(MediationTest, TheGameGoesOnWhenTheSourceNeverStarts)

@@ -105,6 +105,8 @@ TEST_F(AdRulesTest, ATimerCountsOnlyWhileItRuns)
     RunUntil([&] { return runOuts == 1; }, "the run-out");
     EXPECT_NEAR(Time::Unscaled() - resumed, 11, 0.05);
     EXPECT_TRUE(timer.IsIdle());
+    EXPECT_TRUE(timer.Stop());
+    EXPECT_FALSE(timer.Stop());
 
     AdTimer instant(0, [&] { ++runOuts; }, "Instant");
     instant.Start();

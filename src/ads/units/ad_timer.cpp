@@ -5,6 +5,8 @@
 #include "foundation/utilities/color_utilities.h"
 #include "runtime/format.h"
 
+#include <utility>
+
 namespace Tumbletile
 {
 
@@ -16,6 +18,7 @@ AdTimer::AdTimer(float durationInSeconds, std::function<void()> timeoutCallback,
 void AdTimer::Start()
 {
     Stop();
+    _wasStarted = true;
     _state = TimerState::Running;
     _startTime = Time::Unscaled();
     World::On(FramePhase::Input).Add(this, &AdTimer::Tick);
@@ -30,12 +33,17 @@ void AdTimer::Start(float duration)
 
 bool AdTimer::Stop()
 {
-    if (IsIdle())
+    if (!std::exchange(_wasStarted, false))
         return false;
+    EndRun();
+    return true;
+}
+
+void AdTimer::EndRun()
+{
     World::On(FramePhase::Input).Remove(this, &AdTimer::Tick);
     _state = TimerState::Idle;
     _elapsed = 0;
-    return true;
 }
 
 bool AdTimer::Pause()
@@ -68,7 +76,7 @@ void AdTimer::Tick()
     if (_elapsed < _durationInSeconds)
         return;
 
-    Stop();
+    EndRun();
     // A copy, since the callback may destroy the timer.
     if (const auto callback = _callback)
         callback();

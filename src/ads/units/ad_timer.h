@@ -36,8 +36,9 @@ public:
     /// A duration of 0 or less runs out before these return.
     void Start();
     void Start(float duration);
-    /// These two are false when they change nothing.
+    /// False when it has not been started since the last stop. A run that ran out still counts as started.
     bool Stop();
+    /// False unless it was running.
     bool Pause();
     void Resume();
     /// Stops it for good.
@@ -48,11 +49,13 @@ public:
 
 private:
     void Tick();
+    void EndRun();
 
     std::string _name;
     float _durationInSeconds;
     std::function<void()> _callback;
     TimerState _state = TimerState::Idle;
+    bool _wasStarted = false;
     double _startTime = 0;
     double _elapsed = 0;
 };

@@ -11,7 +11,7 @@ FastAdUnit::FastAdUnit(AdvertisementType type, FullscreenUnitData data,
     : _type(type),
       _data(std::move(data)),
       _paidEventHandler(std::move(paidEventHandler)),
-      _timeoutTimer(DefaultTimeout, [this] { Fail(FastAdFailureCause::Timeout, ""); }, "TimeoutTimer")
+      _timeoutTimer(DefaultTimeout, [this] { TimeOut(); }, "TimeoutTimer")
 {
 }
 
@@ -29,6 +29,7 @@ void FastAdUnit::Show(FullscreenCallbacks callbacks)
     _showing->OnLoaded.Add(this, &FastAdUnit::HandleOnAdLoaded);
     _showing->OnFailedToLoad.Add(this, &FastAdUnit::HandleOnAdFailedToLoad);
     _showing->OnEnded.Add(this, &FastAdUnit::DestroyAdUnit);
+    _adTimedOut = false;
     _timeoutTimer.Start();
     CallIfSet(_callbacks.onFastAdRequested);
     _showing->Client().LoadAd();
@@ -38,15 +39,25 @@ void FastAdUnit::DestroyAdUnit()
 {
     if (_showing)
         _showing->Destroy();
-    if (_timeoutTimer.Stop())
+    // The player is still waiting for the ad.
+    if (_timeoutTimer.IsRunning())
+    {
+        _timeoutTimer.Stop();
         Fail(FastAdFailureCause::Other, "The ad unit was destroyed");
+    }
+}
+
+void FastAdUnit::TimeOut()
+{
+    _adTimedOut = true;
+    Fail(FastAdFailureCause::Timeout, "");
 }
 
 void FastAdUnit::HandleOnAdLoaded()
 {
-    const bool isInTime = _timeoutTimer.Stop();
+    _timeoutTimer.Stop();
     CallIfSet(_callbacks.onFastAdLoaded);
-    if (!isInTime)
+    if (_adTimedOut)
         return;
     _showing->ReportLoaded();
     _showing->Show(_callbacks);

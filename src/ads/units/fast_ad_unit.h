@@ -28,6 +28,7 @@ public:
     void DestroyAdUnit();
 
 private:
+    void TimeOut();
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& error);
     void Fail(FastAdFailureCause causeWhenOnline, const std::string& error);
@@ -38,6 +39,8 @@ private:
     AdTimer _timeoutTimer;
     std::shared_ptr<FullscreenShowing> _showing;
     FullscreenCallbacks _callbacks;
+    /// A late ad is never shown.
+    bool _adTimedOut = false;
 };
 
 }

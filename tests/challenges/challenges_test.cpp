@@ -9,6 +9,7 @@
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "engine/scene/template.h"
 #include "kit/canvases.h"
+#include "metagame/goods/inventory_manager.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "platform/localization/localization_controller.h"
 #include "scenes/rewards/reward_animation_canvas.h"
@@ -64,6 +65,24 @@ TEST_F(ChallengesTest, AVideoDoublesTheBonusCoinsOfAChestThatHadNone)
     Tap("ChestTap");
     Gone("ChestScene");
     EXPECT_EQ(Coins(), 510);
+}
+
+TEST_F(ChallengesTest, AStarChestWithoutItsIconStillOpensAndAChestWithoutSettingsShowsNothing)
+{
+    LaunchAtHome(24);
+    const auto canvas = World::Find<RewardAnimationCanvas>();
+    const RewardList rewards = {BaseReward::Counted("freeze", 1)};
+    EXPECT_TRUE(canvas->ShowChestAnimation(static_cast<AnimationOrigin>(99), rewards, nullptr).IsDone());
+    EXPECT_FALSE(Shows("ChestScene"));
+
+    const auto shown = canvas->ShowChestAnimation(AnimationOrigin::STAR_CHEST, rewards, nullptr);
+    RunSeconds(1);
+    Tap("OpenChest");
+    Until("Tap to continue");
+    Tap("ChestTap");
+    RunUntil([&] { return shown.IsDone(); });
+    EXPECT_EQ(Coins(), 505);
+    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"coins"}, shown.Result()), 5);
 }
 
 TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)

@@ -35,12 +35,13 @@ public:
 class HomeScreenTest : public HomeTest
 {
 protected:
-    static Ref<PatientButton> AddPatientButton()
+    static Ref<PatientButton> AddPatientButton(
+        ChallengeHomeButtonPlacement placement = ChallengeHomeButtonPlacement::Left)
     {
         const Template<PatientButton> build = [](Ui::Node parent) {
             return parent.Child("Patient").Add<PatientButton>();
         };
-        return Home().AddButtonToHome(build, ChallengeHomeButtonPlacement::Left);
+        return Home().AddButtonToHome(build, placement);
     }
 
     static int CurrentPage() { return Home().Owner()->GetInChildren<Ui::PageSnapper>()->CurrentPage(); }
@@ -74,6 +75,18 @@ TEST_F(HomeScreenTest, AFailedAnimationGivesTheInputBack)
     EXPECT_EQ(button->rewards, 0);
     Tap("PlayButton");
     Until("BoosterPlayButton");
+}
+
+TEST_F(HomeScreenTest, WithoutAWeeklyBannerTheRestOfTheSequenceRuns)
+{
+    LaunchAtHome(4);
+    // Whatever else takes the weekly place leaves the screen without a banner.
+    const auto button = AddPatientButton(ChallengeHomeButtonPlacement::Weekly);
+    button->animation.SetResult();
+    Home().OnHourChange({});
+    GoHome();
+    EXPECT_EQ(button->animations, 1);
+    EXPECT_EQ(button->rewards, 1);
 }
 
 TEST_F(HomeScreenTest, ItComesToRest)

@@ -71,10 +71,27 @@ TEST_F(LevelEnd, TheAdEditionOffersOneVideoInEachAttempt)
 
     RunOutOfTime();
     EXPECT_TRUE(Shows("ReviveCoins") && !Shows("ReviveVideo"));
+    Tap("ReviveCoins");
+    Play(1);
+
+    // The next level may open at the same attempt number as this one did, and is a new attempt all the same.
+    RunOutOfTime();
+    EXPECT_TRUE(Shows("ReviveVideo"));
+    Tap("ReviveVideo");
+    Tap("FinishAd");
+    RunOutOfTime();
     Tap("Retry");
     Gone("RevivePanel");
     RunOutOfTime();
     EXPECT_TRUE(Shows("ReviveVideo"));
+}
+
+TEST_F(LevelEnd, WithoutAMediumRectangleTheResultsStillLetThePlayerGoOn)
+{
+    SetDevice("ads_never_ready", "true");
+    LaunchAtHome(30);
+    Play(2);
+    EXPECT_EQ(Hub().GlobalLevelIndex(), 32);
 }
 
 TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)

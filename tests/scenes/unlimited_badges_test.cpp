@@ -59,5 +59,18 @@ TEST_F(UnlimitedBadgesTest, ACompletedTierCrownsThePlayButtonOnceAndKeepsItsBadg
     EXPECT_FALSE(Shows("StreakBadge"));
 }
 
+TEST_F(UnlimitedBadgesTest, ThePlainStreakShowsNoBadge)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchAtHome(20);
+    const auto badge = Instantiate(BuildUnlimitedStreakBadge, Kit::Canvas("Test", Kit::Layer::Popups));
+    WinningStreakController& streak = Hub().GetWinningStreakController();
+    for (int win = 0; win < 5; ++win)
+        streak.IncreaseStreak();
+    badge->UpdateState(Hub().GetUnlimitedStateOf(ConstantsDEZ::WINNING_STREAK_KEY));
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("StreakBadge"));
+}
+
 }
 }

@@ -18,7 +18,9 @@ void ReportMissingJokerTriple(int kind, const TileDataList& topLayer)
     std::string layout;
     for (const auto& tile : topLayer)
         layout += Format("{0} ", tile->sharedId);
-    const Exception error(Format("Infinity loop detected when trying to find joker tutorial tiles. Tile Shared ID: {0} / Top Layer layout: {1}", kind, layout));
+    const Exception error(Format(
+        "Infinity loop detected when trying to find joker tutorial tiles. Tile Shared ID: {0} / Top Layer layout: {1}",
+        kind, layout));
     FirebaseCrashlytics::Instance().LogExceptionAsync(std::make_exception_ptr(error)).Forget();
 }
 
@@ -44,7 +46,10 @@ std::shared_ptr<const ILevel> KRLLevelRuntimeData::Level()
 
 int KRLLevelRuntimeData::GetHashCode()
 {
-    return progressionLevelIndex == None ? None : Level()->GetHashCode();
+    if (progressionLevelIndex == None)
+        return None;
+    const auto level = Level();
+    return level ? level->GetHashCode() : None;
 }
 
 bool KRLLevelRuntimeData::HasValues() const
@@ -106,7 +111,8 @@ std::optional<std::vector<int>> KRLLevelRuntimeData::GetTilesForJokerTutorial() 
 {
     const TileDataList tiles = TopLayerTiles();
     const auto paired = std::ranges::find_if(tiles, [&](const auto& tile) {
-        return tile->sharedId != Constants::JOKER_SHARED_ID && std::ranges::count(tiles, tile->sharedId, &TileData::sharedId) >= 2;
+        return tile->sharedId != Constants::JOKER_SHARED_ID &&
+               std::ranges::count(tiles, tile->sharedId, &TileData::sharedId) >= 2;
     });
     return GetTilesForJokerTutorial(paired == tiles.end() ? None : (*paired)->sharedId);
 }

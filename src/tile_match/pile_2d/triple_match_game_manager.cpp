@@ -156,12 +156,15 @@ void TripleMatchGameManager::EndTouch(Tile tileView)
 
     if (const auto collectable = tileView->GetCollectableOnTile())
         DataManager::Get()->OnCollectCollectable(*collectable, 1);
+    // The farthest first, and those that rested on the tile before those under it.
     std::ranges::stable_sort(neighbours, std::greater(), DepthOf);
-    for (const Tile& neighbour : neighbours)
+    const auto underneath =
+        std::ranges::stable_partition(neighbours, [&](const Tile& tile) { return DepthOf(tile) < gap.z; });
+    for (auto neighbour = neighbours.begin(); neighbour != neighbours.end(); ++neighbour)
     {
         // One that is flying back from the bar is not part of the pile yet.
-        if (!neighbour->IsAnimating())
-            Nudge(*neighbour, gap, DepthOf(neighbour) < gap.z ? Resting : Underneath);
+        if (!(*neighbour)->IsAnimating())
+            Nudge(**neighbour, gap, neighbour < underneath.begin() ? Resting : Underneath);
     }
 }
 

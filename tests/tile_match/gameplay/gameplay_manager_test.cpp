@@ -107,6 +107,41 @@ TEST_F(GameplayTest, ACollectableCountsOnlyWhenItsTapIsAccepted)
     EXPECT_FALSE(Gameplay().IsGameEnded());
 }
 
+TEST_F(GameplayTest, ATapDrawsTheTilesOnTopIntoTheGapAndBarelyStirsThoseUnderIt)
+{
+    OpenLevel(5);
+    Tile taken;
+    TripleMatch2D::Pile onTop;
+    TripleMatch2D::Pile under;
+    for (const Tile& tile : OnBoard())
+    {
+        onTop = Pile().FindOverlapTiles(*tile, FindTilesQueryType::Above);
+        under = Pile().FindOverlapTiles(*tile, FindTilesQueryType::Bellow);
+        if (!tile->IsCollectable() && !onTop.empty() && !under.empty())
+        {
+            taken = tile;
+            break;
+        }
+    }
+    ASSERT_TRUE(taken);
+    const Vector2 gap = taken->GetPosition().XY();
+    std::map<int, Vector2> before;
+    for (const Tile& tile : Pile().Tiles())
+        before[tile->UniqueId()] = tile->GetPosition().XY();
+
+    Take(taken);
+    RunSeconds(1);
+
+    for (const Tile& tile : onTop)
+    {
+        const Vector2 start = before.at(tile->UniqueId());
+        EXPECT_NEAR(Distance(start, tile->GetPosition().XY()), 0.15f, 0.051f);
+        EXPECT_LT(Distance(gap, tile->GetPosition().XY()), Distance(gap, start));
+    }
+    for (const Tile& tile : under)
+        EXPECT_NEAR(Distance(before.at(tile->UniqueId()), tile->GetPosition().XY()), 0.015f, 0.0051f);
+}
+
 TEST_F(GameplayTest, TheClockAddsTimeAndTheLightningStrikesATriple)
 {
     OpenLevel(100);

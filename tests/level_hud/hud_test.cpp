@@ -7,6 +7,7 @@
 #include "level_hud/effects/vfx_manager.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/pause/looking_for_rewarded_panel.h"
+#include "level_hud/popups/points_popup.h"
 #include "level_hud/top/top_hud.h"
 #include "metagame/level/level_runtime_data.h"
 #include "tile_match/board/target_view.h"
@@ -33,6 +34,20 @@ Ref<Ui::Label> TimerLabel()
             return label;
     }
     return {};
+}
+
+/// The badge of the combo popup that shows, or nothing.
+std::string ShownComboBadge()
+{
+    for (const auto& popup : World::FindAll<PointsPopup>())
+    {
+        if (!popup->Owner()->ActiveInHierarchy())
+            continue;
+        for (const auto& image : popup->Owner()->GetAllInChildren<Ui::Image>())
+            return image->GetSprite().Name();
+        return "none";
+    }
+    return "";
 }
 
 }
@@ -208,6 +223,24 @@ TEST_F(LevelHudTest, BoltsStrikeInTurnReachOneClimaxAndGoBackToTheirPools)
     RunSeconds(1.1);
     EXPECT_EQ(climaxes, 1);
     EXPECT_TRUE(VFXManager::Get()->Owner()->GetAllInChildren<Ui::Image>().size() == 1) << "only the flash is left";
+}
+
+TEST_F(LevelHudTest, ACombosBadgeShowsFromTwoCombosAndTheLastServesAllAbove)
+{
+    OpenLevel(PlainLevel);
+    const std::pair<float, std::string> cases[] = {{59, "none"},
+                                                   {60, "combos/combo_2"},
+                                                   {299, "combos/combo_9"},
+                                                   {300, "combos/combo_10"},
+                                                   {900, "combos/combo_10"}};
+    for (const auto& [points, badge] : cases)
+    {
+        MahjongEventsManager::Get()->OnPlayerScored(points, {270, 600});
+        RunFrames(2);
+        EXPECT_EQ(ShownComboBadge(), badge) << points << " points";
+        RunSeconds(3);
+        EXPECT_EQ(ShownComboBadge(), "") << "the popup is back in its pool";
+    }
 }
 
 }

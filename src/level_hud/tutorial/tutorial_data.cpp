@@ -5,6 +5,7 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
+#include "runtime/json.h"
 
 #include <algorithm>
 
@@ -33,7 +34,8 @@ bool TutorialData::IsStepCompleted(const InventoryItemId& item) const
 
 bool TutorialData::IsStepCompletedOrExceedsConfiguredLevel(const InventoryItemId& item) const
 {
-    return IsStepCompleted(item) || DataManager::Get()->GlobalLevelIndex() > _inventoryManager.GetLevelToShowTutorialForItem(item);
+    return IsStepCompleted(item) ||
+           DataManager::Get()->GlobalLevelIndex() > _inventoryManager.GetLevelToShowTutorialForItem(item);
 }
 
 void TutorialData::CompleteStep(TutorialStep& step)
@@ -66,15 +68,18 @@ void TutorialData::Save()
 
 void TutorialData::Load()
 {
-    // The record only marks that there is progress; the steps' own records carry it.
-    const bool hasProgress = Prefs::HasKey(TutorialDataCacheKey);
-    for (const auto& step : AllSteps())
+    // The record only marks that there is progress; the steps' own records carry it. A damaged record still marks it.
+    if (!Prefs::HasKey(TutorialDataCacheKey))
     {
-        if (hasProgress)
-            step->Load();
-        else
+        for (const auto& step : AllSteps())
             step->isTutorialComplete = false;
+        return;
     }
+    const auto record = Json::TryParse(Prefs::GetString(TutorialDataCacheKey));
+    if (record && record->IsNull())
+        return;
+    for (const auto& step : AllSteps())
+        step->Load();
 }
 
 }

@@ -1,7 +1,8 @@
 #include "level_hud/tutorial/tutorial_step.h"
 
-#include "runtime/json_record.h"
+#include "engine/storage/prefs.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {
@@ -20,7 +21,8 @@ struct TutorialStepSaveData
 
 void TutorialStep::Save() const
 {
-    SaveStored(SaveKey(), TutorialStepSaveData{isTutorialComplete});
+    // The data hub's next save pushes it through to the disk.
+    Prefs::SetString(SaveKey(), ToJsonText(TutorialStepSaveData{isTutorialComplete}));
 }
 
 void TutorialStep::Load()

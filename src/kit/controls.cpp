@@ -129,8 +129,10 @@ InputParts TextArea(Ui::Node parent, std::string name, const Text& placeholder, 
     area.scrollbar = area.Child("Scrollbar").Dock(Ui::Edge::Right, 10, {.right = 16, .top = Margin, .bottom = Margin});
     const Ui::Node handle = area.scrollbar.Icon(Frames::Rounded(5)).Tint(Palette::Well).Stretch({0, 0}, {1, 0});
 
-    const Ui::Node window = area.Child("Window").Fill({.left = 32, .right = 40, .top = Margin, .bottom = Margin}).Clipped();
-    const Ref<Ui::Label> hint = Label(window, placeholder, FieldText).Named("Placeholder").Tint(Palette::Ink.WithAlpha(0.5f));
+    const Ui::Node window =
+        area.Child("Window").Fill({.left = 32, .right = 40, .top = Margin, .bottom = Margin}).Clipped();
+    const Ref<Ui::Label> hint =
+        Label(window, placeholder, FieldText).Named("Placeholder").Tint(Palette::Ink.WithAlpha(0.5f));
     hint->SetAlignment(TextAlign::Left, TextVerticalAlign::Top);
     const Ref<Ui::Label> text = Label(window, {}, FieldText);
     text->DisableAutoSize();

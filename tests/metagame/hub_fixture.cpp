@@ -1,11 +1,11 @@
 #include "hub_fixture.h"
 
 #include "engine/storage/prefs.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/sample/foo_data_manager.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {

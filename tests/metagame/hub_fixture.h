@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/game_backend_test.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/level/a_gameplay_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
+#include "support/game_backend_test.h"
 
 namespace Tumbletile
 {
@@ -20,7 +20,8 @@ public:
     std::function<void()> finishAnimation;
     float shownTime = 0;
 
-    void OpenLevel(std::shared_ptr<LevelRuntimeData> data, bool isRestart, bool booster1, bool booster2, std::function<void()> onReady) override
+    void OpenLevel(std::shared_ptr<LevelRuntimeData> data, bool isRestart, bool booster1, bool booster2,
+                   std::function<void()> onReady) override
     {
         calls.push_back(Format("open {0} {1} {2}", isRestart, booster1, booster2));
         level = std::move(data);
@@ -58,9 +59,15 @@ public:
     void ShowGetMoreLivesPopup() override { Open("more lives"); }
     void ShowBoosterPanel(int, bool, int, Action openLevel) override { Open("boosters", openLevel); }
     void ShowResultsPanel(std::shared_ptr<LevelRuntimeData>, Action onClosed) override { Open("results", onClosed); }
-    void ShowPausePanel(std::shared_ptr<LevelRuntimeData>, Action resume, Action quit) override { Open("pause", resume, quit); }
+    void ShowPausePanel(std::shared_ptr<LevelRuntimeData>, Action resume, Action quit) override
+    {
+        Open("pause", resume, quit);
+    }
     void ShowLevelFailedLivesPanel(bool, int, Action replay, Action goHome) override { Open("failed", replay, goHome); }
-    void OpenCompactStore(StoreOpenOrigin origin, bool, Action onClose) override { Open("store " + ToText(origin), onClose); }
+    void OpenCompactStore(StoreOpenOrigin origin, bool, Action onClose) override
+    {
+        Open("store " + ToText(origin), onClose);
+    }
     void OpenConsumablesStore(const std::string& itemKey, Action onClose) override { Open("buy " + itemKey, onClose); }
     void ShowWaitForRewardedPopup(Action show, Action resume) override { Open("looking", show, resume); }
     void ShowRevivePanel(std::shared_ptr<LevelRuntimeData>, ReviveAction onRevive, Action onAbandon) override

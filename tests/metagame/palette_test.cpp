@@ -34,7 +34,8 @@ TEST_F(HubTest, ANewPaletteRecoloursImagesAndShowsItsGaps)
     RunFrames(2);
 
     const auto palette = Assets::Create<ColorPaletteAsset>("palette/test");
-    palette->colors = {{"HomeSceneSettingsTopHud", Color::Red()}, {"NoSuchRole", {}}, {"HomeSceneSettingsTopHud", Color::Blue()}};
+    palette->colors = {
+        {"HomeSceneSettingsTopHud", Color::Red()}, {"NoSuchRole", {}}, {"HomeSceneSettingsTopHud", Color::Blue()}};
     palette->challengeButtonStyles = {{.challengeButtonStyleName = "Green", .buttonHeightOffset = 10}};
     ColorPaletteController::OverrideColorPalette(palette);
     EXPECT_EQ(image->GetColor(), Color::Blue());

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
 #include "metagame/popups/popup_manager.h"
+#include "support/engine_test.h"
 
 namespace Tumbletile
 {

@@ -42,7 +42,10 @@ protected:
         return {Streak().CurrentWinningStreak(), Rule().GetCurrentLevelProgress(), Rule().GetTierCompleted()};
     }
 
-    static Task<> RunPopups() { return PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Results); }
+    static Task<> RunPopups()
+    {
+        return PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Results);
+    }
 
     Ui::Node canvas = Kit::Canvas("Popups", Kit::Layer::Popups);
 };

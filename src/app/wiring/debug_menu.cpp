@@ -2,8 +2,8 @@
 
 #include "debug/ai_logger/ai_logger_debug_page.h"
 #include "debug/menu/debug_menu_system_initializer.h"
-#include "debug/pages/event_manager_debug_menu.h"
 #include "debug/pages/device_apps_debug_page.h"
+#include "debug/pages/event_manager_debug_menu.h"
 #include "debug/pages/info_page.h"
 #include "debug/pages/localization_controller_debug_menu.h"
 #include "debug/pages/main_page.h"

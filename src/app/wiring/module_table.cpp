@@ -15,9 +15,9 @@
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "app_core/watchdog/anr_watch_cat_controller.h"
+#include "debug/ai_logger/ai_logger.h"
 #include "platform/cross_promotion/cross_promo.h"
 #include "platform/native_logger/native_logger_factory.h"
-#include "debug/ai_logger/ai_logger.h"
 #include "platform/rating/app_rating_module.h"
 
 namespace Tumbletile

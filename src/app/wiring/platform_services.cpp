@@ -1,10 +1,10 @@
 #include "app/wiring/platform_services.h"
 
+#include "app_core/data/inventory.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "platform/notifications/local_notifications.h"
-#include "platform/updates/in_app_update_controller.h"
 #include "platform/rating/app_rating_module.h"
-#include "app_core/data/inventory.h"
+#include "platform/updates/in_app_update_controller.h"
 
 namespace Tumbletile
 {
@@ -24,7 +24,8 @@ Ref<Tracked> CreateAppRating()
 void StartAppRating()
 {
     const auto config = AppDeclinationManager::Current();
-    AppRatingModule::Instance()->Initialize(config->isGameHandlingAppRatingManually, *MainLib::Inventory::Instance(), RemoteConfig::Instance(), config->appRatingPopup);
+    AppRatingModule::Instance()->Initialize(config->isGameHandlingAppRatingManually, *MainLib::Inventory::Instance(),
+                                            RemoteConfig::Instance(), config->appRatingPopup);
 }
 
 void StartLocalNotifications()

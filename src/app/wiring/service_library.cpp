@@ -2,6 +2,7 @@
 
 #include "ads/overlays/blocker_activator.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_config.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "debug/test_device/test_device.h"
@@ -11,7 +12,6 @@
 #include "platform/consent/consent_panel_view.h"
 #include "platform/cross_promotion/cross_promo_asset_database.h"
 #include "platform/rating/app_rating_view.h"
-#include "app_core/declination/app_declination_manager.h"
 
 namespace Tumbletile
 {

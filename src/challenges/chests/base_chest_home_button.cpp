@@ -16,7 +16,9 @@ namespace Tumbletile
 
 void BaseChestHomeButton::RemoveNoneRewardsFromChest(RewardList& rewards)
 {
-    std::erase_if(rewards, [](const BaseReward& reward) { return reward.First().itemIdToReward.itemId == ConstantsDEZ::NONE_ID; });
+    std::erase_if(rewards, [](const BaseReward& reward) {
+        return reward.First().itemIdToReward.itemId == ConstantsDEZ::NONE_ID;
+    });
 }
 
 void BaseChestHomeButton::Initialize(Ref<ChestChallengeDataManager> challengeDataManager)
@@ -39,7 +41,8 @@ Progress BaseChestHomeButton::CurrentProgress() const
 void BaseChestHomeButton::OnButtonClick() const
 {
     DezAudioManager::Get()->PopupOpenButtonPressed();
-    DuriRadiDurozavEventsManager::Get()->OpenChestsPanel(IsStarChest() ? ConstantsDEZ::STAR_CHEST_KEY : ConstantsDEZ::LEVEL_CHEST_KEY);
+    DuriRadiDurozavEventsManager::Get()->OpenChestsPanel(IsStarChest() ? ConstantsDEZ::STAR_CHEST_KEY
+                                                                       : ConstantsDEZ::LEVEL_CHEST_KEY);
 }
 
 void BaseChestHomeButton::UpdateChestValues(bool instant)
@@ -87,7 +90,8 @@ Task<> BaseChestHomeButton::AutoAnimateReward()
     if (!CurrentProgress().IsFull())
         co_return;
     // Paid before the animation, so that closing the game halfway loses nothing.
-    RewardList rewards = IsStarChest() ? _chestChallengeDataManager->OpenStarChest() : _chestChallengeDataManager->OpenLevelChest();
+    RewardList rewards =
+        IsStarChest() ? _chestChallengeDataManager->OpenStarChest() : _chestChallengeDataManager->OpenLevelChest();
     RemoveNoneRewardsFromChest(rewards);
     co_await DuriRadiDurozavView::Get()->ShowChestAnimation(_chest, std::move(rewards), true, _parts.chestIcon);
 }

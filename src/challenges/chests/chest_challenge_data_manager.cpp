@@ -65,7 +65,8 @@ void ChestChallengeDataManager::InstantiateButtons(Chest& chest)
     }
     if (properties.resultsButtonTemplate && view->ResultsSupportsChallengeButtons())
     {
-        chest.resultsButton = view->AddButtonToResults(properties.resultsButtonTemplate, properties.resultsButtonPlacement);
+        chest.resultsButton =
+            view->AddButtonToResults(properties.resultsButtonTemplate, properties.resultsButtonPlacement);
         chest.resultsButton->Initialize(this);
     }
 }
@@ -117,7 +118,8 @@ RewardList ChestChallengeDataManager::OpenLevelChest()
 {
     const int level = DataManager::Get()->GlobalLevelIndex();
     RewardList rewards = GetLevelProperties().DrawRewards();
-    for (const BaseReward& reward : GetLevelProperties().GetLevelSpecificRewards(GetLastLevelWhichOpenedLevelChest(), level))
+    for (const BaseReward& reward :
+         GetLevelProperties().GetLevelSpecificRewards(GetLastLevelWhichOpenedLevelChest(), level))
         rewards.push_back(reward);
     OnOpenLevelChest(level);
     Grant(_level, rewards);

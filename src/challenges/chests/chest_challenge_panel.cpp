@@ -47,7 +47,8 @@ void ChestChallengePanel::ShowStarChest() const
 void ChestChallengePanel::ShowLevelChest() const
 {
     const Progress levels = ChestChallengeDataManager::Get()->LevelProgress();
-    const auto description = Localized("dez_chests_level_chest_description", "Complete more <color=#DF8EFF>{0}</color> levels to open!");
+    const auto description =
+        Localized("dez_chests_level_chest_description", "Complete more <color=#DF8EFF>{0}</color> levels to open!");
     Kit::SetText(_ui.title, Localized("dez_chests_level_chest_title", "Level chest"));
     Kit::SetText(_ui.levelChestDescription, description.With(std::max(levels.required - levels.collected, 0)));
     _ui.levelChestParent->SetActive(true);
@@ -55,7 +56,8 @@ void ChestChallengePanel::ShowLevelChest() const
 
 void ChestChallengePanel::Close()
 {
-    HidePanel([this] { AdVisibilityBanManager::RemoveBan(ZQAdType::MediumRect, _mrecVisibilityBan); }, AnimationDuration);
+    HidePanel([this] { AdVisibilityBanManager::RemoveBan(ZQAdType::MediumRect, _mrecVisibilityBan); },
+              AnimationDuration);
 }
 
 }

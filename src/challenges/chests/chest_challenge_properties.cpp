@@ -28,7 +28,8 @@ RewardList ChestChallengeProperties::DrawRewards() const
     return rewards;
 }
 
-std::vector<LevelSpecificReward> ChestChallengeProperties::GetLevelSpecificRewards(int lastOpenedLevel, int currentLevel) const
+std::vector<LevelSpecificReward> ChestChallengeProperties::GetLevelSpecificRewards(int lastOpenedLevel,
+                                                                                   int currentLevel) const
 {
     std::vector<LevelSpecificReward> due;
     for (const LevelSpecificReward& reward : levelSpecificRewards)

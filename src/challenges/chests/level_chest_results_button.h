@@ -7,7 +7,9 @@ namespace Tumbletile
 {
 
 /// The level chest's row on the results screen, which grows in and then counts the win.
-class LevelChestResultsButton final : public BaseChestHomeButton, public IHomeAsynchronousAnimation, public IResultsAppearAnimation
+class LevelChestResultsButton final : public BaseChestHomeButton,
+                                      public IHomeAsynchronousAnimation,
+                                      public IResultsAppearAnimation
 {
 public:
     explicit LevelChestResultsButton(Parts parts);

@@ -32,7 +32,8 @@ void WeeklyChallengeDataManager::SetWeeklyIndex(int weekIndex)
     Save();
 }
 
-void WeeklyChallengeDataManager::OnCollectWeeklyChallengeCollectable(int amount, const std::function<void()>& onCompleteChallenge)
+void WeeklyChallengeDataManager::OnCollectWeeklyChallengeCollectable(int amount,
+                                                                     const std::function<void()>& onCompleteChallenge)
 {
     if (amount == 0 || GetIsCompleted())
         return;

@@ -48,7 +48,8 @@ Ref<RewardView> ShowReward(const Ref<SceneObject>& place, const BaseReward& rewa
 
 }
 
-void WeeklyChallengeHomeButton::Initialise(Ref<BaseChallengeController> baseChallenge, Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority)
+void WeeklyChallengeHomeButton::Initialise(Ref<BaseChallengeController> baseChallenge,
+                                           Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority)
 {
     ChallengeShowButton::Initialise(std::move(baseChallenge), std::move(buttonScreenManager), buttonPriority);
     _initialScale = Owner()->LocalScale();
@@ -73,7 +74,8 @@ void WeeklyChallengeHomeButton::SetupViewUi()
         return CheckViewState();
 
     _currentRewardTier = Challenge().Record().GetCurrentChallengeRewardTier();
-    _currentRewardViewObject = ShowReward(_ui.rewardViewParent, Challenge().GetCastProperties().GetTierReward(_currentRewardTier));
+    _currentRewardViewObject =
+        ShowReward(_ui.rewardViewParent, Challenge().GetCastProperties().GetTierReward(_currentRewardTier));
     ShowProgress(Challenge().TierProgress());
     UpdateIconView();
 }
@@ -196,7 +198,8 @@ Task<> WeeklyChallengeHomeButton::PresentTier()
 {
     const bool isCompleted = Challenge().Record().GetIsCompleted();
     const WeeklyChallengeReward next = Challenge().GetCastProperties().GetTierReward(_currentRewardTier + 1);
-    _currentRewardViewObject = co_await DuriRadiDurozavView::Get()->ShowWeeklyAnimation(_currentRewardViewObject, _ui.rewardViewParent, {isCompleted, next});
+    _currentRewardViewObject = co_await DuriRadiDurozavView::Get()->ShowWeeklyAnimation(
+        _currentRewardViewObject, _ui.rewardViewParent, {isCompleted, next});
     if (isCompleted)
         co_return;
 
@@ -213,14 +216,16 @@ Sequence WeeklyChallengeHomeButton::CreateCollectableToTopBannerSequence(int gai
     const auto object = item.Owner();
     object->SetActive(true);
     object->SetLocalScale(1);
-    item.Setup(_parts.buttonIcon->GetSprite(), "", _buttonScreenManager->PlayButton()->RewardAnimationParticles()->Position());
+    item.Setup(_parts.buttonIcon->GetSprite(), "",
+               _buttonScreenManager->PlayButton()->RewardAnimationParticles()->Position());
     item.UpdateText(ToText(gained));
     DezAudioManager::Get()->WeeklyItemAppear();
 
     const Vector3 endTarget = _parts.buttonIcon->Owner()->Position();
     const float seconds = timings.moveToTargetDuration;
     return Sequence::Create(this)
-        .Append(Tweens::LocalMoveY(object, item.ParentRect()->Height(), timings.moveUpFromPlayButtonDuration).SetRelative())
+        .Append(
+            Tweens::LocalMoveY(object, item.ParentRect()->Height(), timings.moveUpFromPlayButtonDuration).SetRelative())
         .Append(Tweens::MoveY(object, endTarget.y, seconds).SetEase(timings.moveToTargetYCurve))
         .Join(Tweens::MoveX(object, endTarget.x, seconds).SetEase(timings.moveToTargetXCurve))
         .Join(Tweens::Scale(object, 0.5f, seconds))
@@ -234,7 +239,9 @@ Sequence WeeklyChallengeHomeButton::CreateCollectableToTopBannerSequence(int gai
 Sequence WeeklyChallengeHomeButton::CreateFillBarSequence(Progress target)
 {
     const float seconds = Timings().fillBarDuration;
-    const auto showCount = [this, target](int count) { _ui.collectablesAmountText->SetText(Progress{count, target.required}.Text()); };
+    const auto showCount = [this, target](int count) {
+        _ui.collectablesAmountText->SetText(Progress{count, target.required}.Text());
+    };
     return Sequence::Create(this)
         .Append(Tweens::FillAmount(_ui.fillBar, target.Fraction(), seconds).SetEase(Ease::Linear))
         .Join(Tweens::Value(this, _shown.collected, target.collected, seconds, showCount).SetEase(Ease::Linear))

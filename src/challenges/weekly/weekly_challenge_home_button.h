@@ -48,7 +48,8 @@ public:
 
     explicit WeeklyChallengeHomeButton(Wiring wiring) : ChallengeShowButton(wiring.button), _ui(std::move(wiring)) {}
 
-    void Initialise(Ref<BaseChallengeController> baseChallenge, Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority) override;
+    void Initialise(Ref<BaseChallengeController> baseChallenge, Ref<ButtonScreenManager> buttonScreenManager,
+                    int buttonPriority) override;
     /// It stands in no column.
     void EnableOnScreen(bool ignoreRestrictions) override;
 

@@ -18,7 +18,8 @@ WeeklyChallengeProgressNotch::WeeklyChallengeProgressNotch(Wiring wiring)
 void WeeklyChallengeProgressNotch::OnFixedUpdate()
 {
     if (IsVisible())
-        _timeRemainingText->SetText(TimeLeftText::UntilLastMinute(WeeklyChallengeController::Get()->TimeUntilEndOfEvent()));
+        _timeRemainingText->SetText(
+            TimeLeftText::UntilLastMinute(WeeklyChallengeController::Get()->TimeUntilEndOfEvent()));
 }
 
 bool WeeklyChallengeProgressNotch::IsChallengeActive() const

@@ -17,7 +17,9 @@ public:
         Ref<Ui::Image> challengeImage;
     };
 
-    explicit WeeklyChallengeViewActivator(Wiring wiring) : ChallengeActivatorPanel(wiring.panel), _ui(std::move(wiring)) {}
+    explicit WeeklyChallengeViewActivator(Wiring wiring) : ChallengeActivatorPanel(wiring.panel), _ui(std::move(wiring))
+    {
+    }
 
     void SetUp() override;
     void OnShow() override;

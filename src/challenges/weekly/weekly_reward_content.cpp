@@ -20,7 +20,8 @@ constexpr float NumberSize = 100;
 
 }
 
-void WeeklyRewardContent::Setup(int number, const WeeklyChallengeReward& reward, int rewardsCount, int currentRewardTier) const
+void WeeklyRewardContent::Setup(int number, const WeeklyChallengeReward& reward, int rewardsCount,
+                                int currentRewardTier) const
 {
     ReleaseResources();
     _ui.lineBottom->SetColor(number <= currentRewardTier ? LineBehind : LineAhead);
@@ -30,7 +31,8 @@ void WeeklyRewardContent::Setup(int number, const WeeklyChallengeReward& reward,
 
     CreateRewardView(_ui.rewardParent, reward, RewardSize);
     _ui.numberText->SetText(ToText(number));
-    Kit::SetText(_ui.requirementText, Localized("dez_weekly_challenge_tier_goal", "Collect {0}").With(reward.collectablesRequired));
+    Kit::SetText(_ui.requirementText,
+                 Localized("dez_weekly_challenge_tier_goal", "Collect {0}").With(reward.collectablesRequired));
     if (number <= currentRewardTier)
         SetState(RewardState::Claimed);
     else
@@ -58,7 +60,9 @@ Ref<WeeklyRewardContent> BuildWeeklyRewardContent(Ui::Node parent)
     const auto track = row.Child("Track").Dock(Ui::Edge::Left, 120);
     const auto lineTop = track.Block(LineAhead).Size(18, RowHeight / 2).At(Anchor::Top);
     const auto lineBottom = track.Block(LineAhead).Size(18, RowHeight / 2).At(Anchor::Bottom);
-    const auto disc = [&](Tone tone) { return Kit::Icon(track, Kit::Frames::GlossyDisc(tone), NumberSize).CenterAt(Anchor::Center); };
+    const auto disc = [&](Tone tone) {
+        return Kit::Icon(track, Kit::Frames::GlossyDisc(tone), NumberSize).CenterAt(Anchor::Center);
+    };
 
     const auto card = row.Child("Card").Fill({.left = 132, .top = 8, .bottom = 8});
     const auto inactive = card.Image(Kit::Frames::Well());

@@ -11,6 +11,7 @@ class HomeScreenPanel;
 
 /// Builds the weekly challenge with its panels. Its developer menu goes on the home screen, and its notch is the one on
 /// the booster panel.
-Ref<BaseChallengeController> BuildWeeklyChallenge(Ui::Node canvas, Ref<HomeScreenPanel> home, Ref<BoosterPanel> boosterPanel);
+Ref<BaseChallengeController> BuildWeeklyChallenge(Ui::Node canvas, Ref<HomeScreenPanel> home,
+                                                  Ref<BoosterPanel> boosterPanel);
 
 }

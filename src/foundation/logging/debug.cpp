@@ -2,10 +2,9 @@
 
 #include "device/backend/crash_reporter.h"
 #include "engine/host/application.h"
-#include "runtime/strings.h"
 #include "runtime/stack_trace.h"
+#include "runtime/strings.h"
 #include "runtime/type_name.h"
-
 
 #include <array>
 #include <atomic>

@@ -34,7 +34,8 @@ void OnlineAppTime::Initialise()
     _fetchedURL = InitializingString;
     _lastUpdateRealTime.Restart();
     _onlineTimeManager = std::make_shared<OnlineTimeManager>();
-    FireAndForget(GetOnlineTime(), [](std::exception_ptr error) { FirebaseCrashlytics::Instance().LogExceptionAsync(error); });
+    FireAndForget(GetOnlineTime(),
+                  [](std::exception_ptr error) { FirebaseCrashlytics::Instance().LogExceptionAsync(error); });
 }
 
 void OnlineAppTime::UpdateTime()

@@ -13,8 +13,11 @@ CollectableData::CollectableData(const CollectableGameplayData& wanted)
 
 CollectableData::CollectableData(int iconVariationIndex, Ref<Collectable> collectableDefinition, int amount,
                                  int collectedAmount, int amountMultiplier, bool isLosable)
-    : IconVariationIndex(iconVariationIndex), startingAmount(amount), losableItem(isLosable),
-      _collectableDefinition(std::move(collectableDefinition)), _amountCollected(collectedAmount),
+    : IconVariationIndex(iconVariationIndex),
+      startingAmount(amount),
+      losableItem(isLosable),
+      _collectableDefinition(std::move(collectableDefinition)),
+      _amountCollected(collectedAmount),
       _collectedAmountMultiplier(amountMultiplier)
 {
 }

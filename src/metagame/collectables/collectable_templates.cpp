@@ -15,10 +15,11 @@ constexpr float ViewSize = 160;
 Ref<CollectableUITemplate> BuildCollectableView(Ui::Node parent)
 {
     const auto item = Kit::Item(parent, {}, "", ViewSize);
-    return item.Named("Collectable").Add<CollectableUITemplate>({
-        .collectableImage = item.icon,
-        .collectableAmount = item.amount,
-    });
+    return item.Named("Collectable")
+        .Add<CollectableUITemplate>({
+            .collectableImage = item.icon,
+            .collectableAmount = item.amount,
+        });
 }
 
 Ref<CollectableGroupUITemplate> BuildCollectableGroupView(Ui::Node parent)

@@ -20,7 +20,8 @@ void KindField(JsonFields& field, const std::string& name, Ref<Collectable>& col
 
 std::vector<Ref<Collectable>> CollectablesDatabase::AllCollectables() const
 {
-    std::vector all = {lifeCollectable, starCollectable, gemCollectable, weeklyChallengeCollectable, renovateCollectable};
+    std::vector all = {lifeCollectable, starCollectable, gemCollectable, weeklyChallengeCollectable,
+                       renovateCollectable};
     all.insert(all.end(), streakCollectables.begin(), streakCollectables.end());
     return all;
 }

@@ -20,7 +20,8 @@ Ui::Node PageContent(Ui::Node page, const CommunitySurroundings& home)
 {
     Kit::Background(page.Child("Backdrop").Clipped(), "backgrounds/page");
     const auto content = page.Child("Content");
-    content.Add<CommunityViewLayoutController>({.topBar = home.topBar, .bottomBar = home.bottomBar, .content = content});
+    content.Add<CommunityViewLayoutController>(
+        {.topBar = home.topBar, .bottomBar = home.bottomBar, .content = content});
     return content;
 }
 
@@ -30,7 +31,8 @@ CommunityScreens BuildCommunityScreens(const CommunitySurroundings& home)
 {
     const auto simulation = SceneObject::Create("LivesCommunity");
     simulation->Add<CommunityDataManager>();
-    const auto requests = simulation->Add<LiveRequestController>(AssetLink<DataFromCSV>("player_names")->dataList.at(0).columns);
+    const auto requests =
+        simulation->Add<LiveRequestController>(AssetLink<DataFromCSV>("player_names")->dataList.at(0).columns);
 
     const auto livesContent = PageContent(home.livesPage, home);
     const auto bank = BuildLivesBank(home.livesPage, livesContent, requests, BuildCommunityBadge(home.livesTab));

@@ -39,8 +39,8 @@ void CommunityViewController::InitialSetup()
     _ui.ask.canAskButton->OnClick.Add(this, &CommunityViewController::OnAskButton);
     _ui.ask.canNotAskButton->OnClick.Add(this, &CommunityViewController::OnCanNotAskButton);
     _ui.offline.retryButton->OnClick.Add(this, &CommunityViewController::RefreshView);
-    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(this,
-                                                                         &CommunityViewController::OnGameFlowStateChange);
+    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(
+        this, &CommunityViewController::OnGameFlowStateChange);
     AppTime::Get()->RegisterToOnlineAppTimeStatusChange(this);
     RefreshView();
 }
@@ -101,7 +101,8 @@ void CommunityViewController::UpdateBadge()
 {
     const auto& requests = _ui.requestSystem->BotRequests();
     const auto unhelped = std::ranges::count(requests, false, &LiveRequestsSystem::Request::UserResponded);
-    _ui.badgeController->ChangeAmount(static_cast<int>(unhelped), unhelped >= 1 && Owner()->Parent() != _ui.lockedParent);
+    _ui.badgeController->ChangeAmount(static_cast<int>(unhelped),
+                                      unhelped >= 1 && Owner()->Parent() != _ui.lockedParent);
 }
 
 void CommunityViewController::ClearAndGenerateBotRequests()

@@ -24,7 +24,8 @@ void CommunityViewLayoutController::LayoutCommunityView()
 void CommunityViewLayoutController::OnEnable()
 {
     LayoutCommunityViewCallback();
-    BannerHeightProvider::OnFooterHeightChanged().Add(this, &CommunityViewLayoutController::LayoutCommunityViewCallback);
+    BannerHeightProvider::OnFooterHeightChanged().Add(this,
+                                                      &CommunityViewLayoutController::LayoutCommunityViewCallback);
 }
 
 void CommunityViewLayoutController::OnDisable()

@@ -4,11 +4,11 @@
 #include "challenges/core/base_challenge_properties.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/handled_exception.h"
-#include "scenes/results/a_goal_reached_behaviour.h"
-#include "store/no_ads/no_ads_sale_items.h"
 #include "metagame/community/live_request_system_properties.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/config/value_assets.h"
+#include "scenes/results/a_goal_reached_behaviour.h"
+#include "store/no_ads/no_ads_sale_items.h"
 
 #include <utility>
 
@@ -52,7 +52,8 @@ enum class IfAbsent
 };
 
 /// Hands a key's value to `apply`. A value that is absent or of the wrong form is reported and changes nothing.
-void Overlay(const std::string& key, const std::function<void(const ConfigValue&)>& apply, IfAbsent ifAbsent = IfAbsent::Report)
+void Overlay(const std::string& key, const std::function<void(const ConfigValue&)>& apply,
+             IfAbsent ifAbsent = IfAbsent::Report)
 {
     const ConfigValue value = RemoteConfig::Instance().GetValue(key);
     if (value.source == Device::ValueSource::StaticValue)
@@ -139,9 +140,11 @@ void OverlayGeneralKeys(GameConfiguration& game)
 {
     if (const auto levels = RemoteConfig::Instance().Deserialize<AdsStartingLevelConfigs>("DEZ_ads_starting_level"))
         game.adsStartingLevelConfigs = *levels;
-    OverlayPositive("DEZ_time_multiplier", [](int factor) { ValueAssets::TimeMultiplier().floatValue = static_cast<float>(factor); });
+    OverlayPositive("DEZ_time_multiplier",
+                    [](int factor) { ValueAssets::TimeMultiplier().floatValue = static_cast<float>(factor); });
     OverlayNumber("iap_cat_level_limit", [](int level) { ValueAssets::IapCatLevelLimit().intValue = level; });
-    Overlay("DEZ_enable_all_sale_modes", [](const ConfigValue& value) { ValueAssets::EnableAllSaleModes().boolValue = value.BooleanValue(); });
+    Overlay("DEZ_enable_all_sale_modes",
+            [](const ConfigValue& value) { ValueAssets::EnableAllSaleModes().boolValue = value.BooleanValue(); });
 }
 
 void OverlayFeatureKeys(GameConfiguration& game)
@@ -162,7 +165,8 @@ void OverlayFeatureKeys(GameConfiguration& game)
             game.goalReachedBehaviour->goalReachedConfig.boolValue = value.BooleanValue();
     });
     Overlay("DEZ_renovate", [&](const ConfigValue& value) {
-        const auto events = value.text.empty() ? std::vector<std::string>() : FromJsonText<std::vector<std::string>>(value.text);
+        const auto events =
+            value.text.empty() ? std::vector<std::string>() : FromJsonText<std::vector<std::string>>(value.text);
         const auto renovate = dynamic_cast<IRemoteEventList*>(game.renovateProperties.Get().Get());
         if (renovate && !events.empty())
             renovate->UpdateNormalEventsFromRemoteConfig(events);
@@ -174,7 +178,8 @@ void OverlayFeatureKeys(GameConfiguration& game)
 void OverlayIapKeys(GameConfiguration& game)
 {
     const IRemoteConfig& remote = RemoteConfig::Instance();
-    OverlayPositive("DEZ_lives_regeneration_interval", [](int minutes) { ValueAssets::LivesRegenerationMinutes().intValue = minutes; });
+    OverlayPositive("DEZ_lives_regeneration_interval",
+                    [](int minutes) { ValueAssets::LivesRegenerationMinutes().intValue = minutes; });
 
     const auto videos = remote.Deserialize<ReviveRewardedVideoConfig>("DEZ_revive_rewarded_video");
     const auto configured = std::dynamic_pointer_cast<ReviveRewardedVideoConfig>(game.rewardedVideoConfig);
@@ -183,7 +188,8 @@ void OverlayIapKeys(GameConfiguration& game)
 
     Overlay("DEZ_no_ads_products", std::bind_front(OverlayNoAdsProducts, game.noAdsSaleItems));
 
-    if (const auto pace = remote.Deserialize<std::shared_ptr<LiveRequestSystemProperties>>("DEZ_lives_request_config"); pace && *pace && game.liveRequestProperties)
+    if (const auto pace = remote.Deserialize<std::shared_ptr<LiveRequestSystemProperties>>("DEZ_lives_request_config");
+        pace && *pace && game.liveRequestProperties)
     {
         game.liveRequestProperties->HoursTillNextUserRequest = (*pace)->HoursTillNextUserRequest;
         game.liveRequestProperties->RequestLifeTimeHours = (*pace)->RequestLifeTimeHours;

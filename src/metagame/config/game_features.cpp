@@ -26,20 +26,44 @@ Switches& Current()
 
 }
 
-bool BoosterPanelEnabled() { return Current().boosterPanel; }
+bool BoosterPanelEnabled()
+{
+    return Current().boosterPanel;
+}
 
-bool LivesEnabled() { return Current().lives; }
+bool LivesEnabled()
+{
+    return Current().lives;
+}
 
-bool BottomNavigationEnabled() { return Current().bottomNavigation; }
+bool BottomNavigationEnabled()
+{
+    return Current().bottomNavigation;
+}
 
-bool WisdomFeature() { return Current().wisdom; }
+bool WisdomFeature()
+{
+    return Current().wisdom;
+}
 
-void SetBoosterPanelEnabled(bool enabled) { Current().boosterPanel = enabled; }
+void SetBoosterPanelEnabled(bool enabled)
+{
+    Current().boosterPanel = enabled;
+}
 
-void SetLivesEnabled(bool enabled) { Current().lives = enabled; }
+void SetLivesEnabled(bool enabled)
+{
+    Current().lives = enabled;
+}
 
-void SetBottomNavigationEnabled(bool enabled) { Current().bottomNavigation = enabled; }
+void SetBottomNavigationEnabled(bool enabled)
+{
+    Current().bottomNavigation = enabled;
+}
 
-void SetWisdomFeature(bool enabled) { Current().wisdom = enabled; }
+void SetWisdomFeature(bool enabled)
+{
+    Current().wisdom = enabled;
+}
 
 }

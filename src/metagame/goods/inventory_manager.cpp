@@ -3,12 +3,12 @@
 #include "engine/tween/tween.h"
 #include "foundation/logging/debug.h"
 #include "level_hud/tutorial/tutorial_step.h"
-#include "runtime/ordered_map.h"
 #include "metagame/goods/inventory_items_database.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/rewards/reward_asset_reference.h"
 #include "metagame/rewards/reward_view_database.h"
+#include "runtime/ordered_map.h"
 
 #include <algorithm>
 
@@ -68,7 +68,9 @@ Event<Ref<GameInventoryItem>>& InventoryManager::InventoryItemChanged()
     return event;
 }
 
-InventoryManager::InventoryManager(const InventoryItemsDatabase& itemsDatabase, Ref<RewardViewDatabase> rewardViewDatabase) : _rewardViewDatabase(std::move(rewardViewDatabase))
+InventoryManager::InventoryManager(const InventoryItemsDatabase& itemsDatabase,
+                                   Ref<RewardViewDatabase> rewardViewDatabase)
+    : _rewardViewDatabase(std::move(rewardViewDatabase))
 {
     for (const auto& item : itemsDatabase.allInventoryItemsOfCurrentGame)
     {
@@ -216,16 +218,20 @@ std::string InventoryManager::GetAmountForRewardFormattedText(const BaseReward& 
     return ItemOf(id.itemId).GetAmountForRewardFormatted(id.isUnlimited, amount);
 }
 
-Tween InventoryManager::GetAmountForRewardedFormattedAnimation(const BaseReward& reward, Ref<Ui::Label> label, int prevAmount, float duration) const
+Tween InventoryManager::GetAmountForRewardedFormattedAnimation(const BaseReward& reward, Ref<Ui::Label> label,
+                                                               int prevAmount, float duration) const
 {
     const auto& [id, amount] = reward.First();
-    return ItemOf(id.itemId).GetAmountForRewardedFormattedAnimation(id.isUnlimited, std::move(label), amount, prevAmount, duration);
+    return ItemOf(id.itemId).GetAmountForRewardedFormattedAnimation(id.isUnlimited, std::move(label), amount,
+                                                                    prevAmount, duration);
 }
 
-RewardList InventoryManager::GroupItemsInABaseRewardsList(const std::vector<InventoryItemId>& itemIdsToKeep, const RewardList& rewards)
+RewardList InventoryManager::GroupItemsInABaseRewardsList(const std::vector<InventoryItemId>& itemIdsToKeep,
+                                                          const RewardList& rewards)
 {
     RewardList grouped = OneRewardEach(TotalsOf(rewards));
-    std::erase_if(grouped, [&](const BaseReward& reward) { return !IsAmong(itemIdsToKeep, reward.First().itemIdToReward); });
+    std::erase_if(grouped,
+                  [&](const BaseReward& reward) { return !IsAmong(itemIdsToKeep, reward.First().itemIdToReward); });
     return grouped;
 }
 
@@ -234,12 +240,16 @@ RewardList InventoryManager::GroupTwoBaseRewardsLists(const RewardList& listA, c
     return OneRewardEach(TotalsOf(listB, TotalsOf(listA)));
 }
 
-int InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(const InventoryItemId& itemIdToSearch, const RewardList& rewards)
+int InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(const InventoryItemId& itemIdToSearch,
+                                                              const RewardList& rewards)
 {
-    return SumWhere(rewards, [&](const InventoryItemId& id) { return DataManager::Get()->GetConstantItemKey(id.itemId) == itemIdToSearch.itemId; });
+    return SumWhere(rewards, [&](const InventoryItemId& id) {
+        return DataManager::Get()->GetConstantItemKey(id.itemId) == itemIdToSearch.itemId;
+    });
 }
 
-int InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(const std::vector<InventoryItemId>& itemIdsToSearch, const RewardList& rewards)
+int InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(const std::vector<InventoryItemId>& itemIdsToSearch,
+                                                              const RewardList& rewards)
 {
     return SumWhere(rewards, [&](const InventoryItemId& id) { return IsAmong(itemIdsToSearch, id); });
 }

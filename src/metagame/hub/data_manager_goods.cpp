@@ -64,7 +64,8 @@ bool DataManager::RefillLives()
     return true;
 }
 
-void DataManager::PurchaseProduct(std::string productId, std::string origin, std::string storeType, ProductAction onPurchased, ProductAction onFailed)
+void DataManager::PurchaseProduct(std::string productId, std::string origin, std::string storeType,
+                                  ProductAction onPurchased, ProductAction onFailed)
 {
     _purchaseFlow->PurchaseProduct({
         .storeOrigin = std::move(origin),
@@ -105,7 +106,8 @@ void DataManager::UpdateUserInventoryFromReward(const BaseReward& reward, bool u
         if (id.isUnlimited)
             _inventoryManager->AddTimeSpanForUnlimited(item->itemKey, TimeSpan::FromMinutes(amount), true);
         else
-            _inventoryManager->ChangeInventoryItemAmount(item->itemKey, amount, updateCoinsAmountOnUI || item->itemKey != COINS_KEY);
+            _inventoryManager->ChangeInventoryItemAmount(item->itemKey, amount,
+                                                         updateCoinsAmountOnUI || item->itemKey != COINS_KEY);
     }
 }
 
@@ -172,7 +174,8 @@ std::string DataManager::GetAmountForRewardFormattedText(const BaseReward& rewar
     return _inventoryManager->GetAmountForRewardFormattedText(reward);
 }
 
-Tween DataManager::GetAmountForRewardedFormattedAnimation(const BaseReward& reward, Ref<Ui::Label> label, int prevAmount, float duration) const
+Tween DataManager::GetAmountForRewardedFormattedAnimation(const BaseReward& reward, Ref<Ui::Label> label,
+                                                          int prevAmount, float duration) const
 {
     return _inventoryManager->GetAmountForRewardedFormattedAnimation(reward, std::move(label), prevAmount, duration);
 }

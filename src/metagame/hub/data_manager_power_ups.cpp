@@ -1,7 +1,6 @@
 #include "metagame/hub/data_manager.h"
 
 #include "ads/helper/rewarded_video_manager.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/game_inventory_item.h"
 #include "metagame/goods/inventory_manager.h"
@@ -9,6 +8,7 @@
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/timers/time_manager.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {
@@ -31,10 +31,18 @@ struct DataManager::PowerUp
     static const PowerUp Freeze;
 };
 
-const DataManager::PowerUp DataManager::PowerUp::Magnet = {POWERUP1_KEY, StoreOpenOrigin::PowerUp1, &DezAudioManager::PowerUp1, &LevelRuntimeData::UpdatePowerUp1Count, &AGameplayManager::ApplyPowerUp1};
-const DataManager::PowerUp DataManager::PowerUp::Undo = {POWERUP2_KEY, StoreOpenOrigin::PowerUp2, &DezAudioManager::PowerUp2, &LevelRuntimeData::UpdatePowerUp2Count, &AGameplayManager::ApplyPowerUp2};
-const DataManager::PowerUp DataManager::PowerUp::Shuffle = {POWERUP3_KEY, StoreOpenOrigin::PowerUp3, &DezAudioManager::PowerUp3, &LevelRuntimeData::UpdatePowerUp3Count, &AGameplayManager::ApplyPowerUp3};
-const DataManager::PowerUp DataManager::PowerUp::Freeze = {FREEZE_KEY, StoreOpenOrigin::Freeze, nullptr, &LevelRuntimeData::UpdateFreezeCount, &AGameplayManager::ApplyFreezePowerUp};
+const DataManager::PowerUp DataManager::PowerUp::Magnet = {
+    POWERUP1_KEY, StoreOpenOrigin::PowerUp1, &DezAudioManager::PowerUp1, &LevelRuntimeData::UpdatePowerUp1Count,
+    &AGameplayManager::ApplyPowerUp1};
+const DataManager::PowerUp DataManager::PowerUp::Undo = {
+    POWERUP2_KEY, StoreOpenOrigin::PowerUp2, &DezAudioManager::PowerUp2, &LevelRuntimeData::UpdatePowerUp2Count,
+    &AGameplayManager::ApplyPowerUp2};
+const DataManager::PowerUp DataManager::PowerUp::Shuffle = {
+    POWERUP3_KEY, StoreOpenOrigin::PowerUp3, &DezAudioManager::PowerUp3, &LevelRuntimeData::UpdatePowerUp3Count,
+    &AGameplayManager::ApplyPowerUp3};
+const DataManager::PowerUp DataManager::PowerUp::Freeze = {FREEZE_KEY, StoreOpenOrigin::Freeze, nullptr,
+                                                           &LevelRuntimeData::UpdateFreezeCount,
+                                                           &AGameplayManager::ApplyFreezePowerUp};
 
 void DataManager::UsePowerUp1(const Action& onCanConsumePowerUp)
 {

@@ -12,7 +12,8 @@ namespace Tumbletile
 
 using enum GameFlowState;
 
-GameFlowStateMachine::GameFlowStateMachine(MonetizationStrategy monetizationStrategy, std::function<void(GameFlowState)> onGamePlayStateChanged)
+GameFlowStateMachine::GameFlowStateMachine(MonetizationStrategy monetizationStrategy,
+                                           std::function<void(GameFlowState)> onGamePlayStateChanged)
     : _onGamePlayStateChanged(std::move(onGamePlayStateChanged))
 {
     _statesMap = {
@@ -46,7 +47,8 @@ bool GameFlowStateMachine::TransitionToState(GameFlowState newState)
 
     if (std::ranges::find(row->second, _currentState) == row->second.end())
     {
-        const InvalidOperationException error(Format("Transition requested from {0} to {1} which is not allowed {2}", _currentState, newState, Join("\n", StackTrace())));
+        const InvalidOperationException error(Format("Transition requested from {0} to {1} which is not allowed {2}",
+                                                     _currentState, newState, Join("\n", StackTrace())));
         Debug::LogHandledException(HandledException(error, typeid(*this)));
         return false;
     }

@@ -47,14 +47,16 @@ void SendStart(DataManager& hub, const LevelRuntimeData& level, std::optional<An
     Analytics::SendLevelStartEvent(level, start);
 }
 
-void SendEnd(DataManager& hub, const LevelRuntimeData& level, const std::string& endReason, const std::optional<Analytics::LivesAndBoosters>& goods)
+void SendEnd(DataManager& hub, const LevelRuntimeData& level, const std::string& endReason,
+             const std::optional<Analytics::LivesAndBoosters>& goods)
 {
     const auto amountOf = [&](const char* key) { return hub.GetInventoryAmountOf(key); };
     const Analytics::LevelEnd end = {
         .attemptNumber = hub.GetLevelAttemptData().AttemptNumber(),
         .endReason = endReason,
         .coinsRemaining = amountOf(COINS_KEY),
-        .powerUpsRemaining = {amountOf(POWERUP1_KEY), amountOf(POWERUP2_KEY), amountOf(POWERUP3_KEY), amountOf(FREEZE_KEY)},
+        .powerUpsRemaining = {amountOf(POWERUP1_KEY), amountOf(POWERUP2_KEY), amountOf(POWERUP3_KEY),
+                              amountOf(FREEZE_KEY)},
         .livesAndBoosters = goods,
         .extraParameters = AGameplayManager::Get()->GetLevelEndExtraParameters(),
     };
@@ -84,7 +86,8 @@ void SendLevelEndAnalyticEvent(DataManager& hub, const std::string& endReason)
 
     EventManager::Instance().EmitGameRoundFinished(DefaultMode, level->stars);
     EventManager::Instance().EmitGameEnded();
-    DEZAnalyticsController::SendEvent([owner = Ref(&hub), level, endReason, goods] { SendEnd(*owner, *level, endReason, goods); });
+    DEZAnalyticsController::SendEvent(
+        [owner = Ref(&hub), level, endReason, goods] { SendEnd(*owner, *level, endReason, goods); });
 }
 
 }

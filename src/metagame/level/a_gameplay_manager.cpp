@@ -27,7 +27,8 @@ void SendWithLevel(std::function<void(int levelIndex, int refLevelIndex)> send)
 
 int AGameplayManager::GetExtraTimeToAddForReviveUsingRewarded() const
 {
-    return LevelIsAboveCompletionThreshold() ? _extraTimeForReviveAboveLevelCompletionThreshold : _extraTimeForReviveBelowLevelCompletionThreshold;
+    return LevelIsAboveCompletionThreshold() ? _extraTimeForReviveAboveLevelCompletionThreshold
+                                             : _extraTimeForReviveBelowLevelCompletionThreshold;
 }
 
 int AGameplayManager::CalculateStars(const LevelRuntimeData& currentLevelRuntimeData) const

@@ -31,16 +31,21 @@ public:
 private:
     void Relay() const
     {
-        _updateTimer(_timer.TimeRemaining(), _timer.Frozen(), _timer.FrozenCurrentDuration(), TimeManager::FrozenMaxDuration);
+        _updateTimer(_timer.TimeRemaining(), _timer.Frozen(), _timer.FrozenCurrentDuration(),
+                     TimeManager::FrozenMaxDuration);
     }
 
     TimeManager& _timer;
     UpdateTimer _updateTimer;
 };
 
-LevelRuntimeData::LevelRuntimeData(int globalLevelIndex, LevelRuntimeInformation levelRuntimeInformation, TimeManager& timeManager,
-                     const TimeCalculator& timeRemainingCalculator, const CollectablesProvider& getCollectablesForLevel, UpdateTimer updateTimer)
-    : globalLevelIndex(globalLevelIndex), _levelRuntimeInformation(std::move(levelRuntimeInformation)), _timeManager(&timeManager), _lists(std::make_shared<Lists>())
+LevelRuntimeData::LevelRuntimeData(int globalLevelIndex, LevelRuntimeInformation levelRuntimeInformation,
+                                   TimeManager& timeManager, const TimeCalculator& timeRemainingCalculator,
+                                   const CollectablesProvider& getCollectablesForLevel, UpdateTimer updateTimer)
+    : globalLevelIndex(globalLevelIndex),
+      _levelRuntimeInformation(std::move(levelRuntimeInformation)),
+      _timeManager(&timeManager),
+      _lists(std::make_shared<Lists>())
 {
     adjustedLevelTime = timeRemainingCalculator(LevelDefaultLevelTimeDuration());
     timeManager.ResetTimer(adjustedLevelTime);
@@ -123,7 +128,8 @@ int LevelRuntimeData::GetCollectedCollectableAmount(const CollectableData& colle
     if (const CollectableData* entry = FindCollectable(collectableData))
         return entry->AmountCollected();
 
-    const Exception error("Requested to get a collectable that is not in the list of the current runnning collectibles in Level");
+    const Exception error(
+        "Requested to get a collectable that is not in the list of the current runnning collectibles in Level");
     Debug::LogHandledException(HandledException(error, typeid(*this)));
     return 0;
 }
@@ -144,13 +150,15 @@ void LevelRuntimeData::OnCollectCollectable(const CollectableData& collectableDa
     if (CollectableData* entry = FindCollectable(collectableData))
         entry->CollectAmount(amount);
     else
-        Debug::LogException(Exception(Format("OnCollectCollectable: {0}, amount: {1}", collectableData.Name(), amount)));
+        Debug::LogException(
+            Exception(Format("OnCollectCollectable: {0}, amount: {1}", collectableData.Name(), amount)));
 }
 
 CollectableData* LevelRuntimeData::FindCollectable(const CollectableData& collectableData) const
 {
     const auto found = std::ranges::find_if(_lists->collectables, [&](const CollectableData& entry) {
-        return entry.IsSameCollectable(collectableData.GetCollectableDefinition()) && entry.IconVariationIndex == collectableData.IconVariationIndex;
+        return entry.IsSameCollectable(collectableData.GetCollectableDefinition()) &&
+               entry.IconVariationIndex == collectableData.IconVariationIndex;
     });
     return found == _lists->collectables.end() ? nullptr : &*found;
 }

@@ -7,7 +7,8 @@ namespace Tumbletile
 
 std::string LevelRuntimeInformation::ToString() const
 {
-    return Format("IndexInProgression: {0}, IsEndless: {1}, Hashcode: {2}, timeDuration: {3}", indexInProgression, isEndless, hashcode, defaultLevelTimeDuration);
+    return Format("IndexInProgression: {0}, IsEndless: {1}, Hashcode: {2}, timeDuration: {3}", indexInProgression,
+                  isEndless, hashcode, defaultLevelTimeDuration);
 }
 
 }

@@ -1,8 +1,8 @@
 #include "metagame/popups/popup_manager.h"
 
 #include "engine/scene/waits.h"
-#include "runtime/uncaught.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "runtime/uncaught.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "metagame/progression/level_attempt_data.h"
 
-#include "runtime/json_record.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {

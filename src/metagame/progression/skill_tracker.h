@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/task.h"
 #include "metagame/progression/data_persistable.h"
 #include "metagame/progression/level_data_for_skill.h"
+#include "runtime/task.h"
 
 #include <vector>
 

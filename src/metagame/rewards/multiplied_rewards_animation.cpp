@@ -37,7 +37,8 @@ Ref<MultipliedRewardsAnimation> BuildMultipliedRewardsAnimation(Ui::Node parent)
 {
     auto root = parent.Child("Multiplier");
     auto sparkles = Kit::Sparkles(root);
-    auto label = Kit::Label(root, "", {.size = 110, .color = Kit::Palette::Sunlight}).Size(260, 130).At(Ui::Anchor::Center);
+    auto label =
+        Kit::Label(root, "", {.size = 110, .color = Kit::Palette::Sunlight}).Size(260, 130).At(Ui::Anchor::Center);
     return root.Add<MultipliedRewardsAnimation>({.multipliedText = label, .particles = sparkles});
 }
 

@@ -32,7 +32,8 @@ const RewardAmountString& RewardAmountString::Named(std::string_view className)
     throw ArgumentException(Format("There is no amount string named {0}", className));
 }
 
-Tween RewardAmountString::UpdateRewardStringAnimation(Ref<Ui::Label> label, int prevAmount, int newAmount, float duration) const
+Tween RewardAmountString::UpdateRewardStringAnimation(Ref<Ui::Label> label, int prevAmount, int newAmount,
+                                                      float duration) const
 {
     const auto write = [this, label](int amount) { label->SetText(RewardString(amount)); };
     return Tweens::Value(label, prevAmount, newAmount, duration, write).SetEase(Ease::Linear).Pause();
@@ -59,7 +60,8 @@ std::string UnlimitedRewardString::RewardString(int amount) const
     return text;
 }
 
-Tween UnlimitedRewardString::UpdateRewardStringAnimation(Ref<Ui::Label> label, int prevAmount, int newAmount, float duration) const
+Tween UnlimitedRewardString::UpdateRewardStringAnimation(Ref<Ui::Label> label, int prevAmount, int newAmount,
+                                                         float duration) const
 {
     const Vector3 scale = label->Owner()->LocalScale();
     const float half = duration * 0.5f;

@@ -2,8 +2,8 @@
 
 #include "challenges/weekly/weekly_challenge_week_loader.h"
 #include "engine/render/sprite_json.h"
-#include "runtime/json_record.h"
 #include "metagame/rewards/reward_view_template.h"
+#include "runtime/json_record.h"
 
 namespace Tumbletile
 {

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/hub/data_manager.h"
+#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/rewards/reward_view_label_adapter.h"
 
 namespace Tumbletile
@@ -49,7 +49,8 @@ Task<> RewardView::ShowWhenIconsAreReady(BaseReward reward)
     AdaptLabels();
 }
 
-Sequence RewardView::MultiplyAmountWithAnimation(const BaseReward& reward, int multiplier, float duration, bool showMultiplyTextAnimation)
+Sequence RewardView::MultiplyAmountWithAnimation(const BaseReward& reward, int multiplier, float duration,
+                                                 bool showMultiplyTextAnimation)
 {
     const auto& [id, amount] = reward.First();
     const auto sequence = Sequence::Create(this).Pause();
@@ -62,7 +63,8 @@ Sequence RewardView::MultiplyAmountWithAnimation(const BaseReward& reward, int m
             .AppendInterval(PauseBeforeCountingSeconds);
     }
     const auto multiplied = BaseReward::Of(id, amount * multiplier);
-    return sequence.Append(DataManager::Get()->GetAmountForRewardedFormattedAnimation(multiplied, _wiring.itemAmount, amount, duration));
+    return sequence.Append(
+        DataManager::Get()->GetAmountForRewardedFormattedAnimation(multiplied, _wiring.itemAmount, amount, duration));
 }
 
 void RewardView::AdaptLabels()

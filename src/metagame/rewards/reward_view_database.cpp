@@ -42,7 +42,8 @@ const RewardAssetReference& RewardViewDatabase::GetRewardTemplateFor(const std::
 
 void RewardViewDatabase::Fields(JsonFields& field)
 {
-    TypedEntry<RewardAssetReference, DoubleWeeklyTokenRewardAssetReference>::List(field, "m_RewardTemplates", rewardTemplates);
+    TypedEntry<RewardAssetReference, DoubleWeeklyTokenRewardAssetReference>::List(field, "m_RewardTemplates",
+                                                                                  rewardTemplates);
 }
 
 }

@@ -1,8 +1,8 @@
 #include "metagame/rewards/reward_view_template.h"
 
 #include "kit/labels.h"
-#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/hub/data_manager.h"
+#include "metagame/rewards/multiplied_rewards_animation.h"
 #include "metagame/rewards/reward_view_label_adapter.h"
 
 namespace Tumbletile
@@ -45,7 +45,10 @@ Ref<RewardView> BuildRewardView(Ui::Node parent)
 Ref<RewardView> BuildUnlimitedRewardView(Ui::Node parent)
 {
     auto [view, labels] = BuildParts(parent);
-    Kit::Label(labels, "∞", {.size = 84, .wrap = false}).Named("Unlimited").Size(96, 110).At(Ui::Anchor::TopRight, {8, 24});
+    Kit::Label(labels, "∞", {.size = 84, .wrap = false})
+        .Named("Unlimited")
+        .Size(96, 110)
+        .At(Ui::Anchor::TopRight, {8, 24});
     return view;
 }
 

@@ -32,8 +32,10 @@ int GetUnlockLevel(const std::string& itemId)
 void FooGameplayManager::OnStart()
 {
     using namespace ConstantsDEZ;
-    const auto setup = [](FooPowerUpButton& button, const char* key, void (DataManager::*use)(const DataManager::Action&)) {
-        button.Setup(GameInventoryItem::WithKey(key), GetUnlockLevel, [use] { std::invoke(use, *DataManager::Get(), nullptr); });
+    const auto setup = [](FooPowerUpButton& button, const char* key,
+                          void (DataManager::*use)(const DataManager::Action&)) {
+        button.Setup(GameInventoryItem::WithKey(key), GetUnlockLevel,
+                     [use] { std::invoke(use, *DataManager::Get(), nullptr); });
     };
     setup(*_wiring.btnPowerUp1, POWERUP1_KEY, &DataManager::UsePowerUp1);
     setup(*_wiring.btnPowerUp2, POWERUP2_KEY, &DataManager::UsePowerUp2);
@@ -46,7 +48,8 @@ void FooGameplayManager::OnStart()
     _wiring.btnPause->OnClick.Add(DataManager::Get(), &DataManager::PauseGame);
 }
 
-void FooGameplayManager::OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool, bool, bool, std::function<void()> onAnimationFinishedAndGameCanStart)
+void FooGameplayManager::OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool, bool, bool,
+                                   std::function<void()> onAnimationFinishedAndGameCanStart)
 {
     OnCoinsChanged(DataManager::Get()->GetInventoryAmountOf(ConstantsDEZ::COINS_KEY));
     for (const auto& button : {_wiring.btnPowerUp1, _wiring.btnPowerUp2, _wiring.btnPowerUp3, _wiring.btnFreeze})
@@ -71,11 +74,13 @@ void FooGameplayManager::CloseLevel()
     SetupCollectables({});
 }
 
-void FooGameplayManager::UpdateTimer(float timeRemaining, bool isFrozen, float frozenCurrentDuration, int frozenMaxDuration)
+void FooGameplayManager::UpdateTimer(float timeRemaining, bool isFrozen, float frozenCurrentDuration,
+                                     int frozenMaxDuration)
 {
     _wiring.txtTimeRemaining->SetText(TimeManager::GetTimeFormatFromSeconds(timeRemaining));
     _wiring.timeFrozenParent->SetActive(isFrozen);
-    _wiring.txtFrozenRemaining->SetText(Format("frozen for {0}", static_cast<float>(frozenMaxDuration) - frozenCurrentDuration));
+    _wiring.txtFrozenRemaining->SetText(
+        Format("frozen for {0}", static_cast<float>(frozenMaxDuration) - frozenCurrentDuration));
 }
 
 void FooGameplayManager::OnCoinsChanged(int amount)

@@ -42,9 +42,11 @@ public:
 
     explicit FooGameplayManager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
-    void OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool isRestart, bool booster1Active, bool booster2Active, std::function<void()> onAnimationFinishedAndGameCanStart) override;
+    void OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool isRestart, bool booster1Active,
+                   bool booster2Active, std::function<void()> onAnimationFinishedAndGameCanStart) override;
     void OnTimerRunsOut() override {}
-    void Revive(bool usingCoins, int timeRunsOutRevivesUsed, LoseType type, std::function<void()> onReviveVisualyCompleted) override;
+    void Revive(bool usingCoins, int timeRunsOutRevivesUsed, LoseType type,
+                std::function<void()> onReviveVisualyCompleted) override;
     void CloseLevel() override;
     void UpdateTimer(float timeRemaining, bool isFrozen, float frozenCurrentDuration, int frozenMaxDuration) override;
 

@@ -8,13 +8,13 @@
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"
 #include "foundation/logging/debug.h"
-#include "scenes/scene_names.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/startup/ad_unit_availability_controller.h"
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
+#include "scenes/scene_names.h"
 
 namespace Tumbletile
 {
@@ -70,7 +70,8 @@ void DuriRadiDurozavController::OnApplicationFocus(bool hasFocus)
         AppTime::Get()->RefreshOnlineTimeOnAppFocus();
 }
 
-void DuriRadiDurozavController::GoToHomeScene(Ref<Ui::Canvas> splashscreenParent, Ref<IProgressBarHolder> progressBarHolder)
+void DuriRadiDurozavController::GoToHomeScene(Ref<Ui::Canvas> splashscreenParent,
+                                              Ref<IProgressBarHolder> progressBarHolder)
 {
     LogLine("Going to home scene");
     _splashscreenParent = std::move(splashscreenParent);

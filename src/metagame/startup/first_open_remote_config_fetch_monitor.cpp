@@ -46,7 +46,8 @@ Task<> WaitForRemoteConfigFetched()
     IRemoteConfig& remote = RemoteConfig::Instance();
     LogLine(Format("WaitForRemoteConfigFetched RemoteConfig Status: {0}", remote.Status()));
     co_await remote.IsReadyAsync();
-    LogLine(Format("WaitForRemoteConfigFetched RemoteConfig Status after defaults: {0}, ATT is answered: {1}", remote.Status(), IsTrackingAnswered()));
+    LogLine(Format("WaitForRemoteConfigFetched RemoteConfig Status after defaults: {0}, ATT is answered: {1}",
+                   remote.Status(), IsTrackingAnswered()));
     if (remote.HasFetchEnded())
     {
         canProceedToGameplayLocal = true;

@@ -8,7 +8,8 @@
 namespace Tumbletile
 {
 
-void TimelineRequestView::Initialise(LiveRequest request, const Template<TimelineRequestEventMarkerWidget>& markerTemplate,
+void TimelineRequestView::Initialise(LiveRequest request,
+                                     const Template<TimelineRequestEventMarkerWidget>& markerTemplate,
                                      const Ref<SceneObject>& markersParent)
 {
     _request = std::move(request);

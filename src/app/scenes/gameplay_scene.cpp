@@ -1,9 +1,11 @@
 #include "app/scenes/game_scenes.h"
+#include "debug/test_device/test_device.h"
 #include "engine/assets/asset_link.h"
 #include "engine/assets/json_asset.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "foundation/events/base_events_manager.h"
 #include "foundation/events/game_event_listener.h"
 #include "foundation/utilities/object_pooler.h"
@@ -15,6 +17,8 @@
 #include "tile_match/board/bottom_bar_manager.h"
 #include "tile_match/board/bottom_bar_template.h"
 #include "tile_match/board/layered/layer_view.h"
+#include "tile_match/board/screen/canvas_match_width_height.h"
+#include "tile_match/board/screen/safe_area_adjuster.h"
 #include "tile_match/board/tile_view_selector.h"
 #include "tile_match/gameplay/clear_effects.h"
 #include "tile_match/gameplay/freeze_power_up_animation.h"
@@ -107,17 +111,33 @@ Ref<LevelManager> BuildLevelManager(const Ref<SceneObject>& board, const LevelHu
     });
 }
 
+/// A test device's free shuffle. A player's shuffle is the power-up, which is paid for.
+Ref<Ui::Button> BuildShuffleAllButton(const Ui::Node& layout)
+{
+    if (!TestDevice::Instance().IsEnabled())
+        return {};
+    // The pile's own area follows the HUDs, which keep clear of a notch already.
+    const Ui::Node frame = layout.Child("DebugControls").With<SafeAreaAdjuster>();
+    const Ui::Node button = Kit::Plain::Button(frame, "ShuffleAllButton", "Shuffle all")
+                                .At(Ui::Anchor::Left, {16, 0})
+                                .Pivot(Ui::Anchor::Left)
+                                .Size(220, 72);
+    return button.Get<Ui::Button>();
+}
+
 void BuildPile(const Ref<SceneObject>& board, const Ref<Camera>& camera, const LevelHud& hud)
 {
     const auto pile = SceneObject::Create("Pile", board);
     const auto pool = SceneObject::Create("TilePool", pile);
     pool->SetActive(false);
     const auto rings = Assets::Load<TripleMatchRaycastLogic::Wiring>("config/tile_match/ray_rings.json");
+    const Ui::Node layout = Kit::Canvas("GameplayLayout", Kit::Layer::Hud).With<CanvasMatchWidthHeight>();
 
     pile->Add<TripleMatchGameManager>({
         .tileViewTemplate = TripleMatch2D::BuildTileView,
         .mainCamera = camera,
-        .gameplayArea = Kit::Canvas("GameplayLayout", Kit::Layer::Hud).Child("GameplayArea"),
+        .gameplayArea = layout.Child("GameplayArea"),
+        .shuffleAllButton = BuildShuffleAllButton(layout),
         .gameplaySafeArea = hud.bottomHud->Owner()->GetInParent<SafeArea>(),
         .tilesRoot = SceneObject::Create("Tiles", pile),
         .tilesPoolParent = pool,

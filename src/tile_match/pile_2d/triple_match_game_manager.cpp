@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/waits.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/events/base_events_manager.h"
@@ -68,6 +69,8 @@ void TripleMatchGameManager::OnAwake()
 {
     _wiring.raycastLogic->SetFewRaysConfig();
     _wiring.tutorialSequences->Setup(&_inputTileSystem);
+    if (_wiring.shuffleAllButton)
+        _wiring.shuffleAllButton->OnClick.Add(this, &TripleMatchGameManager::ShuffleAll);
     _tilesPool.emplace(YetAnotherObjectPooler<TileView>::PoolItem{_wiring.tileViewTemplate, PooledTiles, true},
                        _wiring.tilesPoolParent, true);
 }

@@ -25,6 +25,7 @@ struct LevelData;
 
 namespace Ui
 {
+class Button;
 class RectTransform;
 }
 
@@ -51,6 +52,8 @@ public:
         Ref<Camera> mainCamera;
         /// On an overlay canvas. It is fitted between the two HUDs.
         Ref<Ui::RectTransform> gameplayArea;
+        /// Optional: a click shuffles the pile for free. Only test devices have one.
+        Ref<Ui::Button> shuffleAllButton;
         Ref<SafeArea> gameplaySafeArea;
         Ref<SceneObject> tilesRoot;
         Ref<SceneObject> tilesPoolParent;

@@ -1,6 +1,7 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
@@ -190,6 +191,39 @@ TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)
     RunSeconds(3);
     EXPECT_TRUE(Pile().Tiles().empty());
     EXPECT_EQ(TilesInBar(), 0);
+}
+
+TEST_F(GameplayTest, OnlyATestDeviceHasAButtonThatShufflesThePileForFree)
+{
+    const auto places = [] {
+        std::vector<Vector2> places;
+        for (const Tile& tile : OnBoard())
+            places.push_back(tile->GetPosition().XY());
+        return places;
+    };
+    DataFolder::Write("device.json", R"({"test_device": true})");
+    OpenLevel(100);
+    const std::vector<Vector2> before = places();
+
+    Tap("ShuffleAllButton");
+    EXPECT_FALSE(isInputOn);
+    RunSeconds(1.5);
+
+    const std::vector<Vector2> after = places();
+    EXPECT_EQ(TilesInBar(), 0);
+    ASSERT_EQ(after.size(), before.size());
+    std::size_t moved = 0;
+    for (std::size_t index = 0; index < after.size(); ++index)
+        moved += after[index] != before[index];
+    EXPECT_GT(moved, after.size() * 9 / 10);
+    EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(GameplayTest, APlayersDeviceHasNoFreeShuffle)
+{
+    OpenLevel(100);
+    EXPECT_FALSE(Shows("ShuffleAllButton"));
+    EXPECT_FALSE(Shows("DebugControls"));
 }
 
 TEST_F(GameplayTest, ThePileStaysWithinReachWhenTheWindowChangesShape)

@@ -1,10 +1,14 @@
 #include "home_test.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/page_snapper.h"
 #include "kit/kit.h"
+#include "platform/localization/localized_rich_text.h"
+#include "runtime/format.h"
 #include "scenes/footer/footer_controller.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/play_button/a_play_button.h"
+#include "scenes/play_button/play_button_text.h"
 
 namespace Tumbletile
 {
@@ -45,6 +49,12 @@ protected:
     }
 
     static int CurrentPage() { return Home().Owner()->GetInChildren<Ui::PageSnapper>()->CurrentPage(); }
+
+    /// The label of the home screen's play button.
+    static const Ui::Label& PlayButtonCaption()
+    {
+        return *Home().Owner()->GetInChildren<PlayButtonText>()->Owner()->Get<Ui::Label>();
+    }
 };
 
 TEST_F(HomeScreenTest, TheOpeningSequenceRunsOnceAtATimeWithTheInputOff)
@@ -109,7 +119,21 @@ TEST_F(HomeScreenTest, ThePlayButtonFollowsTheLevel)
     Until("Level 4");
     Hub().DebugSetGlobalLevelIndex(5);
     Home().UpdateViewsWithLevelInformation();
-    Until("Level 5");
+    EXPECT_EQ(PlayButtonCaption().Text(), "Level 5");
+}
+
+TEST_F(HomeScreenTest, ThePlayButtonsFallbackTextFollowsTheLevelToo)
+{
+    LaunchAtHome(4);
+    // As in a language that lacks the caption: the button falls back on its template's text.
+    PlayButtonCaption().Owner()->Get<LocalizedRichText>()->SetLocalizationKey("dez_play_button_untranslated");
+    EXPECT_EQ(PlayButtonCaption().Text(), "Level 4");
+    for (const int level : {5, 6, 12})
+    {
+        Hub().DebugSetGlobalLevelIndex(level);
+        Home().UpdateViewsWithLevelInformation();
+        EXPECT_EQ(PlayButtonCaption().Text(), Format("Level {0}", level));
+    }
 }
 
 TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)

@@ -126,7 +126,8 @@ void BottomHud::FitButtonRowToDevice()
         inset = static_cast<int>(factor * TabletPadding);
         row->SetSpacing(row->Spacing() * factor);
         if (!DeviceNotchUtility::HasBottomNotch())
-            _parts.container->SetAnchoredPosition(_parts.container->AnchoredPosition() + Vector2(0, MiniIpadBottomHudOffset));
+            _parts.container->SetAnchoredPosition(_parts.container->AnchoredPosition() +
+                                                  Vector2(0, MiniIpadBottomHudOffset));
     }
     Ui::Insets padding = row->Padding();
     padding.left = padding.right = static_cast<float>(inset);
@@ -343,7 +344,8 @@ std::function<void()> BottomHud::ShuffleCooldown() const
     return [button = _parts.shuffleButton] { button->StartCooldown(); };
 }
 
-RewardedPowerUpRequest BottomHud::VideoRequest(std::string placement, bool videoIsLoaded, std::function<void()> afterReward)
+RewardedPowerUpRequest BottomHud::VideoRequest(std::string placement, bool videoIsLoaded,
+                                               std::function<void()> afterReward)
 {
     const Ref<BottomHud> hud = this;
     const auto reward = [hud, afterReward] {

@@ -13,7 +13,8 @@ void KrlAudio::OnCreate()
 {
     _soundsConfig = GameConfiguration::Get().soundsConfiguration.As<KRLSoundsConfiguration>();
     if (!_soundsConfig)
-        Debug::LogError("Sounds config is not the correct one in GameConfiguration. Gameplay sounds will not be played.");
+        Debug::LogError(
+            "Sounds config is not the correct one in GameConfiguration. Gameplay sounds will not be played.");
 }
 
 void KrlAudio::TileSelected() const

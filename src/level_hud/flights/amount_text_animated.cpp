@@ -29,7 +29,9 @@ void AmountTextAnimated::Animate(int amount, Vector3 startPosition)
 Ref<AmountTextAnimated> BuildAmountText(Ui::Node parent)
 {
     const auto label = Kit::Title(parent, "", Tone::Gold, 84).Named("EarnedAmount").Size(480, 120);
-    return label.At(Ui::Anchor::Center).Hidden().Add<AmountTextAnimated>({.canvasGroup = label, .textComponent = label});
+    return label.At(Ui::Anchor::Center)
+        .Hidden()
+        .Add<AmountTextAnimated>({.canvasGroup = label, .textComponent = label});
 }
 
 }

@@ -38,14 +38,16 @@ void PlayStartSound(bool shortSound)
 
 }
 
-void CoinsAnimationController::AddAnimationOrigin(RewardsScreenOrigin screenOrigin, Ref<CoinsTargetAnimation> targetAnimation)
+void CoinsAnimationController::AddAnimationOrigin(RewardsScreenOrigin screenOrigin,
+                                                  Ref<CoinsTargetAnimation> targetAnimation)
 {
     if (!_animationReferences.emplace(screenOrigin, std::move(targetAnimation)).second)
         throw ArgumentException("The screen has a coin target already.");
 }
 
-Task<> CoinsAnimationController::AnimateCoinsEarned(RewardsScreenOrigin screenOrigin, Vector3 startPosition, int coinsAmount,
-                                                    Action onFirstCoinReachTarget, Action onComplete, bool shortSound)
+Task<> CoinsAnimationController::AnimateCoinsEarned(RewardsScreenOrigin screenOrigin, Vector3 startPosition,
+                                                    int coinsAmount, Action onFirstCoinReachTarget, Action onComplete,
+                                                    bool shortSound)
 {
     if (!_animationReferences.contains(screenOrigin))
     {

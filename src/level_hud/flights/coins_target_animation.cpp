@@ -10,7 +10,9 @@ namespace Tumbletile
 
 Ref<CoinsTargetAnimation> BuildCoinsTargetAnimation(Ui::Node coinIcon)
 {
-    const auto point = [&](Vector2 offset) { return coinIcon.Child("CoinPath").Size(0).At(Ui::Anchor::Center, offset); };
+    const auto point = [&](Vector2 offset) {
+        return coinIcon.Child("CoinPath").Size(0).At(Ui::Anchor::Center, offset);
+    };
     const auto animator = coinIcon.Add<Animator>();
     animator->AddClip(AnimationClip(CoinsAnimationController::OnAddCoinAnimTrigger)
                           .Scale(coinIcon, {{0, 1}, {0.08f, 1.3f}, {0.2f, 1}})

@@ -7,8 +7,8 @@
 namespace Tumbletile
 {
 
-Sequence MovingCoinView::SetupSequence(Vector3 startPosition, std::vector<Vector3> path, std::function<void()> onArrival,
-                                       int playSoundOnArrivalIndex)
+Sequence MovingCoinView::SetupSequence(Vector3 startPosition, std::vector<Vector3> path,
+                                       std::function<void()> onArrival, int playSoundOnArrivalIndex)
 {
     const auto coin = Owner();
     const auto appear = [coin] {

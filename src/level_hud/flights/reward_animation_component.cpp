@@ -7,11 +7,15 @@
 namespace Tumbletile
 {
 
-Task<> RewardAnimationComponent::Appear(const AnimationTimingProperties& appearProperties, const Template<SceneObject>& particles)
+Task<> RewardAnimationComponent::Appear(const AnimationTimingProperties& appearProperties,
+                                        const Template<SceneObject>& particles)
 {
     Owner()->SetLocalScale(0);
     Instantiate(particles, Owner())->SetAsFirstSibling();
-    return Tweens::Scale(Owner(), 1.35f, appearProperties.duration).SetEase(appearProperties.ease).SetDelay(0.1f).AsTask();
+    return Tweens::Scale(Owner(), 1.35f, appearProperties.duration)
+        .SetEase(appearProperties.ease)
+        .SetDelay(0.1f)
+        .AsTask();
 }
 
 Task<> RewardAnimationComponent::Move(const Flight& flight)
@@ -26,7 +30,8 @@ Task<> RewardAnimationComponent::Move(const Flight& flight)
                           .Append(Tweens::MoveY(icon, icon->Position().y + hop, up.duration).SetEase(up.ease))
                           .Append(Tweens::MoveY(icon, flight.destination.y, down.duration).SetEase(down.ease));
     if (flight.fadeOut)
-        legs.Insert(up.duration + down.duration / 2, Tweens::Fade(icon->GetOrAdd<Ui::CanvasGroup>(), 0, down.duration / 2));
+        legs.Insert(up.duration + down.duration / 2,
+                    Tweens::Fade(icon->GetOrAdd<Ui::CanvasGroup>(), 0, down.duration / 2));
     if (flight.onCloseToEnd)
         legs.InsertCallback(CloseToEnd * (up.duration + down.duration), flight.onCloseToEnd);
     legs.OnComplete([icon, sound = flight.indexForAudioToPlay] {

@@ -35,7 +35,8 @@ Task<> DelayMilliseconds(int milliseconds)
 
 }
 
-void RewardsAnimationController::AddAnimationTarget(Ref<SceneObject> destination, Ref<RewardsTargetAnimation> targetAnimation)
+void RewardsAnimationController::AddAnimationTarget(Ref<SceneObject> destination,
+                                                    Ref<RewardsTargetAnimation> targetAnimation)
 {
     _animationReferences.Add(std::move(destination), std::move(targetAnimation));
 }
@@ -129,7 +130,8 @@ Ref<RewardsAnimationController> BuildRewardsAnimationController(Ui::Node canvas)
         .moveUpTimings = {0.3f, Ease::OutQuad},
         .moveDownTimings = {0.35f, Ease::InCubic},
         .finalParticles = {landing(16, 200), landing(26, 280), landing(40, 380)},
-        .debugRewards = {BaseReward::Counted(ConstantsDEZ::POWERUP1_KEY, 1), BaseReward::Counted(ConstantsDEZ::FREEZE_KEY, 2),
+        .debugRewards = {BaseReward::Counted(ConstantsDEZ::POWERUP1_KEY, 1),
+                         BaseReward::Counted(ConstantsDEZ::FREEZE_KEY, 2),
                          BaseReward::Unlimited(ConstantsDEZ::BOOSTER1_KEY, 15)},
     });
 }

@@ -19,7 +19,8 @@ void LookingForRewardedPanel::OnCreate()
         button->OnClick.Add(this, [this] { DisablePanel({}); });
 }
 
-void LookingForRewardedPanel::ShowLookingForRewardedVideoPopup(Callback showRewardedVideoAction, Callback resumeLevelTimerAction)
+void LookingForRewardedPanel::ShowLookingForRewardedVideoPopup(Callback showRewardedVideoAction,
+                                                               Callback resumeLevelTimerAction)
 {
     _showRewardedVideoAction = std::move(showRewardedVideoAction);
     _resumeLevelTimerAction = std::move(resumeLevelTimerAction);

@@ -35,7 +35,8 @@ void PausePanel::Show(const std::shared_ptr<LevelRuntimeData>& levelData, Callba
 void PausePanel::ConnectButtons()
 {
     DisconnectButtons();
-    for (const auto& button : {_parts.resumeGameButton, _parts.pauseCloseButton, _parts.quitCloseButton, _parts.stayButton})
+    for (const auto& button :
+         {_parts.resumeGameButton, _parts.pauseCloseButton, _parts.quitCloseButton, _parts.stayButton})
         button->OnClick.Add(this, &PausePanel::Continue);
     _parts.settingsButton->OnClick.Add(this, &PausePanel::OpenSettings);
     _parts.quitButton->OnClick.Add(this, &PausePanel::Quit);

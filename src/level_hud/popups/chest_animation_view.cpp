@@ -31,7 +31,8 @@ void ChestAnimationView::OpenChest(const RewardOfferInfo& rewardOfferInfo, std::
 {
     _opening.Stop();
     Reset();
-    const std::array counts = {rewardOfferInfo.undoOfferCount, rewardOfferInfo.hintOfferCount, rewardOfferInfo.shuffleOfferCount};
+    const std::array counts = {rewardOfferInfo.undoOfferCount, rewardOfferInfo.hintOfferCount,
+                               rewardOfferInfo.shuffleOfferCount};
     std::vector<Holder> offered;
     for (std::size_t i = 0; i < counts.size(); ++i)
     {
@@ -41,10 +42,12 @@ void ChestAnimationView::OpenChest(const RewardOfferInfo& rewardOfferInfo, std::
         if (counts[i] > 0)
             offered.push_back(holder);
     }
-    _opening = StartRoutine(Open(offered, ChestAnimationNames.at(rewardOfferInfo.chestIndex), std::move(onFinishAction)));
+    _opening =
+        StartRoutine(Open(offered, ChestAnimationNames.at(rewardOfferInfo.chestIndex), std::move(onFinishAction)));
 }
 
-Task<> ChestAnimationView::Open(std::vector<Holder> offered, std::string animation, std::function<void()> onFinishAction)
+Task<> ChestAnimationView::Open(std::vector<Holder> offered, std::string animation,
+                                std::function<void()> onFinishAction)
 {
     constexpr float RowRises = 0.4f;
     _parts.parentLayoutGroup->SetEnabled(true);
@@ -84,7 +87,8 @@ void ChestAnimationView::ThrowDown(const Holder& holder, float time) const
     };
     _sequence.Insert(time, Tweens::Value(object, 0.0f, -Drop, Duration, follow).SetEase(Ease::InOutQuart))
         .Insert(time, Tweens::Fade(object->Get<Ui::CanvasGroup>(), 0, Duration).SetEase(Ease::InOutQuart))
-        .InsertCallback(time + 0.5f, [key = holder.itemKey] { GameInventoryItem::WithKey(key)->InvokeOnItemAmountChanged(); });
+        .InsertCallback(time + 0.5f,
+                        [key = holder.itemKey] { GameInventoryItem::WithKey(key)->InvokeOnItemAmountChanged(); });
 }
 
 namespace
@@ -127,7 +131,8 @@ Ref<ChestAnimationView> BuildChestAnimationView(Ui::Node parent)
         .finalParentPosition = root.Child("FinalPose").Size(0).At(Ui::Anchor::Center, {0, 380}),
         .parentLayoutGroup = row,
         .parentCanvasGroup = row,
-        .holders = {holder("icons/undo", ConstantsDEZ::POWERUP2_KEY), holder("icons/magnet", ConstantsDEZ::POWERUP1_KEY),
+        .holders = {holder("icons/undo", ConstantsDEZ::POWERUP2_KEY),
+                    holder("icons/magnet", ConstantsDEZ::POWERUP1_KEY),
                     holder("icons/shuffle", ConstantsDEZ::POWERUP3_KEY)},
     });
 }

@@ -7,16 +7,18 @@
 namespace Tumbletile
 {
 
-void LoadingNotificationSystem::ShowNotificationWithText(std::string textKey, std::string textFallback, float keepNotificationOnTime)
+void LoadingNotificationSystem::ShowNotificationWithText(std::string textKey, std::string textFallback,
+                                                         float keepNotificationOnTime)
 {
     if (_isActiveTween)
         return;
     _isActiveTween = true;
     _parts.notificationText->SetLocalizationKey(std::move(textKey), std::move(textFallback));
-    const Tween spin = Tweens::LocalRotate(_parts.spinnerImage->Owner(), -720, 2 * keepNotificationOnTime, RotateMode::Beyond360)
-                           .SetRelative()
-                           .SetEase(Ease::Linear)
-                           .SetLoops(Endless);
+    const Tween spin =
+        Tweens::LocalRotate(_parts.spinnerImage->Owner(), -720, 2 * keepNotificationOnTime, RotateMode::Beyond360)
+            .SetRelative()
+            .SetEase(Ease::Linear)
+            .SetLoops(Endless);
     Sequence::Create(this)
         .Append(Tweens::Fade(_parts.wholeNotificationCanvasGroup, 1, _parts.fadeSpeed))
         .AppendInterval(keepNotificationOnTime)

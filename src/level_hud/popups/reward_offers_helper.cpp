@@ -14,7 +14,10 @@ RewardOfferInfo RewardOffersHelper::GetOffers(RewardOfferInfo::OfferType offerTy
         counts = kinds == 1 ? std::vector{2, 0, 0} : std::vector{1, 1, 0};
         Shuffle(counts);
     }
-    return {.offerType = offerType, .undoOfferCount = counts[0], .hintOfferCount = counts[1], .shuffleOfferCount = counts[2]};
+    return {.offerType = offerType,
+            .undoOfferCount = counts[0],
+            .hintOfferCount = counts[1],
+            .shuffleOfferCount = counts[2]};
 }
 
 }

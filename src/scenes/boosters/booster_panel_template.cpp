@@ -1,5 +1,6 @@
 #include "scenes/boosters/booster_panel.h"
 
+#include "challenges/weekly/weekly_challenge_progress_notch.h"
 #include "kit/kit.h"
 #include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/constants_dez.h"
@@ -9,7 +10,6 @@
 #include "scenes/play_button/level_badge_view.h"
 #include "scenes/streak/winning_streak_level_view.h"
 #include "ui_toolkit/panels/panel_template.h"
-#include "challenges/weekly/weekly_challenge_progress_notch.h"
 
 namespace Tumbletile
 {

@@ -81,8 +81,10 @@ Ref<LevelFailedLivesPanel> BuildLevelFailedLivesPanel(Ui::Node parent)
     Kit::SetText(dialog.title, Localized("dez_level_failed_title", "Level failed"));
     const auto panel = dialog.root.Add<LevelFailedLivesPanel>({
         .panel = DialogPanel(dialog),
-        .lifeLostGo = BuildNotice(dialog.body, "icons/heart_broken", Localized("level_failed_life_lost", "You lost a life")),
-        .unlimitedLivesGo = BuildNotice(dialog.body, "icons/heart_unlimited", Localized("lives_unlimited", "You have unlimited lives!")),
+        .lifeLostGo =
+            BuildNotice(dialog.body, "icons/heart_broken", Localized("level_failed_life_lost", "You lost a life")),
+        .unlimitedLivesGo = BuildNotice(dialog.body, "icons/heart_unlimited",
+                                        Localized("lives_unlimited", "You have unlimited lives!")),
         .boosterToggles = BuildBoosterToggles(dialog.body),
         .tryAgainButton = Kit::Button(dialog.body, "Retry", Tone::Go, Localized("level_failed_try_again", "Try again")),
         .closeButton = dialog.close,

@@ -79,7 +79,8 @@ void LivesPanel::SwitchPanel()
     const auto hub = DataManager::Get();
     const bool isUnlimited = !_isLevelFailed && hub->HasUnlimitedLives();
     const bool isFull = !_isLevelFailed && !isUnlimited && hub->LivesCount() >= ConstantsDEZ::MAX_LIVES;
-    Kit::SetText(_ui.headerTitle, _isLevelFailed ? Localized("dez_out_of_lives_title", "Out of lives!") : Localized("dez_get_more_lives_title", "Lives"));
+    Kit::SetText(_ui.headerTitle, _isLevelFailed ? Localized("dez_out_of_lives_title", "Out of lives!")
+                                                 : Localized("dez_get_more_lives_title", "Lives"));
     _ui.livesAmountText->SetText(ToText(hub->LivesCount()));
     _ui.unlimitedLivesPopup->SetActive(isUnlimited);
     _ui.fullOfLivesPopup->SetActive(isFull);
@@ -148,11 +149,15 @@ Ref<LivesPanel> BuildLivesPanel(Ui::Node parent)
     const auto countdown = well.Column({.spacing = 12}).Grow();
     Kit::Body(countdown, Localized("lives_next_life", "Next life in"));
     const auto timer = Kit::Pill(countdown, "", {.icon = "icons/stopwatch", .size = {360, 92}});
-    const auto buy = Kit::PriceButton(refill, "RefillLives", Tone::Go, Localized("lives_refill", "Refill"), ToText(DataManager::LivesRefillCost), {.size = WideButton});
-    const auto freeLives = Kit::Button(refill, "FreeLives", Tone::Calm, Localized("lives_free", "Free lives"), {.size = WideButton, .icon = "icons/inbox"});
-    const auto useFree = Kit::Button(refill, "UseFreeLives", Tone::Calm, Localized("lives_use_free", "Use free lives"), {.size = WideButton});
+    const auto buy = Kit::PriceButton(refill, "RefillLives", Tone::Go, Localized("lives_refill", "Refill"),
+                                      ToText(DataManager::LivesRefillCost), {.size = WideButton});
+    const auto freeLives = Kit::Button(refill, "FreeLives", Tone::Calm, Localized("lives_free", "Free lives"),
+                                       {.size = WideButton, .icon = "icons/inbox"});
+    const auto useFree = Kit::Button(refill, "UseFreeLives", Tone::Calm, Localized("lives_use_free", "Use free lives"),
+                                     {.size = WideButton});
     const auto full = BuildGoodNews(dialog.body, "icons/heart", Localized("lives_full", "Your lives are full!"));
-    const auto unlimited = BuildGoodNews(dialog.body, "icons/heart_unlimited", Localized("lives_unlimited", "You have unlimited lives!"));
+    const auto unlimited =
+        BuildGoodNews(dialog.body, "icons/heart_unlimited", Localized("lives_unlimited", "You have unlimited lives!"));
     const auto goOn = Localized("lives_continue", "Continue");
 
     const auto panel = dialog.root.Add<LivesPanel>({

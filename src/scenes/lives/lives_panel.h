@@ -13,8 +13,8 @@ class Button;
 class Label;
 }
 
-/// Shows the time to the next life, sells a refill, and hands out the lives bank's gifts. It opens from the home screen's
-/// counter, or over the level-failed panel when no life is left.
+/// Shows the time to the next life, sells a refill, and hands out the lives bank's gifts. It opens from the home
+/// screen's counter, or over the level-failed panel when no life is left.
 class LivesPanel final : public PanelWithBackground
 {
 public:

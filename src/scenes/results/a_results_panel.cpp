@@ -7,8 +7,8 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "scenes/results/a_goal_reached_behaviour.h"
 #include "scenes/results/goal_reached_sfx.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 #include "store/no_ads/no_ads_data_manager.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {

@@ -8,7 +8,8 @@ namespace Tumbletile
 
 bool GoalReachedOneAttemptZeroRevivesBehaviour::ShouldShowGoalReached(const LevelRuntimeData& levelData) const
 {
-    return goalReachedConfig.boolValue && levelData.TotalRevives() == 0 && DataManager::Get()->GetLevelAttemptData().AttemptNumber() == 1;
+    return goalReachedConfig.boolValue && levelData.TotalRevives() == 0 &&
+           DataManager::Get()->GetLevelAttemptData().AttemptNumber() == 1;
 }
 
 }

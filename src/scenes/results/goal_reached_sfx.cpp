@@ -43,7 +43,9 @@ Ref<GoalReachedSFX> BuildGoalReached(Ui::Node parent)
     const auto stage = root.Child("Stage");
     Kit::Rays(stage, 1300);
     const auto duck = Kit::Icon(stage, "mascot/duck", 520).CenterAt(Ui::Anchor::Center, {0, 190});
-    const auto words = [&](const Kit::Text& text) { return Kit::Banner(stage, text, Tone::Gold, {860, 210}).CenterAt(Ui::Anchor::Center, {0, -150}); };
+    const auto words = [&](const Kit::Text& text) {
+        return Kit::Banner(stage, text, Tone::Gold, {860, 210}).CenterAt(Ui::Anchor::Center, {0, -150});
+    };
     const auto firstTry = words(Localized("goal_reached_first_try", "First try!"));
     const auto anyTry = words(Localized("goal_reached", "Well done!"));
     Kit::ConfettiBurst(root);

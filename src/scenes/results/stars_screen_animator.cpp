@@ -22,7 +22,9 @@ Tween MoveBy(const Ref<SceneObject>& object, float distance, float duration)
 Sequence RiseIn(const Ref<Ui::CanvasGroup>& group)
 {
     const float rest = group->Owner()->LocalPosition().y;
-    return Sequence::Create(group).Append(Tweens::Fade(group, 1, 0.2f)).Join(Tweens::LocalMoveY(group->Owner(), rest, 0.2f).From(rest - 80));
+    return Sequence::Create(group)
+        .Append(Tweens::Fade(group, 1, 0.2f))
+        .Join(Tweens::LocalMoveY(group->Owner(), rest, 0.2f).From(rest - 80));
 }
 
 void PlayStarSound(int index)
@@ -91,7 +93,10 @@ Sequence StarsScreenAnimator::StarsAppearSequence(int levelStars)
             star.particles->SetActive(true);
             PlayStarSound(index);
         };
-        sequence.Append(Tweens::Scale(object, 1, ElementAnimDuration).From(2).SetEase(Ease::OutBack).OnStart([object] { object->SetActive(true); }))
+        sequence
+            .Append(Tweens::Scale(object, 1, ElementAnimDuration).From(2).SetEase(Ease::OutBack).OnStart([object] {
+                object->SetActive(true);
+            }))
             .Join(Tweens::Fade(star.image, 1, ElementAnimDuration - 0.1f).OnComplete(sparkle));
     }
     return sequence;
@@ -101,14 +106,18 @@ Sequence StarsScreenAnimator::StarsDisappearSequence(int levelStars)
 {
     auto sequence = Sequence::Create(this);
     for (int index = 0; index < levelStars; ++index)
-        sequence.Insert(0.1f * static_cast<float>(index), MoveBy(_ui.stars.at(index).parent, 200, ElementAnimDuration).SetEase(Ease::InBack));
+        sequence.Insert(0.1f * static_cast<float>(index),
+                        MoveBy(_ui.stars.at(index).parent, 200, ElementAnimDuration).SetEase(Ease::InBack));
     return sequence;
 }
 
 Sequence StarsScreenAnimator::RibbonTimeDisappearSequence()
 {
     const auto ribbon = _ui.ribbonCanvasGroup->Owner();
-    return Sequence::Create(this).Append(MoveBy(ribbon, -10, 0.1f)).Append(MoveBy(ribbon, 20, 0.1f)).Join(MoveBy(_ui.timeCanvasGroup->Owner(), -20, 0.1f));
+    return Sequence::Create(this)
+        .Append(MoveBy(ribbon, -10, 0.1f))
+        .Append(MoveBy(ribbon, 20, 0.1f))
+        .Join(MoveBy(_ui.timeCanvasGroup->Owner(), -20, 0.1f));
 }
 
 }

@@ -46,7 +46,8 @@ void RevivePanel::ReviveUsingRewardedVideo()
         AdVisibilityBanManager::RemoveBan(ZQAdType::MediumRect, _revivePanelBan);
     };
     DuriRadiDurozavEventsManager::Get()->ShowGenericMessagePopup(GenericModals::ShowRewardedInfo(
-        startVideo, "dez_reward_revive_subtitle", "You will revive after\ntapping on the button and\nwatching a video", Sprite::Load("icons/video")));
+        startVideo, "dez_reward_revive_subtitle", "You will revive after\ntapping on the button and\nwatching a video",
+        Sprite::Load("icons/video")));
 }
 
 }

@@ -18,7 +18,8 @@ void RevivePanelRewarded::OnCreate()
 
 void RevivePanelRewarded::SwitchAcquisitionMethod(LoseType)
 {
-    const bool offersVideo = !_usedRewardedVideo && Device::InternetReachability() != Device::NetworkReachability::NotReachable;
+    const bool offersVideo =
+        !_usedRewardedVideo && Device::InternetReachability() != Device::NetworkReachability::NotReachable;
     _ui.reviveVideoButton->Owner()->SetActive(offersVideo);
     _ui.reviveCoinsButton->Owner()->SetActive(!offersVideo);
 }

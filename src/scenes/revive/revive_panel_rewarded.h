@@ -16,7 +16,10 @@ public:
         Ref<Ui::Button> replayButton;
     };
 
-    explicit RevivePanelRewarded(Wiring wiring) : ARevivePanel(wiring.revive), _homeButton(wiring.homeButton), _replayButton(wiring.replayButton) {}
+    explicit RevivePanelRewarded(Wiring wiring)
+        : ARevivePanel(wiring.revive), _homeButton(wiring.homeButton), _replayButton(wiring.replayButton)
+    {
+    }
 
     void OnCreate() override;
 

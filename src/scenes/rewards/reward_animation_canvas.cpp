@@ -35,7 +35,8 @@ constexpr float RewardScale = 1.5f;
 
 bool IsGift(AnimationOrigin origin)
 {
-    return (origin >= AnimationOrigin::TOURNAMENT_T1 && origin <= AnimationOrigin::TOURNAMENT_T5) || origin == AnimationOrigin::FORTUNEWHEEL;
+    return (origin >= AnimationOrigin::TOURNAMENT_T1 && origin <= AnimationOrigin::TOURNAMENT_T5) ||
+           origin == AnimationOrigin::FORTUNEWHEEL;
 }
 
 }
@@ -82,9 +83,11 @@ void RewardAnimationCanvas::StopAll()
 
 // The scene.
 
-Task<RewardList> RewardAnimationCanvas::ShowChestAnimation(AnimationOrigin origin, RewardList rewards, Ref<Ui::RectTransform> chestIconTransform)
+Task<RewardList> RewardAnimationCanvas::ShowChestAnimation(AnimationOrigin origin, RewardList rewards,
+                                                           Ref<Ui::RectTransform> chestIconTransform)
 {
-    const Properties* properties = ConfigurationManager::GetConfiguration<AllChestsRewardAnimationProperties>().Find(origin);
+    const Properties* properties =
+        ConfigurationManager::GetConfiguration<AllChestsRewardAnimationProperties>().Find(origin);
     if (!properties)
         co_return rewards;
 
@@ -133,7 +136,8 @@ Task<> RewardAnimationCanvas::Appear(Properties properties, Ref<Ui::RectTransfor
                               .Append(Tweens::Fade(_ui.parentCanvasGroup, 1, duration - FadeLead))
                               .AppendCallback([this] { _ui.parentCanvasGroup->SetInteractable(true); });
     if (chestIcon && (isStarChest || origin == AnimationOrigin::LEVEL_CHEST))
-        sequence.Insert(0, FlyIconIn(*chestIcon, isStarChest ? _ui.starChestJumpPower : _ui.levelChestJumpPower, duration));
+        sequence.Insert(
+            0, FlyIconIn(*chestIcon, isStarChest ? _ui.starChestJumpPower : _ui.levelChestJumpPower, duration));
     else
     {
         StartArmatureAnimation(origin, properties.appearAnimationName, 1);
@@ -147,7 +151,8 @@ Sequence RewardAnimationCanvas::FlyIconIn(const Ui::RectTransform& chestIcon, fl
 {
     Ui::Layout::Flush();
     const float size = chestIcon.WorldRect().width / _ui.iconParent->Owner()->WorldScale().x;
-    const Ui::Node copy = Ui::Node(chestIcon.Owner()->CopyLook(_ui.iconParent->Owner())).Size(size).CenterAt(Ui::Anchor::Center).Scale(1);
+    const Ui::Node copy =
+        Ui::Node(chestIcon.Owner()->CopyLook(_ui.iconParent->Owner())).Size(size).CenterAt(Ui::Anchor::Center).Scale(1);
     copy->SetPosition(chestIcon.WorldCenter());
 
     const auto group = copy.Get<Ui::CanvasGroup>();
@@ -156,7 +161,8 @@ Sequence RewardAnimationCanvas::FlyIconIn(const Ui::RectTransform& chestIcon, fl
     return Sequence::Create(this)
         .Append(Tweens::AnchoredJump(copy, {}, jumpPower, 1, duration))
         .Join(Tweens::SizeDelta(copy, _ui.iconParent->Size(), duration))
-        .AppendCallback([copy, group] { Tweens::Fade(group, 0, IconFadeSeconds).OnComplete([copy] { copy->Destroy(); }); });
+        .AppendCallback(
+            [copy, group] { Tweens::Fade(group, 0, IconFadeSeconds).OnComplete([copy] { copy->Destroy(); }); });
 }
 
 Task<> RewardAnimationCanvas::Open(Properties properties, RewardList rewards)
@@ -202,7 +208,8 @@ void RewardAnimationCanvas::StartArmatureAnimation(AnimationOrigin origin, const
 
 bool RewardAnimationCanvas::ShowDoubleReward(AnimationOrigin origin) const
 {
-    return !_doubleRewards.empty() && RewardedVideoManager::IsRewardedAvailable() && origin != AnimationOrigin::FORTUNEWHEEL;
+    return !_doubleRewards.empty() && RewardedVideoManager::IsRewardedAvailable() &&
+           origin != AnimationOrigin::FORTUNEWHEEL;
 }
 
 bool RewardAnimationCanvas::IsDoubled(const BaseReward& reward) const
@@ -212,7 +219,8 @@ bool RewardAnimationCanvas::IsDoubled(const BaseReward& reward) const
 
 void RewardAnimationCanvas::AddCoinsToRewards(RewardList& rewards) const
 {
-    if (!_doubleRewards.contains(COINS_KEY) || InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{COINS_KEY}, rewards) > 0)
+    if (!_doubleRewards.contains(COINS_KEY) ||
+        InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{COINS_KEY}, rewards) > 0)
         return;
     rewards.push_back(BaseReward::Counted(COINS_KEY, BonusCoins));
     DataManager::Get()->UpdateUserInventoryFromReward(rewards.back(), false);

@@ -55,7 +55,8 @@ public:
 
     /// The caller has granted the rewards; this grants only the bonus coins and what a video adds. Gives the rewards as
     /// they were shown, or unchanged for an origin that has no animation. The icon may be empty.
-    Task<RewardList> ShowChestAnimation(AnimationOrigin origin, RewardList rewards, Ref<Ui::RectTransform> chestIconTransform);
+    Task<RewardList> ShowChestAnimation(AnimationOrigin origin, RewardList rewards,
+                                        Ref<Ui::RectTransform> chestIconTransform);
 
     void OnCreate() override;
 

@@ -21,7 +21,8 @@ void RewardAnimationProperties::Fields(JsonFields& field)
 
 const RewardAnimationProperties* AllChestsRewardAnimationProperties::Find(AnimationOrigin origin) const
 {
-    const auto found = std::ranges::find(rewardAnimationProperties, origin, &RewardAnimationProperties::animationOrigin);
+    const auto found =
+        std::ranges::find(rewardAnimationProperties, origin, &RewardAnimationProperties::animationOrigin);
     return found == rewardAnimationProperties.end() ? nullptr : &*found;
 }
 

@@ -27,9 +27,9 @@ struct ChestTest
 };
 
 constexpr ChestTest ChestTests[] = {
-    {"TestStarChest", STAR_CHEST},  {"TestLevelChest", LEVEL_CHEST}, {"TestGem1Chest", GEM_BRONZE},
-    {"TestGem2Chest", GEM_SILVER},  {"TestGem3Chest", GEM_GOLD},     {"TestT1Chest", TOURNAMENT_T1},
-    {"TestT2Chest", TOURNAMENT_T2}, {"TestT3Chest", TOURNAMENT_T3},  {"TestT4Chest", TOURNAMENT_T4},
+    {"TestStarChest", STAR_CHEST},  {"TestLevelChest", LEVEL_CHEST},     {"TestGem1Chest", GEM_BRONZE},
+    {"TestGem2Chest", GEM_SILVER},  {"TestGem3Chest", GEM_GOLD},         {"TestT1Chest", TOURNAMENT_T1},
+    {"TestT2Chest", TOURNAMENT_T2}, {"TestT3Chest", TOURNAMENT_T3},      {"TestT4Chest", TOURNAMENT_T4},
     {"TestT5Chest", TOURNAMENT_T5}, {"TestGenericChest", GENERIC_CHEST},
 };
 
@@ -46,7 +46,8 @@ Task<> RewardAnimationTest::TestWeeklyReward() const
     const auto view = banner->Owner()->GetInChildren<RewardView>();
     if (!view)
         co_return;
-    const auto next = co_await DuriRadiDurozavView::Get()->ShowWeeklyAnimation(view, view->Owner()->Parent(), {false, _wiring.weeklyChallengeReward});
+    const auto next = co_await DuriRadiDurozavView::Get()->ShowWeeklyAnimation(view, view->Owner()->Parent(),
+                                                                               {false, _wiring.weeklyChallengeReward});
     next->Owner()->Destroy();
     banner->SetupViewUi();
 }
@@ -56,8 +57,9 @@ void BuildRewardAnimationTest(Ui::Node parent, Ref<RewardAnimationCanvas> canvas
     const auto menu = DevMenuFrame(parent, "RewardsDevMenu", "Reward animations", {"Rewards", 1});
     const auto test = menu.root.Add<RewardAnimationTest>({
         .rewardAnimationCanvas = std::move(canvas),
-        .rewards = {BaseReward::Counted(COINS_KEY, 100), BaseReward::Counted(POWERUP1_KEY, 1), BaseReward::Counted(POWERUP2_KEY, 2),
-                    BaseReward::Counted(FREEZE_KEY, 1), BaseReward::Unlimited(LIVES_KEY, 30)},
+        .rewards = {BaseReward::Counted(COINS_KEY, 100), BaseReward::Counted(POWERUP1_KEY, 1),
+                    BaseReward::Counted(POWERUP2_KEY, 2), BaseReward::Counted(FREEZE_KEY, 1),
+                    BaseReward::Unlimited(LIVES_KEY, 30)},
         .weeklyChallengeReward = {BaseReward::Counted(POWERUP3_KEY, 2)},
     });
     const auto addButton = [&](const char* name, std::function<void()> action) {

@@ -29,15 +29,18 @@ void RewardFlights::Register(Ref<SceneObject> playButtonParticles)
 
 Task<> RewardFlights::Fly(RewardList rewards) const
 {
-    if (const int coins = InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{COINS_KEY}, rewards))
+    if (const int coins =
+            InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{COINS_KEY}, rewards))
     {
         const auto updateCounter = [] { DataManager::Get()->InvokeItemChangedEvent(COINS_KEY); };
-        co_await CoinsAnimationController::Instance()->AnimateCoinsEarned(origin, rewardsEarnedSpawn->Position(), coins, updateCounter, {}, false);
+        co_await CoinsAnimationController::Instance()->AnimateCoinsEarned(origin, rewardsEarnedSpawn->Position(), coins,
+                                                                          updateCounter, {}, false);
     }
     const RewardList items = InventoryManager::GroupItemsInABaseRewardsList(BoostersAndPowerUpsItemIds(), rewards);
     const bool isReversed = origin == RewardsScreenOrigin::Results;
     if (!items.empty())
-        co_await RewardsAnimationController::Instance()->TravelRewardsToDestination(destination, items, isReversed, isReversed);
+        co_await RewardsAnimationController::Instance()->TravelRewardsToDestination(destination, items, isReversed,
+                                                                                    isReversed);
 }
 
 }

@@ -62,7 +62,9 @@ void WeeklyRewardAnimationCanvas::OnUserInput()
     ToggleUserInput(false);
 }
 
-Task<Ref<RewardView>> WeeklyRewardAnimationCanvas::ShowAnimation(Ref<RewardView> rewardView, Ref<SceneObject> parentObject, std::pair<bool, WeeklyChallengeReward> nextReward)
+Task<Ref<RewardView>> WeeklyRewardAnimationCanvas::ShowAnimation(Ref<RewardView> rewardView,
+                                                                 Ref<SceneObject> parentObject,
+                                                                 std::pair<bool, WeeklyChallengeReward> nextReward)
 {
     const Vector3 place = rewardView->Owner()->Position();
     const float size = rewardView->RectTransform()->Width();

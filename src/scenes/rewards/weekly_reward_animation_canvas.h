@@ -33,7 +33,8 @@ public:
 
     /// Takes the view from the banner and disposes of it. `nextReward` is whether the challenge is completed, and the
     /// reward of its next tier. Gives that tier's view, in the first one's place under `parentObject`, or none.
-    Task<Ref<RewardView>> ShowAnimation(Ref<RewardView> rewardView, Ref<SceneObject> parentObject, std::pair<bool, WeeklyChallengeReward> nextReward);
+    Task<Ref<RewardView>> ShowAnimation(Ref<RewardView> rewardView, Ref<SceneObject> parentObject,
+                                        std::pair<bool, WeeklyChallengeReward> nextReward);
 
     void OnCreate() override;
 

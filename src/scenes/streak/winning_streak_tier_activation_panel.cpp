@@ -22,11 +22,13 @@ void WinningStreakTierActivationPanel::OnCreate()
     _streakBehaviour = DataManager::Get()->GetWinningStreakController().TierBehaviour();
     if (!_streakBehaviour)
     {
-        Debug::LogError("WinningStreakTierActivationPanel: WinningStreakBehaviour is not WinningStreakTierAndTimeBehaviour");
+        Debug::LogError(
+            "WinningStreakTierActivationPanel: WinningStreakBehaviour is not WinningStreakTierAndTimeBehaviour");
         return;
     }
     const int wins = _streakBehaviour->GetTierRewardTimeAndRequirementsForTexts(0).second;
-    const auto description = Localized("streak_activation_text", "Win {0} levels in a row to start every level with boosters!");
+    const auto description =
+        Localized("streak_activation_text", "Win {0} levels in a row to start every level with boosters!");
     Kit::SetText(_ui.descriptionText, description.With(wins));
     _ui.firstTierView->Setup(1, _streakBehaviour->GetCrownSpriteFront(1));
 }

@@ -28,7 +28,9 @@ public:
         Ref<Ui::Button> closeButton;
     };
 
-    explicit WinningStreakTierActivationPanel(Wiring wiring) : PanelWithBackground(wiring.panel), _ui(std::move(wiring)) {}
+    explicit WinningStreakTierActivationPanel(Wiring wiring) : PanelWithBackground(wiring.panel), _ui(std::move(wiring))
+    {
+    }
 
     void Show() override;
     void Close(const Callback& playCallback);

@@ -8,7 +8,8 @@
 namespace Tumbletile
 {
 
-void WinningStreakTierInfoDebug::Initialize(Ref<Ui::Button> closeButton, Ref<WinningStreakTierAndTimeBehaviour> behaviour)
+void WinningStreakTierInfoDebug::Initialize(Ref<Ui::Button> closeButton,
+                                            Ref<WinningStreakTierAndTimeBehaviour> behaviour)
 {
     _closeButton = std::move(closeButton);
     _streakBehaviour = std::move(behaviour);

@@ -56,7 +56,8 @@ bool WinningStreakTopBannerPopup::ShouldAnimateInProgressConditions() const
     if (!_streakBehaviour || _previousTierCompleted == _streakBehaviour->GetMaxStreak() ||
         !DataManager::Get()->IsWinningStreakActive())
         return false;
-    return _previousTierCompleted < _streakBehaviour->GetTierCompleted() || _streakBehaviour->GetCurrentLevelProgress() != 0;
+    return _previousTierCompleted < _streakBehaviour->GetTierCompleted() ||
+           _streakBehaviour->GetCurrentLevelProgress() != 0;
 }
 
 Task<> WinningStreakTopBannerPopup::AnimateWinningStreakInProgressBanner()
@@ -66,8 +67,9 @@ Task<> WinningStreakTopBannerPopup::AnimateWinningStreakInProgressBanner()
 
     SetupCrownTierImages();
     const bool isLastTier = _previousTierCompleted >= _streakBehaviour->GetMaxStreak() - 1;
-    Kit::SetText(_ui.streakInProgressTitleText, isLastTier ? Localized("dez_streak_ultimate", "ULTIMATE STREAK")
-                                                           : Localized("dez_streak_activation_popup_title", "STREAK GIFT"));
+    Kit::SetText(_ui.streakInProgressTitleText, isLastTier
+                                                    ? Localized("dez_streak_ultimate", "ULTIMATE STREAK")
+                                                    : Localized("dez_streak_activation_popup_title", "STREAK GIFT"));
 
     const int shownTier = std::min(_previousTierCompleted, _streakBehaviour->GetTierCompleted());
     const int required = _streakBehaviour->GetLevelsToUnlock(shownTier);

@@ -42,7 +42,8 @@ TileDataList OfKind(const LayerData& layer, int kind, bool ignoreQuestionMark)
 
 TileDataList QuestionTilesOfKind(const LayerData& layer, int kind)
 {
-    return InBoard(layer, [&](const TileData& tile) { return tile.sharedId == kind && tile.tileType == TileType::Question; });
+    return InBoard(layer,
+                   [&](const TileData& tile) { return tile.sharedId == kind && tile.tileType == TileType::Question; });
 }
 
 std::shared_ptr<TileData> First(const TileDataList& tiles)
@@ -65,7 +66,9 @@ TileDataList Take(TileDataList tiles, int count, bool setInBottomBar)
 
 int CountInPlay(const LayerData& layer, bool targets)
 {
-    const auto counts = [&](const auto& tile) { return (tile->isInBoard || tile->isInBottomBar) && tile->isTarget == targets; };
+    const auto counts = [&](const auto& tile) {
+        return (tile->isInBoard || tile->isInBottomBar) && tile->isTarget == targets;
+    };
     return static_cast<int>(std::ranges::count_if(layer.tilesInLayer.Values(), counts));
 }
 
@@ -111,7 +114,9 @@ TileDataList LayerData::GetTargetTilesInBoard(const std::vector<int>& ignoreIds)
 
 TileDataList LayerData::GetNonTargetTilesInBoard(const std::vector<int>& ignoreIds) const
 {
-    return InBoard(*this, [&](const TileData& tile) { return !tile.isTarget && !IsCollectable(tile) && !IsAmong(tile, ignoreIds); });
+    return InBoard(*this, [&](const TileData& tile) {
+        return !tile.isTarget && !IsCollectable(tile) && !IsAmong(tile, ignoreIds);
+    });
 }
 
 std::shared_ptr<TileData> LayerData::GetRandomTargetTile(FetchTilesType fetchTilesType) const
@@ -180,12 +185,14 @@ TileDataList LayerData::GetTripletTileDataInBoard(bool bringTargets) const
     return {};
 }
 
-std::shared_ptr<TileData> LayerData::GetTileWithMostSameTilesInLayer(bool includeQuestionMarks, bool includeTargets) const
+std::shared_ptr<TileData> LayerData::GetTileWithMostSameTilesInLayer(bool includeQuestionMarks,
+                                                                     bool includeTargets) const
 {
     OrderedMap<int, TileDataList> tilesByKind;
     for (const auto& tile : GetTilesInBoard())
     {
-        const bool mayStartKind = (includeQuestionMarks || tile->tileType != TileType::Question) && (includeTargets || !tile->isTarget);
+        const bool mayStartKind =
+            (includeQuestionMarks || tile->tileType != TileType::Question) && (includeTargets || !tile->isTarget);
         if (mayStartKind || tilesByKind.contains(tile->sharedId))
             tilesByKind[tile->sharedId].push_back(tile);
     }

@@ -8,7 +8,8 @@ namespace Tumbletile
 
 /// A field of a record that stores a map as two lists: one of its keys and one of its values.
 template <class Key, class Value>
-void ParallelListsField(JsonFields& field, std::string_view keysName, std::string_view valuesName, OrderedMap<Key, Value>& map)
+void ParallelListsField(JsonFields& field, std::string_view keysName, std::string_view valuesName,
+                        OrderedMap<Key, Value>& map)
 {
     auto keys = map.Keys();
     auto values = map.Values();
@@ -17,7 +18,8 @@ void ParallelListsField(JsonFields& field, std::string_view keysName, std::strin
     if (!field.IsReading())
         return;
     if (keys.size() != values.size())
-        throw JsonException(Format("expected {0} items, found {1}", keys.size(), values.size()), std::string(valuesName));
+        throw JsonException(Format("expected {0} items, found {1}", keys.size(), values.size()),
+                            std::string(valuesName));
     map.clear();
     for (std::size_t index = 0; index < keys.size(); ++index)
         map.Add(keys[index], values[index]);

@@ -29,13 +29,15 @@ std::vector<int> GetTilesInBottomBar(BarSlots bottomBarTiles, FetchTilesType fet
 
 }
 
-TileDataList FetchTilesForPowerUp(BaseLevelManager& levelManager, BarSlots bottomBarTiles, FetchTilesType fetchTilesType, bool setInBottomBar)
+TileDataList FetchTilesForPowerUp(BaseLevelManager& levelManager, BarSlots bottomBarTiles,
+                                  FetchTilesType fetchTilesType, bool setInBottomBar)
 {
     const KindChoice choice = GetTileIdWithAmountToUseBasedOnBottomBar(levelManager, bottomBarTiles, fetchTilesType);
     return FetchTiles(levelManager.GetAvailableLayers(), choice, fetchTilesType, setInBottomBar);
 }
 
-KindChoice GetTileIdWithAmountToUseBasedOnBottomBar(const BaseLevelManager& levelManager, BarSlots bottomBarTiles, FetchTilesType fetchTilesType)
+KindChoice GetTileIdWithAmountToUseBasedOnBottomBar(const BaseLevelManager& levelManager, BarSlots bottomBarTiles,
+                                                    FetchTilesType fetchTilesType)
 {
     const auto isOpenTarget = [&](int kind) { return levelManager.IsTarget(kind); };
     return ChooseKind(GetTilesInBottomBar(bottomBarTiles, fetchTilesType), fetchTilesType, isOpenTarget);

@@ -41,7 +41,8 @@ int EndlessSystem::GetEndlessLevelForVirtualIndex(int virtualIndex, int maximumT
 
     // The last answer comes from the save, which may have been made with a longer list.
     const int lastAnswer = _lastLevelGivenInfo.lastLevelGlobalIndex;
-    if (virtualIndex == _lastLevelGivenInfo.virtualIndexThatWasRequested && lastAnswer >= 0 && lastAnswer < std::ssize(_levels))
+    if (virtualIndex == _lastLevelGivenInfo.virtualIndexThatWasRequested && lastAnswer >= 0 &&
+        lastAnswer < std::ssize(_levels))
         return lastAnswer;
 
     const int tier = _levels[virtualIndex % _levels.size()]->Tier(maximumTier);
@@ -60,7 +61,8 @@ void EndlessSystem::PingLevelWon(int levelIndexInProgression)
 
 void EndlessSystem::Save() const
 {
-    SaveStored(EndlessModeDataCacheKey, EndlessSaveStruct{_lastXLevelHashesPlayedByUser, _lastLevelGivenInfo, static_cast<int>(_levels.size())});
+    SaveStored(EndlessModeDataCacheKey,
+               EndlessSaveStruct{_lastXLevelHashesPlayedByUser, _lastLevelGivenInfo, static_cast<int>(_levels.size())});
 }
 
 void EndlessSystem::Load()
@@ -75,7 +77,9 @@ void EndlessSystem::Load()
 const ILevel& EndlessSystem::Draw(const LevelList& levels) const
 {
     LevelList fresh = levels;
-    std::erase_if(fresh, [this](const auto& level) { return std::ranges::count(_lastXLevelHashesPlayedByUser, level->GetHashCode()) > 0; });
+    std::erase_if(fresh, [this](const auto& level) {
+        return std::ranges::count(_lastXLevelHashesPlayedByUser, level->GetHashCode()) > 0;
+    });
     if (!fresh.empty())
         return *Random::Pick(fresh);
     return *levels.at(Random::Range(0, static_cast<int>(levels.size()) - 1));

@@ -15,7 +15,8 @@ namespace
 {
 
 /// Flakes that drift down from the top edge.
-Ui::Node Snowfall(Ui::Node parent, std::string_view art, float rate, ParticleSettings::Range size, ParticleSettings::Range speed)
+Ui::Node Snowfall(Ui::Node parent, std::string_view art, float rate, ParticleSettings::Range size,
+                  ParticleSettings::Range speed)
 {
     const auto flakes = parent.Child("Snowfall").Size(0).At(Ui::Anchor::Top, {0, 40});
     flakes.Add<ParticleEmitter>({

@@ -75,7 +75,8 @@ public:
     void ResetLayersAndTiles() override;
 
     /// Builds a layer of the layered board again from its record, off the screen.
-    void CreateLayerFromData(const Ref<SceneObject>& parentGo, const LayerData& layerData, const LevelBoundaries& levelBoundaries);
+    void CreateLayerFromData(const Ref<SceneObject>& parentGo, const LayerData& layerData,
+                             const LevelBoundaries& levelBoundaries);
     /// `previousLayer` is empty for the bottom one.
     static Vector3 GetLayerPos(int layerId, const Layer& layer, const Ref<LayerView>& previousLayer);
 

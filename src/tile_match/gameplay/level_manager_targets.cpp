@@ -85,16 +85,19 @@ std::pair<OrderedMap<int, int>, TileViews> LevelManager::GetReservedJokerTiles(i
     return {};
 }
 
-std::vector<int> LevelManager::ListWithIdsToCreate(const TileKinds& tiles, Level& level, int uniqueTilesCount, const OrderedMap<int, TileType>& predefinedSpecialTiles)
+std::vector<int> LevelManager::ListWithIdsToCreate(const TileKinds& tiles, Level& level, int uniqueTilesCount,
+                                                   const OrderedMap<int, TileType>& predefinedSpecialTiles)
 {
     std::vector<int> chosenKinds;
     for (const auto& tile : tiles)
         chosenKinds.push_back(tile->id);
     const TileSettings& settings = level.tileSettings;
-    auto deal = TileDealing::CreateTileIds(AmountsByKind(settings.targetTiles), AmountsByKind(settings.nonTargetTiles), uniqueTilesCount, level.TotalSelectedTiles(), chosenKinds);
+    auto deal = TileDealing::CreateTileIds(AmountsByKind(settings.targetTiles), AmountsByKind(settings.nonTargetTiles),
+                                           uniqueTilesCount, level.TotalSelectedTiles(), chosenKinds);
 
     const auto hub = KrlDataManager::Get();
-    const SeedInformation seed = hub->GetSeedSystem().DetermineLevelSeedAndUniqueTiles(level, hub->GetLevelAttemptData().AttemptNumber());
+    const SeedInformation seed =
+        hub->GetSeedSystem().DetermineLevelSeedAndUniqueTiles(level, hub->GetLevelAttemptData().AttemptNumber());
     MahjongEventsManager::Get()->OnSeedSet(level.seedDistribution);
     ShuffleWithSeed(deal, seed.seedId);
 

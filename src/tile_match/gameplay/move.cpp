@@ -62,7 +62,8 @@ void FlyBack(const Move& move, const Ref<ITileView>& tile, Vector3 destination, 
 
 }
 
-Move::Move(int tileDataUniqueId, int parentLayerId, OrderedMap<int, int> reservedJokers, const std::vector<Ref<ITileView>>& tilesToRemove)
+Move::Move(int tileDataUniqueId, int parentLayerId, OrderedMap<int, int> reservedJokers,
+           const std::vector<Ref<ITileView>>& tilesToRemove)
     : uniqueId(tileDataUniqueId), layerId(parentLayerId), reservedJokerIds(std::move(reservedJokers))
 {
     for (const auto& tile : tilesToRemove)

@@ -10,7 +10,8 @@ SeedInformation SeedSystem::DetermineLevelSeedAndUniqueTiles(Level& level, int a
     if (overrideSeed || overrideTiles)
     {
         level.seedDistribution.type = DistributionType::overriding;
-        return {.uniqueTiles = overrideTiles ? currentUniqueTiles : level.tileSettings.uniqueTilesCount, .seedId = currentSeed};
+        return {.uniqueTiles = overrideTiles ? currentUniqueTiles : level.tileSettings.uniqueTilesCount,
+                .seedId = currentSeed};
     }
     const SeedInformation seed = level.seedDistribution.GetLevelSeedAndUniqueTiles(level.tries, attemptNumber);
     currentSeed = seed.seedId;

@@ -20,7 +20,8 @@ void UndoManager::AddCommand(Move command)
     SetCommandListIndex(moves);
 }
 
-void UndoManager::UndoCommand(const std::function<void()>& onStartCallback, std::function<void()> onCompleteCallBack, bool isRevive)
+void UndoManager::UndoCommand(const std::function<void()>& onStartCallback, std::function<void()> onCompleteCallBack,
+                              bool isRevive)
 {
     if (_index < 1)
         return;

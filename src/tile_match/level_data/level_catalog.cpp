@@ -85,7 +85,8 @@ std::shared_ptr<const LevelData> LevelCatalog::BuiltInLevel(int index) const
 {
     const auto& levels = _builtIn->targetMatch3ProgressionLevels;
     if (index < 0 || index >= std::ssize(levels))
-        throw IndexOutOfRangeException(Format("Could not retrieve Level Scriptable. This shouldn't happen. Level Information: {0}", index));
+        throw IndexOutOfRangeException(
+            Format("Could not retrieve Level Scriptable. This shouldn't happen. Level Information: {0}", index));
     return levels[index];
 }
 

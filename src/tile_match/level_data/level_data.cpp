@@ -43,7 +43,8 @@ void CheckDistribution(const Distribution2D& distribution)
     for (const TargetInfo& goal : distribution.goalTargets)
         goalKinds.insert(goal.targetId);
     Require(!goalKinds.empty(), "it has no goal");
-    Require(std::ssize(goalKinds) <= Constants::MaxGoalKinds, Format("it has {0} goal kinds, and the HUD holds {1}", goalKinds.size(), Constants::MaxGoalKinds));
+    Require(std::ssize(goalKinds) <= Constants::MaxGoalKinds,
+            Format("it has {0} goal kinds, and the HUD holds {1}", goalKinds.size(), Constants::MaxGoalKinds));
 }
 
 }

@@ -1,5 +1,5 @@
-#include "tile_match/pile_2d/tile_bench.h"
 #include "engine/animation/animator.h"
+#include "tile_match/pile_2d/tile_bench.h"
 
 namespace Tumbletile
 {

@@ -14,7 +14,8 @@ class Score : public EngineTest
 protected:
     Score()
     {
-        Listen(root, MahjongEventsManager::Events().onPlayerScored, [this](float points, Vector2) { shown.push_back(points); });
+        Listen(root, MahjongEventsManager::Events().onPlayerScored,
+               [this](float points, Vector2) { shown.push_back(points); });
     }
 
     void ClearTriple()

@@ -63,7 +63,8 @@ TEST_F(Skill, EveryFetchAppliesItsSoundValues)
 {
     StartUpdater(R"({"pwx_difficulty_mult": 1.5, "pwx_gameplay_multipliers": {"TargetMultiplier": 2}})");
     EXPECT_EQ(GameplayMultipliersConfigs::Get()->targetMultiplier, 2);
-    for (const char* ignored : {R"({"pwx_difficulty_mult": 0})", R"({"pwx_difficulty_mult": "hard", "pwx_safeguard": "["})"})
+    for (const char* ignored :
+         {R"({"pwx_difficulty_mult": 0})", R"({"pwx_difficulty_mult": "hard", "pwx_safeguard": "["})"})
     {
         Fetch(ignored);
         EXPECT_EQ(difficulty->floatValue, 1.5f);

@@ -25,10 +25,14 @@ protected:
 
     void OpenLevel()
     {
-        PlayUntil([] { return LevelManager::Get() && !LevelManager::Get()->GetRemainingTargetTiles().empty(); }, "opening the level");
+        PlayUntil([] { return LevelManager::Get() && !LevelManager::Get()->GetRemainingTargetTiles().empty(); },
+                  "opening the level");
     }
 
-    static const LevelRuntimeInformation& Information() { return KrlDataManager::Get()->GetLevelInformationForCurrentLevel(); }
+    static const LevelRuntimeInformation& Information()
+    {
+        return KrlDataManager::Get()->GetLevelInformationForCurrentLevel();
+    }
 };
 
 TEST_F(TileGameHub, ARemoteLevelIsPlayedAndThenTheBuiltInOnesAgain)

@@ -55,7 +55,8 @@ std::string BlobOf(const std::function<void(LevelData&)>& change)
 
 std::ptrdiff_t NonFatalCount()
 {
-    return std::ranges::count_if(Device::Journal::Read("crash_reports"), [](const Json& entry) { return entry["kind"].AsString() == "non_fatal"; });
+    return std::ranges::count_if(Device::Journal::Read("crash_reports"),
+                                 [](const Json& entry) { return entry["kind"].AsString() == "non_fatal"; });
 }
 
 class CustomProgression : public BackendTest
@@ -109,7 +110,8 @@ TEST_F(CustomProgression, AValueCutAnywhereFallsBack)
     for (std::size_t length = 0; length < blob.size(); ++length)
         ASSERT_EQ(NameOfThirdLevel(ValueWith(blob.substr(0, length))), "Level 3") << "blob of " << length;
     for (std::size_t length = 0; length < record.size(); ++length)
-        ASSERT_EQ(NameOfThirdLevel(ValueWith(GZipCompression::Compress(record.substr(0, length)))), "Level 3") << "record of " << length;
+        ASSERT_EQ(NameOfThirdLevel(ValueWith(GZipCompression::Compress(record.substr(0, length)))), "Level 3")
+            << "record of " << length;
 }
 
 TEST_F(CustomProgression, AnyDamagedByteLeavesAPlayableLevel)
@@ -128,13 +130,17 @@ TEST_F(CustomProgression, AnyDamagedByteLeavesAPlayableLevel)
 
 TEST_F(CustomProgression, MalformedTextFallsBack)
 {
-    for (const char* value : {"no comma", ",[]\"", "\"h,", "\"h,[]\"", "\"h,null\"", "\"h,{}\"", "\"h,[null]\"", "\"h,[3]\"", R"("h,[{\"i\":3,\"c\":\"!!\"}]")", R"("h,[{\"i\":3,\"c\":7}]")", R"("h,[{\"i\":3}]")"})
+    for (const char* value :
+         {"no comma", ",[]\"", "\"h,", "\"h,[]\"", "\"h,null\"", "\"h,{}\"", "\"h,[null]\"", "\"h,[3]\"",
+          R"("h,[{\"i\":3,\"c\":\"!!\"}]")", R"("h,[{\"i\":3,\"c\":7}]")", R"("h,[{\"i\":3}]")"})
         EXPECT_EQ(NameOfThirdLevel(value), "Level 3") << value;
 }
 
 TEST_F(CustomProgression, ACorruptLevelIsReportedAndTheBuiltInOnePlayed)
 {
-    const auto withCount = [&](const std::string& count) { return GZipCompression::Compress(std::string(record).replace(25, 4, count)); };
+    const auto withCount = [&](const std::string& count) {
+        return GZipCompression::Compress(std::string(record).replace(25, 4, count));
+    };
     const std::vector<TargetInfo> sevenGoals = {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}};
     const std::pair<const char*, std::string> cases[] = {
         {"not gzip", "\x10\0\0\0 some other bytes"s},
@@ -149,7 +155,8 @@ TEST_F(CustomProgression, ACorruptLevelIsReportedAndTheBuiltInOnePlayed)
         {"joker", BlobOf([](LevelData& level) { level.normalDistribution.goalTargets[0].targetId = 6666; })},
         {"seven goals", BlobOf([&](LevelData& level) { level.normalDistribution.goalTargets = sevenGoals; })},
         {"no goal", BlobOf([](LevelData& level) { level.normalDistribution.goalTargets.clear(); })},
-        {"endless pile", BlobOf([](LevelData& level) { level.normalDistribution.normalTargets[0].targetAmount = 1 << 30; })},
+        {"endless pile",
+         BlobOf([](LevelData& level) { level.normalDistribution.normalTargets[0].targetAmount = 1 << 30; })},
         {"no time", BlobOf([](LevelData& level) { level.durationInSeconds = 0; })},
     };
     for (const auto& [name, damaged] : cases)

@@ -27,7 +27,8 @@ protected:
     Tile MakeTile(char kind, Vector3 position = {})
     {
         const Tile tile = Instantiate(TripleMatch2D::BuildTileView, Ref<SceneObject>());
-        tile->Initialise({_nextId++, kind, false, position, 0, 0.4f, Sprite::Load("tile"), TripleMatch2D::TileOutline()});
+        tile->Initialise(
+            {_nextId++, kind, false, position, 0, 0.4f, Sprite::Load("tile"), TripleMatch2D::TileOutline()});
         tile->SetType(kind == 'J' ? TileType::Joker : TileType::Normal);
         return tile;
     }

@@ -37,7 +37,8 @@ void KRLConfigsUpdater::Apply()
 
 void KRLConfigsUpdater::ApplySkillGroups()
 {
-    auto groups = RemoteConfig::Instance().Deserialize<std::vector<PwxSkillCategoryRemoteConfig>>(SkillCategorizationRcKey);
+    auto groups =
+        RemoteConfig::Instance().Deserialize<std::vector<PwxSkillCategoryRemoteConfig>>(SkillCategorizationRcKey);
     if (!groups || groups->empty())
         return;
     const SkillCategoriesUpdater updater = {std::move(*groups)};
@@ -50,7 +51,8 @@ void KRLConfigsUpdater::ApplyDifficultyMultiplier()
     const Device::ConfigValue value = RemoteConfig::Instance().GetValue(DifficultyMultiplierRcKey);
     if (value.source == Device::ValueSource::StaticValue)
     {
-        const Exception missing(Format("RC value requested for key: {0} and no value found in the defaults.", DifficultyMultiplierRcKey));
+        const Exception missing(
+            Format("RC value requested for key: {0} and no value found in the defaults.", DifficultyMultiplierRcKey));
         Debug::LogHandledException(HandledException(missing));
         return;
     }

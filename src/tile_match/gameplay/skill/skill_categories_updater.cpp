@@ -18,7 +18,8 @@ void SkillCategoriesUpdater::UpdateSkillCategory(SkillCategory& category) const
     const auto remote = std::ranges::find(groups, category.group, &PwxSkillCategoryRemoteConfig::group);
     if (remote == groups.end())
     {
-        Debug::LogError("Couldn't find a SkillCategory from Remote Config for existing SkillCategory: " + category.group);
+        Debug::LogError("Couldn't find a SkillCategory from Remote Config for existing SkillCategory: " +
+                        category.group);
         return;
     }
     category.nonTargetItemsMultiplier = remote->nonTargetItemsMultiplier;

@@ -7,7 +7,8 @@
 namespace Tumbletile
 {
 
-/// Writes the values of a level record: numbers of four bytes, the least significant first, and texts after their length.
+/// Writes the values of a level record: numbers of four bytes, the least significant first, and texts after their
+/// length.
 class KrlBinaryWriter
 {
 public:

@@ -9,7 +9,8 @@ namespace Tumbletile
 struct Layer;
 struct Level;
 
-/// The binary form of a layered level. It leaves out the adjusted tile settings, the rigid tiles and the last choice of seed.
+/// The binary form of a layered level. It leaves out the adjusted tile settings, the rigid tiles and the last choice of
+/// seed.
 namespace LevelBinaryWriterReaderExtensions
 {
 

@@ -33,7 +33,8 @@ std::vector<LayerGrid> Create2DGridsForLayers(const Level& level);
 std::vector<LayerPoints> CreateGlobalPositions(const std::vector<LayerGrid>& layersWith2DGrids, const Level& level);
 
 /// The top layer's tiles are left out.
-std::vector<TilesBlockingMap> GetTileUniqueIdWithBlockingTilesMap(const std::vector<LayerPoints>& layersWithCellsGlobalPos, bool calculateContacts);
+std::vector<TilesBlockingMap> GetTileUniqueIdWithBlockingTilesMap(
+    const std::vector<LayerPoints>& layersWithCellsGlobalPos, bool calculateContacts);
 
 /// Of a grid that holds all the layers.
 Vector2Int GlobalGridSize(const std::vector<Layer>& layers);

@@ -15,7 +15,8 @@ std::string Layer::GetLayoutString() const
 
 std::string Layer::GetHashString() const
 {
-    return Format("({0:F2}, {1:F2}, {2:F2})", position.x, position.y, position.z) + layerSize.ToString() + GetLayoutString();
+    return Format("({0:F2}, {1:F2}, {2:F2})", position.x, position.y, position.z) + layerSize.ToString() +
+           GetLayoutString();
 }
 
 bool Layer::IsDifferent(const Layer& a, const Layer& b)

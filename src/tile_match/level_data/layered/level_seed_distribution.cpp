@@ -11,7 +11,8 @@ void SeedInformation::Fields(JsonFields& field)
     field("seedId", seedId);
 }
 
-bool LevelSeedDistribution::CurrentAttemptIsOverLevelAttemptsAndFallbackSeedIsValid(int levelAttempts, int attemptNumber) const
+bool LevelSeedDistribution::CurrentAttemptIsOverLevelAttemptsAndFallbackSeedIsValid(int levelAttempts,
+                                                                                    int attemptNumber) const
 {
     return levelAttempts != 0 && attemptNumber > levelAttempts && fallBackSeed.IsValid();
 }

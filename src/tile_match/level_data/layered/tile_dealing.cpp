@@ -30,7 +30,8 @@ struct Draft
     int kindCount = 0;
 };
 
-Draft DealGivenAmounts(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives, int uniqueTiles)
+Draft DealGivenAmounts(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives,
+                       int uniqueTiles)
 {
     Draft draft;
     for (const auto& [kind, amount] : objectives)
@@ -50,7 +51,8 @@ Draft DealGivenAmounts(const OrderedMap<int, int>& objectives, const OrderedMap<
     return draft;
 }
 
-void ChooseFillerKinds(Draft& draft, int needed, const OrderedMap<int, int>& objectives, const std::vector<int>& kindsAlreadyChosen)
+void ChooseFillerKinds(Draft& draft, int needed, const OrderedMap<int, int>& objectives,
+                       const std::vector<int>& kindsAlreadyChosen)
 {
     const auto take = [&](int kind) {
         draft.fillerKinds.insert(draft.fillerKinds.begin(), kind);
@@ -92,7 +94,8 @@ void SwapInto(std::vector<int>& deal, int place, int kind, const std::vector<int
 
 }
 
-std::vector<int> CreateTileIds(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives, int uniqueTiles, int levelTotalTiles, const std::vector<int>& kindsAlreadyChosen)
+std::vector<int> CreateTileIds(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives,
+                               int uniqueTiles, int levelTotalTiles, const std::vector<int>& kindsAlreadyChosen)
 {
     Draft draft = DealGivenAmounts(objectives, nonObjectives, uniqueTiles);
     const int missingTriples = (levelTotalTiles - static_cast<int>(draft.deal.size())) / TilesPerMatch;

@@ -12,7 +12,8 @@ namespace TileDealing
 
 /// The objectives, the other kinds that have an amount, and triples of further kinds up to `levelTotalTiles`. A
 /// non-objective without an amount only suggests a kind, as `kindsAlreadyChosen` do.
-std::vector<int> CreateTileIds(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives, int uniqueTiles, int levelTotalTiles, const std::vector<int>& kindsAlreadyChosen);
+std::vector<int> CreateTileIds(const OrderedMap<int, int>& objectives, const OrderedMap<int, int>& nonObjectives,
+                               int uniqueTiles, int levelTotalTiles, const std::vector<int>& kindsAlreadyChosen);
 
 /// Swaps tiles of `kind` onto the three places that the second level's tutorial points at.
 void PlaceTutorialTriple(std::vector<int>& deal, int kind);

@@ -15,7 +15,8 @@ void TargetTile::Fields(JsonFields& field)
     field("count", count);
 }
 
-std::optional<TargetTile> TargetTileListExtensions::Contains(const std::vector<TargetTile>& targetTiles, int tileAssetId)
+std::optional<TargetTile> TargetTileListExtensions::Contains(const std::vector<TargetTile>& targetTiles,
+                                                             int tileAssetId)
 {
     const auto tile = std::ranges::find(targetTiles, tileAssetId, &TargetTile::tileAssetId);
     return tile == targetTiles.end() ? std::nullopt : std::optional(*tile);

@@ -7,8 +7,11 @@ namespace Tumbletile
 
 bool TilesBlockingMap::operator==(const TilesBlockingMap& other) const
 {
-    const auto isSame = [](const BlockerTile& a, const BlockerTile& b) { return a == b && a.contactFlags == b.contactFlags; };
-    return tileUniqueId == other.tileUniqueId && std::ranges::is_permutation(tilesBlockingThisTile, other.tilesBlockingThisTile, isSame);
+    const auto isSame = [](const BlockerTile& a, const BlockerTile& b) {
+        return a == b && a.contactFlags == b.contactFlags;
+    };
+    return tileUniqueId == other.tileUniqueId &&
+           std::ranges::is_permutation(tilesBlockingThisTile, other.tilesBlockingThisTile, isSame);
 }
 
 }

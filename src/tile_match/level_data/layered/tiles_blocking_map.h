@@ -28,7 +28,10 @@ struct BlockerTile
     int contacts = 0;
     TileContacts contactFlags = TileContacts::NONE;
 
-    bool operator==(const BlockerTile& other) const { return tileUniqueId == other.tileUniqueId && contacts == other.contacts; }
+    bool operator==(const BlockerTile& other) const
+    {
+        return tileUniqueId == other.tileUniqueId && contacts == other.contacts;
+    }
 };
 
 /// The tiles that keep one tile of a layered level from being taken.

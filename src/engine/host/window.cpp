@@ -100,7 +100,7 @@ bool Window::HandleEvents()
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             _presenter->ForgetTextures();
-            _shownRevision.reset();
+            DrawAnew();
             break;
         default:
             FeedInput(event, [this](int x, int y) { return ToScreen(x, y); });
@@ -138,10 +138,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _minimized = false;
-        _shownRevision.reset();
+        DrawAnew();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        _shownRevision.reset();
+        DrawAnew();
         break;
     default:
         break;
@@ -156,7 +156,13 @@ void Window::FitScreen()
     _density = static_cast<float>(pixels.x) / static_cast<float>(std::max(width, 1));
     _viewport = Viewport::Within({.width = pixels.x, .height = pixels.y});
     Screen::SetSize({_viewport.size.width, _viewport.size.height});
+    DrawAnew();
+}
+
+void Window::DrawAnew()
+{
     _shownRevision.reset();
+    _presenter->ForgetPicture();
 }
 
 Vector2 Window::ToScreen(int x, int y) const

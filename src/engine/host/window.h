@@ -43,6 +43,8 @@ private:
 
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FitScreen();
+    /// The window's picture was lost: the next refresh draws, even what was showing.
+    void DrawAnew();
     Vector2 ToScreen(int x, int y) const;
 
     std::unique_ptr<SDL_Window, Closer> _window;

@@ -59,6 +59,7 @@ public:
     bool WantsAnotherFrame() const { return _wantsAnotherFrame; }
 
     std::vector<Upload> TakeUploads();
+    bool HasUploads() const { return !_uploads.empty(); }
 
     /// Page numbers are never used twice.
     bool HasPage(int page) const { return _pages.contains(page); }

@@ -4,6 +4,7 @@
 #include "runtime/exception.h"
 
 #include <SDL.h>
+#include <cstring>
 
 namespace Tumbletile
 {
@@ -32,6 +33,13 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
 }
 
+/// Compared as bytes: the records have no padding, and a value that is not a number equals itself.
+template <class T>
+bool SameBytes(std::span<const T> list, const std::vector<T>& shown)
+{
+    return list.size() == shown.size() && std::memcmp(list.data(), shown.data(), list.size_bytes()) == 0;
+}
+
 Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size)
 {
     auto texture = Own<SDL_DestroyTexture>(
@@ -52,15 +60,32 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(Own<SDL_DestroyRender
         _software.emplace();
 }
 
-void SdlBackend::DrawFrame(Vector2Int corner)
+bool SdlBackend::IsShown(const DrawList& list, Vector2Int corner)
+{
+    return _shown && _shown->corner == corner && _shown->background == list.Background() && !GetAtlas().HasUploads() &&
+           !_painter.IsBusy() && SameBytes(list.Vertices(), _shown->vertices) &&
+           SameBytes(list.Indices(), _shown->indices) && SameBytes(list.Batches(), _shown->batches);
+}
+
+bool SdlBackend::DrawFrame(Vector2Int corner)
 {
     const DrawList& list = _frames.Build();
+    if (IsShown(list, corner))
+        return false;
+    _shown = {corner,
+              list.Background(),
+              {list.Vertices().begin(), list.Vertices().end()},
+              {list.Indices().begin(), list.Indices().end()},
+              {list.Batches().begin(), list.Batches().end()}};
     const SDL_Rect screen = {corner.x, corner.y, Screen::Width(), Screen::Height()};
     const bool hasBars = corner != Vector2Int::Zero();
     SetDrawColor(Handle(), hasBars ? BarColor : list.Background());
     SDL_RenderClear(Handle());
     if (_software)
-        return ShowPainted(_software->Paint(list, GetAtlas(), {screen.w, screen.h}), screen);
+    {
+        ShowPainted(_software->Paint(list, GetAtlas(), {screen.w, screen.h}), screen);
+        return true;
+    }
 
     if (hasBars)
     {
@@ -69,6 +94,7 @@ void SdlBackend::DrawFrame(Vector2Int corner)
     }
     UpdateTextures();
     DrawBatches(list, Vector2Int{screen.x, screen.y + screen.h}.ToFloat());
+    return true;
 }
 
 void SdlBackend::ShowPainted(const Bitmap& frame, const SDL_Rect& screen)

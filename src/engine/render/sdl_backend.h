@@ -29,10 +29,25 @@ public:
     /// Whether some picture is not yet as sharp as it will be.
     bool WantsAnotherFrame() { return GetAtlas().WantsAnotherFrame() || _painter.IsBusy(); }
 
-    /// Draws the world with the screen's upper left corner at `corner`.
-    void DrawFrame(Vector2Int corner);
+    /// Draws the world with the screen's upper left corner at `corner`. Returns false, having drawn nothing, when the
+    /// picture would be the one drawn last: a change that does not show, such as a hidden label's, costs no painting.
+    bool DrawFrame(Vector2Int corner);
+
+    /// Makes the next frame draw, for a window whose picture was lost.
+    void ForgetShown() { _shown.reset(); }
 
 private:
+    /// What the last frame drew.
+    struct Shown
+    {
+        Vector2Int corner;
+        Color background;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<DrawList::Batch> batches;
+    };
+
+    bool IsShown(const DrawList& list, Vector2Int corner);
     void UpdateTextures();
     SDL_Texture* TextureOf(int page, Vector2Int size);
     void DrawBatches(const DrawList& list, Vector2 lowerLeft);
@@ -43,6 +58,7 @@ private:
     std::optional<SoftwareBackend> _software;
     FrameBuilder _frames;
     PagePainter _painter;
+    std::optional<Shown> _shown;
 };
 
 }

@@ -30,15 +30,21 @@ Vector2Int WindowPresenter::OutputSize() const
 void WindowPresenter::Present()
 {
     const Vector2Int output = OutputSize();
-    _backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2});
-    SDL_RenderPresent(_backend->Handle());
+    if (_backend->DrawFrame({(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2}))
+        SDL_RenderPresent(_backend->Handle());
     if (_backend->WantsAnotherFrame())
         World::MarkChanged();
+}
+
+void WindowPresenter::ForgetPicture()
+{
+    _backend->ForgetShown();
 }
 
 void WindowPresenter::ForgetTextures()
 {
     _backend->GetAtlas().Clear();
+    _backend->ForgetShown();
     World::MarkChanged();
 }
 

@@ -23,8 +23,12 @@ public:
     Vector2Int OutputSize() const;
 
     /// Draws the world, `Screen::Size()` large, in the middle of the window with bars round it. Waits for the display
-    /// where that can be done. The caller skips it while `World::Revision()` is what it was before the last call.
+    /// where that can be done. The caller skips it while `World::Revision()` is what it was before the last call, and
+    /// it leaves the window alone when the picture would be the same.
     void Present();
+
+    /// For when the window's picture was lost or its size changed: the next call draws whatever it shows.
+    void ForgetPicture();
 
     /// For when the graphics device was reset.
     void ForgetTextures();

@@ -4,10 +4,12 @@
 #include "engine/render/painting_order.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/sdl_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace Tumbletile
@@ -182,6 +184,27 @@ TEST_F(DrawingTest, OnlyARealChangeAsksForAPicture)
     EXPECT_EQ(World::Revision(), revision);
     square->SetAlpha(0.5f);
     EXPECT_NE(World::Revision(), revision);
+}
+
+TEST_F(DrawingTest, TheWindowDrawsOnlyAPictureThatDiffers)
+{
+    const auto surface =
+        Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, 100, 120, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlBackend backend(SDL_CreateSoftwareRenderer(surface.get()));
+    auto square = Square("Square", Color::Red());
+    auto hidden = Square("Hidden", Color::Blue());
+    hidden->Owner()->SetActive(false);
+
+    EXPECT_TRUE(backend.DrawFrame({}));
+    EXPECT_FALSE(backend.DrawFrame({}));
+    hidden->SetColor(Color::Green());
+    EXPECT_FALSE(backend.DrawFrame({})) << "a hidden change";
+    square->SetAlpha(0.5f);
+    EXPECT_TRUE(backend.DrawFrame({}));
+    EXPECT_TRUE(backend.DrawFrame({0, 10})) << "a moved screen";
+    backend.ForgetShown();
+    EXPECT_TRUE(backend.DrawFrame({0, 10})) << "a lost picture";
+    EXPECT_FALSE(backend.DrawFrame({0, 10}));
 }
 
 }

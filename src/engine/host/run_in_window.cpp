@@ -59,11 +59,12 @@ void FollowWindow(Launch& launch, const Window& window)
         launch.SetFocused(window.HasFocus());
 }
 
-/// The first frame starts most of the program, so the player gets a picture before it.
+/// The first frame starts most of the program, so the player gets a picture before it, and before the icon.
 void ShowFirstScene(Window& window)
 {
     World::On(FramePhase::Layout).InvokeGuarded();
     Guarded([&] { window.Refresh(); });
+    Guarded([&] { window.ShowIcon(); });
 }
 
 void RunFrames(Launch& launch, Window& window)

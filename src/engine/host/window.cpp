@@ -39,15 +39,6 @@ PixelSize DesktopSize()
     return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : UsualDesktop;
 }
 
-void SetIcon(SDL_Window* window)
-{
-    Bitmap icon = Sprite::Load("icon").Rasterize({IconSide, IconSide});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
-
 }
 
 void Window::Closer::operator()(SDL_Window* window) const
@@ -69,7 +60,6 @@ Window::Window(std::optional<PixelSize> size)
     // The presenter may make the window anew, so it comes before everything that dresses or shows it.
     _presenter = std::make_unique<WindowPresenter>(_window.get());
     SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.width, SmallestWindow.height);
-    SetIcon(_window.get());
     SDL_ShowWindow(_window.get());
     FitScreen();
 
@@ -78,6 +68,15 @@ Window::Window(std::optional<PixelSize> size)
 }
 
 Window::~Window() = default;
+
+void Window::ShowIcon()
+{
+    Bitmap icon = Sprite::Load("icon").Rasterize({IconSide, IconSide});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
 
 void Window::WaitForEvent(int milliseconds)
 {

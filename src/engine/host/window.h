@@ -22,6 +22,9 @@ public:
     explicit Window(std::optional<PixelSize> size);
     ~Window();
 
+    /// Painting the icon takes a while, so it waits for the first picture.
+    void ShowIcon();
+
     /// Returns whether there were any.
     bool HandleEvents();
 

@@ -70,6 +70,11 @@ void GameDriver::Proceed(const std::function<bool()>& condition, const std::stri
     const auto fail = [&](const std::string& why) {
         throw StepFailed("gave up on " + what + ": " + why + "\n" + Sight::DescribeScreen());
     };
+    // Attempts count from the start of this step: random input before it may have lost the level many times.
+    const auto attempts = [] {
+        return DataManager::Get() ? DataManager::Get()->GetLevelAttemptData().AttemptNumber() : 0;
+    };
+    int firstAttempt = attempts();
     double lastMove = Time::Unscaled();
     while (!condition())
     {
@@ -83,7 +88,9 @@ void GameDriver::Proceed(const std::function<bool()>& condition, const std::stri
 
         if (Time::Unscaled() - lastMove > 2 * Patience)
             fail("no tile has come within reach for a long time");
-        if (DataManager::Get() && DataManager::Get()->GetLevelAttemptData().AttemptNumber() > MaxAttemptsPerLevel)
+        // A level won starts the count again.
+        firstAttempt = std::min(firstAttempt, attempts() - 1);
+        if (attempts() - firstAttempt > MaxAttemptsPerLevel)
             fail("the level has been lost too often");
     }
 }

@@ -48,6 +48,28 @@ TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
     EXPECT_EQ(hub->CurrentLevelIndexInProgression(), 3);
 }
 
+TEST_F(HubTest, ALevelDecidedWhileATutorialHoldsTheClockStillEnds)
+{
+    StartAt(3);
+    BeginLevel();
+    hub->OnTutorialBecomesActive();
+    ASSERT_EQ(hub->GetGameFlowState(), LevelTimerPaused);
+
+    hub->OnLevelWon();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelWon);
+    EXPECT_EQ(Prefs::GetInt("game-data"), 4);
+    hub->OnLevelVisualyCompleted();
+    hub->OnTutorialBecomesInactive();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelVisualyCompleted);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+
+    view.Accept();
+    BeginLevel();
+    hub->OnTutorialBecomesActive();
+    hub->OnLevelLost();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelLost);
+}
+
 TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
 {
     StartAt(1);

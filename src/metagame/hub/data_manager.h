@@ -139,7 +139,7 @@ public:
     void ContinueToNextLevel();
     void PauseGame();
     void OnTutorialBecomesActive() { StopLevelTimer(); }
-    void OnTutorialBecomesInactive() { StartLevelTimer(); }
+    void OnTutorialBecomesInactive() { ResumeLevelTimer(); }
 
     /// In seconds.
     void IncreaseTimer(int extraTime);
@@ -256,7 +256,9 @@ private:
     void StartLevel();
     void StartLevelTimer();
     void StopLevelTimer();
-    void ContinueGame() { StartLevelTimer(); }
+    void LeavePauseForTheEnd();
+    void ResumeLevelTimer();
+    void ContinueGame() { ResumeLevelTimer(); }
     void OnTimeRunsOut();
     void IncreaseGlobalLevelIndex();
     void LookUpNextLevel();

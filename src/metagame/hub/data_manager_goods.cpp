@@ -33,7 +33,7 @@ void DataManager::OpenCompactStore(StoreOpenOrigin origin, bool isExpand, bool s
     if (stopLevelTimer)
     {
         StopLevelTimer();
-        onClose = [this] { StartLevelTimer(); };
+        onClose = [this] { ResumeLevelTimer(); };
     }
     _dezView->OpenCompactStore(origin, isExpand, std::move(onClose));
 }

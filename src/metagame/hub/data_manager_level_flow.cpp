@@ -158,6 +158,13 @@ void DataManager::StartLevelTimer()
         _timeManager->ContinueTimer();
 }
 
+void DataManager::ResumeLevelTimer()
+{
+    // A tutorial, store or popup that closes after the level was decided leaves the flow where the end put it.
+    if (GetGameFlowState() == GameFlowState::LevelTimerPaused)
+        StartLevelTimer();
+}
+
 void DataManager::StopLevelTimer()
 {
     if (TransitionTo(GameFlowState::LevelTimerPaused))
@@ -216,8 +223,17 @@ std::vector<CollectableData> DataManager::DebugGetStartingCollectables() const
 
 // Winning and losing.
 
+void DataManager::LeavePauseForTheEnd()
+{
+    // A tutorial or a popup that stopped the clock can still be on the screen when the last tap decides the level, and
+    // the flow enters neither end from a pause: the end would be refused and the player left on an empty board.
+    if (GetGameFlowState() == GameFlowState::LevelTimerPaused)
+        TransitionTo(GameFlowState::LevelTimerRunning);
+}
+
 void DataManager::OnLevelWon()
 {
+    LeavePauseForTheEnd();
     if (!TransitionTo(GameFlowState::LevelWon))
         return;
 
@@ -253,6 +269,7 @@ void DataManager::LookUpNextLevel()
 
 void DataManager::OnLevelLost(LoseType loseType)
 {
+    LeavePauseForTheEnd();
     if (!TransitionTo(GameFlowState::LevelLost))
         return;
 

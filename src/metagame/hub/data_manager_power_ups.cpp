@@ -116,7 +116,7 @@ bool DataManager::TryToConsumeInventoryItem(const std::string& itemKey, int amou
     if (_inventoryManager->Consume(itemKey, amount))
         return true;
     StopLevelTimer();
-    _dezView->OpenConsumablesStore(itemKey, [this] { StartLevelTimer(); });
+    _dezView->OpenConsumablesStore(itemKey, [this] { ResumeLevelTimer(); });
     return false;
 }
 
@@ -150,7 +150,7 @@ void DataManager::ShowRewardedVideoForPowerUp(const PowerUp& powerUp, RewardedPo
     if (request.showWaitPopupIfRewardUnavailable)
     {
         StopLevelTimer();
-        _dezView->ShowWaitForRewardedPopup(showVideo, [this] { StartLevelTimer(); });
+        _dezView->ShowWaitForRewardedPopup(showVideo, [this] { ResumeLevelTimer(); });
     }
     else
         showVideo();

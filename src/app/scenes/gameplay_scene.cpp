@@ -118,9 +118,10 @@ Ref<Ui::Button> BuildShuffleAllButton(const Ui::Node& layout)
         return {};
     // The pile's own area follows the HUDs, which keep clear of a notch already.
     const Ui::Node frame = layout.Child("DebugControls").With<SafeAreaAdjuster>();
+    // Under the level's number, clear of the pile and the goals.
     const Ui::Node button = Kit::Plain::Button(frame, "ShuffleAllButton", "Shuffle all")
-                                .At(Ui::Anchor::Left, {16, 0})
-                                .Pivot(Ui::Anchor::Left)
+                                .At(Ui::Anchor::TopLeft, {16, -150})
+                                .Pivot(Ui::Anchor::TopLeft)
                                 .Size(220, 72);
     return button.Get<Ui::Button>();
 }

@@ -4,7 +4,7 @@
 #include "runtime/exception.h"
 
 #include <SDL.h>
-#include <cstring>
+#include <cmath>
 
 namespace Tumbletile
 {
@@ -33,85 +33,133 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
 }
 
-/// Compared as bytes: the records have no padding, and a value that is not a number equals itself.
-template <class T>
-bool SameBytes(std::span<const T> list, const std::vector<T>& shown)
+Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size, SDL_TextureAccess access)
 {
-    return list.size() == shown.size() && std::memcmp(list.data(), shown.data(), list.size_bytes()) == 0;
-}
-
-Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size)
-{
-    auto texture = Own<SDL_DestroyTexture>(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    auto texture =
+        Own<SDL_DestroyTexture>(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y));
     if (!texture)
         throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
     return texture;
 }
 
+/// The whole pixels round `area`, with a rim of one, that lie on a screen of that size.
+Rect WholePixelsRound(Rect area, Vector2Int size)
+{
+    const Vector2 min = Max(Vector2{std::floor(area.x) - 1, std::floor(area.y) - 1}, Vector2::Zero());
+    const Vector2 max = Min(Vector2{std::ceil(area.XMax()) + 1, std::ceil(area.YMax()) + 1}, size.ToFloat());
+    return Rect::FromMinMax(min, Max(min, max));
 }
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(Own<SDL_DestroyRenderer>(renderer))
+/// The same pixels counted from the upper edge, as SDL does.
+SDL_Rect FromTop(Rect area, Vector2Int size)
+{
+    return {static_cast<int>(area.x), size.y - static_cast<int>(area.YMax()), static_cast<int>(area.width),
+            static_cast<int>(area.height)};
+}
+
+}
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer, SoftwarePainter painter)
+    : _renderer(Own<SDL_DestroyRenderer>(renderer)), _canvas(nullptr, SDL_DestroyTexture)
 {
     if (!_renderer)
         throw InvalidOperationException(std::string("Cannot draw: ") + SDL_GetError());
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(Handle(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    const bool software = SDL_GetRendererInfo(Handle(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if ((software && painter == SoftwarePainter::Ours) || !SDL_RenderTargetSupported(Handle()))
         _software.emplace();
 }
 
-bool SdlBackend::IsShown(const DrawList& list, Vector2Int corner)
+// The textures go before the renderer that made them.
+SdlBackend::~SdlBackend()
 {
-    return _shown && _shown->corner == corner && _shown->background == list.Background() && !GetAtlas().HasUploads() &&
-           !_painter.IsBusy() && SameBytes(list.Vertices(), _shown->vertices) &&
-           SameBytes(list.Indices(), _shown->indices) && SameBytes(list.Batches(), _shown->batches);
+    _canvas.reset();
+    _textures.clear();
 }
 
 bool SdlBackend::DrawFrame(Vector2Int corner)
 {
     const DrawList& list = _frames.Build();
-    if (IsShown(list, corner))
+    const Vector2Int size = {Screen::Width(), Screen::Height()};
+    const std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
+    const Rect area = AreaToPaint(list, corner, size, repainted);
+    if (area.IsEmpty())
         return false;
-    _shown = {corner,
-              list.Background(),
-              {list.Vertices().begin(), list.Vertices().end()},
-              {list.Indices().begin(), list.Indices().end()},
-              {list.Batches().begin(), list.Batches().end()}};
-    const SDL_Rect screen = {corner.x, corner.y, Screen::Width(), Screen::Height()};
-    const bool hasBars = corner != Vector2Int::Zero();
-    SetDrawColor(Handle(), hasBars ? BarColor : list.Background());
-    SDL_RenderClear(Handle());
-    if (_software)
-    {
-        ShowPainted(_software->Paint(list, GetAtlas(), {screen.w, screen.h}), screen);
-        return true;
-    }
 
-    if (hasBars)
-    {
-        SetDrawColor(Handle(), list.Background());
-        SDL_RenderFillRect(Handle(), &screen);
-    }
-    UpdateTextures();
-    DrawBatches(list, Vector2Int{screen.x, screen.y + screen.h}.ToFloat());
+    if (!_shown)
+        _shown.emplace();
+    _shown->corner = corner;
+    _shown->size = size;
+    _shown->frame.Assign(list);
+    _painted = area;
+    PaintCanvas(list, size, area);
+
+    const SDL_Rect screen = {corner.x, corner.y, size.x, size.y};
+    SetDrawColor(Handle(), BarColor);
+    SDL_RenderClear(Handle());
+    SDL_RenderCopy(Handle(), _canvas.get(), nullptr, &screen);
     return true;
 }
 
-void SdlBackend::ShowPainted(const Bitmap& frame, const SDL_Rect& screen)
+Rect SdlBackend::AreaToPaint(const DrawList& list, Vector2Int corner, Vector2Int size,
+                             std::span<const RepaintedArea> repainted) const
 {
-    const auto texture = MakeTexture(Handle(), {frame.width, frame.height});
-    SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), frame.width * 4);
-    SDL_RenderCopy(Handle(), texture.get(), nullptr, &screen);
+    const Rect whole = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    if (!_shown || !_canvas || _shown->corner != corner || _shown->size != size ||
+        _shown->frame.background != list.Background())
+        return whole;
+    const Rect changed = ChangedArea(_shown->frame, list, repainted);
+    return changed.IsEmpty() ? Rect{} : WholePixelsRound(changed, size);
 }
 
-void SdlBackend::UpdateTextures()
+SDL_Texture* SdlBackend::CanvasOf(Vector2Int size)
 {
+    if (_canvas && SizeOf(_canvas.get()) == size)
+        return _canvas.get();
+    _canvas.reset();
+    _canvas = MakeTexture(Handle(), size, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
+    return _canvas.get();
+}
+
+void SdlBackend::PaintCanvas(const DrawList& list, Vector2Int size, Rect area)
+{
+    SDL_Texture* canvas = CanvasOf(size);
+    const SDL_Rect pixels = FromTop(area, size);
+    if (_software)
+    {
+        if (_softwareFrame.width != size.x || _softwareFrame.height != size.y)
+            _softwareFrame = Bitmap::Blank(size);
+        _software->PaintArea(list, _softwareFrame, area);
+        const std::uint32_t* first = _softwareFrame.pixels.data() + pixels.y * size.x + pixels.x;
+        SDL_UpdateTexture(canvas, &pixels, first, size.x * 4);
+        return;
+    }
+
+    if (SDL_SetRenderTarget(Handle(), canvas) != 0)
+        throw InvalidOperationException(std::string("Cannot draw on a texture: ") + SDL_GetError());
+    SDL_RenderSetClipRect(Handle(), &pixels);
+    SetDrawColor(Handle(), list.Background());
+    SDL_RenderFillRect(Handle(), &pixels);
+    DrawBatches(list, Vector2{0, static_cast<float>(size.y)}, area);
+    SDL_RenderSetClipRect(Handle(), nullptr);
+    SDL_SetRenderTarget(Handle(), nullptr);
+}
+
+std::vector<RepaintedArea> SdlBackend::UpdateTextures()
+{
+    std::vector<RepaintedArea> repainted;
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
     for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas()))
     {
         const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);
+        const Vector2 pageSize = textureSize.ToFloat();
+        repainted.push_back(
+            {page,
+             {corner.x / pageSize.x, corner.y / pageSize.y, bitmap.width / pageSize.x, bitmap.height / pageSize.y}});
     }
+    return repainted;
 }
 
 SDL_Texture* SdlBackend::TextureOf(int page, Vector2Int size)
@@ -119,27 +167,38 @@ SDL_Texture* SdlBackend::TextureOf(int page, Vector2Int size)
     if (const auto found = _textures.find(page); found != _textures.end() && SizeOf(found->second.get()) == size)
         return found->second.get();
 
-    auto texture = MakeTexture(Handle(), size);
+    auto texture = MakeTexture(Handle(), size, SDL_TEXTUREACCESS_STATIC);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return _textures.insert_or_assign(page, std::move(texture)).first->second.get();
 }
 
-void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft)
+void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, Rect area)
 {
     std::vector<SDL_Vertex> vertices;
+    const auto corner = [&](int index) -> const DrawList::Vertex& { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {
         vertices.clear();
-        for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount))
+        for (int first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3)
         {
-            const DrawList::Vertex& vertex = list.Vertices()[index];
-            vertices.push_back({{lowerLeft.x + vertex.position.x, lowerLeft.y - vertex.position.y},
-                                ToSdl(vertex.color),
-                                {Math::Clamp01(vertex.uv.x), Math::Clamp01(vertex.uv.y)}});
+            const Vector2 a = corner(first).position;
+            const Vector2 b = corner(first + 1).position;
+            const Vector2 c = corner(first + 2).position;
+            if (!area.Overlaps(Rect::FromMinMax(Min(Min(a, b), c), Max(Max(a, b), c))))
+                continue;
+            for (int index = first; index < first + 3; ++index)
+            {
+                const DrawList::Vertex& vertex = corner(index);
+                vertices.push_back({{lowerLeft.x + vertex.position.x, lowerLeft.y - vertex.position.y},
+                                    ToSdl(vertex.color),
+                                    {Math::Clamp01(vertex.uv.x), Math::Clamp01(vertex.uv.y)}});
+            }
         }
+        if (vertices.empty())
+            continue;
         SDL_Texture* texture = _textures.at(batch.page).get();
         SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(Handle(), texture, vertices.data(), batch.indexCount, nullptr, 0);
+        SDL_RenderGeometry(Handle(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/owned.h"
 #include "engine/render/page_painter.h"
 #include "engine/render/software_backend.h"
@@ -16,12 +17,23 @@ namespace Tumbletile
 {
 
 /// Draws frames with an SDL renderer, and keeps a texture for each page of the atlas. Where SDL has only its software
-/// renderer, `SoftwareBackend` paints the frame and SDL merely shows it.
+/// renderer, or one that cannot draw on a texture, `SoftwareBackend` paints the frame and SDL merely shows it.
+///
+/// The frame is kept in a texture of its own, and only the part of it that differs from the frame before is painted
+/// anew: without a graphics card, a clock that ticks in a corner would otherwise cost the painting of the whole screen.
 class SdlBackend
 {
 public:
+    /// Who paints the triangles where SDL has only its software renderer. Elsewhere the renderer always does.
+    enum class SoftwarePainter
+    {
+        Ours,
+        Sdl,
+    };
+
     /// Takes the renderer over. Throws `InvalidOperationException` with SDL's reason when it is null.
-    explicit SdlBackend(SDL_Renderer* renderer);
+    explicit SdlBackend(SDL_Renderer* renderer, SoftwarePainter painter = SoftwarePainter::Ours);
+    ~SdlBackend();
 
     SDL_Renderer* Handle() const { return _renderer.get(); }
     Atlas& GetAtlas() { return _frames.GetAtlas(); }
@@ -33,32 +45,38 @@ public:
     /// picture would be the one drawn last: a change that does not show, such as a hidden label's, costs no painting.
     bool DrawFrame(Vector2Int corner);
 
-    /// Makes the next frame draw, for a window whose picture was lost.
+    /// Makes the next frame draw whole, for a window whose picture was lost.
     void ForgetShown() { _shown.reset(); }
+
+    /// The screen pixels, y up, that the last frame painted anew.
+    Rect LastPaintedArea() const { return _painted; }
 
 private:
     /// What the last frame drew.
     struct Shown
     {
         Vector2Int corner;
-        Color background;
-        std::vector<DrawList::Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<DrawList::Batch> batches;
+        Vector2Int size;
+        DrawnFrame frame;
     };
 
-    bool IsShown(const DrawList& list, Vector2Int corner);
-    void UpdateTextures();
+    std::vector<RepaintedArea> UpdateTextures();
     SDL_Texture* TextureOf(int page, Vector2Int size);
-    void DrawBatches(const DrawList& list, Vector2 lowerLeft);
-    void ShowPainted(const Bitmap& frame, const SDL_Rect& screen);
+    SDL_Texture* CanvasOf(Vector2Int size);
+    Rect AreaToPaint(const DrawList& list, Vector2Int corner, Vector2Int size,
+                     std::span<const RepaintedArea> repainted) const;
+    void PaintCanvas(const DrawList& list, Vector2Int size, Rect area);
+    void DrawBatches(const DrawList& list, Vector2 lowerLeft, Rect area);
 
     Owned<SDL_Renderer> _renderer;
     std::map<int, Owned<SDL_Texture>> _textures;
     std::optional<SoftwareBackend> _software;
+    Bitmap _softwareFrame;
+    Owned<SDL_Texture> _canvas;
     FrameBuilder _frames;
     PagePainter _painter;
     std::optional<Shown> _shown;
+    Rect _painted;
 };
 
 }

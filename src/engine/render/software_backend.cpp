@@ -58,16 +58,28 @@ Vertex Crossing(const Vertex& low, const Vertex& high, float y)
             LerpUnclamped(low.color, high.color, t)};
 }
 
-/// The first pixel whose middle is not before the edge. Triangles that share an edge thus share no pixel.
-int FirstPixel(float edge, int count)
+/// Whole pixels, y up: columns `left` to `right` and rows `bottom` to `top`, the ends excluded.
+struct Pixels
 {
-    return static_cast<int>(std::fmin(std::fmax(std::ceil(edge - 0.5f), 0.0f), static_cast<float>(count)));
+    int left;
+    int bottom;
+    int right;
+    int top;
+};
+
+/// The first pixel whose middle is not before the edge, within `first` and `end`. Triangles that share an edge thus
+/// share no pixel.
+int FirstPixel(float edge, int first, int end)
+{
+    return static_cast<int>(
+        std::fmin(std::fmax(std::ceil(edge - 0.5f), static_cast<float>(first)), static_cast<float>(end)));
 }
 
-void PaintSpan(Pixel* row, int width, const Vertex& left, const Vertex& right, const Bitmap& page, BlendMode mode)
+void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
+               BlendMode mode)
 {
-    const int end = FirstPixel(right.position.x, width);
-    for (int x = FirstPixel(left.position.x, width); x < end; ++x)
+    const int end = FirstPixel(right.position.x, area.left, area.right);
+    for (int x = FirstPixel(left.position.x, area.left, area.right); x < end; ++x)
     {
         const float t = (x + 0.5f - left.position.x) / (right.position.x - left.position.x);
         const Pixel texel = Sample(page, left.uv + (right.uv - left.uv) * t);
@@ -76,26 +88,28 @@ void PaintSpan(Pixel* row, int width, const Vertex& left, const Vertex& right, c
     }
 }
 
-void PaintTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap& page, BlendMode mode)
+void PaintTriangle(Bitmap& target, const Pixels& area, std::array<Vertex, 3> corners, const Bitmap& page,
+                   BlendMode mode)
 {
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
     const auto& [low, middle, high] = corners;
-    const int end = FirstPixel(high.position.y, target.height);
-    for (int y = FirstPixel(low.position.y, target.height); y < end; ++y)
+    const int end = FirstPixel(high.position.y, area.bottom, area.top);
+    for (int y = FirstPixel(low.position.y, area.bottom, area.top); y < end; ++y)
     {
         const float height = y + 0.5f;
         Vertex left = Crossing(low, high, height);
         Vertex right = height < middle.position.y ? Crossing(low, middle, height) : Crossing(middle, high, height);
         if (right.position.x < left.position.x)
             std::swap(left, right);
-        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, target.width, left, right, page, mode);
+        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode);
     }
 }
 
 }
 
-void SoftwareBackend::UpdatePages(Atlas& atlas)
+std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
 {
+    std::vector<RepaintedArea> repainted;
     std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
     for (const Atlas::Upload& upload : atlas.TakeUploads())
     {
@@ -108,21 +122,40 @@ void SoftwareBackend::UpdatePages(Atlas& atlas)
             std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
                         page.pixels.begin() + (upload.corner.y + y) * page.width + upload.corner.x);
         }
+        const Vector2 pageSize = Vector2Int{page.width, page.height}.ToFloat();
+        repainted.push_back({upload.page,
+                             {upload.corner.x / pageSize.x, upload.corner.y / pageSize.y, picture.width / pageSize.x,
+                              picture.height / pageSize.y}});
     }
+    return repainted;
 }
 
 Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int size)
 {
     UpdatePages(atlas);
     Bitmap target = Bitmap::Blank(size);
-    std::ranges::fill(target.pixels, Opaque | list.Background().ToRgba() >> 8);
+    PaintArea(list, target, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    return target;
+}
+
+void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+{
+    const Pixels pixels = {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
+                           std::min(target.width, static_cast<int>(area.XMax())),
+                           std::min(target.height, static_cast<int>(area.YMax()))};
+    const Pixel background = Opaque | list.Background().ToRgba() >> 8;
+    for (int y = pixels.bottom; y < pixels.top; ++y)
+    {
+        Pixel* row = target.pixels.data() + (target.height - 1 - y) * target.width;
+        std::fill(row + pixels.left, row + pixels.right, background);
+    }
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
-            PaintTriangle(target, {corner(i), corner(i + 1), corner(i + 2)}, _pages.at(batch.page), batch.blend);
+            PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, _pages.at(batch.page),
+                          batch.blend);
     }
-    return target;
 }
 
 }

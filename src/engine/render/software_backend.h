@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/frame_damage.h"
 
 #include <map>
 
@@ -19,9 +20,14 @@ public:
     /// The atlas must be the list's and the same in every call, and nothing else may take its uploads.
     Bitmap Paint(const DrawList& list, Atlas& atlas, Vector2Int size);
 
-private:
-    void UpdatePages(Atlas& atlas);
+    /// Paints what the atlas lists, and tells where on its pages.
+    std::vector<RepaintedArea> UpdatePages(Atlas& atlas);
 
+    /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages
+    /// must be up to date.
+    void PaintArea(const DrawList& list, Bitmap& target, Rect area) const;
+
+private:
     std::map<int, Bitmap> _pages;
 };
 

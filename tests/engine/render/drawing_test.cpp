@@ -10,7 +10,9 @@
 #include "engine/scene/world.h"
 
 #include <SDL.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace Tumbletile
 {
@@ -205,6 +207,59 @@ TEST_F(DrawingTest, TheWindowDrawsOnlyAPictureThatDiffers)
     backend.ForgetShown();
     EXPECT_TRUE(backend.DrawFrame({0, 10})) << "a lost picture";
     EXPECT_FALSE(backend.DrawFrame({0, 10}));
+}
+
+/// A window drawn in part after each change shows what one drawn whole would, whoever paints it.
+TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)
+{
+    using Painter = SdlBackend::SoftwarePainter;
+    const auto makeSurface = [] {
+        return Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    const auto differentPixels = [](SDL_Surface* one, SDL_Surface* other) {
+        const auto* first = static_cast<const std::uint32_t*>(one->pixels);
+        const auto* otherFirst = static_cast<const std::uint32_t*>(other->pixels);
+        return std::ranges::count_if(std::views::iota(0, one->w * one->h),
+                                     [&](int pixel) { return first[pixel] != otherFirst[pixel]; });
+    };
+
+    for (const Painter painter : {Painter::Ours, Painter::Sdl})
+    {
+        SCOPED_TRACE(painter == Painter::Ours ? "ours" : "SDL's");
+        const auto surface = makeSurface();
+        SdlBackend backend(SDL_CreateSoftwareRenderer(surface.get()), painter);
+        auto under = Square("Under", Color::Red());
+        auto veil = Square("Veil", Color::White().WithAlpha(0.5f));
+        auto small = Square("Small", Color::Blue());
+        for (const auto& square : {under, veil, small})
+            square->SetSize(Vector2{2, 2});
+        veil->Owner()->SetPosition({1, 0, 0});
+        small->Owner()->SetPosition({-3, 3, 0});
+
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"the first frame", [] {}},
+            {"a colour under a veil", [&] { under->SetColor(Color::Green()); }},
+            {"a move", [&] { small->Owner()->SetPosition({3, -3, 0}); }},
+            {"a new order", [&] { under->SetSortingOrder(5); }},
+            {"a new picture", [&] { small->SetSprite(Sprite::FromBitmap({2, 1, {0xFFFF0000, 0xFF00FF00}})); }},
+            {"a square gone", [&] { veil->Owner()->SetActive(false); }},
+        };
+        for (const auto& [name, change] : changes)
+        {
+            SCOPED_TRACE(name);
+            change();
+            EXPECT_TRUE(backend.DrawFrame({}));
+            const auto whole = makeSurface();
+            EXPECT_TRUE(SdlBackend(SDL_CreateSoftwareRenderer(whole.get()), painter).DrawFrame({}));
+            EXPECT_EQ(differentPixels(surface.get(), whole.get()), 0);
+        }
+
+        small->SetColor(Color::Yellow());
+        EXPECT_TRUE(backend.DrawFrame({}));
+        EXPECT_LE(backend.LastPaintedArea().width * backend.LastPaintedArea().height, 30 * 30) << "a small change";
+        World::Shutdown();
+        camera = SceneObject::Create("Camera")->Add<Camera>();
+    }
 }
 
 }

@@ -47,6 +47,13 @@ bool IsComplete(const std::string& tutorial)
     return AssetLink<TutorialStep>("tutorials/" + tutorial)->isTutorialComplete;
 }
 
+Vector2 PointOf(const std::string& name)
+{
+    const auto rects = World::FindAll<Ui::RectTransform>();
+    return ScreenPointOf(
+        (*std::ranges::find(rects, name, [](const auto& rect) { return rect->Owner()->Name(); }))->Owner());
+}
+
 }
 
 TEST(TutorialSequence, StartsAndCompletesOnceAndNotAtAllWhenEmpty)
@@ -111,16 +118,11 @@ TEST_F(LevelHudTest, TheMessageAndTheArrowFollowTheGoalsWhenTheWindowChangesShap
 {
     OpenLevel(2);
     const auto goal = GameplayManager::Get()->GetTopHud()->GetLastTargetView()->Owner();
-    const auto pointOf = [](const std::string& name) {
-        const auto rects = World::FindAll<Ui::RectTransform>();
-        return ScreenPointOf(
-            (*std::ranges::find(rects, name, [](const auto& rect) { return rect->Owner()->Name(); }))->Owner());
-    };
-    const float gap = ScreenPointOf(goal).y - pointOf("TutorialMessage").y;
+    const float gap = ScreenPointOf(goal).y - PointOf("TutorialMessage").y;
     Screen::SetSize({540, 1200});
     RunSeconds(1);
-    EXPECT_NEAR(ScreenPointOf(goal).y - pointOf("TutorialMessage").y, gap, 1);
-    EXPECT_NEAR(pointOf("ArrowPointer").y, ScreenPointOf(goal).y, 1);
+    EXPECT_NEAR(ScreenPointOf(goal).y - PointOf("TutorialMessage").y, gap, 1);
+    EXPECT_NEAR(PointOf("ArrowPointer").y, ScreenPointOf(goal).y, 1);
 }
 
 TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)
@@ -193,6 +195,21 @@ TEST_F(LevelHudTest, CollectablesAreTaughtOneByOneAndTheStreakPairTogether)
     for (const char* tutorial : {"collectable_gem", "collectable_lightning", "collectable_clock"})
         EXPECT_TRUE(IsComplete(tutorial)) << tutorial;
     TapATile();
+}
+
+TEST_F(LevelHudTest, AMessageOverThePowerUpsKeepsTheirTapsFromThem)
+{
+    const Sower gems(CollectablesManager::CollectablesDatabase()->gemCollectable);
+    OpenLevel(24);
+    Until("TutorialMessage");
+    SetAmount("powerup1", 2);
+    for (const char* button : {"MagnetButton", "UndoButton", "ShuffleButton", "FreezeButton"})
+        EXPECT_FALSE(Sight::TapPoint(button)) << button << " can be tapped through the message";
+
+    TapAt(PointOf("MagnetButton"));
+    RunSeconds(1);
+    EXPECT_EQ(Amount("powerup1"), 2);
+    EXPECT_EQ(TilesInBar(), 0);
 }
 
 TEST_F(LevelHudTest, APauseInATutorialDoesNotStartTheCountdown)

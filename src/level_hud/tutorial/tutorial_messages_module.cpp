@@ -106,10 +106,11 @@ void TutorialMessagesModule::ShowRectMessage(const std::string& key, std::functi
     _parts.textRectTransformAdapter->AdaptForCondition(showMascot);
     _parts.rectTextComponent->SetAlignment(showMascot ? TextAlign::Left : TextAlign::Center);
 
+    // The band takes every tap while it shows, so that none reaches a power-up button hidden under it.
     RemoveListenersFromRectMessage();
+    _parts.rectMessageCanvasGroup->SetBlocksRaycasts(true);
     if (onTapOnButton)
     {
-        _parts.rectMessageCanvasGroup->SetBlocksRaycasts(true);
         _parts.rectButton->OnClick.Add(this, [this, onTapOnButton = std::move(onTapOnButton)] {
             RemoveListenersFromRectMessage();
             onTapOnButton();
@@ -214,7 +215,6 @@ void TutorialMessagesModule::PutRectMessageAway()
 void TutorialMessagesModule::RemoveListenersFromRectMessage()
 {
     _parts.rectButton->OnClick.Clear();
-    _parts.rectMessageCanvasGroup->SetBlocksRaycasts(false);
 }
 
 void TutorialMessagesModule::PlaceBalloon(Ui::RectTransform& balloon, const Ref<SceneObject>& target,

@@ -16,6 +16,11 @@ function(tumbletile_use_precompiled_headers target set)
         target_precompile_headers(precompiled_${set} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${set}.h")
         # Without the time stamps, ccache can reuse what was compiled on top of it.
         target_compile_options(precompiled_${set} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+        # With the presets, ccache hashes a checksum of what the header holds in place of the header itself.
+        if(CCACHE)
+            set_target_properties(precompiled_${set} PROPERTIES CXX_COMPILER_LAUNCHER
+                "${PROJECT_SOURCE_DIR}/cmake/precompiled_header.sh;${PROJECT_SOURCE_DIR};${CMAKE_BINARY_DIR};${CCACHE}")
+        endif()
     endif()
     target_precompile_headers(${target} REUSE_FROM precompiled_${set})
 endfunction()

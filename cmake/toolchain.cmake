@@ -16,6 +16,12 @@ set(TUMBLETILE_COMPILE_OPTIONS "" CACHE STRING "Further compiler options for the
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+    # Given a base_dir, ccache makes the paths in the options relative, so that checkouts at other paths share what it
+    # keeps. Two would still name the checkout: the header that CMake includes beside its precompiled form, which clang
+    # does not need, and the folder that debugging information records, which becomes ".". For the objects compiled on
+    # top of a precompiled header, see cmake/precompiled_header.sh.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -183,9 +183,13 @@ TEST_F(BackendTest, AFailingAppCheckMeansNoTestDeviceUntilItAnswers)
 {
     Device::Settings::Set("test_device", true);
     Device::Settings::Set("package_manager_fails", true);
+    std::vector<bool> answers;
+    TestDevice::Instance().OnStatusChanged.Add([&](bool isTestDevice) { answers.push_back(isTestDevice); });
     EXPECT_FALSE(TestDevice::Instance().IsEnabled());
     Device::Settings::Set("package_manager_fails", false);
     EXPECT_TRUE(TestDevice::Instance().IsEnabled());
+    EXPECT_TRUE(TestDevice::Instance().IsEnabled());
+    EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
 bool HasHangReport()

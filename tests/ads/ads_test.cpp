@@ -5,6 +5,8 @@
 #include "ads/overlays/ads_ui.h"
 #include "ads/overlays/blocker_activator.h"
 #include "ads/units/preloaded_ad_unit.h"
+#include "app_core/declination/app_declination_manager.h"
+#include "app_core/events/event_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
 #include "metagame/clock/app_time.h"
@@ -57,6 +59,22 @@ TEST_F(AdsTest, PacingHoldsInterstitialsBack)
     RunSeconds(5);
     EXPECT_TRUE(interstitial.Show(1.0f, onClose));
     EXPECT_EQ(closes, 8);
+}
+
+TEST_F(AdsTest, AClosedFullScreenAdResetsTheAudioOnlyWhenTheAppAsksForIt)
+{
+    LaunchWithAds();
+    InterstitialAd& interstitial = *Module().Interstitial();
+    int resets = 0;
+    EventManager::Instance().OnAudioSettingsReset.Add([&] { ++resets; });
+    for (const bool asks : {false, true})
+    {
+        AppDeclinationManager::Current()->resetAudioSettingsAfterFullScreenAds = asks;
+        RunUntil([&] { return interstitial.Show(1.0f, [] {}); }, "an interstitial");
+        Tap("CloseAd");
+        Gone("InterstitialAd");
+        EXPECT_EQ(resets, asks ? 1 : 0);
+    }
 }
 
 TEST_F(AdsTest, BannersGoWhereTheyAreAskedTo)

@@ -37,6 +37,16 @@ TEST_F(AnalyticsManager, OnlyCachedEventsSurviveFromBeforeTheStart)
                                               "zq_app_launch_internet_wifi", "zq_app_session_1"));
 }
 
+TEST_F(AnalyticsManager, DisposingDropsTheManagerAndSaysSo)
+{
+    Start();
+    int disposed = 0;
+    Analytics::OnDispose().Add([&] { ++disposed; });
+    Analytics::Dispose();
+    EXPECT_EQ(disposed, 1);
+    EXPECT_FALSE(Analytics::ManagerExists());
+}
+
 TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
 {
     Start();

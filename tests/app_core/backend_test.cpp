@@ -124,7 +124,10 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
 
 TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)
 {
-    const auto& installations = FirebaseInstallations::Instance();
+    auto& installations = FirebaseInstallations::Instance();
+    std::vector<std::string> announced;
+    installations.OnTokenReady.Add([&](const std::string& token) { announced.push_back("token " + token); });
+    installations.OnIdReady.Add([&](const std::string& id) { announced.push_back("id " + id); });
     Device::Settings::Set("online", false);
     Device::Settings::Set("installations_id_fails", true);
     StartBackend();
@@ -137,6 +140,7 @@ TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)
     EXPECT_EQ(installations.Id(), "");
     RunSeconds(1.5);
     EXPECT_EQ(installations.Id(), "EmptyId");
+    EXPECT_EQ(announced, (std::vector<std::string>{"token " + installations.Token(), "id EmptyId"}));
 }
 
 TEST_F(BackendTest, BreadcrumbsStartAsStoredAndThenFollowTheRemoteSwitch)
@@ -179,9 +183,13 @@ TEST_F(BackendTest, AFailingAppCheckMeansNoTestDeviceUntilItAnswers)
 {
     Device::Settings::Set("test_device", true);
     Device::Settings::Set("package_manager_fails", true);
+    std::vector<bool> answers;
+    TestDevice::Instance().OnStatusChanged.Add([&](bool isTestDevice) { answers.push_back(isTestDevice); });
     EXPECT_FALSE(TestDevice::Instance().IsEnabled());
     Device::Settings::Set("package_manager_fails", false);
     EXPECT_TRUE(TestDevice::Instance().IsEnabled());
+    EXPECT_TRUE(TestDevice::Instance().IsEnabled());
+    EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
 bool HasHangReport()

@@ -43,6 +43,7 @@ protected:
     void Launch()
     {
         initializer->OnInitialized.Add([this] { started += "| "; });
+        initializer->OnAsyncInitialized.Add([this] { started += "||"; });
         initializer->CollectModules();
         initializer->Initialize();
         initializer->Initialize();
@@ -68,7 +69,7 @@ TEST_F(InitializerTest, StartsEachModuleOnceAndReportsThoseThatAreNotReady)
     initializer->Initialize();
     RunFrames(2);
 
-    EXPECT_EQ(started, "sulking | late ");
+    EXPECT_EQ(started, "sulking | late ||");
     EXPECT_TRUE(initializer->CanProceedToGameplay());
     EXPECT_THAT(CrashReports("key", "ml-errors"), ElementsAre("Broken: Error, Off: Disabled, Sulking: Error"));
     EXPECT_THAT(CrashReports("key", "ml-version"), ElementsAre(testing::MatchesRegex("[0-9.]+")));
@@ -81,7 +82,7 @@ TEST_F(InitializerTest, WithoutAnAsynchronousGroupAllStartInTableOrder)
 {
     AppDeclinationManager::Current()->enableAsynchronousInitialization = false;
     Launch();
-    EXPECT_EQ(started, "late sulking | ");
+    EXPECT_EQ(started, "late sulking | ||");
     EXPECT_TRUE(initializer->AsyncInitialized());
 }
 

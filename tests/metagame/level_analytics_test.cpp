@@ -24,7 +24,9 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     StartAnalytics();
     RunUntil(Analytics::IsReady);
     std::vector<int> scores;
+    std::vector<std::size_t> roundsAtEachEnd;
     EventManager::Instance().GameRoundFinished.Add([&](const std::string&, int score) { scores.push_back(score); });
+    EventManager::Instance().GameEnded.Add([&] { roundsAtEachEnd.push_back(scores.size()); });
 
     StartAt(12);
     GameInventoryItem::WithKey("booster1")->SetActive(true);
@@ -47,6 +49,7 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     EXPECT_EQ(TextOf(ends[1]["lives_remaining"]), "4");
     EXPECT_EQ(TextOf(ends[1]["power_up_2_used"]), "1");
     EXPECT_EQ(scores, (std::vector{-1, -1}));
+    EXPECT_EQ(roundsAtEachEnd, (std::vector<std::size_t>{1, 2}));
 }
 
 }

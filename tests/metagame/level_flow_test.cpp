@@ -2,9 +2,11 @@
 
 #include "ads/helper/rewarded_video_manager.h"
 #include "engine/storage/prefs.h"
+#include "foundation/events/game_event_listener.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/events/meta_game_events.h"
 #include "metagame/goods/game_inventory_item.h"
 #include "metagame/hub/game_flow_state_machine.h"
 #include "metagame/timers/time_manager.h"
@@ -23,9 +25,15 @@ TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
     StartAt(3);
     std::vector<GameFlowState> states;
     std::vector<bool> firstClears;
+    std::vector<bool> wins;
+    std::vector<bool> active;
+    int closes = 0;
     DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(
         [&](GameFlowState state) { states.push_back(state); });
     hub->On1stClear.Add([&](bool isFirst) { firstClears.push_back(isFirst); });
+    hub->LevelWon.Add([&](bool won) { wins.push_back(won); });
+    hub->OnLevelActiveChanged.Add([&](bool isActive) { active.push_back(isActive); });
+    Listen(SceneObject::Create("Probe"), MetaGameEvents::Get().onCloseLevel, [&] { ++closes; });
 
     BeginLevel();
     EXPECT_EQ(Prefs::GetInt("level-started"), 1);
@@ -45,6 +53,9 @@ TEST_F(HubTest, AWonLevelRunsThroughItsStatesAndIsStoredAtOnce)
     EXPECT_EQ(view.screen, "home");
     EXPECT_EQ(states, (std::vector{LevelOpened, LevelTimerRunning, LevelWon, LevelVisualyCompleted, Home}));
     EXPECT_EQ(firstClears, std::vector{true});
+    EXPECT_EQ(wins, std::vector{true});
+    EXPECT_EQ(active, (std::vector{true, false}));
+    EXPECT_EQ(closes, 1);
     EXPECT_EQ(hub->CurrentLevelIndexInProgression(), 3);
 }
 
@@ -124,11 +135,15 @@ TEST_F(HubTest, GivingUpTakesALifeAndAReplayAsksForNone)
     StartAt(3);
     SetAmount("lives", 1);
     BeginLevel();
+    std::vector<bool> outcomes;
+    hub->LevelWon.Add([&](bool won) { outcomes.push_back(won); });
+    hub->On1stClear.Add([&](bool isFirst) { outcomes.push_back(isFirst); });
     hub->OnLevelLost();
     hub->OnLevelVisualyCompleted();
     EXPECT_EQ(hub->LivesCount(), 1);
     view.Decline();
     EXPECT_EQ(hub->LivesCount(), 0);
+    EXPECT_EQ(outcomes, (std::vector{false, false}));
 
     ASSERT_EQ(view.screen, "failed");
     view.Accept();

@@ -1,4 +1,5 @@
 #include "home_test.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
@@ -86,12 +87,17 @@ TEST_F(LevelEnd, TheAdEditionOffersOneVideoInEachAttempt)
     EXPECT_TRUE(Shows("ReviveVideo"));
 }
 
-TEST_F(LevelEnd, WithoutAMediumRectangleTheResultsStillLetThePlayerGoOn)
+TEST_F(LevelEnd, WithoutAMediumRectangleTheResultsStillLetThePlayerGoOnAndAnnounceThemselves)
 {
     SetDevice("ads_never_ready", "true");
     LaunchAtHome(30);
+    int announced = 0;
+    DuriRadiDurozavEventsManager::Get()->OnResultsOpenBeforeAnimationsEvent.Add([&] { ++announced; });
     Play(2);
     EXPECT_EQ(Hub().GlobalLevelIndex(), 32);
+    PlayUntil([&] { return announced == 2; }, "the second results");
+    RunSeconds(5);
+    EXPECT_EQ(announced, 2);
 }
 
 TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)

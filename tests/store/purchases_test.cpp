@@ -128,8 +128,13 @@ TEST_F(StoreTest, ADeferredRemovalOfAdsPaysItsCoinsOnceAndLeavesTheOpenList)
     });
 
     Relaunch();
-    Market().RestorePurchasedProducts();
+    auto& market = dynamic_cast<EngineMarket&>(Market());
+    std::string restore;
+    market.OnRestoreStarted.Add([&] { restore += "started "; });
+    market.OnRestoreProductsSuccess.Add([&] { restore += "restored"; });
+    market.RestorePurchasedProducts();
     RunSeconds(1);
+    EXPECT_EQ(restore, "started restored");
     EXPECT_EQ(Coins(), 2000);
 }
 

@@ -95,9 +95,12 @@ TEST_F(StoreTest, AMarketThatFailsToStartDoesNotHoldUpTheAds)
     const auto late = SceneObject::Create("LateVip", nullptr);
     late->SetActive(false);
     const auto vip = late->Add<Vip>();
+    int announced = 0;
+    vip->OnVipStatusReady.Add([&] { ++announced; });
     vip->Initialize({&RemoteConfig::Instance(), &Market(), MainLib::Inventory::Instance().Get()},
                     AppDeclinationManager::Current()->vipData, "", "", std::make_unique<VipUi>());
     EXPECT_EQ(vip->Status(), ModuleStatus::Warning) << "It started after the error, and missed it.";
+    EXPECT_EQ(announced, 1);
 }
 
 }

@@ -90,6 +90,26 @@ TEST_F(WindowsTest, OnlyTheTopWindowDimsAndTakesTheBackKey)
     EXPECT_TRUE(AbstractShowable::ActiveWindows().empty());
 }
 
+TEST_F(WindowsTest, AWindowAnnouncesEachStepOfItsShowingAndHiding)
+{
+    const auto prompt = KeptPrompt();
+    std::vector<std::string> steps;
+    const auto note = [&](std::string step) { return [&steps, step] { steps.push_back(step); }; };
+    prompt->OnBeforeShowEvent.Add(note("before show"));
+    prompt->OnShownEvent.Add(note("shown"));
+    prompt->OnBeforeHideEvent.Add(note("before hide"));
+    prompt->OnHiddenEvent.Add(note("hidden"));
+    AbstractShowable::OnActiveWindowsChanged().Add(
+        prompt, [&] { steps.push_back(std::to_string(AbstractShowable::ActiveWindows().size()) + " active"); });
+
+    prompt->Question(question, record);
+    RunSeconds(0.3);
+    Tap("Keep");
+    RunSeconds(0.3);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"before show", "1 active", "shown", "0 active", "before hide", "hidden"}));
+}
+
 TEST_F(WindowsTest, TheControllerMakesAPromptForEachRequest)
 {
     std::vector<ConfirmationOption> chosen;

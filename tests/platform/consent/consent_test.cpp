@@ -108,14 +108,18 @@ TEST_F(Consent, MigratedAnswersCountAtOnce)
 
 TEST_F(Consent, ADeniedTrackingPromptStaysDenied)
 {
+    int prompts = 0;
     AttManager first(std::make_unique<EditorAttProvider>(true));
+    first.OnAttShown.Add([&] { ++prompts; });
     first.TryShowPopup();
     EXPECT_FALSE(first.IsAttAnswered());
     Tap("DenyTracking");
 
     AttManager next(std::make_unique<EditorAttProvider>(true));
+    next.OnAttShown.Add([&] { ++prompts; });
     next.TryShowPopup();
     EXPECT_EQ(next.CurrentAttStatus(), AttStatus::Declined);
+    EXPECT_EQ(prompts, 1) << "Only the first launch has a prompt to show.";
 }
 
 TEST_F(Consent, NativeDialogsCanBeChained)

@@ -43,9 +43,13 @@ TEST_F(MoreGamesTest, TheMiniStoreReportsEachVisitAndOpensOrLaunchesAGame)
         opened += url;
         return true;
     });
+    int closed = 0;
+    UiMiniStoreIconsPanel::Instance()->OnCloseAnimationFinish.Add([&] { ++closed; });
     Tap("Comet Hop");
     Tap("Hexa Hive");
     Tap("MiniStoreClose");
+    RunSeconds(1);
+    EXPECT_EQ(closed, 1);
     EXPECT_EQ(Sent("zq_cp_store_app_click"), 1);
     EXPECT_EQ(opened, "https://store.example.com/apps?id=com.example.comethop");
     EXPECT_EQ(Device::Journal::Read("launched_apps"), std::vector<Json>{"com.example.hexahive"});
@@ -69,7 +73,10 @@ TEST_F(MoreGamesTest, TheIconsPanelScrollsBackToItsStartAndLeadsToTheMiniStore)
     LaunchAtHome(12);
     const auto panel = Instantiate(BuildMoreGamesIconsPanel, Kit::Canvas("Row", Kit::Layer::Popups),
                                    UiMoreGamesAppIconButton::ClickOperationType::MiniStore);
+    int initialized = 0;
+    panel->OnInitialize().Add([&] { ++initialized; });
     RunUntil([&] { return panel->IsInitialized(); });
+    EXPECT_EQ(initialized, 1);
     const int impressions = Sent("zq_cp_impression");
     const auto view = panel->Owner()->GetInChildren<Ui::ScrollView>();
 

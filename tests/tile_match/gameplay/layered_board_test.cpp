@@ -1,12 +1,14 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/events/game_event_listener.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
 #include "tile_match/board/screen/camera_raycast.h"
 #include "tile_match/gameplay/krl_collectable_view.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/level_test.h"
+#include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/level_data/journeys/main_journey.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
 
@@ -70,6 +72,18 @@ TEST_F(LayeredBoard, TheDealHasTheGoalsAndOnlyTheTopLayerIsFree)
     const auto buried = Board().GetRandomNonCollectablesTiles(5);
     EXPECT_EQ(buried.size(), 5u);
     EXPECT_TRUE(std::ranges::none_of(buried, [](const auto& tile) { return tile->GetCanMove(); }));
+}
+
+TEST_F(LayeredBoard, EachDealAnnouncesTheSeedsItChoseFrom)
+{
+    std::vector<LevelSeedDistribution> announced;
+    Listen(SceneObject::Create("SeedReadout"), MahjongEventsManager::Events().onSeedSet,
+           [&](const LevelSeedDistribution& distribution) { announced.push_back(distribution); });
+    const auto kinds = TilesScriptablesDatabase::Get()->GetTilesGroup(MainJourney::Get()->themes.at(0)->groups);
+    Board().ListWithIdsToCreate(kinds, *level, level->GetTileSettingsForLevel().uniqueTilesCount, {});
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].baseSeed, level->seedDistribution.baseSeed);
+    EXPECT_EQ(announced[0].type, level->seedDistribution.type);
 }
 
 TEST_F(LayeredBoard, TheManagerScalesGoalsAndSchedulesEachSpecialTileByItsOwnTable)

@@ -34,7 +34,7 @@ Ref<LocalizedRichText> AddLine(Ui::Node balloon)
 
 Ref<TutorialMessagesModule> BuildTutorialMessages(Ui::Node canvas)
 {
-    const auto band = canvas.Button("TutorialMessage").Size(1030, 250).At(Anchor::Center);
+    const auto band = canvas.Button("TutorialMessage").Size(1030, 224).At(Anchor::Center);
     band.Icon(Kit::Frames::Card(Tone::Calm));
     const auto text = Kit::Label(band, "", {.size = 52, .color = Kit::Palette::Ink, .outline = {}}).At(Anchor::Center);
     const auto textLayouts = text.Add<RectTransformAdapter>({

@@ -22,8 +22,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int UsualFrameRate = 60;
 constexpr std::chrono::milliseconds NapWhileMinimized{100};
 
-/// After so many frames without a change or an event, frames come further apart until there is one.
-constexpr int FramesBeforeDozing = 20;
+/// After so many frames without a change or an event, frames come further apart until there is one. A clock that ticks
+/// each second wakes the full rate each time, so the count is kept small.
+constexpr int FramesBeforeDozing = 6;
 constexpr int DozeMilliseconds = 60;
 
 /// Holds the frames to the target rate, and measures the time between them.

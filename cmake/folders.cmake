@@ -1,7 +1,7 @@
 # Every folder of src/ is one static library, NAME_library, which the target NAME builds.
 
 set(TUMBLETILE_GAME_FOLDERS
-    app_core tile_match level_hud ui_toolkit metagame scenes store ads analytics challenges platform debug)
+    app_core tile_match level_hud ui_toolkit metagame scenes store ads analytics challenges events platform debug tools)
 
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/empty.cpp" CONTENT "")
 

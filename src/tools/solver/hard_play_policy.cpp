@@ -68,15 +68,7 @@ void SolverBoard::PlayBestBlockerTileThatIsImmediateOrOneLayerBelow()
                     _turn.tilesBelow.push_back(edge.tile);
             }
             if (below.HasSingleBlocker() && visible)
-            {
-                if (CanImmediateMatch3BeMadeWithBottomBar(edge.tile))
-                {
-                    if (!Holds(_turn.immediate, blocker))
-                        _turn.immediate.push_back(blocker);
-                }
-                else if (CanMakeMatch3BetweenBottomBarAndBoard(edge.tile) && !Holds(_turn.barAndBoard, blocker))
-                    _turn.barAndBoard.push_back(blocker);
-            }
+                NoteTripleChance(blocker, edge.tile);
             else if (!visible && below.HasSingleBlocker() && !Holds(_turn.singleCover, blocker))
                 _turn.singleCover.push_back(blocker);
         }

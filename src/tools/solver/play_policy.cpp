@@ -198,6 +198,17 @@ bool SolverBoard::ApplyFollowUpRulesAndPlayFromBlocker(const std::vector<Blocker
     return ApplyFollowUpRulesAndPlay(free, makePlay);
 }
 
+void SolverBoard::NoteTripleChance(int blocker, int tile)
+{
+    if (CanImmediateMatch3BeMadeWithBottomBar(tile))
+    {
+        if (!Holds(_turn.immediate, blocker))
+            _turn.immediate.push_back(blocker);
+    }
+    else if (CanMakeMatch3BetweenBottomBarAndBoard(tile) && !Holds(_turn.barAndBoard, blocker))
+        _turn.barAndBoard.push_back(blocker);
+}
+
 void SolverBoard::FindBlockers()
 {
     for (const int tile : availableTiles)
@@ -312,15 +323,7 @@ void SolverBoard::CreatePoolOfGoodBlockerTilesAndPlay()
                     _turn.tilesBelow.push_back(edge.tile);
             }
             if (below.HasSingleBlocker() && visible)
-            {
-                if (CanImmediateMatch3BeMadeWithBottomBar(edge.tile))
-                {
-                    if (!Holds(_turn.immediate, blocker))
-                        _turn.immediate.push_back(blocker);
-                }
-                else if (CanMakeMatch3BetweenBottomBarAndBoard(edge.tile) && !Holds(_turn.barAndBoard, blocker))
-                    _turn.barAndBoard.push_back(blocker);
-            }
+                NoteTripleChance(blocker, edge.tile);
         }
     }
 

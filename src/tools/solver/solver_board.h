@@ -139,6 +139,8 @@ private:
     bool ApplyFollowUpRulesAndPlay(const std::vector<int>& firstList, bool makePlay);
     bool ApplyFollowUpRulesAndPlayFromBlocker(const std::vector<Blocker>& blockers, bool makePlay);
     void FindBlockers();
+    /// A blocker on a single-cover tile that shows: it may make a triple with the bar, or with the bar and the board.
+    void NoteTripleChance(int blocker, int tile);
     /// The tallies, highest of that count first.
     const std::vector<std::size_t>& OrderBy(int BoardCandidate::* count);
     bool Holds(const std::vector<int>& list, int tile) const;

@@ -12,8 +12,8 @@ namespace Tumbletile
 void GemChallengeDevMenu::OnCreate()
 {
     ChallengeDevMenu::OnCreate();
-    _ui.oneGem->OnClick.Add(this, [this] { GemChallengeController::Get()->CollectGems(1, true); });
-    _ui.twentyGems->OnClick.Add(this, [this] { GemChallengeController::Get()->CollectGems(20, true); });
+    _ui.oneGem->OnClick.Add(this, [] { GemChallengeController::Get()->CollectGems(1, true); });
+    _ui.twentyGems->OnClick.Add(this, [] { GemChallengeController::Get()->CollectGems(20, true); });
     _ui.reset->OnClick.Add(this, [this] {
         GemChallengeController::Get()->CloseAllPanels(false);
         GemChallengeController::Get()->DevelopmentReset();

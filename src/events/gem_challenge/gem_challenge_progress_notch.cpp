@@ -1,9 +1,7 @@
 #include "events/gem_challenge/gem_challenge_progress_notch.h"
 
-#include "challenges/widgets/circular_progress_bar.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_element.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "kit/kit.h"
 #include "metagame/collectables/collectable.h"
@@ -61,18 +59,9 @@ int GemChallengeProgressNotch::CurrentValue() const
 
 Ref<GemChallengeProgressNotch> BuildGemProgressNotch(Ui::Node parent)
 {
-    const auto root = parent.Child("GemNotch").Size(180, 200);
-    const auto ring = BuildCircularProgressBar(root, 170, Kit::ShadesOf(Tone::Event).top);
-    Ui::Node(ring).At(Ui::Anchor::Top);
-    const auto timer = Kit::Pill(root, "", {.size = {180, 52}});
-    timer.At(Ui::Anchor::Bottom);
-    return root.Add<GemChallengeProgressNotch>({
-        .notch = {.canvasGroup = root,
-                  .layoutElement = root->GetOrAdd<Ui::LayoutElement>(),
-                  .circularProgressBar = ring,
-                  .collectableImage = Kit::Icon(ring, {}, 84).CenterAt(Ui::Anchor::Center)},
-        .timeRemainingText = timer.label,
-    });
+    const NotchFrame frame = BuildNotchFrame(parent, "GemNotch", Kit::ShadesOf(Tone::Event).top);
+    return frame.root.Add<GemChallengeProgressNotch>(
+        {.notch = frame.parts, .timeRemainingText = frame.timeRemainingText});
 }
 
 }

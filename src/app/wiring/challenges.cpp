@@ -2,6 +2,7 @@
 
 #include "challenges/weekly/weekly_templates.h"
 #include "store/no_ads/no_ads_template.h"
+#include "store/pick_one_sale/pick_one_sale_template.h"
 
 namespace Tumbletile
 {
@@ -13,6 +14,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildNoAdsOffer(canvas),
+        BuildPickOneSale(canvas, home),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/core/sale_item.h"
+#include "runtime/cancellation.h"
 #include "store/weekly_sale/weekly_sale_controller.h"
 
 namespace Tumbletile

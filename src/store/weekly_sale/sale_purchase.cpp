@@ -14,7 +14,12 @@ namespace Tumbletile::SalePurchase
 
 Task<> WaitForMarket(CancellationToken token)
 {
-    co_await WaitUntil([] { return MarketManager::ReadyMarket() != nullptr; }, std::move(token));
+    co_await WaitUntil(IsMarketReady, std::move(token));
+}
+
+bool IsMarketReady()
+{
+    return MarketManager::ReadyMarket() != nullptr;
 }
 
 std::shared_ptr<Core::Product> ListedProduct(const std::string& productId)

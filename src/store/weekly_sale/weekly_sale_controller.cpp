@@ -35,7 +35,7 @@ void WeeklySaleController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = properties->WindowInWeekOf(now);
     _eventStartDate = window.activation.Date();
-    if (window.day <= now && now < window.end)
+    if (window.IsOpenFromMidnight(now))
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
         SetNewEndTime(window.end);

@@ -6,11 +6,11 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/endless_sale/endless_sale_machine.h"
 #include "store/endless_sale/endless_sale_panels.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {

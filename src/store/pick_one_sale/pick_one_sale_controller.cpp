@@ -35,9 +35,7 @@ Ref<BaseChallengeProperties> PickOneSaleController::GetPropertiesFromConfigurati
 }
 
 PickOneSaleController::PickOneSaleController(Wiring wiring)
-    : WeeklySaleController(wiring.challenge),
-      _ui(std::move(wiring)),
-      _record(GetDataManager().As<PickOneDataManager>())
+    : WeeklySaleController(wiring.challenge), _ui(std::move(wiring)), _record(GetDataManager().As<PickOneDataManager>())
 {
 }
 
@@ -116,7 +114,8 @@ Task<> PickOneSaleController::Purchase(PickOneSaleSaleItem saleItem)
     if (!SalePurchase::ListedProduct(saleItem.productId))
         co_return OnSaleItemSuccessfullyPurchased(saleItem);
     SalePurchase::Buy(
-        saleItem.productId, StoreType, [self = Ref(this), saleItem] {
+        saleItem.productId, StoreType,
+        [self = Ref(this), saleItem] {
             if (self)
                 self->OnSaleItemSuccessfullyPurchased(saleItem);
         },

@@ -4,6 +4,7 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_templates.h"
 #include "store/no_ads/no_ads_template.h"
+#include "store/pick_one_sale/pick_one_sale_template.h"
 
 namespace Tumbletile
 {
@@ -17,6 +18,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildNoAdsOffer(canvas),
+        BuildPickOneSale(canvas, home),
     };
 }
 

@@ -277,19 +277,6 @@ void DatabaseJourneyBackupDeserialization::Fields(JsonFields& field)
     field("levelsInJourney", levelsInJourneyDict);
 }
 
-void BackupVector2::Fields(JsonFields& field)
-{
-    field("x", x);
-    field("y", y);
-}
-
-void BackupVector3::Fields(JsonFields& field)
-{
-    field("x", x);
-    field("y", y);
-    field("z", z);
-}
-
 std::vector<int> LayerBackupDeserialization::Layout() const
 {
     return layout.Values();
@@ -312,14 +299,6 @@ void LayerBackupDeserialization::Fields(JsonFields& field)
     field("layerSize", layerSize);
 }
 
-void BackupBoundaries::Fields(JsonFields& field)
-{
-    field("leftMostTilePos", leftMostTilePos);
-    field("rightMostTilePos", rightMostTilePos);
-    field("topMostTilePos", topMostTilePos);
-    field("bottomMostTilePos", bottomMostTilePos);
-}
-
 std::vector<Layer> DatabaseLevelBackupDeserialization::Layers() const
 {
     std::vector<Layer> converted;
@@ -327,9 +306,9 @@ std::vector<Layer> DatabaseLevelBackupDeserialization::Layers() const
     {
         // The position is taken over too: a layer without it would lie at the origin.
         converted.push_back({
-            .position = {layer.position.x, layer.position.y, layer.position.z},
+            .position = layer.position,
             .layout = layer.Layout(),
-            .layerSize = {layer.layerSize.x, layer.layerSize.y},
+            .layerSize = layer.layerSize,
         });
     }
     return converted;

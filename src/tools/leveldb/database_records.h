@@ -142,39 +142,15 @@ struct DatabaseJourneyBackupDeserialization
     void Fields(JsonFields& field);
 };
 
-struct BackupVector2
-{
-    float x = 0;
-    float y = 0;
-    void Fields(JsonFields& field);
-};
-
-struct BackupVector3
-{
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    void Fields(JsonFields& field);
-};
-
 struct LayerBackupDeserialization
 {
-    BackupVector3 position = {};
+    SerializedVector3 position = {};
     OrderedMap<std::string, int> layout = {};
-    BackupVector2 layerSize = {};
+    SerializedVector2 layerSize = {};
 
     /// A new array on every call.
     std::vector<int> Layout() const;
     std::string GetHashString() const;
-    void Fields(JsonFields& field);
-};
-
-struct BackupBoundaries
-{
-    BackupVector2 leftMostTilePos = {};
-    BackupVector2 rightMostTilePos = {};
-    BackupVector2 topMostTilePos = {};
-    BackupVector2 bottomMostTilePos = {};
     void Fields(JsonFields& field);
 };
 
@@ -192,7 +168,7 @@ struct DatabaseLevelBackupDeserialization
     DateTime modified = {};
     std::string createdBy = {};
     std::string lastModifiedBy = {};
-    BackupBoundaries levelBoundaries = {};
+    LevelBoundaries levelBoundaries = {};
 
     /// The game's layers, each at the position that the backup gives it.
     std::vector<Layer> Layers() const;

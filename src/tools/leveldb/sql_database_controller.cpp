@@ -276,7 +276,9 @@ void SqlDatabaseController::CheckReinitializeConnection()
     Open();
 }
 
-std::optional<SqlReader> SqlDatabaseController::ExecuteReader(const SqlQuery& query)
+template <class Action>
+auto SqlDatabaseController::WithRetries(const RetryPolicy& policy, std::string_view kind, Action action)
+    -> std::optional<decltype(action())>
 {
     std::scoped_lock lock(_mutex);
     int failures = 0;
@@ -285,46 +287,36 @@ std::optional<SqlReader> SqlDatabaseController::ExecuteReader(const SqlQuery& qu
         try
         {
             CheckReinitializeConnection();
-            Statement statement(_connection->handle, query);
-            return SqlReader(statement.Rows());
+            return action();
         }
         catch (const Exception& error)
         {
-            Debug::LogWarning(std::string("My Sql Reader failed, retrying.") + error.what());
+            Debug::LogWarning(Format("My Sql {0} failed, retrying.", kind) + error.what());
             ++failures;
-            Sleep(readerRetries.delay);
-            if (failures < readerRetries.attempts)
+            Sleep(policy.delay);
+            if (failures < policy.attempts)
                 continue;
-            Debug::LogError(Format("My Sql Reader failed {0} times. Aborting", failures));
+            Debug::LogError(Format("My Sql {0} failed {1} times. Aborting", kind, failures));
             return std::nullopt;
         }
     }
 }
 
+std::optional<SqlReader> SqlDatabaseController::ExecuteReader(const SqlQuery& query)
+{
+    return WithRetries(readerRetries, "Reader",
+                       [&] { return SqlReader(Statement(_connection->handle, query).Rows()); });
+}
+
 bool SqlDatabaseController::ExecuteScalar(const SqlQuery& query)
 {
-    std::scoped_lock lock(_mutex);
-    int failures = 0;
-    while (true)
-    {
-        try
-        {
-            CheckReinitializeConnection();
-            Statement statement(_connection->handle, query);
-            return true;
-        }
-        catch (const Exception& error)
-        {
-            Debug::LogWarning(std::string("My Sql Scalar failed, retrying.") + error.what());
-            ++failures;
-            Sleep(scalarRetries.delay);
-            if (failures < scalarRetries.attempts)
-                continue;
-            // The operation goes on with its next statement, and tells its caller of this one.
-            Debug::LogError(Format("My Sql Scalar failed {0} times. Aborting", failures));
-            return false;
-        }
-    }
+    // A statement that failed every attempt is reported; the operation goes on with its next one.
+    return WithRetries(scalarRetries, "Scalar",
+                       [&] {
+                           Statement statement(_connection->handle, query);
+                           return true;
+                       })
+        .has_value();
 }
 
 bool SqlDatabaseController::Write(const SqlQuery& query, WriteReport& report)

@@ -139,6 +139,10 @@ private:
 
     void Open();
     void Close();
+    /// Gives nothing once every attempt has failed.
+    template <class Action>
+    auto WithRetries(const RetryPolicy& policy, std::string_view kind, Action action)
+        -> std::optional<decltype(action())>;
     bool Write(const SqlQuery& query, WriteReport& report);
 
     ConnectionSettings _settings;

@@ -1,6 +1,7 @@
 #include "app/wiring/challenges.h"
 
 #include "challenges/weekly/weekly_templates.h"
+#include "events/gem_challenge/gem_templates.h"
 #include "store/no_ads/no_ads_template.h"
 
 namespace Tumbletile
@@ -12,6 +13,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
+        BuildGemChallenge(canvas, home),
         BuildNoAdsOffer(canvas),
     };
 }

@@ -3,6 +3,7 @@
 #include "challenges/weekly/weekly_templates.h"
 #include "events/gem_challenge/gem_templates.h"
 #include "store/no_ads/no_ads_template.h"
+#include "store/pick_one_sale/pick_one_sale_template.h"
 
 namespace Tumbletile
 {
@@ -15,6 +16,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildGemChallenge(canvas, home),
         BuildNoAdsOffer(canvas),
+        BuildPickOneSale(canvas, home),
     };
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/parse.h"
 #include "runtime/strings.h"
 #include "tile_match/level_data/journeys/layered_progression.h"
+#include "tools/leveldb/level_tiles_manager.h"
 #include "tools/solver/level_solver.h"
 #include "tools/solver/solver_pool.h"
 #include "tools/tester/solver_scheduler.h"
@@ -97,7 +98,10 @@ OrderedMap<int, std::shared_ptr<LevelBlueprint>> TesterController::ParseLevelBlu
         const bool taken = listed ? std::ranges::find(positions, place) != positions.end() : place >= first - 1;
         if (!taken)
             continue;
-        const Level& level = *levels[static_cast<std::size_t>(place)];
+        Level level = *levels[static_cast<std::size_t>(place)];
+        // A level whose choice of kinds does not match its number of them gets one that does.
+        if (std::ssize(level.tileSettings.selectedTileScriptables) != level.tileSettings.uniqueTilesCount)
+            level.tileSettings = LevelDatabase::LevelTilesManager::CreateTileSettings(level);
         auto blueprint = std::make_shared<LevelBlueprint>(level, level.globalLevelIndex);
         const int key = blueprint->levelGlobalIndex;
         blueprints.Add(key, std::move(blueprint));

@@ -3,6 +3,7 @@
 #include "kit/labels.h"
 #include "store/purchase/offer_purchase.h"
 #include "store/store_test.h"
+#include "store/weekly_sale/sale_purchase.h"
 
 namespace Tumbletile
 {
@@ -75,7 +76,7 @@ TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyGran
     ASSERT_FALSE(MarketManager::ReadyMarket());
     const auto sale = AddPurchase();
     const Ref<Ui::Label> label = Kit::Body(Kit::Canvas("Test", Kit::Layer::Popups), "…");
-    sale->StartRoutine(sale->ShowPrice(label, "unlisted_offer"));
+    sale->StartRoutine(SalePurchase::ShowPrice(label, "unlisted_offer", "Free", {}));
     for (int tap = 0; tap < 3; ++tap)
         sale->Buy("unlisted_offer", Count());
     EXPECT_EQ(purchases, 0);

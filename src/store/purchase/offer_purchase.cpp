@@ -1,40 +1,17 @@
 #include "store/purchase/offer_purchase.h"
 
-#include "engine/scene/waits.h"
-#include "engine/ui/label.h"
 #include "foundation/logging/debug.h"
-#include "kit/labels.h"
-#include "metagame/events/duri_radi_durozav_events_manager.h"
-#include "metagame/hub/data_manager.h"
-#include "scenes/store/store_open_origin.h"
-#include "store/market/market_manager.h"
+#include "store/market/product.h"
+#include "store/weekly_sale/sale_purchase.h"
 
 namespace Tumbletile
 {
 
-namespace
-{
-
-bool MarketIsReady()
-{
-    return MarketManager::ReadyMarket() != nullptr;
-}
-
-}
-
 Kit::Text OfferPurchase::PriceOf(const std::string& productId) const
 {
-    if (const auto product = MarketManager::Instance()->Market()->FindMlProductInfo(productId))
+    if (const auto product = SalePurchase::ListedProduct(productId))
         return product->Formatter().FormatPriceAsLocalizedString();
     return _wiring.freeText;
-}
-
-Task<> OfferPurchase::ShowPrice(Ref<Ui::Label> label, std::string productId) const
-{
-    label->Owner()->SetActive(false);
-    co_await WaitUntil(MarketIsReady);
-    Kit::SetText(label, PriceOf(productId));
-    label->Owner()->SetActive(true);
 }
 
 void OfferPurchase::Buy(std::string productId, std::function<void()> onPurchased)
@@ -62,8 +39,8 @@ Task<> OfferPurchase::BuyWhenReady(std::string productId, std::function<void()> 
         }
     } reopen{*this};
 
-    co_await WaitUntil(MarketIsReady);
-    if (!MarketManager::ReadyMarket()->FindMlProductInfo(productId))
+    co_await SalePurchase::WaitForMarket();
+    if (!SalePurchase::ListedProduct(productId))
     {
         Succeed(onPurchased);
         co_return;
@@ -72,18 +49,17 @@ Task<> OfferPurchase::BuyWhenReady(std::string productId, std::function<void()> 
     _state = State::Purchasing;
     const int attempt = ++_attempt;
     const auto isCurrent = [self = Ref(this), attempt] { return self && self->_attempt == attempt; };
-    DataManager::Get()->PurchaseProduct(
-        productId, ToText(StoreOpenOrigin::Menu), _wiring.storeType,
-        [self = Ref(this), isCurrent, onPurchased](const std::string&) {
+    SalePurchase::Buy(
+        productId, _wiring.storeType,
+        [self = Ref(this), isCurrent, onPurchased] {
             if (isCurrent())
                 self->Succeed(onPurchased);
             else
                 onPurchased();
         },
-        [self = Ref(this), isCurrent](const std::string&) {
+        [self = Ref(this), isCurrent] {
             if (isCurrent())
                 self->_state = State::Open;
-            DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false);
         });
 }
 

@@ -6,15 +6,10 @@
 namespace Tumbletile
 {
 
-namespace Ui
-{
-class Label;
-}
-
-/// The price and the purchase of a sale's offers, for every button of one sale. Both need a ready market, and wait for
-/// it. A product that the market does not list is free: its button says so, and a tap grants it at once. One purchase
-/// at a time: a tap while one is under way, or after one has gone through, is ignored until `Rearm`, so that no tap
-/// buys a second offer. A component of the sale's controller, whose waits end with it.
+/// The purchases of a sale whose buttons share one: a tap waits for the market and then buys, through `SalePurchase`,
+/// or grants a product that the market does not list at once. One purchase at a time: a tap while one is under way,
+/// or after one has gone through, is ignored until `Rearm`, so that no early or quick tap buys a second offer. A
+/// component of the sale's controller, whose waits end with it.
 class OfferPurchase final : public Component
 {
 public:
@@ -30,10 +25,6 @@ public:
 
     /// The market's price for the product, or the free text. Needs a ready market.
     Kit::Text PriceOf(const std::string& productId) const;
-
-    /// Hides the label until the market is ready, then shows the price. Run it as a routine of the view that shows it,
-    /// so that it ends with the view.
-    Task<> ShowPrice(Ref<Ui::Label> label, std::string productId) const;
 
     /// What a tap on an offer does. `onPurchased` grants its goods, in the frame in which the market reports the
     /// purchase, even if this component has gone by then. A failure tells the player, and lets them try again.

@@ -26,6 +26,10 @@ Task<Result> Run(Work work)
     }
 }
 
+/// The same for work that may wait long on the outside world, such as a server that never answers. It runs on workers
+/// of its own, which `Settle` does not wait for, so that it holds up no run on virtual time; `Shutdown` joins them.
+Task<> RunUnsettled(std::function<void()> work);
+
 /// Canceled when the game ends. Long work should look at it.
 CancellationToken Stopping();
 

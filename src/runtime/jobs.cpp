@@ -125,6 +125,11 @@ Task<> RunAction(std::function<void()> work)
     return RunIn(SharedPool(), std::move(work));
 }
 
+void EnqueueUnsettled(std::function<void()> work)
+{
+    UnsettledPool().Enqueue(std::move(work));
+}
+
 Task<> RunUnsettled(std::function<void()> work)
 {
     return RunIn(UnsettledPool(), std::move(work));

@@ -476,9 +476,9 @@ Task<> Skarvet::Send(Package package, std::string body, std::string userId, Tran
         co_return;
     }
 
-    SkarvetDatadogReporter::Instance().SendCounterMetric(
-        "evt_http_req_status", Datadog::SampleRate::OnePercent,
-        {Datadog::Tag("status_code", std::to_string(response.status))}, 1);
+    SkarvetDatadogReporter::Instance().SendCounterMetric("evt_http_req_status", Datadog::SampleRate::OnePercent,
+                                                         {Datadog::Tag("status_code", std::to_string(response.status))},
+                                                         1);
     switch (response.status / 100)
     {
     case 2: {
@@ -500,7 +500,8 @@ Task<> Skarvet::Send(Package package, std::string body, std::string userId, Tran
             Report(callback, {.error = TransmitResponseError::FailedToParseResponseFromServer});
             co_return;
         }
-        SkarvetServerResponse serverResponse{.userId = userId, .contents = {}, .originClientEvents = originClientEvents};
+        SkarvetServerResponse serverResponse{
+            .userId = userId, .contents = {}, .originClientEvents = originClientEvents};
         if (const CoreJson::Value* contents = MemberOf(*parsed, "content"))
         {
             if (const auto* list = std::get_if<CoreJson::List>(contents))

@@ -3,9 +3,9 @@
 #include "analytics/skarvet/skarvet_logger.h"
 #include "runtime/task.h"
 
-#include <cstdint>
 #include <any>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>

@@ -101,7 +101,8 @@ void SkarvetBusinessLayer::SetUserId(const std::string& newUserId)
     if (!ShouldUpdateUserId(newUserId))
         return;
     if (_matchTimer.IsRunning())
-        Logger().Warning("Business Layer: Switching user while a match is running. A match will start in the new user.");
+        Logger().Warning(
+            "Business Layer: Switching user while a match is running. A match will start in the new user.");
     if (_sessionTimer.IsRunning())
         EndMicroSession();
     Skarvet::Instance().SetUserId(newUserId);
@@ -215,7 +216,8 @@ void SkarvetBusinessLayer::OnMatchStart(std::optional<Guid> clientMatchId)
     }
     if (_matchTimer.IsRunning())
     {
-        Logger().Warning("Business Layer: OnMatchStart called when a match was already underway. Ignoring second call.");
+        Logger().Warning(
+            "Business Layer: OnMatchStart called when a match was already underway. Ignoring second call.");
         return;
     }
     Logger().Info("Business Layer: OnMatchStart called.");

@@ -32,8 +32,10 @@ std::string TypeText(SkarvetDatadog::MetricType type)
 {
     switch (type)
     {
-    case SkarvetDatadog::MetricType::Counter: return "counter";
-    case SkarvetDatadog::MetricType::Histogram: return "sample";
+    case SkarvetDatadog::MetricType::Counter:
+        return "counter";
+    case SkarvetDatadog::MetricType::Histogram:
+        return "sample";
     }
     return "";
 }

@@ -41,8 +41,8 @@ std::string MemberOf(const std::string& answer, std::string_view member)
 
 void WarnOfFailure(const std::exception& failure)
 {
-    Skarvet::Instance().Logger().Warning(
-        std::string("Exception caught when trying to obtain Google Advertising Id:") + failure.what());
+    Skarvet::Instance().Logger().Warning(std::string("Exception caught when trying to obtain Google Advertising Id:") +
+                                         failure.what());
 }
 
 void WarnOfUnsupportedCall()
@@ -128,51 +128,95 @@ std::string GetSystemLanguage(SystemLanguage language)
     using enum SystemLanguage;
     switch (language)
     {
-    case Afrikaans: return "af";
-    case Arabic: return "ar";
-    case Basque: return "eu";
-    case Belarusian: return "be";
-    case Bulgarian: return "bg";
-    case Catalan: return "ca";
-    case Chinese: return "zh";
-    case Czech: return "cs";
-    case Danish: return "da";
-    case Dutch: return "nl";
-    case English: return "en";
-    case Estonian: return "et";
-    case Faroese: return "fo";
-    case Finnish: return "fi";
-    case French: return "fr";
-    case German: return "de";
-    case Greek: return "el";
-    case Hebrew: return "he";
-    case Hungarian: return "hu";
-    case Icelandic: return "is";
-    case Indonesian: return "id";
-    case Italian: return "it";
-    case Japanese: return "ja";
-    case Korean: return "ko";
-    case Latvian: return "lv";
-    case Lithuanian: return "lt";
-    case Norwegian: return "no";
-    case Polish: return "pl";
-    case Portuguese: return "pt";
-    case Romanian: return "ro";
-    case Russian: return "ru";
-    case SerboCroatian: return "sr";
-    case Slovak: return "sk";
-    case Slovenian: return "sl";
-    case Spanish: return "es";
-    case Swedish: return "sv";
-    case Thai: return "th";
-    case Turkish: return "tr";
-    case Ukrainian: return "uk";
-    case Vietnamese: return "vi";
-    case ChineseSimplified: return "zh";
-    case ChineseTraditional: return "zh";
+    case Afrikaans:
+        return "af";
+    case Arabic:
+        return "ar";
+    case Basque:
+        return "eu";
+    case Belarusian:
+        return "be";
+    case Bulgarian:
+        return "bg";
+    case Catalan:
+        return "ca";
+    case Chinese:
+        return "zh";
+    case Czech:
+        return "cs";
+    case Danish:
+        return "da";
+    case Dutch:
+        return "nl";
+    case English:
+        return "en";
+    case Estonian:
+        return "et";
+    case Faroese:
+        return "fo";
+    case Finnish:
+        return "fi";
+    case French:
+        return "fr";
+    case German:
+        return "de";
+    case Greek:
+        return "el";
+    case Hebrew:
+        return "he";
+    case Hungarian:
+        return "hu";
+    case Icelandic:
+        return "is";
+    case Indonesian:
+        return "id";
+    case Italian:
+        return "it";
+    case Japanese:
+        return "ja";
+    case Korean:
+        return "ko";
+    case Latvian:
+        return "lv";
+    case Lithuanian:
+        return "lt";
+    case Norwegian:
+        return "no";
+    case Polish:
+        return "pl";
+    case Portuguese:
+        return "pt";
+    case Romanian:
+        return "ro";
+    case Russian:
+        return "ru";
+    case SerboCroatian:
+        return "sr";
+    case Slovak:
+        return "sk";
+    case Slovenian:
+        return "sl";
+    case Spanish:
+        return "es";
+    case Swedish:
+        return "sv";
+    case Thai:
+        return "th";
+    case Turkish:
+        return "tr";
+    case Ukrainian:
+        return "uk";
+    case Vietnamese:
+        return "vi";
+    case ChineseSimplified:
+        return "zh";
+    case ChineseTraditional:
+        return "zh";
     // The service has always received this for Hindi, and its reports are keyed on it.
-    case Hindi: return "--";
-    case Unknown: break;
+    case Hindi:
+        return "--";
+    case Unknown:
+        break;
     }
     return "??";
 }
@@ -181,10 +225,13 @@ std::string GetPlatform(RuntimePlatform platform)
 {
     switch (platform)
     {
-    case RuntimePlatform::Android: return "android";
-    case RuntimePlatform::IPhonePlayer: return "ios";
+    case RuntimePlatform::Android:
+        return "android";
+    case RuntimePlatform::IPhonePlayer:
+        return "ios";
     // The Linux editor has no word of its own.
-    case RuntimePlatform::Editor: break;
+    case RuntimePlatform::Editor:
+        break;
     }
     return "?";
 }

@@ -49,8 +49,8 @@ SkarvetGeneralAdapter::SkarvetGeneralAdapter(Mediator<ISkarvetEvent>& mediator, 
                            &ISkarvetGeneralAdapter::HandleMatchEnd);
 }
 
-void SkarvetGeneralAdapter::InitializeSkarvet(const std::function<float()>& getTotalEndGame,
-                                              const std::string& apiKey, const std::string& hmacKey)
+void SkarvetGeneralAdapter::InitializeSkarvet(const std::function<float()>& getTotalEndGame, const std::string& apiKey,
+                                              const std::string& hmacKey)
 {
     SkarvetBusinessLayer::Instance().Setup(Skarvet::EnvironmentProperties{apiKey, hmacKey},
                                            std::make_shared<SkarvetBusinessLayerDelegate>(getTotalEndGame),

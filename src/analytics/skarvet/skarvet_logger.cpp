@@ -38,8 +38,8 @@ void MaskMember(std::string& line, std::string_view name)
     // The member as it stands in JSON, and as it stands in JSON that is the text of a JSON string.
     for (const std::string_view quote : {std::string_view("\""), std::string_view("\\\"")})
     {
-        const std::string opening = std::string(quote) + std::string(name) + std::string(quote) + ":" +
-                                    std::string(quote);
+        const std::string opening =
+            std::string(quote) + std::string(name) + std::string(quote) + ":" + std::string(quote);
         for (std::size_t found = line.find(opening); found != std::string::npos; found = line.find(opening, found))
         {
             const std::size_t start = found + opening.size();

@@ -20,9 +20,12 @@ std::string InterstitialType(ZQAdType adType)
 {
     switch (adType)
     {
-    case ZQAdType::Interstitial: return "interstitial";
-    case ZQAdType::MediumRect: return "native";
-    default: return "banner";
+    case ZQAdType::Interstitial:
+        return "interstitial";
+    case ZQAdType::MediumRect:
+        return "native";
+    default:
+        return "banner";
     }
 }
 
@@ -59,7 +62,8 @@ void SkarvetMainlibEventBridge::OnAttributionEventSent(const std::string& networ
 
 void SkarvetMainlibEventBridge::OnGameRoundStarted(const std::string& mode)
 {
-    _mediator->Raise(SkarvetGeneralMatchStart{.GameMode = mode, .UserEngagementTimeMs = GetAndUpdateUserEngagementTime()});
+    _mediator->Raise(
+        SkarvetGeneralMatchStart{.GameMode = mode, .UserEngagementTimeMs = GetAndUpdateUserEngagementTime()});
 }
 
 void SkarvetMainlibEventBridge::OnGameRoundFinished(const std::string& mode, int score)
@@ -126,8 +130,8 @@ std::string SkarvetMainlibEventBridge::GetProductFamily(const Purchase& purchase
         if (std::ranges::find(assortment.subscriptions, purchase.productId) != assortment.subscriptions.end())
             return "subscription";
     }
-    Debug::LogHandledException(HandledException(
-        nullptr, "(EventError): No product with product id " + purchase.productId + " was found in assortments"));
+    Debug::LogHandledException(HandledException(nullptr, "(EventError): No product with product id " +
+                                                             purchase.productId + " was found in assortments"));
     return "unknown";
 }
 

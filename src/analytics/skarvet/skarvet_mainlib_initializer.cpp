@@ -116,9 +116,12 @@ SkarvetEnvironment SkarvetMainlibInitializer::SelectEnvironment(SkarvetEnvironme
         return environment;
     switch (DataCache::GetInt(EnvironmentKey))
     {
-    case 0: return SkarvetEnvironment::Staging;
-    case 1: return SkarvetEnvironment::Production;
-    default: return environment;
+    case 0:
+        return SkarvetEnvironment::Staging;
+    case 1:
+        return SkarvetEnvironment::Production;
+    default:
+        return environment;
     }
 }
 
@@ -152,8 +155,8 @@ std::string SkarvetMainlibInitializer::CleanRemoteValue(std::string value)
     return value;
 }
 
-std::pair<std::string, std::string>
-SkarvetMainlibInitializer::SkarvetClientInitExtended(const std::function<std::string(const std::string&)>& getString)
+std::pair<std::string, std::string> SkarvetMainlibInitializer::SkarvetClientInitExtended(
+    const std::function<std::string(const std::string&)>& getString)
 {
     return {CleanRemoteValue(getString("ab_test_name")), CleanRemoteValue(getString("variation_id"))};
 }

@@ -40,8 +40,8 @@ public:
     static constexpr std::string_view EnvironmentKey = "SkarvetEnvironmentKey";
     static constexpr std::string_view Version = "6.5.0";
 
-    using SpecialSetup = std::function<void(Mediator<ISkarvetEvent>&, std::function<float()>, const std::string&,
-                                            const std::string&)>;
+    using SpecialSetup =
+        std::function<void(Mediator<ISkarvetEvent>&, std::function<float()>, const std::string&, const std::string&)>;
 
     static bool IsInitialized() { return TheState().isInitialized; }
     static SkarvetEnvironment Environment() { return TheState().environment; }
@@ -58,8 +58,8 @@ public:
     static void AdjustSavedValueFromConfig();
     static Task<> ExtendedInit(Mediator<ISkarvetEvent>* bus, std::function<Task<>(int)> isReady,
                                std::function<std::string(const std::string&)> getString);
-    static std::pair<std::string, std::string>
-    SkarvetClientInitExtended(const std::function<std::string(const std::string&)>& getString);
+    static std::pair<std::string, std::string> SkarvetClientInitExtended(
+        const std::function<std::string(const std::string&)>& getString);
     /// "default" for an empty value; a value between two double quotes loses them.
     static std::string CleanRemoteValue(std::string value);
 

@@ -33,10 +33,8 @@ constexpr std::array AdRevenueFields{
     FieldSpec{"UserEngagementTimeMs", "user_engagement_time_ms", Int64, true},
 };
 constexpr std::array AttributionFields{
-    FieldSpec{"Adset", "adset", String, false, 256},
-    FieldSpec{"Campaign", "campaign", String, true, 256},
-    FieldSpec{"Keywords", "keywords", String, false, 256},
-    FieldSpec{"MediaSource", "media_source", String, true, 256},
+    FieldSpec{"Adset", "adset", String, false, 256},       FieldSpec{"Campaign", "campaign", String, true, 256},
+    FieldSpec{"Keywords", "keywords", String, false, 256}, FieldSpec{"MediaSource", "media_source", String, true, 256},
     FieldSpec{"SiteId", "site_id", String, false, 256},
 };
 // The client fills these itself, so none is checked.
@@ -115,11 +113,16 @@ FieldValue EmptyValue(FieldKind kind)
 {
     switch (kind)
     {
-    case String: return std::string();
-    case Int32: return std::int32_t{0};
-    case Int64: return std::int64_t{0};
-    case Double: return 0.0;
-    case Bool: return false;
+    case String:
+        return std::string();
+    case Int32:
+        return std::int32_t{0};
+    case Int64:
+        return std::int64_t{0};
+    case Double:
+        return 0.0;
+    case Bool:
+        return false;
     }
     return std::string();
 }

@@ -1,9 +1,9 @@
 #include "analytics/skarvet/skarvet.h"
+#include "analytics/skarvet/skarvet_collector.h"
 #include "device/settings.h"
 #include "engine/storage/data_folder.h"
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
-#include "analytics/skarvet/skarvet_collector.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +34,7 @@ protected:
 
     void QueueProbe(int number) { client.Queue("probe", "{\"n\":" + std::to_string(number) + "}"); }
 
-    /// Frames go on meanwhile, on the game's clock; the bound is real time, since the collector runs on it.
-    bool RunUntilReal(const std::function<bool()>& condition, double seconds = 20)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool RunUntilReal(const std::function<bool()>& condition) { return Tumbletile::RunUntilReal(*this, condition); }
 
     std::vector<int> ProbesDelivered() const
     {
@@ -110,9 +98,9 @@ TEST_F(SkarvetClientTest, KeepsWhatTheServerCouldNotTakeAndDropsWhatItRefused)
         const int answeredBefore = collector.CountOf(answer.status);
         collector.Answer(answer.status);
         QueueProbe(static_cast<int>(index));
-        ASSERT_TRUE(RunUntilReal(
-            [&] { return collector.CountOf(answer.status) > answeredBefore && client.InFlightCount() == 0; }))
-            << answer.status;
+        ASSERT_TRUE(RunUntilReal([&] {
+            return collector.CountOf(answer.status) > answeredBefore && client.InFlightCount() == 0;
+        })) << answer.status;
         EXPECT_EQ(client.QueuedCount(), answer.isKept ? 1 : 0) << answer.status;
         if (answer.isKept)
         {

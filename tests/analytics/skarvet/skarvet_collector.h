@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/driver.h"
 #include "runtime/base64.h"
 #include "runtime/hash.h"
 #include "runtime/json.h"
@@ -109,5 +110,19 @@ private:
     std::vector<int> _statuses;
     LoopbackServer _server{[this](const Http::Request& request) { return Receive(request); }};
 };
+
+/// Runs frames on the game's clock until the condition holds. The bound is real time, since the collector runs on it.
+inline bool RunUntilReal(Driver& driver, const std::function<bool()>& condition, double seconds = 30)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        driver.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/application.h"
+#include "runtime/time_span.h"
 
 #include <functional>
 #include <string>

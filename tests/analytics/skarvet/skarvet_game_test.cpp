@@ -1,6 +1,8 @@
 #include "analytics/skarvet/skarvet.h"
 #include "analytics/skarvet/skarvet_collector.h"
+#include "analytics/skarvet/skarvet_mainlib_initializer.h"
 #include "app_core/events/event_manager.h"
+#include "foundation/cache/data_cache.h"
 #include "engine/storage/data_folder.h"
 #include "store/store_test.h"
 
@@ -146,6 +148,23 @@ TEST_F(SkarvetGameTest, APackageInFlightAtAKillArrivesAtLeastOnceAfterTheRelaunc
     LaunchGame();
     ASSERT_TRUE(RunUntilReal(*this, [&] { return IsIdle() && !collector.EventsOf("probe").empty(); }));
     EXPECT_EQ(collector.EventsOf("probe").at(0).At("n").AsInt(), 7);
+}
+
+TEST_F(SkarvetGameTest, RemoteConfigurationSwitchesTheServiceOffFromTheNextLaunchOn)
+{
+    EarlierLaunch([&] {
+        SetDevice(Settings(collector.Url()));
+        DataFolder::Write("remote_config.json", R"({"SkarvetData": "{\"ShouldInitialize\": false}"})");
+        LaunchGame();
+        GoHome();
+        EXPECT_TRUE(SkarvetMainlibInitializer::IsInitialized());
+        EXPECT_EQ(DataCache::GetInt(SkarvetMainlibInitializer::ShouldInitializeKey), 0);
+        EXPECT_EQ(DataCache::GetInt(SkarvetMainlibInitializer::EnvironmentKey), 1);
+    });
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(SkarvetMainlibInitializer::IsInitialized());
+    EXPECT_FALSE(Skarvet::Instance().IsSetup());
 }
 
 }

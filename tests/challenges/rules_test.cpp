@@ -21,6 +21,70 @@ TEST(ChallengeRules, AWindowBelongsToTheWeekFromMondayToSunday)
     EXPECT_EQ(DateHandler().WindowInWeekOf(DateTime(2026, 3, 8, 1, 0, 0)).day, DateTime(2026, 3, 1, 0, 0, 0));
 }
 
+TEST(ChallengeRules, AWindowFromTuesdayToMondayOpensAtItsDaysMidnight)
+{
+    // March 2026: Sunday the 1st, Tuesday the 3rd, Friday the 6th, Monday the 9th, Tuesday the 10th.
+    const DateHandler fridays = {DayOfWeek::Friday, 10, 0, 86};
+    const struct
+    {
+        DateTime now;
+        DateTime day;
+        bool open;
+    } cases[] = {
+        {DateTime(2026, 3, 3, 0, 0, 0), DateTime(2026, 3, 6, 0, 0, 0), false},
+        {DateTime(2026, 3, 5, 23, 59, 59), DateTime(2026, 3, 6, 0, 0, 0), false},
+        {DateTime(2026, 3, 6, 0, 0, 0), DateTime(2026, 3, 6, 0, 0, 0), true},
+        {DateTime(2026, 3, 6, 9, 0, 0), DateTime(2026, 3, 6, 0, 0, 0), true},
+        {DateTime(2026, 3, 8, 12, 0, 0), DateTime(2026, 3, 6, 0, 0, 0), true},
+        {DateTime(2026, 3, 9, 23, 59, 59), DateTime(2026, 3, 6, 0, 0, 0), true},
+        {DateTime(2026, 3, 10, 0, 0, 0), DateTime(2026, 3, 13, 0, 0, 0), false},
+    };
+    for (const auto& c : cases)
+    {
+        const ChallengeWindow window = fridays.WindowInWeekFrom(DayOfWeek::Tuesday, c.now);
+        EXPECT_EQ(window.day, c.day) << c.now.ToString();
+        EXPECT_EQ(window.activation, c.day.AddHours(10)) << c.now.ToString();
+        EXPECT_EQ(window.IsOpenFromMidnight(c.now), c.open) << c.now.ToString();
+    }
+    EXPECT_EQ(fridays.WindowInWeekFrom(DayOfWeek::Tuesday, DateTime(2026, 3, 6, 0, 0, 0)).end,
+              DateTime(2026, 3, 10, 0, 0, 0));
+    // A Sunday entry lies before the Tuesday that starts its week.
+    EXPECT_EQ((DateHandler{DayOfWeek::Sunday, 0, 0, 24})
+                  .WindowInWeekFrom(DayOfWeek::Tuesday, DateTime(2026, 3, 9, 1, 0, 0))
+                  .day,
+              DateTime(2026, 3, 1, 0, 0, 0));
+}
+
+TEST(ChallengeRules, AWindowFromSundayToSaturdayKeepsEveryDayInItsWeek)
+{
+    // One 24-hour window for each weekday: on every day of the week exactly today's is open.
+    for (int date = 1; date <= 14; ++date)
+    {
+        const DateTime now(2026, 3, date, 13, 30, 0);
+        int open = 0;
+        for (int weekday = 0; weekday < 7; ++weekday)
+        {
+            const DateHandler entry = {static_cast<DayOfWeek>(weekday), 0, 0, 24};
+            const ChallengeWindow window = entry.WindowInWeekFrom(DayOfWeek::Sunday, now);
+            EXPECT_EQ(window.day.DayOfWeek(), static_cast<DayOfWeek>(weekday));
+            EXPECT_LE(window.day, now.Date().AddDays(6)) << date;
+            EXPECT_GE(window.day, now.Date().AddDays(-6)) << date;
+            if (window.IsOpenFromMidnight(now))
+            {
+                ++open;
+                EXPECT_EQ(window.day, now.Date()) << date;
+            }
+        }
+        EXPECT_EQ(open, 1) << date;
+    }
+    // Saturday belongs to the week that began the Sunday before; the next Sunday starts a new one.
+    const DateHandler saturdays = {DayOfWeek::Saturday, 0, 0, 24};
+    EXPECT_EQ(saturdays.WindowInWeekFrom(DayOfWeek::Sunday, DateTime(2026, 3, 7, 23, 0, 0)).day,
+              DateTime(2026, 3, 7, 0, 0, 0));
+    EXPECT_EQ(saturdays.WindowInWeekFrom(DayOfWeek::Sunday, DateTime(2026, 3, 8, 0, 0, 0)).day,
+              DateTime(2026, 3, 14, 0, 0, 0));
+}
+
 TEST(ChallengeRules, ADrawFollowsItsWeights)
 {
     const AmountProbability table = {{{0, 1}, {1, 0}, {2, 3}}};

@@ -5,10 +5,23 @@
 namespace Tumbletile
 {
 
+bool ChallengeWindow::IsOpenFromMidnight(DateTime now) const
+{
+    return day <= now && now < end;
+}
+
 ChallengeWindow DateHandler::WindowInWeekOf(DateTime now) const
 {
+    return WindowInWeekFrom(DayOfWeek::Monday, now);
+}
+
+ChallengeWindow DateHandler::WindowInWeekFrom(DayOfWeek firstDay, DateTime now) const
+{
     constexpr int DaysInWeek = 7;
-    const int today = now.DayOfWeek() == DayOfWeek::Sunday ? DaysInWeek : static_cast<int>(now.DayOfWeek());
+    // Days before the week's first weekday number belong to its end.
+    int today = static_cast<int>(now.DayOfWeek());
+    if (today < static_cast<int>(firstDay))
+        today += DaysInWeek;
     const DateTime day = now.Date().AddDays(static_cast<int>(activationDay) - today);
     const DateTime activation = day.AddHours(activationTimeHour);
     return {day, activation, activation.AddHours(durationHours), minimumStartHours};

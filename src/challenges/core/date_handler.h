@@ -15,6 +15,10 @@ struct ChallengeWindow
     DateTime activation;
     DateTime end;
     int minimumStartHours = 0;
+
+    /// Whether `now` falls between the midnight of the window's day and its end: such windows open at midnight even
+    /// when their activation hour is later.
+    bool IsOpenFromMidnight(DateTime now) const;
 };
 
 /// When in the week a challenge runs.
@@ -28,6 +32,11 @@ struct DateHandler
 
     /// The run that belongs to the Monday-to-Sunday week of `now`. Sunday is the day before that Monday.
     ChallengeWindow WindowInWeekOf(DateTime now) const;
+    /// The run that belongs to the seven-day week that starts on `firstDay` and holds `now`. The activation day
+    /// counts from that week's start in weekday numbers, so a day numbered before `firstDay` lands before the week:
+    /// from Monday, Sunday is the day before; from Tuesday, Sunday and Monday are the two days before. From Sunday
+    /// every day lies within the week.
+    ChallengeWindow WindowInWeekFrom(DayOfWeek firstDay, DateTime now) const;
     void Fields(JsonFields& field);
 };
 

@@ -2,8 +2,8 @@
 #include "analytics/skarvet/skarvet_collector.h"
 #include "analytics/skarvet/skarvet_mainlib_initializer.h"
 #include "app_core/events/event_manager.h"
-#include "foundation/cache/data_cache.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/cache/data_cache.h"
 #include "store/store_test.h"
 
 namespace Tumbletile

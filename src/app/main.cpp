@@ -2,6 +2,7 @@
 #include "engine/host/run_in_window.h"
 #include "engine/host/window.h"
 #include "engine/storage/data_folder.h"
+#include "scenes/scene_names.h"
 #include "usage_text.h"
 
 #include <cstdlib>
@@ -33,6 +34,8 @@ bool ReadOptions(std::span<const std::string> arguments, LaunchOptions& options)
         }
         options.TakeOption(arguments);
     }
+    if (!options.scene.empty() && options.scene != SceneNames::Tester)
+        throw UsageException("--scene takes tester, not '" + options.scene + "'");
     if (options.dataPath.empty())
         options.dataPath = DataFolder::DefaultPath();
     return true;

@@ -47,6 +47,7 @@ constexpr std::string_view NextLevelButtons[] = {
     "OpenChest",
     "ChestTap",
     "ClaimWeeklyReward",
+    "ClaimDailyGift",
     "WeeklyContinue",
     // Onwards.
     "Resume",

@@ -103,9 +103,14 @@ void DailyRewardWithRewardedVideo::OnClickClaim()
 void DailyRewardWithRewardedVideo::ShowRewarded()
 {
     _ui.claimButton->SetInteractable(false);
+    // Rather than wait on a video loaded at the tap, the daily reward looks for one itself, and says so.
+    if (!RewardedVideoManager::IsRewardedAvailable())
+        return RewardedNotAvailable();
+    // Paid with the time of the tap, which belongs to the day that showed the row. A video that the search resumes
+    // comes after the row was set up anew, which forgets the tap, and is paid with the time it starts.
+    const std::int64_t ticks = _currentTicksOnClaim != 0 ? _currentTicksOnClaim : _getCurrentTicks();
     RewardedVideoManager::ShowRewardedVideo({
-        // Paid with the time of the tap, which belongs to the day that showed the row.
-        .onRewardUser = [this] { _claim(_currentTicksOnClaim); },
+        .onRewardUser = [this, ticks] { _claim(ticks); },
         .onAdCancelled =
             [this] {
                 _ui.claimButton->SetInteractable(true);
@@ -146,7 +151,7 @@ Ref<DailyRewardWithRewardedVideo> BuildDailyRewardWithRewardedVideo(Ui::Node par
     const auto claimed = row.Child("Claimed").Size(260, 150).At(Anchor::Right, {-24, 0}).NoTaps();
     Kit::Icon(claimed, "icons/tick", 120).CenterAt(Anchor::Center);
     const auto disabled = row.Image(Kit::Frames::Well(Color::Hex(0x8A7A66).WithAlpha(0.45f))).Named("DailyRowLocked");
-    Kit::Icon(disabled, "icons/lock", 84).At(Anchor::Right, {-340, 0});
+    Kit::Icon(disabled, "icons/lock", 72).CenterAt(Anchor::Right, {-40, 40});
 
     return row.Add<DailyRewardWithRewardedVideo>({
         .claimButton = claim,

@@ -172,6 +172,16 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right)
     return Decode(left).caseCompare(Decode(right), U_FOLD_CASE_DEFAULT) == 0;
 }
 
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix)
+{
+    return Decode(text).foldCase().startsWith(Decode(prefix).foldCase());
+}
+
+bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix)
+{
+    return Decode(text).foldCase().endsWith(Decode(suffix).foldCase());
+}
+
 int Length(std::string_view text)
 {
     return Decode(text).countChar32();

@@ -56,6 +56,9 @@ std::string ToUpper(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+/// Compared after Unicode case folding, so "STRASSE" starts "straße".
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
 /// False for the later bytes of a code point.
 constexpr bool StartsCharacter(char byte)

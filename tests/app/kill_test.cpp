@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/store_test.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,27 @@ TEST_F(KillTest, APackIsGrantedExactlyWhenItIsCharged)
     KillThroughout(journey, [] {
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 300 : 0));
+        return charged;
+    });
+}
+
+TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+        LaunchWithMarket(40);
+        KeepSaves();
+        Tap("PickOneSaleButton");
+        RunSeconds(1);
+        Buy("PickOneOffer2");
+        Gone("PickOneSalePanel");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
+        EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
         return charged;
     });
 }

@@ -13,9 +13,12 @@
 #include "foundation/utilities/scene_extensions.h"
 #include "foundation/utilities/string_extensions.h"
 #include "foundation/utilities/texture_extensions.h"
+#include "runtime/strings.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
+#include <memory>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -67,7 +70,19 @@ TEST(ListExtensionsTest, ShiftLeftClearsTheEndOrChangesNothing)
     EXPECT_THROW(ShiftLeft(slots, 1, 2), ArgumentException);
     ShiftLeft(slots, 3, 1);
     EXPECT_THAT(slots, ElementsAre(1, 4, 0, 0, 0));
-    EXPECT_TRUE(HasNullValues(slots));
+    // A zero is a value, not a null.
+    EXPECT_FALSE(HasNullValues(slots));
+}
+
+TEST(ArrayExtensionsTest, OnlyPointersAndOptionalsHoldNulls)
+{
+    int tile = 3;
+    EXPECT_TRUE(HasNullValues(std::array<int*, 2>{&tile, nullptr}));
+    EXPECT_FALSE(HasNullValues(std::array<int*, 1>{&tile}));
+    EXPECT_TRUE(HasNullValues(std::vector<std::shared_ptr<int>>{std::make_shared<int>(1), nullptr}));
+    EXPECT_TRUE(HasNullValues(std::vector<std::optional<int>>{0, std::nullopt}));
+    EXPECT_FALSE(HasNullValues(std::vector<std::optional<int>>{0, 1}));
+    EXPECT_FALSE(HasNullValues(std::vector<bool>{false, false}));
 }
 
 TEST(DictionaryExtensionsTest, CombineMergeAndConvert)
@@ -83,6 +98,13 @@ TEST(ValueExtensionsTest, TextsAndNumbers)
 {
     EXPECT_EQ(GenerateSHA256Hash(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(ReplaceIgnoreCase("Año aÑO añ", "AÑO", "x"), "x x añ");
+    EXPECT_TRUE(Strings::StartsWithIgnoreCase("ÉCLAIR au café", "éclair"));
+    EXPECT_TRUE(Strings::EndsWithIgnoreCase("Level_Chest.JSON", ".json"));
+    EXPECT_FALSE(Strings::StartsWithIgnoreCase("chest", "chests"));
+    EXPECT_FALSE(Strings::EndsWithIgnoreCase("json", "jsons"));
+    EXPECT_TRUE(Strings::StartsWithIgnoreCase("anything", ""));
+    EXPECT_TRUE(IsNullOrEmpty(""));
+    EXPECT_FALSE(IsNullOrEmpty(" "));
     EXPECT_EQ(PopSymbols("a   bb  c", ' '), "a bb c");
     EXPECT_EQ(StripNamespace("A.B.C") + StripNamespace("D"), "CD");
     EXPECT_EQ(ConsoleLogFormatting::Color("text", "red"), "<color=red>text</color>");

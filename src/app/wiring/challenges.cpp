@@ -2,7 +2,9 @@
 
 #include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_templates.h"
+#include "events/gem_challenge/gem_templates.h"
 #include "store/no_ads/no_ads_template.h"
+#include "store/pick_one_sale/pick_one_sale_template.h"
 
 namespace Tumbletile
 {
@@ -14,7 +16,9 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildDailyReward(canvas, home),
+        BuildGemChallenge(canvas, home),
         BuildNoAdsOffer(canvas),
+        BuildPickOneSale(canvas, home),
     };
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <type_traits>
 
 namespace Tumbletile
 {
@@ -51,10 +52,19 @@ bool IsDifferent(const List& list, const List& otherList)
 inline namespace ArrayExtensions
 {
 
+/// Pointers, smart pointers and optionals can be null; plain values never are.
+template <class Element>
+concept Nullable = std::is_pointer_v<Element> || requires(const Element& element) { element == nullptr; } ||
+                   requires(const Element& element) { element == std::nullopt; };
+
 template <class Array>
 bool HasNullValues(const Array& array)
 {
-    return std::ranges::any_of(array, [](const auto& element) { return !element; });
+    using Element = std::ranges::range_value_t<Array>;
+    if constexpr (Nullable<Element>)
+        return std::ranges::any_of(array, [](const Element& element) { return !element; });
+    else
+        return false;
 }
 
 /// Copies the elements from index `shifts` on to `destinationIndex`, and resets the last `shifts` elements.

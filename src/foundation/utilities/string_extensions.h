@@ -16,6 +16,11 @@ std::string GenerateSHA256Hash(std::string_view text);
 /// Throws `ArgumentException` when `from` is empty.
 std::string ReplaceIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 
+inline bool IsNullOrEmpty(std::string_view text)
+{
+    return text.empty();
+}
+
 /// Collapses each run of `symbol` to one.
 std::string PopSymbols(std::string_view text, char symbol);
 

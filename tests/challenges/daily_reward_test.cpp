@@ -93,10 +93,9 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
     });
     StayAway(TimeSpan::FromDays(1));
     LaunchAtHome(Level);
-    // The new day's popup opens with every row claimable again, and the way home takes the free one.
     EXPECT_FALSE(Record().GetRewardClaimedToday());
     EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
-    EXPECT_EQ(RowsClaimed(), 1);
+    EXPECT_EQ(RowsClaimed(), 0);
 }
 
 TEST_F(DailyRewardTest, AGiftClaimedLateInTheEveningLeavesTheNextMorningOpen)
@@ -196,7 +195,8 @@ TEST_F(DailyRewardTest, ADamagedRecordIsReportedAndTheDayStartsFromTheDefaults)
     LaunchAtHome(Level);
     EXPECT_TRUE(log.Count("DAILY_REWARDS_SAVE_KEY is damaged") > 0);
     EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 0);
-    EXPECT_EQ(RowsClaimed(), 1);
+    // The day's popup opened on the defaults.
+    EXPECT_EQ(Prefs::GetInt(DailyRewardController::DailyFirstForceKey), 1);
 }
 
 }

@@ -2,7 +2,9 @@
 
 #include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_templates.h"
+#include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "store/endless_sale/endless_sale_template.h"
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
 
@@ -17,8 +19,10 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
+        BuildFortuneWheel(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPickOneSale(canvas, home),
+        BuildEndlessSale(canvas, home),
     };
 }
 

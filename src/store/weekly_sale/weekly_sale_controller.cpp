@@ -1,6 +1,7 @@
 #include "store/weekly_sale/weekly_sale_controller.h"
 
 #include "challenges/core/challenge_activator_panel.h"
+#include "challenges/core/challenge_data_manager.h"
 #include "challenges/core/challenge_main_panel.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
@@ -49,6 +50,30 @@ void WeeklySaleController::UpdateDateData()
     _minimumStartHours = window.minimumStartHours;
     _dateDataUpdated = true;
     UpdateEventData();
+}
+
+void WeeklySaleController::UpdateEventData()
+{
+    if (!IsEventPeriodActive())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
+        DisableButtonsOnScreen();
+        DevelopmentReset();
+        CloseAllPanels(false);
+        return;
+    }
+    if (IsVisible())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
+        return;
+    }
+    if (GetDataManager()->GetIsCompleted())
+        return DisableButtonsOnScreen();
+    LoadSaleData();
+    if (GetDataManager()->GetFirstTimeShowing())
+        DisableButtonsOnScreen();
+    else
+        EnableButtonsOnScreen(false);
 }
 
 void WeeklySaleController::OnShowButtonClick()

@@ -38,7 +38,10 @@ protected:
     void UpdateDateData() final;
     /// When now lies outside the window, which counts from the midnight of its first day.
     virtual void OnOutsideWindow() {}
-    virtual void UpdateEventData() = 0;
+    /// Refreshes what the sale shows from its record, unless its time is up or it is on the screen. Its buttons
+    /// show once the player has joined, until the sale is completed.
+    void UpdateEventData();
+    virtual void LoadSaleData() {}
 
     /// The popup that the queue shows: the activator, unless a sale opens its main panel at once.
     virtual Ref<IPopup> PopupPanel() const;

@@ -47,6 +47,20 @@ protected:
         Prefs::SetInt(DailyRewardController::DailyFirstForceKey, 1);
     }
 
+    /// Claims the free row and the first video row, with the video that was loaded, and asks for another that never
+    /// comes.
+    void StartWithoutVideos()
+    {
+        StoreClaim(0, TimeSpan::FromDays(3));
+        LaunchAtHome(Level);
+        SetDevice("ads_no_fill", "true");
+        ClaimFreeRow();
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(2);
+        Tap("WatchDailyVideo");
+    }
+
     void ClaimFreeRow()
     {
         Tap("DailyRewardButton");
@@ -143,15 +157,7 @@ TEST_F(DailyRewardTest, APartlyClaimedDayKeepsItsOtherRowsAfterARelaunch)
 
 TEST_F(DailyRewardTest, WithoutAVideoItSearchesAndStartsTheVideoWhenOneArrives)
 {
-    StoreClaim(0, TimeSpan::FromDays(3));
-    LaunchAtHome(Level);
-    SetDevice("ads_no_fill", "true");
-    ClaimFreeRow();
-    // The video that was loaded goes on the first row, and no other comes.
-    Tap("WatchDailyVideo");
-    Tap("FinishAd");
-    RunSeconds(2);
-    Tap("WatchDailyVideo");
+    StartWithoutVideos();
     Until("Looking for a video…");
     EXPECT_TRUE(Daily().IsSearching());
     RunSeconds(DailyRewardVideoNotFoundController::DelayForNotFound);
@@ -168,14 +174,7 @@ TEST_F(DailyRewardTest, WithoutAVideoItSearchesAndStartsTheVideoWhenOneArrives)
 
 TEST_F(DailyRewardTest, AClosedSearchGoesOnAndOnlyRestoresTheRowsWhenAVideoArrives)
 {
-    StoreClaim(0, TimeSpan::FromDays(3));
-    LaunchAtHome(Level);
-    SetDevice("ads_no_fill", "true");
-    ClaimFreeRow();
-    Tap("WatchDailyVideo");
-    Tap("FinishAd");
-    RunSeconds(2);
-    Tap("WatchDailyVideo");
+    StartWithoutVideos();
     Tap("Ok");
     RunSeconds(5);
     EXPECT_TRUE(Daily().IsSearching());

@@ -49,31 +49,28 @@ NextReward BuildNextReward(Ui::Node parent)
     return {holder, caption, time};
 }
 
-Ref<ChallengeActivatorPanel> BuildActivator(Ui::Node parent)
+/// A gift and a word, and the button that ends it.
+template <class Panel>
+Ref<Panel> BuildNotice(Ui::Node parent, std::string name, const Kit::Text& text)
 {
-    auto dialog = ChallengeDialog(parent, "DailyActivator", PanelTitle());
+    auto dialog = ChallengeDialog(parent, std::move(name), PanelTitle());
     Kit::Icon(Kit::Well(dialog.body), "icons/gift", 260);
-    Kit::Body(dialog.body, Localized("dez_daily_gift_intro", "A gift waits for you every day. Come back tomorrow!"));
+    Kit::Body(dialog.body, text);
     dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "DailyContinue");
-    return dialog.root.Add<DailyRewardViewActivator>(dialog.parts);
-}
-
-Ref<ChallengeEndedPanel> BuildEnded(Ui::Node parent)
-{
-    auto dialog = ChallengeDialog(parent, "DailyEnded", PanelTitle());
-    Kit::Icon(Kit::Well(dialog.body), "icons/gift", 260);
-    Kit::Body(dialog.body, Localized("dez_daily_gift_ended", "Today's gifts are gone. New ones come at midnight!"));
-    dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "DailyContinue");
-    return dialog.root.Add<DailyRewardViewEnded>(dialog.parts);
+    return dialog.root.Add<Panel>(dialog.parts);
 }
 
 ADailyRewardMachine::Wiring PanelsAround(Ui::Node machine, const ChallengeDialogParts& dialog, Ui::Node home,
                                          const NextReward& next)
 {
     return {
-        .activatorPanel = BuildActivator(machine),
+        .activatorPanel = BuildNotice<DailyRewardViewActivator>(
+            machine, "DailyActivator",
+            Localized("dez_daily_gift_intro", "A gift waits for you every day. Come back tomorrow!")),
         .mainPanel = dialog.root.Add<DailyRewardViewMain>(dialog.parts),
-        .endedPanel = BuildEnded(machine),
+        .endedPanel = BuildNotice<DailyRewardViewEnded>(
+            machine, "DailyEnded",
+            Localized("dez_daily_gift_ended", "Today's gifts are gone. New ones come at midnight!")),
         .devMenu = BuildDailyRewardDevMenu(home),
         .nextRewardHolder = next.holder,
         .nextRewardTimeText = next.caption,

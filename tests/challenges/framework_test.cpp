@@ -7,6 +7,7 @@
 #include "challenges/core/challenge_templates.h"
 #include "challenges/core/date_challenge_properties.h"
 #include "challenges/core/stored_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_controller.h"
 #include "challenges/weekly/weekly_challenge_view_ended.h"
 #include "challenges/widgets/mini_game_gift_popup.h"
 #include "challenges/widgets/spinner.h"
@@ -48,6 +49,8 @@ public:
     int Priority() const override { return 0; }
     void OnShowButtonClick() override { ShowActivatorPanel(); }
 
+    std::string focusChanges;
+
     Ref<IPopup> HandlePopupToShow() override
     {
         if (CanActivatorBeShown())
@@ -59,6 +62,8 @@ public:
 
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override { return _settings; }
+    void OnFocusGained() override { focusChanges += '+'; }
+    void OnFocusLost() override { focusChanges += '-'; }
 
     void UpdateDateData() override
     {
@@ -86,7 +91,7 @@ protected:
         return settings;
     }
 
-    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings)
+    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings, bool initialise = true)
     {
         const auto build = [&](Ui::Node root) {
             const auto invitation = ChallengeDialog(root.Child("First").With<Ui::Canvas>(), "Invitation", "Welcome");
@@ -99,7 +104,8 @@ protected:
             return root.Add<Regatta>(parts, settings);
         };
         const Ref<Regatta> regatta = Instantiate(Template<Regatta>(build), Kit::Canvas("Test", Kit::Layer::Popups));
-        regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
+        if (initialise)
+            regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
         return regatta;
     }
 };
@@ -107,6 +113,8 @@ protected:
 TEST_F(ChallengeFramework, AChallengeInvitesOnceAndSaysWhenItsWindowHasClosed)
 {
     LaunchAtHome(4);
+    // Each new day's gift would come first.
+    DailyRewardController::Get()->GetProperties()->isEnabled = false;
     const auto settings = Settings("Regatta");
     settings->activationDay = DayOfWeek::Thursday;
     const auto regatta = StartRegatta(settings);
@@ -123,6 +131,20 @@ TEST_F(ChallengeFramework, AChallengeInvitesOnceAndSaysWhenItsWindowHasClosed)
     GoHome();
     EXPECT_FALSE(regatta->IsActive());
     EXPECT_FALSE(Shows("Regatta"));
+}
+
+TEST_F(ChallengeFramework, AChallengeHearsFocusLostAndGainedOnceItsRecordIsLoaded)
+{
+    LaunchAtHome(4);
+    const auto regatta = StartRegatta(Settings("Regatta"));
+    SetFocus(false);
+    SetFocus(true);
+    SetFocus(false);
+    EXPECT_EQ(regatta->focusChanges, "-+-");
+
+    const auto unloaded = StartRegatta(Settings("Unloaded"), false);
+    SetFocus(true);
+    EXPECT_EQ(unloaded->focusChanges, "");
 }
 
 TEST_F(ChallengeFramework, NobodyIsInvitedTooLateTooEarlyOrOffline)

@@ -87,6 +87,12 @@ Ref<TesterController> BuildTesterScreen()
     const auto replayButton = Plain::Button(replayRow, "Replay", "Replay");
     Ui::Node(replayButton).Width(300);
 
+    const Ui::Node database = Plain::Section(page.body, "Level database");
+    const Ui::Node databaseRow = Plain::Row(database);
+    const Ui::Node databaseText = Plain::Label(databaseRow, "Settings: level_database.json in the data folder").Grow();
+    const auto migrate = Plain::Button(databaseRow, "Migrate", "Migrate");
+    Ui::Node(migrate).Width(300);
+
     const Ui::Node rows = Plain::Section(page.body, "Solvers");
     const Ref<SceneObject> container = rows.Object();
 
@@ -105,6 +111,8 @@ Ref<TesterController> BuildTesterScreen()
             .replayButton = replayButton,
             .replayText = replayName,
             .screen = page.root.Object(),
+            .migrateButton = migrate,
+            .databaseText = databaseText,
         });
 }
 

@@ -101,6 +101,25 @@ TEST_F(LevelDatabaseTest, TheTestedLevelsTagsAndTilesGoInAndComeBackUnchanged)
         EXPECT_EQ(rows.at(tile->id).first, tile->Name());
 }
 
+TEST_F(LevelDatabaseTest, CallersOnSeveralThreadsTakeTurnsOnTheOneConnection)
+{
+    EXPECT_TRUE(client.SetTagsInDatabase(*TilesScriptablesDatabase::Get()).Succeeded());
+    LogRecorder log;
+    std::vector<std::thread> callers;
+    std::atomic<int> complete = 0;
+    for (int caller = 0; caller < 4; ++caller)
+    {
+        callers.emplace_back([&] {
+            for (int read = 0; read < 20; ++read)
+                complete += client.GetTags().size() == TilesScriptablesDatabase::Get()->TileGroups().size() ? 1 : 0;
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(complete, 80);
+    EXPECT_EQ(log.Count("My Sql Reader failed"), 0);
+}
+
 TEST_F(LevelDatabaseTest, ATagThatIsThereIsUpdatedAndTheRestInserted)
 {
     server.Administer("INSERT INTO levels.tags (id, tag_name) VALUES (4, 'China'), (9, NULL);");

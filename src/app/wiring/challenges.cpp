@@ -1,6 +1,7 @@
 #include "app/wiring/challenges.h"
 
 #include "challenges/weekly/weekly_templates.h"
+#include "events/car_race/car_race_templates.h"
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_templates.h"
 #include "store/no_ads/no_ads_template.h"
@@ -17,6 +18,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildCarRace(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPickOneSale(canvas, home),
     };

@@ -12,6 +12,7 @@
 #include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/car_race/car_race_reward_banner.h"
+#include "events/car_race/car_race_reward_tooltip.h"
 #include "events/car_race/car_race_views.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
@@ -129,6 +130,22 @@ Ref<CarRaceRaceTrack> BuildTrack(Ui::Node parent)
     return root.Add<CarRaceRaceTrack>(machine);
 }
 
+/// The tier's label, and beside it the button that shows the tier's prize.
+Ui::Node BuildTierRow(Ui::Node body, std::string name, float height)
+{
+    const auto row = body.Row({.spacing = 18});
+    const auto level = Kit::Tag(row, "", Tone::Calm, height);
+    level.Width(300);
+    const auto prize = Kit::RoundButton(row, std::move(name), Tone::Gold, "icons/gift", height + 20);
+    const auto tooltip = Kit::Tooltip(prize, Localized("dez_race_prize", "The prize of this race"), Ui::Edge::Top);
+    const auto few = tooltip.Row({.spacing = 12}).Named("FewPrizes");
+    const auto many = tooltip.Row({.spacing = 4}).Named("ManyPrizes");
+    const auto bubble =
+        tooltip.Add<CarRaceRewardTooltip>({.lessThanThreeRewardsParent = few, .moreThanThreeRewardsParent = many});
+    prize.Add<CarRaceRewardButton>(prize, bubble);
+    return level.label;
+}
+
 Ref<ChallengeActivatorPanel> BuildActivator(Ui::Node parent)
 {
     auto dialog = ChallengeDialog(parent, "CarRaceActivator", Title());
@@ -136,15 +153,14 @@ Ref<ChallengeActivatorPanel> BuildActivator(Ui::Node parent)
     Kit::Glow(well, 560);
     Kit::Icon(well, "car_race/flag", 200);
     BuildCar(well.Child("Hero").Size(300, 170), CarArt[0], {300, 168});
-    const auto level = Kit::Tag(dialog.body, "", Tone::Calm, 76);
-    level.Width(340);
+    const auto level = BuildTierRow(dialog.body, "CarRacePrizeInfo", 76);
     const auto under =
         Kit::Label(dialog.body, "", {.size = 42, .color = Kit::Palette::Ink, .outline = std::nullopt}).Size(840, 130);
     const auto start = ChallengeContinueButton(dialog.body, "CarRaceStart");
     dialog.parts.continueButton = start;
     return dialog.root.Add<CarRaceViewActivator>({
         .panel = dialog.parts,
-        .levelLabel = level.label,
+        .levelLabel = level,
         .levelLabelUnder = under,
         .startLabel = Ui::Node(start)->GetInChildren<Ui::Label>(),
     });
@@ -161,12 +177,11 @@ struct RacePanelParts
 RacePanelParts BuildRacePanel(Ui::Node parent, std::string name)
 {
     auto dialog = ChallengeDialog(parent, std::move(name), Title());
-    const auto level = Kit::Tag(dialog.body, "", Tone::Calm, 64);
-    level.Width(300);
+    const auto level = BuildTierRow(dialog.body, "CarRacePrize", 64);
     const auto text =
         Kit::Label(dialog.body, "", {.size = 38, .color = Kit::Palette::Ink, .outline = std::nullopt}).Size(840, 110);
     const auto place = dialog.body.Child("TrackPlace").Size(840, 580);
-    return {dialog, level.label, text, place};
+    return {dialog, level, text, place};
 }
 
 Ref<CarRaceViewMain> AddMainPanel(const RacePanelParts& panel, const Ref<CarRaceRaceTrack>& track)

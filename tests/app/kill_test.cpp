@@ -10,6 +10,7 @@
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/store_test.h"
 
@@ -147,6 +148,29 @@ TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
         EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
+        return charged;
+    });
+}
+
+TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+        OpenData();
+        Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})");
+        LaunchWithMarket(50);
+        KeepSaves();
+        Tap("EndlessSaleButton");
+        RunSeconds(1);
+        Buy("EndlessSaleBuy");
+        RunSeconds(3);
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 600 : 0));
+        EXPECT_EQ(EndlessSaleDataManager::Get()->GetPiecesClaimed(), charged ? 2 : 1);
         return charged;
     });
 }

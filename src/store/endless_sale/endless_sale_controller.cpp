@@ -40,29 +40,7 @@ EndlessSaleController::EndlessSaleController(Wiring wiring)
 {
 }
 
-void EndlessSaleController::UpdateEventData()
-{
-    if (!IsEventPeriodActive())
-    {
-        Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
-        DisableButtonsOnScreen();
-        DevelopmentReset();
-        CloseAllPanels(false);
-        return;
-    }
-    if (IsVisible())
-    {
-        Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
-        return;
-    }
-    LoadEndlessSaleData();
-    if (_record->GetFirstTimeShowing())
-        DisableButtonsOnScreen();
-    else
-        EnableButtonsOnScreen(false);
-}
-
-void EndlessSaleController::LoadEndlessSaleData()
+void EndlessSaleController::LoadSaleData()
 {
     if (_record->GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
         DevelopmentReset();

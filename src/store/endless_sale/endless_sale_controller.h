@@ -50,9 +50,9 @@ public:
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
     void OnOutsideWindow() override { DevelopmentReset(); }
-    void UpdateEventData() override;
     void OnComplete() override {}
-    void LoadEndlessSaleData();
+    /// A record from a window that has passed starts afresh.
+    void LoadSaleData() override;
 
     Wiring _ui;
     Ref<EndlessSaleDataManager> _record;

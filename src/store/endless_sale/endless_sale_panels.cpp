@@ -26,21 +26,4 @@ void EndlessSaleViewMain::OnClose(bool instant, Callback)
     ChallengeMainPanel::OnClose(instant, [machine = _machine] { machine->ReleaseActivePieces(); });
 }
 
-void EndlessSaleViewEnded::OnShow(Callback)
-{
-    ChallengeEndedPanel::OnShow({});
-    _challengeController->DisableButtonsOnScreen();
-}
-
-void EndlessSaleDevMenu::OnCreate()
-{
-    ChallengeDevMenu::OnCreate();
-    _reset->OnClick.Add(this, [this] {
-        const auto sale = EndlessSaleController::Get();
-        sale->CloseAllPanels(false);
-        sale->DevelopmentReset();
-        CloseDevMenu();
-    });
-}
-
 }

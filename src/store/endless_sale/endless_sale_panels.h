@@ -1,8 +1,6 @@
 #pragma once
 
 #include "challenges/core/challenge_activator_panel.h"
-#include "challenges/core/challenge_dev_menu.h"
-#include "challenges/core/challenge_ended_panel.h"
 #include "challenges/core/challenge_main_panel.h"
 #include "challenges/core/challenge_show_button.h"
 
@@ -37,37 +35,11 @@ private:
     Ref<EndlessSaleMachine> _machine;
 };
 
-class EndlessSaleViewEnded final : public ChallengeEndedPanel
-{
-public:
-    explicit EndlessSaleViewEnded(Parts parts) : ChallengeEndedPanel(std::move(parts)) {}
-
-    void OnShow(Callback extraAction) override;
-};
-
 /// The endless sale's button on the home and the results screens.
 class EndlessSaleHomeButton final : public ChallengeShowButton
 {
 public:
     using ChallengeShowButton::ChallengeShowButton;
-};
-
-/// On test devices: starts the chain afresh.
-class EndlessSaleDevMenu final : public ChallengeDevMenu
-{
-public:
-    struct Wiring
-    {
-        ChallengeDevMenu::Wiring menu;
-        Ref<Ui::Button> reset;
-    };
-
-    explicit EndlessSaleDevMenu(Wiring wiring) : ChallengeDevMenu(wiring.menu), _reset(std::move(wiring.reset)) {}
-
-    void OnCreate() override;
-
-private:
-    Ref<Ui::Button> _reset;
 };
 
 }

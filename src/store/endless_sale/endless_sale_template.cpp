@@ -13,6 +13,7 @@
 #include "store/endless_sale/endless_sale_panels.h"
 #include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
 {
@@ -80,26 +81,18 @@ MainParts BuildMainPanel(Ui::Node parent)
     return {dialog.root.Add<EndlessSaleViewMain>(dialog.parts, machine), machine};
 }
 
-Ref<ChallengeEndedPanel> BuildEndedPanel(Ui::Node parent)
-{
-    auto dialog = ChallengeDialog(parent, "EndlessSaleEnded", Localized("sale_ended_title", "The sale is over"));
-    Kit::Icon(Kit::Well(dialog.body), "sales/endless", 280);
-    Kit::Body(dialog.body, Localized("sale_ended_text", "Come back next week for new offers!"));
-    dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "SaleContinue");
-    return dialog.root.Add<EndlessSaleViewEnded>(dialog.parts);
-}
-
 Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
 {
     const auto frame = ChallengeButtonFrame(parent, "EndlessSaleButton", Tone::Event, "sales/endless");
     return frame.root.Add<EndlessSaleHomeButton>(frame.parts);
 }
 
-Ref<EndlessSaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
+Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
 {
     const auto menu = DevMenuFrame(home, "EndlessSaleDevMenu", "Endless sale", {"Endless", 8});
-    return menu.root.Add<EndlessSaleDevMenu>({
+    return menu.root.Add<WeeklySaleDevMenu>({
         .menu = menu.wiring,
+        .sale = [] { return Ref<BaseChallengeController>(EndlessSaleController::Get()); },
         .reset = Kit::Plain::Button(menu.body, "ResetEndlessSale", "Start the chain afresh", Tone::Danger),
     });
 }
@@ -124,7 +117,7 @@ Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScr
                     .panel = {.container = popup},
                 }),
                 .challengeMainPanel = main.panel,
-                .challengeEndedPanel = BuildEndedPanel(root),
+                .challengeEndedPanel = BuildSaleEndedPanel(root, "EndlessSaleEnded", "sales/endless"),
                 .devMenu = BuildDevMenu(home),
             },
         .machine = main.machine,

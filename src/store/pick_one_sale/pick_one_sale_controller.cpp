@@ -51,31 +51,7 @@ void PickOneSaleController::OnOutsideWindow()
     DevelopmentReset();
 }
 
-void PickOneSaleController::UpdateEventData()
-{
-    if (!IsEventPeriodActive())
-    {
-        Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
-        DisableButtonsOnScreen();
-        DevelopmentReset();
-        CloseAllPanels(false);
-        return;
-    }
-    if (IsVisible())
-    {
-        Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
-        return;
-    }
-    if (_record->GetIsCompleted())
-        return DisableButtonsOnScreen();
-    LoadPickOneSaleData();
-    if (_record->GetFirstTimeShowing())
-        DisableButtonsOnScreen();
-    else
-        EnableButtonsOnScreen(false);
-}
-
-void PickOneSaleController::LoadPickOneSaleData()
+void PickOneSaleController::LoadSaleData()
 {
     if (_loaded)
         return;

@@ -52,11 +52,10 @@ public:
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
     void OnOutsideWindow() override;
-    void UpdateEventData() override;
     Ref<IPopup> PopupPanel() const override;
     void OnComplete() override;
 
-    void LoadPickOneSaleData();
+    void LoadSaleData() override;
     void OnPurchase(const PickOneSaleSaleItem& saleItem);
     Task<> Purchase(PickOneSaleSaleItem saleItem);
     void OnSaleItemSuccessfullyPurchased(const PickOneSaleSaleItem& saleItem);

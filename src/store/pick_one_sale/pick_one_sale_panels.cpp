@@ -83,21 +83,4 @@ void PickOneSaleViewMain::OnShow(Callback)
          [group] { Tweens::Fade(group, 1, OffersFadeDuration).OnComplete([group] { group->SetInteractable(true); }); });
 }
 
-void PickOneSaleViewEnded::OnShow(Callback)
-{
-    ChallengeEndedPanel::OnShow({});
-    _challengeController->DisableButtonsOnScreen();
-}
-
-void PickOneSaleDevMenu::OnCreate()
-{
-    ChallengeDevMenu::OnCreate();
-    _reset->OnClick.Add(this, [this] {
-        const auto sale = PickOneSaleController::Get();
-        sale->CloseAllPanels(false);
-        sale->DevelopmentReset();
-        CloseDevMenu();
-    });
-}
-
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "challenges/core/challenge_activator_panel.h"
-#include "challenges/core/challenge_dev_menu.h"
-#include "challenges/core/challenge_ended_panel.h"
 #include "challenges/core/challenge_main_panel.h"
 
 namespace Tumbletile
@@ -46,32 +44,6 @@ private:
 
     Ref<Ui::Button> _closeButton;
     Wiring _ui;
-};
-
-class PickOneSaleViewEnded final : public ChallengeEndedPanel
-{
-public:
-    explicit PickOneSaleViewEnded(Parts parts) : ChallengeEndedPanel(std::move(parts)) {}
-
-    void OnShow(Callback extraAction) override;
-};
-
-/// On test devices: starts the week's sale afresh.
-class PickOneSaleDevMenu final : public ChallengeDevMenu
-{
-public:
-    struct Wiring
-    {
-        ChallengeDevMenu::Wiring menu;
-        Ref<Ui::Button> reset;
-    };
-
-    explicit PickOneSaleDevMenu(Wiring wiring) : ChallengeDevMenu(wiring.menu), _reset(std::move(wiring.reset)) {}
-
-    void OnCreate() override;
-
-private:
-    Ref<Ui::Button> _reset;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/pick_one_sale/pick_one_sale_panels.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
 {
@@ -82,26 +83,18 @@ Ref<ChallengeActivatorPanel> BuildActivatorPanel(Ui::Node parent)
     return dialog.root.Add<PickOneSaleViewActivator>(dialog.parts);
 }
 
-Ref<ChallengeEndedPanel> BuildEndedPanel(Ui::Node parent)
-{
-    auto dialog = ChallengeDialog(parent, "PickOneSaleEnded", Localized("sale_ended_title", "The sale is over"));
-    Kit::Icon(Kit::Well(dialog.body), "sales/pick_one", 280);
-    Kit::Body(dialog.body, Localized("sale_ended_text", "Come back next week for new offers!"));
-    dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "SaleContinue");
-    return dialog.root.Add<PickOneSaleViewEnded>(dialog.parts);
-}
-
 Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
 {
     const auto frame = ChallengeButtonFrame(parent, "PickOneSaleButton", Tone::Event, "sales/pick_one");
     return frame.root.Add<ChallengeShowButton>(frame.parts);
 }
 
-Ref<PickOneSaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
+Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
 {
     const auto menu = DevMenuFrame(home, "PickOneSaleDevMenu", "Pick-one sale", {"Pick one", 7});
-    return menu.root.Add<PickOneSaleDevMenu>({
+    return menu.root.Add<WeeklySaleDevMenu>({
         .menu = menu.wiring,
+        .sale = [] { return Ref<BaseChallengeController>(PickOneSaleController::Get()); },
         .reset = Kit::Plain::Button(menu.body, "ResetPickOneSale", "Start the sale afresh", Tone::Danger),
     });
 }
@@ -122,7 +115,7 @@ Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScr
                 .challengeDataManager = root.Add<PickOneDataManager>(),
                 .challengeActivatorPanel = BuildActivatorPanel(root),
                 .challengeMainPanel = main.panel,
-                .challengeEndedPanel = BuildEndedPanel(root),
+                .challengeEndedPanel = BuildSaleEndedPanel(root, "PickOneSaleEnded", "sales/pick_one"),
                 .devMenu = BuildDevMenu(home),
             },
         .offerViews = main.offerViews,

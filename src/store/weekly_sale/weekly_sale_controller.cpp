@@ -1,6 +1,7 @@
 #include "store/weekly_sale/weekly_sale_controller.h"
 
 #include "challenges/core/challenge_activator_panel.h"
+#include "challenges/core/challenge_data_manager.h"
 #include "challenges/core/challenge_main_panel.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
@@ -51,6 +52,30 @@ void WeeklySaleController::UpdateDateData()
     UpdateEventData();
 }
 
+void WeeklySaleController::UpdateEventData()
+{
+    if (!IsEventPeriodActive())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
+        DisableButtonsOnScreen();
+        DevelopmentReset();
+        CloseAllPanels(false);
+        return;
+    }
+    if (IsVisible())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
+        return;
+    }
+    if (GetDataManager()->GetIsCompleted())
+        return DisableButtonsOnScreen();
+    LoadSaleData();
+    if (GetDataManager()->GetFirstTimeShowing())
+        DisableButtonsOnScreen();
+    else
+        EnableButtonsOnScreen(false);
+}
+
 void WeeklySaleController::OnShowButtonClick()
 {
     if (IsEventPeriodActive())
@@ -83,20 +108,15 @@ void WeeklySaleController::CountLevelsFromNow()
     _firstLevelIndex = DataManager::Get()->GlobalLevelIndex();
 }
 
-void WeeklySaleController::OnFocusChanged(bool hasFocus)
+void WeeklySaleController::OnFocusGained()
 {
-    const DateTime now = GetAppTime().CurrentDateTime();
-    if (_lastOnAppFocus.AddSeconds(SecondsBetweenFocusUpdates) >= now)
-    {
-        _lastOnAppFocus = now;
-        Debug::Log("on app focus for " + GetChallengeName() + " was too frequent");
-        return;
-    }
-    if (hasFocus && Initialised())
-    {
-        _lastOnAppFocus = now;
+    if (_focus.Admit(true, GetAppTime().CurrentDateTime(), GetChallengeName()))
         UpdateDateData();
-    }
+}
+
+void WeeklySaleController::OnFocusLost()
+{
+    _focus.Admit(false, GetAppTime().CurrentDateTime(), GetChallengeName());
 }
 
 }

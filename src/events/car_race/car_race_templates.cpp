@@ -219,7 +219,7 @@ Ref<ChallengeShowButton> BuildRaceButton(Ui::Node parent)
     const auto frame = ChallengeButtonFrame(parent, "CarRaceButton", Tone::Calm, "car_race/flag");
     const Ui::Node button = frame.parts.openButton;
     const auto rank = Kit::Badge(button, "1", Tone::Gold);
-    const auto attention = Kit::NotificationDot(button).Hidden();
+    const auto attention = Kit::Badge(button, "!", Tone::Danger, 56).Hidden();
     const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {170, 10});
     const auto end = frame.root.Child("FlightEnd").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {0, 10});
     ChallengeShowButton::Parts parts = frame.parts;

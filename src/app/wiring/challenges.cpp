@@ -4,6 +4,8 @@
 #include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
+#include "events/car_race/car_race_properties.h"
+#include "events/car_race/car_race_templates.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
@@ -27,6 +29,7 @@ void DeclareChallengeProperties()
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.carRaceProperties.ReadAs<CarRaceProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
@@ -41,6 +44,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildCarRace(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPickOneSale(canvas, home),
         BuildEndlessSale(canvas, home),

@@ -10,6 +10,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/river/river_adventure_properties.h"
+#include "events/river/river_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -30,6 +32,7 @@ void DeclareChallengeProperties()
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.carRaceProperties.ReadAs<CarRaceProperties>();
+    game.riverProperties.ReadAs<RiverAdventureProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
@@ -45,6 +48,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildCarRace(canvas, home),
+        BuildRiverAdventure(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPickOneSale(canvas, home),
         BuildEndlessSale(canvas, home),

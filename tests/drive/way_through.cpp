@@ -49,6 +49,11 @@ constexpr std::string_view NextLevelButtons[] = {
     "ClaimWeeklyReward",
     "ClaimDailyGift",
     "WeeklyContinue",
+    "RiverInfoOk",
+    "RiverStay",
+    "RiverClaim",
+    "RiverEndedContinue",
+    "RiverRetryOk",
     // Onwards.
     "Resume",
     "Claim",

@@ -37,6 +37,15 @@ Vector3 ArcTop(const SceneObject& space, Vector3 from, Vector3 to, Vector3 base,
     return space.TransformPoint({(a.x + b.x) / 2, height + lift, (a.z + b.z) / 2});
 }
 
+/// The first letter, whole even when it takes several bytes.
+std::string InitialOf(const std::string& name)
+{
+    std::size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        ++length;
+    return name.substr(0, length);
+}
+
 }
 
 void RiverAdventureDeathSplash::OnEnable()
@@ -54,6 +63,8 @@ void RiverAdventureBot::SetData(RiverBot data)
     _ui.myImage->SetColor(_data.isPlayer ? Kit::ShadesOf(Tone::Gold).top : Color{color.r, color.g, color.b, 1});
     _ui.myName->SetText(_data.botName);
     _ui.playerRing->SetActive(_data.isPlayer);
+    _ui.nameTag->SetActive(_data.isPlayer || _ui.alwaysShowName);
+    _ui.initialText->SetText(_data.botName.empty() ? std::string() : InitialOf(_data.botName));
 }
 
 void RiverAdventureBot::PlaceBot(const Ref<SceneObject>& slot)
@@ -225,9 +236,9 @@ Task<> RiverAdventureScroll::ScrollToPosition(Ref<SceneObject> target, float cha
     if (std::abs(start.y - end.y) >= 0.00001f)
     {
         _ui.scrollRect->StopMovement();
-        co_await Tweens::Value<Vector2>(content, start, end, changedSpeed,
-                                        [content](Vector2 position) { content->SetAnchoredPosition(position); })
-            .SetEase(Ease::InOutSine);
+        co_await Tweens::Value<Vector2>(content, start, end, changedSpeed, [content](Vector2 position) {
+            content->SetAnchoredPosition(position);
+        }).SetEase(Ease::InOutSine);
     }
     _previousPosToScroll = target;
 }
@@ -253,12 +264,12 @@ void RiverAdventureHeader::SetPlayersText(int players)
 Task<> RiverAdventureHeader::AnimatePlayersText(int currentPlayers)
 {
     const int from = _playersAmount;
-    co_await Tweens::Value<float>(this, static_cast<float>(from), static_cast<float>(currentPlayers), 0.5f,
-                                  [this](float value) {
-                                      Kit::SetText(_ui.playerText,
-                                                   Localized("dez_river_players", "PLAYERS {0}/100")
-                                                       .With(static_cast<int>(std::nearbyint(value))));
-                                  });
+    co_await Tweens::Value<float>(
+        this, static_cast<float>(from), static_cast<float>(currentPlayers), 0.5f, [this](float value) {
+            Kit::SetText(
+                _ui.playerText,
+                Localized("dez_river_players", "PLAYERS {0}/100").With(static_cast<int>(std::nearbyint(value))));
+        });
     SetPlayersText(currentPlayers);
 }
 

@@ -38,6 +38,11 @@ public:
         Ref<Ui::CanvasGroup> canvasGroup;
         /// Shown on the player's token only.
         Ref<SceneObject> playerRing;
+        /// The name's first letter, on the disc.
+        Ref<Ui::Label> initialText;
+        Ref<SceneObject> nameTag;
+        /// Otherwise only the player's token shows its name.
+        bool alwaysShowName = false;
     };
 
     explicit RiverAdventureBot(Wiring wiring) : _ui(std::move(wiring)) {}
@@ -102,10 +107,7 @@ public:
         Ref<SceneObject> boatToMove;
     };
 
-    explicit RiverAdventureMovingBoat(Wiring wiring)
-        : RiverAdventureIsland(wiring.island), _ui(std::move(wiring))
-    {
-    }
+    explicit RiverAdventureMovingBoat(Wiring wiring) : RiverAdventureIsland(wiring.island), _ui(std::move(wiring)) {}
 
     /// Sails to its end point, returns the tokens to the pool and hides.
     Task<> MoveBoat(std::vector<Ref<RiverAdventureBot>> tokens);

@@ -46,12 +46,13 @@ std::vector<RiverBot> GenerateBotData(std::span<const std::string> names, std::s
         const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())));
         std::string name = std::move(pool[index]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
-        unassigned.push_back({.botName = std::move(name),
-                              .isPlayer = false,
-                              .bgColor = colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))],
-                              .botNumber = number,
-                              .dropOutLevel = -1,
-                              .roundLimit = 0});
+        unassigned.push_back(
+            {.botName = std::move(name),
+             .isPlayer = false,
+             .bgColor = colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))],
+             .botNumber = number,
+             .dropOutLevel = -1,
+             .roundLimit = 0});
     }
 
     std::vector<RiverBot> assigned;
@@ -65,8 +66,8 @@ std::vector<RiverBot> GenerateBotData(std::span<const std::string> names, std::s
             remaining -= leaving;
         }
         const int jitter = Random::Range(-1, 1);
-        const int share = RoundHalfToEven(static_cast<float>(remaining - finishers) /
-                                          static_cast<float>(TOTAL_LEVELS - step));
+        const int share =
+            RoundHalfToEven(static_cast<float>(remaining - finishers) / static_cast<float>(TOTAL_LEVELS - step));
         const int falling = share + jitter;
         if (falling > 0)
         {

@@ -470,7 +470,8 @@ void RiverAdventureController::SendEnd(std::string reason) const
     if (!Prefs::HasKey(StateKey))
         return;
     const std::string score = ToText(Record().GetCurrentScore());
-    ChallengeAnalyticsGate::SendEnd(Report(score), {.result = score, .resultExtra = "", .endReason = std::move(reason)});
+    ChallengeAnalyticsGate::SendEnd(Report(score),
+                                    {.result = score, .resultExtra = "", .endReason = std::move(reason)});
 }
 
 void RiverAdventureController::SendState(std::string state) const

@@ -95,9 +95,9 @@ void RiverAdventureViewActivator::SetUp()
 {
     Controller().Offer();
     Kit::SetText(_ui.startLabel, Localized("dez_race_start", "START"));
-    Kit::SetText(_ui.levelLabelUnder,
-                 Localized("dez_river_description",
-                           "Time for adventure! Beat\nconsecutive levels to\nreach the grand prize."));
+    Kit::SetText(
+        _ui.levelLabelUnder,
+        Localized("dez_river_description", "Time for adventure! Beat\nconsecutive levels to\nreach the grand prize."));
 }
 
 void RiverAdventureViewActivator::SetUpLocked()

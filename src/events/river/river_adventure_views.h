@@ -180,9 +180,7 @@ public:
         Ref<SceneObject> rewardsHolder;
     };
 
-    explicit RiverAdventureViewCheckpoint(Wiring wiring) : PanelWithBackground(wiring.panel), _ui(std::move(wiring))
-    {
-    }
+    explicit RiverAdventureViewCheckpoint(Wiring wiring) : PanelWithBackground(wiring.panel), _ui(std::move(wiring)) {}
 
     void Initialise();
     void OnFixedUpdate() override;

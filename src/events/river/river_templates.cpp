@@ -11,8 +11,10 @@
 #include "events/river/river_adventure_board_parts.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "events/river/river_adventure_footer.h"
 #include "events/river/river_adventure_home_button.h"
 #include "events/river/river_adventure_machine.h"
+#include "events/river/river_adventure_mine_cart.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
 #include "events/river/river_board_content.h"
@@ -33,7 +35,7 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 
-constexpr int DevMenuRow = 7;
+constexpr int DevMenuRow = 2;
 constexpr const char* NamesAsset = "player_names";
 constexpr const char* ContentAsset = "river/board";
 
@@ -57,8 +59,8 @@ constexpr Vector2 BoatSize = {230, 138};
 constexpr float BoatX = 205;
 
 /// Slot 0, the player's, sits in the middle; it is made last so that it is drawn over the others.
-constexpr std::array<Vector2, 8> Slots = {{{0, 8}, {-74, 22}, {74, 22}, {-140, 4}, {140, 4}, {-108, -22}, {108, -22},
-                                           {0, 40}}};
+constexpr std::array<Vector2, 8> Slots = {
+    {{0, 8}, {-74, 22}, {74, 22}, {-140, 4}, {140, 4}, {-108, -22}, {108, -22}, {0, 40}}};
 constexpr std::array<Vector2, 3> DeathPoints = {{{-120, -84}, {0, -96}, {120, -84}}};
 constexpr std::array<float, 6> Seats = {-84, -50, -16, 18, 52, 86};
 
@@ -89,21 +91,29 @@ Ref<RiverAdventureDeathSplash> BuildSplash(Ref<SceneObject> parent)
     return root.Add<RiverAdventureDeathSplash>();
 }
 
-Ref<RiverAdventureBot> BuildToken(Ref<SceneObject> parent)
+/// On the river only the player's token wears its name, so that a crowd stays legible; elsewhere every token does.
+Ref<RiverAdventureBot> BuildToken(Ref<SceneObject> parent, bool alwaysShowName)
 {
     const auto root = Ui::Node(parent).Child("Token").IgnoreLayout().Size(TokenSize).CenterAt(Anchor::Center).NoTaps();
     const auto ring = root.Image(Kit::Frames::GlossyDisc(Tone::Gold)).Size(TokenSize + 14).CenterAt(Anchor::Center);
     const auto disc = root.Image(Kit::Frames::Rounded(TokenSize / 2)).Size(TokenSize).CenterAt(Anchor::Center);
     root.Image(Kit::Frames::Outline(TokenSize / 2, 4), Kit::Palette::Navy).Size(TokenSize).CenterAt(Anchor::Center);
-    Kit::Icon(root, "icons/profile", TokenSize * 0.62f).CenterAt(Anchor::Center, {0, 2});
+    const auto initial = Kit::Label(root, "", {.size = 34, .wrap = false})
+                             .IgnoreLayout()
+                             .Size(TokenSize)
+                             .CenterAt(Anchor::Center, {0, 2});
     const auto tag = root.Image(Kit::Frames::Pill(30)).Size(104, 30).CenterAt(Anchor::Bottom, {0, -14});
-    const auto name = Kit::Label(tag, "", {.size = 20, .outline = std::nullopt, .wrap = false}).Fill(Ui::Insets::Symmetric(6, 0));
+    const auto name =
+        Kit::Label(tag, "", {.size = 20, .outline = std::nullopt, .wrap = false}).Fill(Ui::Insets::Symmetric(6, 0));
     return root.Add<RiverAdventureBot>({
         .deathSplash = {"RiverSplash", BuildSplash},
         .myImage = disc,
         .myName = name,
         .canvasGroup = root.With<Ui::CanvasGroup>(),
         .playerRing = ring,
+        .initialText = initial,
+        .nameTag = tag,
+        .alwaysShowName = alwaysShowName,
     });
 }
 
@@ -112,10 +122,8 @@ std::vector<Ref<SceneObject>> Points(Ui::Node parent, std::string_view name, std
 {
     std::vector<Ref<SceneObject>> points;
     for (std::size_t index = 0; index < places.size(); ++index)
-        points.push_back(parent.Child(Format("{0}{1}", name, index))
-                             .IgnoreLayout()
-                             .Size(0)
-                             .CenterAt(Anchor::Center, places[index]));
+        points.push_back(
+            parent.Child(Format("{0}{1}", name, index)).IgnoreLayout().Size(0).CenterAt(Anchor::Center, places[index]));
     return points;
 }
 
@@ -154,7 +162,8 @@ Ref<RiverAdventureTierCircle> BuildCircle(Ui::Node river, int index)
                             .IgnoreLayout()
                             .Size(CircleSize)
                             .CenterAt(Anchor::Bottom, {side * CircleX, IslandY(index) + 4});
-    const auto main = shadow.Image(Kit::Frames::Rounded(CircleSize / 2 - 6)).Size(CircleSize - 12).CenterAt(Anchor::Center, {0, 3});
+    const auto main =
+        shadow.Image(Kit::Frames::Rounded(CircleSize / 2 - 6)).Size(CircleSize - 12).CenterAt(Anchor::Center, {0, 3});
     Kit::Label(main, ToText(index), {.size = 30, .wrap = false}).Fill();
     const Kit::Shades reached = Kit::ShadesOf(Tone::Gold);
     const Kit::Shades unreached = Kit::ShadesOf(Tone::Calm);
@@ -189,6 +198,32 @@ Ref<RiverAdventureMovingBoat> BuildBoat(Ui::Node river, int island)
     });
 }
 
+Ref<Ui::CanvasGroup> BuildCoin(Ref<SceneObject> parent)
+{
+    const auto coin = Kit::Icon(Ui::Node(parent), "icons/coin", 70).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
+    return coin.With<Ui::CanvasGroup>();
+}
+
+void BuildMineCart(Ui::Node viewport)
+{
+    constexpr Vector2 CartSize = {170, 140};
+    const float y = -ViewportSize.y / 2 + CartSize.y / 2 + 20;
+    // Beside the start, on the bank across from the first island.
+    const auto shown = viewport.Child("CartShown").IgnoreLayout().Size(0).CenterAt(Anchor::Center, {330, y});
+    const auto hidden = viewport.Child("CartHidden").IgnoreLayout().Size(0).CenterAt(Anchor::Center, {640, y});
+    const auto button = Kit::BareButton(viewport, "RiverMineCart", CartSize);
+    button.IgnoreLayout().CenterAt(Anchor::Center, {330, y});
+    Kit::Icon(button.face, "river/mine_cart").Fill();
+    viewport.Add<RiverAdventureMineCart>({
+        .coinTemplate = {"RiverCoin", BuildCoin},
+        .shownPosition = shown,
+        .hidePosition = hidden,
+        .myButton = button,
+        .mineCart = button,
+        .newListRewards = Content().mineCartRewards,
+    });
+}
+
 struct BoardParts
 {
     Ref<RiverAdventureBoard> board;
@@ -204,7 +239,7 @@ BoardParts BuildBoard(Ui::Node parent, const Ref<RiverAdventureViewWinner>& winn
     const auto players = Kit::Pill(counters, "", {.icon = "icons/profile", .size = {380, 76}});
     infoButton = Kit::RoundButton(counters, "RiverInfo", Tone::Calm, "icons/info", 84);
 
-    const auto frame = column.Child("RiverFrame").Size(ViewportSize);
+    const auto frame = column.Child("RiverFrame").Size(ViewportSize).Clipped();
     const auto scroller = frame.ScrollColumn();
     scroller.view.Fill().Clipped();
     const auto river = scroller.content.Child("River").Size(RiverWidth, RiverHeight);
@@ -233,6 +268,7 @@ BoardParts BuildBoard(Ui::Node parent, const Ref<RiverAdventureViewWinner>& winn
             .Size(10)
             .CenterAt(Anchor::Bottom, {0, FirstIslandY + IslandStep * island});
     };
+    BuildMineCart(frame);
     const auto blocker = frame.Child("RiverBlocker").Fill().TakeTaps().Hidden();
     const auto scroll = root.Add<RiverAdventureScroll>({
         .blocker = blocker,
@@ -246,7 +282,7 @@ BoardParts BuildBoard(Ui::Node parent, const Ref<RiverAdventureViewWinner>& winn
         .winnerView = winner,
         .adventureScroll = scroll,
         .header = header,
-        .riverBotTemplate = {"RiverToken", BuildToken},
+        .riverBotTemplate = {"RiverToken", [](Ref<SceneObject> parent) { return BuildToken(parent, false); }},
         .boat7 = boat7,
         .boat14 = boat14,
         .islands = islands,
@@ -300,7 +336,8 @@ Ref<RiverAdventureViewInfo> BuildInfo(Ui::Node parent)
     {
         const auto row = Kit::WellRow(dialog.body).Named("RiverRule");
         Kit::Icon(row, line.art, 110);
-        Kit::Label(row, Localized(line.key, line.text), {.size = 38, .color = Kit::Palette::Ink, .outline = std::nullopt, .align = TextAlign::Left})
+        Kit::Label(row, Localized(line.key, line.text),
+                   {.size = 38, .color = Kit::Palette::Ink, .outline = std::nullopt, .align = TextAlign::Left})
             .Size(640, 120);
         items.push_back(row.With<Ui::CanvasGroup>());
     }
@@ -361,11 +398,12 @@ Ref<RiverAdventureViewWinner> BuildWinner(Ui::Node parent)
         Ui::Node(dialog.close).Hidden();
     const auto well = Kit::WellRow(dialog.body);
     Kit::Glow(well, 420);
-    const auto player = BuildToken(well.Child("PlayerPlace").Size(150).Scale(1.8f));
+    const auto player = BuildToken(well.Child("PlayerPlace").Size(150).Scale(1.8f), true);
     const auto prize = dialog.body.Row({.spacing = 14});
     Kit::Icon(prize, "icons/coin", 96);
     const auto coins = Kit::Label(prize, "", {.size = 72, .wrap = false}).Size(220, 100);
-    const auto share = Kit::Label(dialog.body, "", {.size = 36, .color = Kit::Palette::Ink, .outline = std::nullopt}).Size(840, 110);
+    const auto share =
+        Kit::Label(dialog.body, "", {.size = 36, .color = Kit::Palette::Ink, .outline = std::nullopt}).Size(840, 110);
     const auto holder = dialog.body.Grid({.cell = {120, 110}, .spacing = {8, 8}, .columns = 6}).Named("RiverWinners");
     const auto claim = Kit::Button(dialog.body, "RiverClaim", Tone::Go, Localized("dez_race_claim", "CLAIM"));
     return dialog.root.Add<RiverAdventureViewWinner>({
@@ -375,8 +413,9 @@ Ref<RiverAdventureViewWinner> BuildWinner(Ui::Node parent)
         .shareAmountText = share,
         .tokenHolder = holder,
         .playerToken = player,
-        .playerTokenTemplate = {"RiverWinnerToken", [](Ref<SceneObject> parent) {
-                                    const auto token = BuildToken(Ui::Node(parent).Child("Winner").Size(110));
+        .playerTokenTemplate = {"RiverWinnerToken",
+                                [](Ref<SceneObject> parent) {
+                                    const auto token = BuildToken(Ui::Node(parent).Child("Winner").Size(110), true);
                                     return token;
                                 }},
         .coinsReward = Content().coinsReward,
@@ -449,8 +488,9 @@ Ref<BaseChallengeController> BuildRiverAdventure(Ui::Node canvas, Ref<HomeScreen
     const Ref<Ui::Label> endedTimer = ended.dialog.parts.timeRemainingText;
     // Its countdown says that the race is over, and does not count.
     ended.dialog.parts.timeRemainingText = {};
-    const auto tapToClose = Kit::LinkButton(ended.dialog.footer, "RiverEndedContinue",
-                                            Localized("dez_rewards_tap_to_continue", "Tap to continue"), Color::White());
+    const auto tapToClose =
+        Kit::LinkButton(ended.dialog.footer, "RiverEndedContinue",
+                        Localized("dez_rewards_tap_to_continue", "Tap to continue"), Color::White());
     const auto info = BuildInfo(root);
     const auto retry = BuildRetry(root);
     const auto checkpoint = BuildCheckpoint(root);
@@ -488,6 +528,78 @@ Ref<BaseChallengeController> BuildRiverAdventure(Ui::Node canvas, Ref<HomeScreen
         .winnerView = winner,
         .checkpointView = checkpoint,
     });
+}
+
+Ref<RiverAdventureFooter> BuildRiverAdventureFooter(Ui::Node parent)
+{
+    constexpr Vector2 FooterSize = {860, 180};
+    constexpr float IslandWidth = 122;
+    const auto root = parent.Child("RiverFooter").Size(FooterSize);
+    const auto button = Kit::BareButton(root, "RiverFooterButton", FooterSize);
+    button.At(Anchor::Center);
+    button.face.Image(Kit::Frames::Well(Kit::ShadesOf(Tone::Calm).top)).Fill();
+    const auto scroller = button.face.ScrollRow();
+    scroller.view.Fill(8).Clipped().NoTaps();
+    const auto pending = scroller.content.Child("Pending").Size(FooterSize.x - 16, FooterSize.y - 16);
+    Kit::Icon(pending, "river/boat", 150).CenterAt(Anchor::Left, {110, 0});
+    Kit::Label(pending, Localized("dez_river_footer_join", "Join the adventure!"),
+               {.size = 42, .color = Kit::Palette::Navy, .outline = std::nullopt})
+        .IgnoreLayout()
+        .Size(340, 80)
+        .CenterAt(Anchor::Center, {10, 0});
+    Kit::Tag(pending, Localized("dez_race_start", "START"), Tone::Go, 76)
+        .IgnoreLayout()
+        .CenterAt(Anchor::Right, {-110, 0});
+
+    std::vector<Ref<RiverAdventureFooterIsland>> islands;
+    const auto row = scroller.content.Row({.spacing = 0}).Named("FooterIslands");
+    for (int index = 0; index < Islands; ++index)
+    {
+        const auto place = row.Child(Format("FooterIsland{0}", index)).Size(IslandWidth, FooterSize.y - 16);
+        const auto image =
+            place.Image(Sprite::Load("river/footer_island")).Size(116, 58).CenterAt(Anchor::Center, {0, -30});
+        Kit::Label(place, ToText(index), {.size = 26, .wrap = false})
+            .IgnoreLayout()
+            .Size(60, 34)
+            .CenterAt(Anchor::Bottom, {0, 14});
+        const auto spawn = place.Child("Spawn").IgnoreLayout().Size(0).CenterAt(Anchor::Center, {0, -6});
+        islands.push_back(place.Add<RiverAdventureFooterIsland>({
+            .islandImage = image,
+            .normalSprite = Sprite::Load("river/footer_island"),
+            .brokenSprite = Sprite::Load("river/footer_island_broken"),
+            .spawnPoint = spawn,
+        }));
+    }
+    const auto page = [&](std::string name, int from, int to) {
+        const float middle = IslandWidth * (static_cast<float>(from + to) / 2 + 0.5f);
+        return row.Child(std::move(name)).IgnoreLayout().Size(10).At(Anchor::Left, {middle, 0});
+    };
+    const auto scroll = root.Add<RiverAdventureFooterScroll>({
+        .scrollRect = scroller.view->Get<Ui::ScrollView>(),
+        .pending = pending,
+        .page1 = page("Page1", 0, 6),
+        .page2 = page("Page2", 7, 13),
+        .page3 = page("Page3", 14, 21),
+    });
+    const auto token = BuildToken(islands[0]->Owner(), false);
+    return root.Hidden().Add<RiverAdventureFooter>({
+        .botToken = token,
+        .masterParent = root,
+        .buttonDependingOnState = button,
+        .scroller = scroll,
+        .listOfIslands = islands,
+    });
+}
+
+Ref<RiverAdventureWhatYouLose> BuildRiverAdventurePage(Ui::Node parent)
+{
+    const auto page = parent.Child("RiverPage");
+    const auto column = page.Column({.spacing = 10}).Fill();
+    Kit::Body(column, Localized("dez_river_page", "Your river adventure ends"));
+    const auto row = column.Row({.spacing = 20});
+    Kit::Icon(row, "river/island_goal", 170);
+    Kit::Icon(row, "river/boat", 150);
+    return page.Add<RiverAdventureWhatYouLose>();
 }
 
 }

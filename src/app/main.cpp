@@ -1,6 +1,7 @@
 #include "app/game_startup.h"
 #include "engine/host/run_in_window.h"
 #include "engine/storage/data_folder.h"
+#include "scenes/scene_names.h"
 #include "usage_text.h"
 
 #include <cstdlib>
@@ -31,6 +32,8 @@ void Run(std::span<const std::string> arguments)
         }
         options.TakeOption(arguments);
     }
+    if (!options.scene.empty() && options.scene != SceneNames::Tester)
+        throw UsageException("--scene takes tester, not '" + options.scene + "'");
     if (options.dataPath.empty())
         options.dataPath = DataFolder::DefaultPath();
     RunInWindow(options, GameStartup());

@@ -52,6 +52,8 @@ void LaunchOptions::TakeOption(std::span<const std::string>& arguments)
         size = ParseSize(TakeOptionValue(arguments));
     else if (name == "--config")
         config = ParseConfig(TakeOptionValue(arguments));
+    else if (name == "--scene")
+        scene = TakeOptionValue(arguments);
     else
         throw UsageException("unknown option '" + name + "' (try --help)");
 }

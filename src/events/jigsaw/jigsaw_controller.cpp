@@ -31,14 +31,14 @@ namespace Tumbletile
 namespace
 {
 
-constexpr const char* StateKey = Analytics::JIGSAW_STATE;
+constexpr const char* StateKey = AnalyticStrings::JIGSAW_STATE;
 constexpr float SpawnChance = 0.7f;
 
 Analytics::ChallengeReport Report(std::string periodId, std::string state)
 {
     return {.periodId = std::move(periodId),
             .attemptNumber = "1",
-            .challengeName = Analytics::JIGSAW_NAME,
+            .challengeName = AnalyticStrings::JIGSAW_NAME,
             .stateUserProperty = StateKey,
             .state = std::move(state)};
 }
@@ -50,9 +50,7 @@ Ref<JigsawController> JigsawController::Get()
     return FindOnce<JigsawController>();
 }
 
-JigsawController::JigsawController(Wiring wiring) : BaseChallengeController(wiring.challenge), _ui(std::move(wiring))
-{
-}
+JigsawController::JigsawController(Wiring wiring) : BaseChallengeController(wiring.challenge), _ui(std::move(wiring)) {}
 
 void JigsawController::Initialise(Ref<ButtonScreenManager> home, Ref<ButtonScreenManager> results)
 {
@@ -61,7 +59,7 @@ void JigsawController::Initialise(Ref<ButtonScreenManager> home, Ref<ButtonScree
     _ui.infoView->Initialise();
     _ui.machine->Initialise();
     BaseChallengeController::Initialise(std::move(home), std::move(results));
-    Listen(Owner(), DataManager::Get()->LevelWon, Ref(this), &JigsawController::OnGetOnlevelWon);
+    DataManager::Get()->LevelWon.Add(this, &JigsawController::OnGetOnlevelWon);
     if (!Prefs::HasKey(StateKey))
         SendState("-2");
     SetCanProceedToGameplay(true);

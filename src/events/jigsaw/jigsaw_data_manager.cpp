@@ -1,5 +1,6 @@
 #include "events/jigsaw/jigsaw_data_manager.h"
 
+#include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/storage/stored_json.h"
 
 namespace Tumbletile

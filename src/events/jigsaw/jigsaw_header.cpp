@@ -93,7 +93,8 @@ Task<> JigsawHeader::CheckForReward(int placed, int delayBetweenPiecesMillisecon
     co_await Delay((delayBetweenPiecesMilliseconds + 50) / 1000.0);
     ToggleGiftButtons(placed);
     if (reached)
-        co_await _controller->ShowVisualReward(std::move(rewards), JigsawProperties::GetChestViewBasedOnTierIndex(tier));
+        co_await _controller->ShowVisualReward(std::move(rewards),
+                                               JigsawProperties::GetChestViewBasedOnTierIndex(tier));
 }
 
 // The preview of a tier's rewards.
@@ -105,8 +106,8 @@ void JigsawHeader::ShowTierRewards(int tierIndex)
     const Rect area = Ui::RectTransform::Of(*Owner()).WorldRect();
     const float half = Ui::RectTransform::Of(*_ui.rewardsObj).WorldRect().width / 2;
     Vector3 position = _ui.rewardsObj->Position();
-    position.x = std::clamp(_ui.giftButtons.at(tierIndex)->Owner()->Position().x + RewardsButtonsXOffset,
-                            area.x + half, area.x + area.width - half);
+    position.x = std::clamp(_ui.giftButtons.at(tierIndex)->Owner()->Position().x + RewardsButtonsXOffset, area.x + half,
+                            area.x + area.width - half);
     _ui.rewardsObj->SetPosition(position);
     for (const BaseReward& reward : _controller->GetCastProperties().GetRewardsBaseOnTierIndex(tierIndex + 1))
     {

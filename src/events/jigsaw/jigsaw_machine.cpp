@@ -104,8 +104,8 @@ Ref<JigsawPiece> JigsawMachine::TakePiece(const PooledTemplate<JigsawPiece>& sou
     const float half = static_cast<float>(_presetSize) / 2;
     Ui::RectTransform& rect = Ui::RectTransform::Of(*piece->Owner());
     rect.SetSize({cell * 2, cell * 2});
-    rect.SetAnchoredPosition({(static_cast<float>(data.X) + 0.5f - half) * cell,
-                              (half - static_cast<float>(data.Y) - 0.5f) * cell});
+    rect.SetAnchoredPosition(
+        {(static_cast<float>(data.X) + 0.5f - half) * cell, (half - static_cast<float>(data.Y) - 0.5f) * cell});
     return piece;
 }
 
@@ -170,7 +170,8 @@ float JigsawMachine::GetAnimSpeeds(int cached) const
 Task<> JigsawMachine::PlaceAPiece()
 {
     JigsawDataManager& record = _controller->Record();
-    const int cached = std::min(record.GetAmountOfAvailablePieces(), static_cast<int>(record.GetUnclaimedPieces().size()));
+    const int cached =
+        std::min(record.GetAmountOfAvailablePieces(), static_cast<int>(record.GetUnclaimedPieces().size()));
     if (cached <= 0 || _placing)
         co_return;
     // Hidden again however the run ends: when a chest fails, or the panel goes away under it.

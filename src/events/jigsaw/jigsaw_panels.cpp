@@ -1,7 +1,9 @@
 #include "events/jigsaw/jigsaw_panels.h"
 
 #include "analytics/api/analytic_strings.h"
+#include "challenges/core/base_challenge_properties.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/prefs.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/storage/prefs.h"
 #include "events/challenge_analytics_gate.h"
 #include "events/jigsaw/jigsaw_board_camera.h"
 #include "events/jigsaw/jigsaw_controller.h"
@@ -17,6 +18,7 @@
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_rules.h"
 #include "kit/kit.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
 #include "metagame/view/duri_radi_durozav_view.h"
@@ -47,6 +49,7 @@ void JigsawViewActivator::Initialise(Ref<BaseChallengeController> baseChallenge)
 
 void JigsawViewActivator::OnShow()
 {
+    _ui.preview->SetSprite(JigsawEventLoader::LoadImage(AppTime::Get()->CurrentDateTime().Month()));
     if (_challengeController->IsLocked())
         SetUpLocked();
     else
@@ -91,11 +94,11 @@ void JigsawViewActivator::ActivateJigsaw()
     record.SetIsExpired(true);
     PopupManager::Instance().ForceAddToQueue(challenge.GetMainPanel(), 0);
     const std::string period = challenge.FindCurrentActivePeriod();
-    Prefs::SetString(Analytics::JIGSAW_STATE, period);
+    Prefs::SetString(AnalyticStrings::JIGSAW_STATE, period);
     ChallengeAnalyticsGate::SendStart({.periodId = period,
                                        .attemptNumber = "1",
-                                       .challengeName = Analytics::JIGSAW_NAME,
-                                       .stateUserProperty = Analytics::JIGSAW_STATE,
+                                       .challengeName = AnalyticStrings::JIGSAW_NAME,
+                                       .stateUserProperty = AnalyticStrings::JIGSAW_STATE,
                                        .state = "0"});
     JigsawController::SendState("0");
 }

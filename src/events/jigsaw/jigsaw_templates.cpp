@@ -67,8 +67,9 @@ Ref<JigsawPiece> BuildPiece(Ui::Node parent, bool background)
         smoke = Kit::Glow(node, 180).CenterAt(Anchor::Center).Hidden();
     const auto sprite = node.Add<JigsawSpriteController>(
         JigsawSpriteController::Wiring{.spriteRenderer = image, .background = background});
-    return node.Add<JigsawPiece>(JigsawPiece::Wiring{.jigsawPieceSpriteController = sprite,
-                                                     .smokeParticles = background ? Ref<SceneObject>() : smoke});
+    return node.Add<JigsawPiece>(
+        JigsawPiece::Wiring{.jigsawPieceSpriteController = sprite,
+                            .smokeParticles = background ? Ref<SceneObject>() : Ref<SceneObject>(smoke)});
 }
 
 Ref<JigsawPiece> BuildPlacedPiece(Ui::Node parent)
@@ -92,14 +93,14 @@ HeaderParts BuildHeader(Ui::Node body)
     const auto root = body.Child("JigsawHeader").Size(820, 200);
     const auto timer = Kit::Pill(root, "", {.icon = "icons/stopwatch", .size = {320, 76}});
     timer.CenterAt(Anchor::Top, {0, -38});
-    const auto bar = Kit::ProgressBar(root.Child("Bar").Size(700, BarHeight).CenterAt(Anchor::Bottom, {-40, 46}),
-                                      Tone::Gold, BarHeight);
+    const auto slot = root.Child("Bar").Size(660, BarHeight).CenterAt(Anchor::Bottom, {-50, 46});
+    const auto bar = Kit::ProgressBar(slot, Tone::Gold, BarHeight);
     Ui::Node(bar).Fill();
     std::array<Ref<Ui::Button>, JigsawRules::TierCount> gifts;
     for (int tier = 1; tier <= JigsawRules::TierCount; ++tier)
     {
         const float fraction = static_cast<float>(JigsawRules::Threshold(tier)) / 100;
-        const auto gift = Kit::BareButton(Ui::Node(bar).Parent(), "JigsawGift" + std::to_string(tier), {GiftSize, GiftSize});
+        const auto gift = Kit::BareButton(slot, "JigsawGift" + std::to_string(tier), {GiftSize, GiftSize});
         gift.IgnoreLayout().CenterAt({fraction, 0.5f}, {0, 0});
         Kit::Icon(gift.face, "icons/gift", GiftSize).Fill();
         gifts.at(tier - 1) = gift;
@@ -155,28 +156,31 @@ MainDialog BuildMainDialog(Ui::Node parent)
     const auto column = bubble.Column({.spacing = 12, .padding = Ui::Insets::All(24)}).Fill();
     const auto playMore = Kit::Body(column, Localized("dez_jigsaw_play_more", "Win more levels to earn pieces!"));
     const auto completed =
-        Kit::Body(column, Localized("dez_jigsaw_completed", "Puzzle complete! A new picture comes next time.")).Hidden();
+        Kit::Body(column, Localized("dez_jigsaw_completed", "Puzzle complete! A new picture comes next time."))
+            .Hidden();
     const auto play = Kit::Button(column, "JigsawPlay", Tone::Go, Localized("dez_jigsaw_play", "Play"),
                                   {.size = Kit::ButtonSize::Small});
     const auto popup = bubble.Add<JigsawInformationPopup>(JigsawInformationPopup::Wiring{
         .group = bubbleGroup, .myButton = play, .playMore = playMore, .completedObject = completed});
-    return {dialog, header.header, board, footerRow.Add<JigsawFooter>(Ref<Ui::CanvasGroup>(footerGroup)), popup,
-            question};
+    return {dialog, header.header, board, footerRow.Add<JigsawFooter>(Ref<Ui::CanvasGroup>(footerGroup)),
+            popup,  question};
 }
 
 Ref<JigsawViewActivator> BuildActivatorPanel(Ui::Node parent, const Ref<JigsawMachine>& machine)
 {
     auto dialog = ChallengeDialog(parent, "JigsawActivator", JigsawTexts::Title());
-    const auto well = Kit::Well(dialog.body).Named("JigsawPreview").Size(640, 460);
-    const auto preview = well.Image(Sprite()).Named("Picture").CenterAt(Anchor::Center).Size(420).Opacity(0.9f);
-    Kit::Icon(well, "icons/jigsaw", 220).CenterAt(Anchor::BottomRight, {-70, 70});
+    const auto well = Kit::Well(dialog.body).Named("JigsawPreview").Size(640, 470);
+    Kit::Glow(well, 640).IgnoreLayout().CenterAt(Anchor::Center);
+    const auto card = Kit::Card(well).IgnoreLayout().Size(420).CenterAt(Anchor::Center).Rotate(-4);
+    const auto preview = card.Image(Sprite()).Named("Picture").Fill(16);
+    Kit::Icon(well, "icons/jigsaw", 170).IgnoreLayout().CenterAt(Anchor::BottomRight, {-76, 70}).Rotate(12);
     const auto under = Kit::Body(dialog.body, "");
     const auto start = ChallengeContinueButton(dialog.body, "JigsawStart");
     dialog.parts.continueButton = start;
     return dialog.root.Add<JigsawViewActivator>({
         .panel = dialog.parts,
         .startButton = start,
-        .startLabel = Ui::Node(start).Child("Label"),
+        .startLabel = start.label,
         .levelLabelUnder = under,
         .preview = preview,
         .machine = machine,
@@ -195,16 +199,17 @@ Ref<JigsawViewInfo> BuildInfoPanel(Ui::Node parent)
                                     {.tone = Tone::Event, .popIn = false});
     std::vector<Ref<Ui::Graphic>> items;
     const std::array<std::pair<const char*, Kit::Text>, 3> lines = {{
-        {"icons/jigsaw", Localized("dez_jigsaw_info_collect", "Win levels with a puzzle piece on a tile to earn pieces.")},
+        {"icons/jigsaw",
+         Localized("dez_jigsaw_info_collect", "Win levels with a puzzle piece on a tile to earn pieces.")},
         {"icons/tick", Localized("dez_jigsaw_info_place", "Open the puzzle to place the pieces you have earned.")},
         {"icons/gift", Localized("dez_jigsaw_info_prizes", "Reach each gift on the bar to win its prizes!")},
     }};
     for (const auto& [icon, text] : lines)
     {
-        const auto row = Kit::Well(dialog.body).Height(190).AsRow({.spacing = 24, .padding = Ui::Insets::Symmetric(24, 0)});
+        const auto row = Kit::WellRow(dialog.body).Height(180);
         items.push_back(Ref<Ui::Graphic>(row->Get<Ui::Image>()));
-        items.push_back(Ref<Ui::Graphic>(Kit::Icon(row, icon, 130)->Get<Ui::Image>()));
-        items.push_back(Ref<Ui::Graphic>(Kit::Body(row, text, TextAlign::Left).Grow()->Get<Ui::Label>()));
+        items.push_back(Ref<Ui::Graphic>(Kit::Icon(row, icon, 120)->Get<Ui::Image>()));
+        items.push_back(Ref<Ui::Graphic>(Kit::Body(row, text, TextAlign::Left).Width(560)->Get<Ui::Label>()));
     }
     const auto ok = Kit::Button(dialog.body, "JigsawInfoOk", Tone::Go, Localized("dez_ch_continue", "Continue"));
     return dialog.root.Add<JigsawViewInfo>({

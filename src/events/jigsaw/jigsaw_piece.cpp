@@ -1,16 +1,25 @@
 #include "events/jigsaw/jigsaw_piece.h"
 
+#include "engine/render/masked_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/waits.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "events/jigsaw/jigsaw_rules.h"
+#include "kit/piece_masks.h"
 
 namespace Tumbletile
 {
 
 namespace
 {
+
+/// Of a piece's square, in pixels of its own; it is painted at the size that it has on the screen.
+constexpr Vector2 PieceSize = {256, 256};
+constexpr Color PlacedOutline = Color::Hex(0x6B4226, 0.45f);
+constexpr Color BackgroundOutline = Color::Hex(0xFFFFFF, 0.9f);
+constexpr Color BackgroundInner = Color::Hex(0xF6EEDD, 0.22f);
 
 /// The month's picture, which every piece cuts.
 Sprite& ThePicture()
@@ -19,17 +28,23 @@ Sprite& ThePicture()
     return picture;
 }
 
-constexpr float PieceSide = 256;
-
-/// The piece's square of the picture: its cell, and half a cell round it.
-Sprite CutPiece(const Sprite& picture, int n, int x, int y)
+/// The outlines of the seventeen shapes, made once.
+const Sprite& MaskAtlas()
 {
-    if (!picture)
-        return {};
-    const float side = PieceSide / 2 * static_cast<float>(n);
-    const Rect area = {(0.5f - static_cast<float>(x)) * PieceSide / 2,
-                       (0.5f - static_cast<float>(n - 1 - y)) * PieceSide / 2, side, side};
-    return Sprite::Compose({PieceSide, PieceSide}, {{.sprite = picture, .area = area}});
+    static const Sprite atlas = [] {
+        std::vector<Kit::PieceMaskCell> cells;
+        for (const JigsawRules::Shape& shape : JigsawRules::Shapes())
+        {
+            cells.push_back({.column = shape.cell.x,
+                             .row = shape.cell.y,
+                             .outline = {.top = static_cast<Kit::PieceEdge>(shape.top),
+                                         .bottom = static_cast<Kit::PieceEdge>(shape.bottom),
+                                         .left = static_cast<Kit::PieceEdge>(shape.left),
+                                         .right = static_cast<Kit::PieceEdge>(shape.right)}});
+        }
+        return Kit::PieceMaskAtlas({.columns = JigsawRules::MaskColumns, .rows = JigsawRules::MaskRows}, cells);
+    }();
+    return atlas;
 }
 
 }
@@ -47,8 +62,22 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
     _mainTexTilling = {16 / size, 8 / size};
     _maskTexOffset = {static_cast<float>(maskX) * 0.125f, -static_cast<float>(maskY) * 0.25f};
     _maskTexTilling = {1, 1};
-    _ui.spriteRenderer->SetSprite(CutPiece(ThePicture(), n, x, y));
-    _ui.spriteRenderer->SetAlpha(_ui.background ? 0.3f : 1);
+    // The quad is the atlas's upper left cell, which the mask's offset moves to the piece's own.
+    const float cellWidth = 1.0f / JigsawRules::MaskColumns;
+    const float cellHeight = 1.0f / JigsawRules::MaskRows;
+    _ui.spriteRenderer->SetSprite(MaskedSprite(PieceSize, {
+                                                              .picture = ThePicture(),
+                                                              .mask = MaskAtlas(),
+                                                              .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
+                                                              .mainTexOffset = _mainTexOffset,
+                                                              .mainTexTilling = _mainTexTilling,
+                                                              .maskTexOffset = _maskTexOffset,
+                                                              .maskTexTilling = _maskTexTilling,
+                                                              .outlineColor = _ui.background ? BackgroundOutline
+                                                                                             : PlacedOutline,
+                                                              .innerColor = _ui.background ? BackgroundInner
+                                                                                           : Color::White(),
+                                                          }));
 }
 
 void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex)

@@ -14,13 +14,7 @@ namespace
 
 constexpr float TierStep = 33.333332f;
 
-struct Shape
-{
-    Side top, bottom, left, right;
-    JigsawMaskIndex cell;
-};
-
-constexpr std::array<Shape, 17> Shapes = {{
+constexpr std::array<Shape, 17> ShapeTable = {{
     {Side::Edge, Side::Knob, Side::Edge, Side::Hole, {0, 0}},
     {Side::Edge, Side::Hole, Side::Knob, Side::Knob, {1, 0}},
     {Side::Edge, Side::Knob, Side::Hole, Side::Hole, {2, 0}},
@@ -52,6 +46,11 @@ JigsawPieceData MakePiece(int x, int y, Side top, Side left, Side bottom, Side r
             .Right = right};
 }
 
+}
+
+std::span<const Shape> Shapes()
+{
+    return ShapeTable;
 }
 
 int Threshold(int tier)
@@ -136,7 +135,7 @@ Side GetOppositeSide(Side side)
 
 JigsawMaskIndex GetImageIndex(Side top, Side bottom, Side left, Side right)
 {
-    for (const Shape& shape : Shapes)
+    for (const Shape& shape : ShapeTable)
     {
         if (shape.top == top && shape.bottom == bottom && shape.left == left && shape.right == right)
             return shape.cell;

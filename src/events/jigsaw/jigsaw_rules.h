@@ -2,6 +2,7 @@
 
 #include "events/jigsaw/jigsaw_piece_data.h"
 
+#include <span>
 #include <vector>
 
 /// The jigsaw's arithmetic, which needs no scene: the shapes of the pieces, the three reward tiers, how many earned
@@ -41,6 +42,18 @@ bool IsGiftShown(int tier, int placed);
 
 /// The available pieces after earning `amount`: never past the next unpaid threshold's band, nor the unplaced pieces.
 int AvailableAfterEarning(const Owned& owned, int amount, int unplaced);
+
+/// One of the shapes that a board has, and its cell of the mask atlas.
+struct Shape
+{
+    Side top, bottom, left, right;
+    JigsawMaskIndex cell;
+};
+
+/// The seventeen shapes of a board, whose cells fill an atlas of 8 columns and 4 rows.
+std::span<const Shape> Shapes();
+inline constexpr int MaskColumns = 8;
+inline constexpr int MaskRows = 4;
 
 Side GetOppositeSide(Side side);
 /// Throws `ArgumentOutOfRangeException` for a shape that the board never makes.

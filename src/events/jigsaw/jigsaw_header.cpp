@@ -25,7 +25,6 @@ namespace
 {
 
 constexpr float RewardSize = 150;
-constexpr float RewardsButtonsXOffset = 0;
 
 }
 
@@ -102,13 +101,15 @@ Task<> JigsawHeader::CheckForReward(int placed, int delayBetweenPiecesMillisecon
 void JigsawHeader::ShowTierRewards(int tierIndex)
 {
     ReleaseResources();
-    // Under its gift, but inside the header.
-    const Rect area = Ui::RectTransform::Of(*Owner()).WorldRect();
-    const float half = Ui::RectTransform::Of(*_ui.rewardsObj).WorldRect().width / 2;
-    Vector3 position = _ui.rewardsObj->Position();
-    position.x = std::clamp(_ui.giftButtons.at(tierIndex)->Owner()->Position().x + RewardsButtonsXOffset, area.x + half,
-                            area.x + area.width - half);
-    _ui.rewardsObj->SetPosition(position);
+    // Under its gift, but inside the header; worked out on the screen, whose y is up.
+    const Rect area = Ui::RectTransform::Of(*Owner()).ScreenRect();
+    Ui::RectTransform& box = Ui::RectTransform::Of(*_ui.rewardsObj);
+    const Rect size = box.ScreenRect();
+    const Rect gift = Ui::RectTransform::Of(*_ui.giftButtons.at(tierIndex)->Owner()).ScreenRect();
+    const Vector2 middle = {
+        std::clamp(gift.x + gift.width / 2, area.x + size.width / 2, area.x + area.width - size.width / 2),
+        gift.y - size.height / 2};
+    box.SetAnchoredPosition(box.ParentRect()->ScreenToLocal(middle));
     for (const BaseReward& reward : _controller->GetCastProperties().GetRewardsBaseOnTierIndex(tierIndex + 1))
     {
         const Ui::Node cell = Ui::Node(_ui.rewardsHolder).Child("Reward").Size(RewardSize);

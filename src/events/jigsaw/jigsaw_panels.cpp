@@ -165,7 +165,14 @@ void JigsawViewEnded::OnShow(Callback)
 void JigsawViewInfo::Initialise()
 {
     HidePanel({}, 0);
-    _ui.closeButton->OnClick.Add(this, [this] { HidePanel(); });
+    for (const auto& button : {_ui.closeButton, _ui.continueButton})
+        button->OnClick.Add(this, [this] { HidePanel(); });
+}
+
+void JigsawViewInfo::SetButtonsInteractable(bool interactable) const
+{
+    _ui.closeButton->SetInteractable(interactable);
+    _ui.continueButton->SetInteractable(interactable);
 }
 
 void JigsawViewInfo::OnShow(bool animated)
@@ -174,17 +181,17 @@ void JigsawViewInfo::OnShow(bool animated)
     {
         for (const auto& item : _ui.listOfItems)
             item->SetAlpha(1);
-        _ui.closeButton->SetInteractable(true);
+        SetButtonsInteractable(true);
         return ShowPanel();
     }
     for (const auto& item : _ui.listOfItems)
         item->SetAlpha(0);
-    _ui.closeButton->SetInteractable(false);
+    SetButtonsInteractable(false);
     ShowPanel(DefaultDuration, true, [this] {
         Sequence fades = Sequence::Create(this);
         for (std::size_t index = 0; index < _ui.listOfItems.size(); ++index)
             fades.Insert(0.2f * static_cast<float>(index), Tweens::Fade(_ui.listOfItems[index], 1, 0.4f));
-        fades.AppendCallback([this] { _ui.closeButton->SetInteractable(true); });
+        fades.AppendCallback([this] { SetButtonsInteractable(true); });
     });
 }
 
@@ -197,9 +204,16 @@ void JigsawInformationPopup::OnCreate()
 
 void JigsawInformationPopup::OnEnable()
 {
-    _ui.group->SetInteractable(false);
+    SetTakesTaps(false);
     _ui.group->SetAlpha(0);
     _isOpen = false;
+}
+
+void JigsawInformationPopup::SetTakesTaps(bool takes) const
+{
+    // Faded out, it lets the taps through to the board's buttons.
+    _ui.group->SetInteractable(takes);
+    _ui.group->SetBlocksRaycasts(takes);
 }
 
 void JigsawInformationPopup::OnShow()
@@ -212,11 +226,11 @@ void JigsawInformationPopup::OnShow()
     _isOpen = true;
     Sequence::Create(this)
         .Append(Tweens::Fade(_ui.group, 1, FadeSeconds))
-        .AppendCallback([this] { _ui.group->SetInteractable(true); })
+        .AppendCallback([this] { SetTakesTaps(true); })
         .AppendInterval(BubbleSeconds)
         .Append(Tweens::Fade(_ui.group, 0, FadeSeconds))
         .AppendCallback([this] {
-            _ui.group->SetInteractable(false);
+            SetTakesTaps(false);
             _isOpen = false;
         });
 }

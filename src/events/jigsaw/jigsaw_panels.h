@@ -92,7 +92,9 @@ public:
     struct Wiring
     {
         PanelSetup panel;
+        /// Both close it.
         Ref<Ui::Button> closeButton;
+        Ref<Ui::Button> continueButton;
         std::vector<Ref<Ui::Graphic>> listOfItems;
     };
 
@@ -102,6 +104,8 @@ public:
     void OnShow(bool animated);
 
 private:
+    void SetButtonsInteractable(bool interactable) const;
+
     Wiring _ui;
 };
 
@@ -128,6 +132,8 @@ public:
     void OnEnable() override;
 
 private:
+    void SetTakesTaps(bool takes) const;
+
     Wiring _ui;
     Ref<JigsawViewMain> _mainPanel;
     bool _isOpen = false;

@@ -65,19 +65,18 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
     // The quad is the atlas's upper left cell, which the mask's offset moves to the piece's own.
     const float cellWidth = 1.0f / JigsawRules::MaskColumns;
     const float cellHeight = 1.0f / JigsawRules::MaskRows;
-    _ui.spriteRenderer->SetSprite(MaskedSprite(PieceSize, {
-                                                              .picture = ThePicture(),
-                                                              .mask = MaskAtlas(),
-                                                              .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
-                                                              .mainTexOffset = _mainTexOffset,
-                                                              .mainTexTilling = _mainTexTilling,
-                                                              .maskTexOffset = _maskTexOffset,
-                                                              .maskTexTilling = _maskTexTilling,
-                                                              .outlineColor = _ui.background ? BackgroundOutline
-                                                                                             : PlacedOutline,
-                                                              .innerColor = _ui.background ? BackgroundInner
-                                                                                           : Color::White(),
-                                                          }));
+    _ui.spriteRenderer->SetSprite(
+        MaskedSprite(PieceSize, {
+                                    .picture = ThePicture(),
+                                    .mask = MaskAtlas(),
+                                    .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
+                                    .mainTexOffset = _mainTexOffset,
+                                    .mainTexTilling = _mainTexTilling,
+                                    .maskTexOffset = _maskTexOffset,
+                                    .maskTexTilling = _maskTexTilling,
+                                    .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
+                                    .innerColor = _ui.background ? BackgroundInner : Color::White(),
+                                }));
 }
 
 void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex)

@@ -88,7 +88,8 @@ struct HeaderParts
     Ui::Node timer;
 };
 
-HeaderParts BuildHeader(Ui::Node body)
+/// The tier preview goes on `overlay`, over the board.
+HeaderParts BuildHeader(Ui::Node body, Ui::Node overlay)
 {
     const auto root = body.Child("JigsawHeader").Size(820, 200);
     const auto timer = Kit::Pill(root, "", {.icon = "icons/stopwatch", .size = {320, 76}});
@@ -105,11 +106,11 @@ HeaderParts BuildHeader(Ui::Node body)
         Kit::Icon(gift.face, "icons/gift", GiftSize).Fill();
         gifts.at(tier - 1) = gift;
     }
-    const auto info = Kit::RoundButton(root, "JigsawRules", Tone::Calm, "glyphs/info", 86);
+    const auto info = Kit::RoundButton(root, "JigsawRules", Tone::Calm, "glyphs/question", 86);
     info.CenterAt(Anchor::BottomRight, {-30, 46});
 
-    const auto box = Kit::Well(root).Named("JigsawTierRewards").IgnoreLayout().Size(420, 190);
-    box.CenterAt(Anchor::Bottom, {0, -90});
+    const auto box = Kit::Card(overlay).Named("JigsawTierRewards").IgnoreLayout().Size(440, 200);
+    box.CenterAt(Anchor::Center);
     const auto holder = box.Row({.spacing = 10}).Fill(10);
     const auto header = root.Add<JigsawHeader>({
         .giftButtons = gifts,
@@ -137,7 +138,7 @@ struct MainDialog
 MainDialog BuildMainDialog(Ui::Node parent)
 {
     const auto dialog = Kit::Dialog(parent, "JigsawPanel", JigsawTexts::Title(), {.tone = Tone::Event, .popIn = false});
-    const HeaderParts header = BuildHeader(dialog.body);
+    const HeaderParts header = BuildHeader(dialog.body, dialog.window.Child("JigsawOverlay").Fill().NoTaps());
 
     const auto boardNode = dialog.body.Child("JigsawBoard").Size(BoardSide);
     Kit::Well(boardNode).Named("Frame").Fill(-12);
@@ -148,10 +149,13 @@ MainDialog BuildMainDialog(Ui::Node parent)
 
     const auto footerRow = dialog.body.Row({.spacing = 20}).Named("JigsawFooter").Height(110);
     const auto footerGroup = footerRow.With<Ui::CanvasGroup>();
-    const auto question = Kit::RoundButton(footerRow, "JigsawInfo", Tone::Event, "glyphs/info", 96);
-    const auto bubble = dialog.window.Child("JigsawBubble").IgnoreLayout().Size(700, 260);
-    bubble.CenterAt(Anchor::Bottom, {0, 250});
+    const auto question =
+        Kit::Button(footerRow, "JigsawInfo", Tone::Event, Localized("dez_jigsaw_more_pieces", "More pieces"),
+                    {.size = Kit::ButtonSize::Small});
+    const auto bubble = dialog.window.Child("JigsawBubble").IgnoreLayout().Size(700, 250);
+    bubble.CenterAt(Anchor::Bottom, {0, 330});
     bubble.Image(Kit::Frames::Bubble()).Fill();
+    bubble.Image(Kit::Frames::BubbleTail()).Size(60, 36).CenterAt(Anchor::Bottom, {0, -30});
     const auto bubbleGroup = bubble.With<Ui::CanvasGroup>();
     const auto column = bubble.Column({.spacing = 12, .padding = Ui::Insets::All(24)}).Fill();
     const auto playMore = Kit::Body(column, Localized("dez_jigsaw_play_more", "Win more levels to earn pieces!"));
@@ -214,7 +218,8 @@ Ref<JigsawViewInfo> BuildInfoPanel(Ui::Node parent)
     const auto ok = Kit::Button(dialog.body, "JigsawInfoOk", Tone::Go, Localized("dez_ch_continue", "Continue"));
     return dialog.root.Add<JigsawViewInfo>({
         .panel = DialogPanel(dialog),
-        .closeButton = ok,
+        .closeButton = dialog.close,
+        .continueButton = ok,
         .listOfItems = items,
     });
 }

@@ -16,9 +16,7 @@ void JigsawHomeButton::Initialise(Ref<BaseChallengeController> baseChallenge,
                                   Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority)
 {
     ChallengeShowButton::Initialise(std::move(baseChallenge), std::move(buttonScreenManager), buttonPriority);
-    CollectedItemAnimationHomeScreen& label = *_ui.collectedItemAnimation;
-    label.Owner()->SetActive(false);
-    label.Setup(_ui.collectableImage, "", _ui.startTarget->Position());
+    _ui.collectedItemAnimation->Prepare(_ui.collectableImage, _ui.startTarget);
 }
 
 void JigsawHomeButton::SetWaitingStart(bool show)
@@ -48,24 +46,9 @@ Task<> JigsawHomeButton::AnimateSynchronous()
 {
     if (!_willAnimate)
         co_return;
-    CollectedItemAnimationHomeScreen& label = *_ui.collectedItemAnimation;
-    label.UpdateText(one);
+    _ui.collectedItemAnimation->UpdateText(one);
     _willAnimate = false;
-
-    const auto object = label.Owner();
-    const auto group = label.CanvasGroup();
-    const HomeButtonAnimationTimings& timings = _ui.timings;
-    object->SetPosition(_ui.startTarget->Position());
-    group->SetAlpha(0);
-    co_await Sequence::Create(this)
-        .AppendCallback([object] { object->SetActive(true); })
-        .Append(Tweens::Fade(group, 1, timings.fadeInDuration))
-        .AppendInterval(timings.stayInViewDuration)
-        .Append(Tweens::MoveX(object, _ui.endTarget->Position().x, timings.moveToTargetPosition).SetEase(Ease::InBack))
-        .AppendCallback([this, object] {
-            object->SetActive(false);
-            object->SetPosition(_ui.startTarget->Position());
-        });
+    co_await _ui.collectedItemAnimation->Fly(this, _ui.startTarget, _ui.endTarget, _ui.timings);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "store/endless_sale/endless_sale_template.h"
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -19,6 +20,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildNoAdsOffer(canvas),
+        BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas, home),
         BuildEndlessSale(canvas, home),
     };

@@ -80,7 +80,7 @@ void EndlessSalePiece::OnBuyClicked()
     const auto grant = [controller = _controller, index = _myIndex, item = _myItem, self = Ref(this)] {
         controller->GrantOffer(index, item);
         if (self)
-            self->SuccessBuy().Forget();
+            self->StartRoutine(self->SuccessBuy());
     };
     if (!SalePurchase::ListedProduct(_myItem.productId))
         return grant();
@@ -110,7 +110,7 @@ Task<> EndlessSalePiece::SuccessBuy()
         Tweens::Scale(view, 1, 0.05f);
     }
     co_await MakeThisZero();
-    _machine->MoveRestOfPieces(this).Forget();
+    _machine->StartRoutine(_machine->MoveRestOfPieces(this));
 }
 
 Task<> EndlessSalePiece::MakeThisZero()

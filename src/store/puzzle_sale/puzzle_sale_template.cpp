@@ -1,0 +1,200 @@
+#include "store/puzzle_sale/puzzle_sale_template.h"
+
+#include "challenges/core/challenge_dev_menu_template.h"
+#include "challenges/core/challenge_templates.h"
+#include "kit/kit.h"
+#include "kit/plain.h"
+#include "metagame/palette/dez_challenge_button_style.h"
+#include "scenes/home/home_screen_panel.h"
+#include "store/puzzle_sale/puzzle_sale_controller.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_piece.h"
+#include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/puzzle_sale/puzzle_sale_panels.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_week_loader.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+namespace Anchor = Ui::Anchor;
+
+constexpr float CellSize = 372;
+constexpr float CellGap = 12;
+constexpr Color UnlockedColor = Color::Hex(0xFFF3C4);
+constexpr Color LockedColor = Color::Hex(0xE6D6BC);
+
+Ref<PuzzleSaleJigsawPiece> BuildPiece(Ui::Node parent)
+{
+    const auto root = parent.Child("PuzzleSalePiece");
+    const auto flippable = root.Child("Flippable");
+    const auto back = flippable.Child("Back");
+    const auto background = back.Image(Kit::Frames::Well(Color::White()));
+    const auto faded = back.Image(Kit::Frames::Well(Color::Hex(0x6B4226)), Color{1, 1, 1, 0.18f}).NoTaps();
+    const auto content = back.Column({.spacing = 8, .padding = Ui::Insets::Symmetric(16, 22)});
+    const auto goods = content.Row({.spacing = 4}).Named("Goods").Height(120);
+    const auto coins = content.Row({.spacing = 8}).Height(70);
+    Kit::Icon(coins, "icons/coin", 64);
+    const auto coinText = Kit::Label(coins, "0", {.size = 56, .wrap = false});
+    content.Spacer();
+    const auto buy = Kit::Button(content, "PuzzleSaleBuy", Tone::Go, " ", {.size = {300, 112}});
+    const auto style = buy.Add<DEZChallengeButtonStyle>({
+        .buttonStyle = DezButtonStyle::GraySmall,
+        .rectTransform = buy,
+        .buttonImage = buy.frame,
+        .buttonText = buy.label,
+    });
+    const auto discount = Kit::Seal(back, " ", Tone::Danger, 120);
+    discount.IgnoreLayout().CenterAt(Anchor::TopLeft, {30, -30}).Rotate(-14);
+    const auto lock = Kit::Icon(back, "icons/lock", 80).CenterAt(Anchor::TopRight, {-36, -36});
+    const auto face = flippable.Image(Sprite()).Named("PieceFace").NoTaps();
+
+    return root.Add<PuzzleSaleJigsawPiece>({
+        .collectedRewardsHolder = root.Child("Collected").Size(120).CenterAt(Anchor::Center).NoTaps(),
+        .flippable = flippable,
+        .unclaimedCanvasGroup = back.Get<Ui::CanvasGroup>(),
+        .unclaimedView = back,
+        .claimedView = face.Hidden(),
+        .background = background,
+        .fadedBackground = faded,
+        .foreground = face,
+        .rewardsHolder = goods,
+        .buyButton = buy,
+        .buyText = buy.label,
+        .coinText = coinText,
+        .discountIcon = discount,
+        .discountText = discount.label,
+        .lockIcon = lock,
+        .buttonStyle = style,
+        .unclaimedUnlockedPieceColor = UnlockedColor,
+        .unclaimedLockedPieceColor = LockedColor,
+    });
+}
+
+Ref<PuzzleSaleCheckPoint> BuildCheckPoint(Ui::Node bar, float along)
+{
+    const auto mark = bar.Child("CheckPoint").Size(76).IgnoreLayout();
+    mark.Stretch({along, 0.5f}, {along, 0.5f}).Size(76).Pivot(Anchor::Center);
+    const auto unclaimed = Kit::Icon(mark, Kit::Frames::GlossyDisc(Tone::Muted), 64).CenterAt(Anchor::Center);
+    const auto claimed = Kit::Icon(mark, "icons/tick", 76).CenterAt(Anchor::Center);
+    return mark.Add<PuzzleSaleCheckPoint>({.unclaimedObj = unclaimed, .claimedObj = claimed});
+}
+
+Ref<PuzzleSaleBigCoinReward> BuildPrize(Ui::Node parent)
+{
+    const auto root = parent.Child("PuzzleSalePrize").IgnoreLayout();
+    root.Block(Color{0.063f, 0.086f, 0.227f, 0.75f});
+    const auto circle = root.Column({.spacing = 24}).Size(760, 760).CenterAt(Anchor::Center);
+    Kit::Glow(circle, 620);
+    Kit::Title(circle, Localized("puzzle_sale_complete", "Puzzle complete!"), Tone::Gold, 84);
+    Kit::Item(circle, "icons/coins_4", "+" + ToText(PuzzleSaleMachine::PrizeCoins), 300);
+    const auto confirm =
+        Kit::Button(circle, "PuzzleSalePrizeCollect", Tone::Go, Localized("puzzle_sale_collect", "Collect"));
+    return root.Add<PuzzleSaleBigCoinReward>({
+        .canvasGroup = root.Get<Ui::CanvasGroup>(),
+        .confirmButton = confirm,
+        .circleHolder = circle,
+    });
+}
+
+struct MainParts
+{
+    Ref<ChallengeMainPanel> panel;
+    Ref<PuzzleSaleJigsawCreator> creator;
+    Ref<PuzzleSaleMachine> machine;
+};
+
+MainParts BuildMainPanel(Ui::Node parent)
+{
+    const auto dialog = ChallengeDialog(parent, "PuzzleSalePanel", Localized("puzzle_sale_title", "Puzzle deals"));
+    Kit::Body(dialog.body, Localized("puzzle_sale_text", "Buy the pieces in turn to uncover the picture!"));
+
+    const auto board = Kit::Well(dialog.body).Size(2 * CellSize + 3 * CellGap, 2 * CellSize + 3 * CellGap);
+    const auto grid = board.Grid({.cell = {CellSize, CellSize}, .spacing = {CellGap, CellGap}, .columns = 2});
+    grid.Fill(CellGap);
+    std::vector<Ref<SceneObject>> cells;
+    for (int cell = 0; cell < PuzzleSaleMachine::Pieces; ++cell)
+        cells.push_back(grid.Child("Cell"));
+    const auto creator = board.Add<PuzzleSaleJigsawCreator>({
+        .cellHolders = cells,
+        .jigsawPieceTemplate = BuildPiece,
+    });
+
+    const auto progress = dialog.body.Row({.spacing = 24}).Height(130);
+    const auto bar = Kit::ProgressBar(progress, Tone::Gold, 56);
+    bar.Grow();
+    bar.label.Hidden();
+    std::vector<Ref<PuzzleSaleCheckPoint>> checkPoints;
+    for (int mark = 1; mark <= PuzzleSaleMachine::Pieces; ++mark)
+        checkPoints.push_back(BuildCheckPoint(bar, static_cast<float>(mark) / PuzzleSaleMachine::Pieces));
+    Kit::Item(progress, "icons/coins_3", ToText(PuzzleSaleMachine::PrizeCoins), 130);
+
+    const auto machine = dialog.root.Add<PuzzleSaleMachine>({
+        .coinsReward = BuildPrize(dialog.window),
+        .sliderFill = bar.fill,
+        .checkPoints = checkPoints,
+        .jigsawCreator = creator,
+    });
+    creator->SetMachine(machine);
+    return {dialog.root.Add<PuzzleSaleViewMain>(dialog.parts, creator), creator, machine};
+}
+
+Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
+{
+    const auto frame = ChallengeButtonFrame(parent, "PuzzleSaleButton", Tone::Event, "sales/puzzle");
+    return frame.root.Add<ChallengeShowButton>(frame.parts);
+}
+
+Ref<PuzzleSaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home, const Ref<PuzzleSaleJigsawCreator>& creator)
+{
+    namespace Plain = Kit::Plain;
+    const auto menu = DevMenuFrame(home, "PuzzleSaleDevMenu", "Puzzle sale", {"Puzzle", 6});
+    const auto reset = Plain::Button(menu.body, "ResetPuzzleSale", "Start the sale afresh", Tone::Danger);
+    const auto picture = Plain::Section(menu.body, "Picture");
+    const auto week = Plain::Value(picture, "Week");
+    const auto stepper = Plain::Row(picture);
+    return menu.root.Add<PuzzleSaleDevMenu>({
+        .sale = {.menu = menu.wiring,
+                 .sale = [] { return Ref<BaseChallengeController>(PuzzleSaleController::Get()); },
+                 .reset = reset},
+        .creator = creator,
+        .minus = Plain::Button(stepper, "LowerPuzzleWeek", "Earlier"),
+        .plus = Plain::Button(stepper, "HigherPuzzleWeek", "Later"),
+        .index = week.label,
+    });
+}
+
+}
+
+Ref<BaseChallengeController> BuildPuzzleSale(Ui::Node parent, const Ref<HomeScreenPanel>& home)
+{
+    PuzzleSaleProperties& properties = *PuzzleSaleController::GetCastProperties();
+    properties.homeButtonTemplate = BuildButton;
+    properties.resultsButtonTemplate = BuildButton;
+
+    const Ui::Node root = parent.Child("PuzzleSale").With<PuzzleSaleWeekLoader>();
+    const MainParts main = BuildMainPanel(root);
+    const auto popup = root.Child("PuzzleSalePopup").Hidden();
+    const auto blocker = Kit::Blocker(root).Named("PuzzleSaleBlocker").Hidden();
+    return root.Add<PuzzleSaleController>({
+        .challenge =
+            {
+                .challengeDataManager = root.Add<PuzzleSaleDataManager>(),
+                .challengeActivatorPanel = popup.Add<PuzzleSaleViewActivator>(ChallengePanel::Parts{
+                    .panel = {.container = popup},
+                }),
+                .challengeMainPanel = main.panel,
+                .challengeEndedPanel = BuildSaleEndedPanel(root, "PuzzleSaleEnded", "sales/puzzle"),
+                .devMenu = BuildDevMenu(home, main.creator),
+            },
+        .jigsawCreator = main.creator,
+        .machine = main.machine,
+        .blocker = blocker,
+    });
+}
+
+}

@@ -30,7 +30,7 @@ public:
 /// How one seed is played.
 struct SeedSettings
 {
-    SolverBoard::Settings board;
+    SolverBoard::Settings board = {};
     int attemptsPerSeed = 5000;
     /// Stop at the first attempt that qualifies, and keep its plays.
     bool writePlayValidator = false;

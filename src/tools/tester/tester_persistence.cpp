@@ -246,9 +246,11 @@ void BlueprintRecorder::CreateNewTileInLevelBlueprint(int uniqueID)
 {
     if (!Record)
         return;
+    if (_rawImagesUsedInBlueprint >= std::ssize(_rawLevelImages))
+        throw InvalidOperationException(Format("No kind is left for tile {0}.", uniqueID));
     TesterTile tile;
     tile.uniqueId = uniqueID;
-    tile.sharedId = _rawLevelImages.at(static_cast<std::size_t>(_rawImagesUsedInBlueprint));
+    tile.sharedId = _rawLevelImages[static_cast<std::size_t>(_rawImagesUsedInBlueprint)];
     ++_rawImagesUsedInBlueprint;
     _levelTiles.push_back(std::move(tile));
 }

@@ -82,10 +82,7 @@ void EndlessSalePiece::OnBuyClicked()
         if (self)
             self->StartRoutine(self->SuccessBuy());
     };
-    if (!SalePurchase::ListedProduct(_myItem.productId))
-        return grant();
-    DezAudioManager::Get()->ActionButtonPressed();
-    SalePurchase::Buy(_myItem.productId, StoreType, grant, [self = Ref(this)] {
+    SalePurchase::BuyOffer(_myItem.productId, StoreType, grant, [self = Ref(this)] {
         if (self)
             self->_purchasePending = false;
     });
@@ -117,26 +114,9 @@ Task<> EndlessSalePiece::MakeThisZero()
 {
     co_await Delay(0.2);
     co_await Tweens::Scale(Owner(), 1.2f, 0.2f);
-    MoveCopiedReward().Forget();
+    // Under the card's holder, so that they stay while the card shrinks.
+    SalePurchase::FlyOff(std::exchange(_floatingRewards, {}), Owner()->Parent()).Forget();
     co_await Tweens::Scale(Owner(), 0, 0.1f);
-}
-
-Task<> EndlessSalePiece::MoveCopiedReward()
-{
-    const Ref<SceneObject> parent = Owner()->Parent();
-    const auto views = std::exchange(_floatingRewards, {});
-    for (const auto& view : views)
-        view->SetParent(parent);
-    for (const auto& view : views)
-    {
-        if (!view)
-            continue;
-        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
-        const float y = view->LocalPosition().y;
-        co_await Tweens::LocalMoveY(view, y - 10, 0.05f);
-        Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);
-        Tweens::LocalMoveY(view, y + 190, 0.5f).OnComplete([view] { view->Destroy(); });
-    }
 }
 
 void EndlessSalePiece::ReleaseResources()

@@ -58,7 +58,6 @@ private:
     void OnBuyClicked();
     Task<> SuccessBuy();
     Task<> MakeThisZero();
-    Task<> MoveCopiedReward();
 
     Wiring _ui;
     std::vector<Ref<SceneObject>> _floatingRewards;

@@ -78,7 +78,9 @@ MainParts BuildMainPanel(Ui::Node parent)
         .pieceHolders = holders,
         .pieceTemplate = BuildPiece,
     });
-    return {dialog.root.Add<EndlessSaleViewMain>(dialog.parts, machine), machine};
+    const auto build = [] { EndlessSaleController::Get()->CreateNewPage(); };
+    const auto release = [machine] { machine->ReleaseActivePieces(); };
+    return {dialog.root.Add<WeeklySaleViewMain>(dialog.parts, build, release), machine};
 }
 
 Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
@@ -107,15 +109,11 @@ Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScr
 
     const Ui::Node root = parent.Child("EndlessSale");
     const MainParts main = BuildMainPanel(root);
-    // The popup is only a hidden step: the player joins, and the main panel opens.
-    const auto popup = root.Child("EndlessSalePopup").Hidden();
     return root.Add<EndlessSaleController>({
         .challenge =
             {
                 .challengeDataManager = root.Add<EndlessSaleDataManager>(),
-                .challengeActivatorPanel = popup.Add<EndlessSaleViewActivator>(ChallengePanel::Parts{
-                    .panel = {.container = popup},
-                }),
+                .challengeActivatorPanel = BuildSaleJoiningStep(root, "EndlessSalePopup"),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "EndlessSaleEnded", "sales/endless"),
                 .devMenu = BuildDevMenu(home),

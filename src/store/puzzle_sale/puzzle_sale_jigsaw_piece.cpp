@@ -129,10 +129,7 @@ void PuzzleSaleJigsawPiece::OnBuyClicked()
         if (self)
             self->StartRoutine(self->SuccessBuy());
     };
-    if (!SalePurchase::ListedProduct(_myItem.productId))
-        return grant();
-    DezAudioManager::Get()->ActionButtonPressed();
-    SalePurchase::Buy(_myItem.productId, StoreType, grant, [self = Ref(this)] {
+    SalePurchase::BuyOffer(_myItem.productId, StoreType, grant, [self = Ref(this)] {
         if (self)
             self->_purchasePending = false;
     });
@@ -158,25 +155,10 @@ Task<> PuzzleSaleJigsawPiece::SuccessBuy()
         Tweens::Scale(view, 1.2f, 0.05f);
     }
     co_await Tweens::Fade(_ui.unclaimedCanvasGroup, 0, 0.4f);
-    co_await MoveCopiedReward();
+    // Above the board.
+    co_await SalePurchase::FlyOff(std::exchange(_floatingRewards, {}), Owner());
     co_await FlipThis();
     _machine->SetCheckPoints(_myIndex);
-}
-
-Task<> PuzzleSaleJigsawPiece::MoveCopiedReward()
-{
-    for (const auto& view : _floatingRewards)
-        view->SetParent(Owner());
-    for (const auto& view : std::exchange(_floatingRewards, {}))
-    {
-        if (!view)
-            continue;
-        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
-        const float y = view->LocalPosition().y;
-        co_await Tweens::LocalMoveY(view, y - 10, 0.05f);
-        Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);
-        Tweens::LocalMoveY(view, y + 200, 0.5f).OnComplete([view] { view->Destroy(); });
-    }
 }
 
 Task<> PuzzleSaleJigsawPiece::FlipThis()

@@ -66,7 +66,6 @@ public:
 private:
     void OnBuyClicked();
     Task<> SuccessBuy();
-    Task<> MoveCopiedReward();
     Task<> FlipThis();
 
     Wiring _ui;

@@ -11,26 +11,6 @@
 namespace Tumbletile
 {
 
-void PuzzleSaleViewActivator::SetUp()
-{
-    _challengeController->GetDataManager()->SetFirstTimeShowing(false);
-    _challengeController->EnableButtonsOnScreen(false);
-    _challengeController->GetMainPanel()->OnShow({});
-}
-
-void PuzzleSaleViewMain::OnShow(Callback)
-{
-    const auto sale = _challengeController.As<PuzzleSaleController>();
-    sale->SetView();
-    sale->BlockGame(false);
-    ChallengeMainPanel::OnShow({});
-}
-
-void PuzzleSaleViewMain::OnClose(bool instant, Callback)
-{
-    ChallengeMainPanel::OnClose(instant, [creator = _creator] { creator->ReleaseActivePieces(); });
-}
-
 int PuzzleSaleDevMenu::SteppedWeek(int week, int change)
 {
     const int stepped = week + change;

@@ -140,7 +140,13 @@ MainParts BuildMainPanel(Ui::Node parent)
         .jigsawCreator = creator,
     });
     creator->SetMachine(machine);
-    return {dialog.root.Add<PuzzleSaleViewMain>(dialog.parts, creator), creator, machine};
+    const auto build = [] {
+        const auto sale = PuzzleSaleController::Get();
+        sale->SetView();
+        sale->BlockGame(false);
+    };
+    const auto release = [creator] { creator->ReleaseActivePieces(); };
+    return {dialog.root.Add<WeeklySaleViewMain>(dialog.parts, build, release), creator, machine};
 }
 
 Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
@@ -178,15 +184,12 @@ Ref<BaseChallengeController> BuildPuzzleSale(Ui::Node parent, const Ref<HomeScre
 
     const Ui::Node root = parent.Child("PuzzleSale").With<PuzzleSaleWeekLoader>();
     const MainParts main = BuildMainPanel(root);
-    const auto popup = root.Child("PuzzleSalePopup").Hidden();
     const auto blocker = Kit::Blocker(root).Named("PuzzleSaleBlocker").Hidden();
     return root.Add<PuzzleSaleController>({
         .challenge =
             {
                 .challengeDataManager = root.Add<PuzzleSaleDataManager>(),
-                .challengeActivatorPanel = popup.Add<PuzzleSaleViewActivator>(ChallengePanel::Parts{
-                    .panel = {.container = popup},
-                }),
+                .challengeActivatorPanel = BuildSaleJoiningStep(root, "PuzzleSalePopup"),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "PuzzleSaleEnded", "sales/puzzle"),
                 .devMenu = BuildDevMenu(home, main.creator),

@@ -1,6 +1,9 @@
 #include "store/weekly_sale/sale_purchase.h"
 
 #include "engine/scene/waits.h"
+#include "engine/tween/graphic_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "kit/labels.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -8,6 +11,7 @@
 #include "store/market/market.h"
 #include "store/market/market_manager.h"
 #include "store/market/product.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile::SalePurchase
 {
@@ -49,6 +53,33 @@ void Buy(const std::string& productId, const std::string& storeType, std::functi
             DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false);
             onFailed();
         });
+}
+
+void BuyOffer(const std::string& productId, const std::string& storeType, const std::function<void()>& grant,
+              std::function<void()> onFailed)
+{
+    if (!ListedProduct(productId))
+        return grant();
+    DezAudioManager::Get()->ActionButtonPressed();
+    Buy(productId, storeType, grant, std::move(onFailed));
+}
+
+Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent)
+{
+    constexpr float Dip = 10;
+    constexpr float Rise = 200;
+    for (const auto& view : views)
+        view->SetParent(parent);
+    for (const auto& view : views)
+    {
+        if (!view)
+            continue;
+        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
+        const float y = view->LocalPosition().y;
+        co_await Tweens::LocalMoveY(view, y - Dip, 0.05f);
+        Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);
+        Tweens::LocalMoveY(view, y - Dip + Rise, 0.5f).OnComplete([view] { view->Destroy(); });
+    }
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "challenges/core/challenge_activator_panel.h"
 #include "challenges/core/challenge_dev_menu.h"
 #include "challenges/core/challenge_ended_panel.h"
+#include "challenges/core/challenge_main_panel.h"
 #include "engine/ui/node.h"
 #include "kit/text.h"
 
@@ -10,6 +12,33 @@ namespace Tumbletile
 
 class BaseChallengeController;
 class HomeScreenPanel;
+
+/// A sale's popup that never shows itself: the player joins, and the sale's main panel opens.
+class WeeklySaleViewActivator final : public ChallengeActivatorPanel
+{
+public:
+    explicit WeeklySaleViewActivator(Parts parts) : ChallengeActivatorPanel(std::move(parts)) {}
+
+    void SetUp() override;
+    void OnShow() override { SetUp(); }
+};
+
+/// A sale's main panel, whose content is built each time it opens and released once it has closed.
+class WeeklySaleViewMain final : public ChallengeMainPanel
+{
+public:
+    WeeklySaleViewMain(Parts parts, std::function<void()> build, std::function<void()> release)
+        : ChallengeMainPanel(std::move(parts)), _build(std::move(build)), _release(std::move(release))
+    {
+    }
+
+    void OnShow(Callback extraCallback) override;
+    void OnClose(bool instant, Callback extraOnCloseCallback) override;
+
+private:
+    std::function<void()> _build;
+    std::function<void()> _release;
+};
 
 /// A sale's popup once its time is up: its buttons go.
 class WeeklySaleViewEnded final : public ChallengeEndedPanel
@@ -43,6 +72,7 @@ private:
     Wiring _ui;
 };
 
+Ref<ChallengeActivatorPanel> BuildSaleJoiningStep(Ui::Node parent, std::string name);
 Ref<ChallengeEndedPanel> BuildSaleEndedPanel(Ui::Node parent, std::string name, const std::string& icon);
 
 }

@@ -40,12 +40,6 @@ void SendMissingKey(std::string_view missing)
                                                          {Datadog::Tag("missing_key", std::string(missing))}, 1);
 }
 
-std::string NextExchangeId()
-{
-    static std::atomic<std::int64_t> counter = std::numeric_limits<std::int64_t>::min();
-    return std::to_string(++counter);
-}
-
 const CoreJson::Value* MemberOf(const CoreJson::Value& value, std::string_view name)
 {
     const auto* object = std::get_if<CoreJson::Map>(&value);
@@ -391,6 +385,12 @@ std::vector<Skarvet::EventPtr> Skarvet::ExtractPackageFromEvents()
     }
     _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(package.size()));
     return package;
+}
+
+std::string Skarvet::NextExchangeId()
+{
+    static std::atomic<std::int64_t> counter = std::numeric_limits<std::int64_t>::min();
+    return std::to_string(++counter);
 }
 
 std::string Skarvet::Checksum(std::string_view body, std::string_view hmacKey)

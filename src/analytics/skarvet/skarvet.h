@@ -138,6 +138,8 @@ public:
     /// overridden when one is given, and the events grouped by type.
     static std::string BuildBody(const std::vector<EventPtr>& package, const std::optional<std::string>& userId,
                                  std::int64_t nowTicks);
+    /// The id of the next exchange that is announced: a process-wide count from the smallest 64-bit number.
+    static std::string NextExchangeId();
     /// Base64 of the HMAC-SHA1 of the body under the key.
     static std::string Checksum(std::string_view body, std::string_view hmacKey);
 

@@ -3,7 +3,9 @@
 #include "analytics/skarvet/skarvet.h"
 #include "analytics/skarvet/skarvet_defaults.h"
 #include "analytics/skarvet/skarvet_settings.h"
+#include "device/settings.h"
 #include "engine/net/http.h"
+#include "foundation/core/events/event_dispatcher.h"
 #include "foundation/core/json/lenient_json.h"
 #include "runtime/jobs.h"
 #include "runtime/random.h"
@@ -95,7 +97,8 @@ std::string SkarvetDatadog::PackPayload(const std::string& eventName, MetricType
 void SkarvetDatadog::SendEvent(const std::string& eventName, MetricType metricType, std::vector<Tag> eventTags,
                                SampleRate sampleRate, std::int32_t value) const
 {
-    if (ShouldSkipEvent(static_cast<int>(sampleRate)))
+    // Without a network it would only fail later; either way it is dropped.
+    if (ShouldSkipEvent(static_cast<int>(sampleRate)) || !Device::Settings::Online())
         return;
     const std::string endpoint = _config.endpoint.empty() ? SkarvetSettings::MetricsUrl() : _config.endpoint;
     if (endpoint.empty())
@@ -107,7 +110,16 @@ void SkarvetDatadog::SendEvent(const std::string& eventName, MetricType metricTy
         .contentType = "text/plain; charset=utf-8",
     };
     // The answer is not looked at, and a failure is dropped without a word.
-    Jobs::EnqueueUnsettled([request = std::move(request)] { (void)Http::SendBlocking(request); });
+    const bool isAnnounced = Skarvet::Instance().ShouldPublishHttpRequestInfo();
+    Jobs::EnqueueUnsettled([request = std::move(request), isAnnounced] {
+        auto& dispatcher = Tarvella::Core::GlobalEventDispatcher();
+        const std::string exchangeId = isAnnounced ? Skarvet::NextExchangeId() : std::string();
+        if (isAnnounced)
+            dispatcher.Publish("NetworkRequestStart", {exchangeId});
+        const Http::Response response = Http::SendBlocking(request);
+        if (isAnnounced)
+            dispatcher.Publish("NetworkRequestEnd", {response, exchangeId});
+    });
 }
 
 SkarvetDatadogReporter& SkarvetDatadogReporter::Instance()

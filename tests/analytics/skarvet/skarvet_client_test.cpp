@@ -1,5 +1,6 @@
 #include "analytics/skarvet/skarvet.h"
 #include "analytics/skarvet/skarvet_collector.h"
+#include "analytics/skarvet/skarvet_datadog.h"
 #include "device/settings.h"
 #include "engine/storage/data_folder.h"
 #include "support/engine_test.h"
@@ -109,6 +110,49 @@ TEST_F(SkarvetClientTest, KeepsWhatTheServerCouldNotTakeAndDropsWhatItRefused)
         }
     }
     EXPECT_EQ(ProbesDelivered(), (std::vector{2, 3}));
+}
+
+TEST_F(SkarvetClientTest, APackageNeverMixesSessionsAndAnyTypeNameKeepsItWhole)
+{
+    StartClient();
+    QueueProbe(1);
+    client.SetSessionId("session-2");
+    QueueProbe(2);
+    client.Queue("odd\"type\\", R"({"n":3})");
+    ASSERT_TRUE(RunUntilReal([&] { return collector.Packages().size() == 2 && IsIdle(); }));
+
+    const std::vector<Json> packages = collector.Packages();
+    EXPECT_EQ(packages.at(0).At("global_parameters").At("session_id").AsString(), "session-1");
+    EXPECT_EQ(packages.at(0).At("events").At("probe").Size(), 1);
+    EXPECT_EQ(packages.at(1).At("global_parameters").At("session_id").AsString(), "session-2");
+    EXPECT_EQ(packages.at(1).At("events").At("odd\"type\\").At(0).At("n").AsInt(), 3);
+    EXPECT_EQ(collector.CountOf(400), 0);
+}
+
+TEST_F(SkarvetClientTest, HealthMetricsGoToTheirOwnPathAndAreDroppedOffline)
+{
+    using Datadog = SkarvetDatadog;
+    const auto send = [](const std::string& name) {
+        SkarvetDatadogReporter::Instance().SendCounterMetric(name, Datadog::SampleRate::HundredPercent,
+                                                             {Datadog::Tag("status_code", "200")}, 1);
+    };
+    Device::Settings::Set("online", false);
+    send("offline_metric");
+    RunSeconds(1);
+    Device::Settings::Set("online", true);
+    send("online_metric");
+    ASSERT_TRUE(RunUntilReal([&] { return !collector.Metrics().empty(); }));
+    RunSeconds(1);
+
+    ASSERT_EQ(collector.Metrics().size(), 1);
+    const Json metric = collector.Metrics().at(0);
+    EXPECT_EQ(metric.At("global").At("appId").AsString(), "kvskarvet");
+    EXPECT_EQ(metric.At("events").At(0).At("name").AsString(), "kvskarvet.online_metric");
+    EXPECT_EQ(metric.At("events").At(0).At("instances").At(0).ToString(),
+              R"({"value":1,"tags":[{"tagVal":"200","tagName":"status_code"}]})");
+    const Http::Request request = collector.Requests().at(0);
+    EXPECT_EQ(request.url, "/client_metrics");
+    EXPECT_EQ(Http::FindHeader(request.headers, "Content-Type"), "text/plain; charset=utf-8");
 }
 
 TEST_F(SkarvetClientTest, ABadChecksumIsRefused)

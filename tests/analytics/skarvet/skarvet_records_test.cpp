@@ -4,7 +4,9 @@
 #include "analytics/skarvet/skarvet_defaults.h"
 #include "analytics/skarvet/skarvet_logger.h"
 #include "analytics/skarvet/skarvet_records.h"
+#include "analytics/skarvet/skarvet_settings.h"
 #include "device/advertising/advertising_id_companion.h"
+#include "device/settings.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/event_dispatcher.h"
 #include "foundation/core/singletons/main_thread_dispatcher.h"
@@ -134,6 +136,32 @@ TEST(SkarvetLogger, MasksReceiptsInJsonAndInJsonWithinAString)
     };
     for (const auto& [line, masked] : lines)
         EXPECT_EQ(SkarvetLogger::MaskReceipts(line), masked);
+}
+
+TEST(SkarvetSettings, TheKeyNeverStandsInALoggedAddressAndShowsOnlyItsEnd)
+{
+    const std::string key = "1f0e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+    EXPECT_EQ(SkarvetSettings::MaskedUrl("https://" + key + ".collect.example", key), "https://***.collect.example");
+    EXPECT_EQ(SkarvetSettings::MaskedKey(key), std::string(32, '*') + "e1f0");
+    EXPECT_EQ(SkarvetSettings::MaskedKey("abcd"), "****");
+    EXPECT_EQ(SkarvetSettings::MaskedKey(""), "");
+
+    Device::Settings::Set("skarvet_api_key", key);
+    Device::Settings::Set("skarvet_hmac_key", "h");
+    const auto production = EnvironmentsDefinition::GetEnvironmentProperties("production");
+    ASSERT_TRUE(production);
+    EXPECT_EQ(production->ApiKey + production->HmacKey, key + "h");
+    EXPECT_FALSE(EnvironmentsDefinition::GetEnvironmentProperties("qa"));
+
+    Device::Settings::Set("skarvet_domain", "collect.example");
+    EXPECT_EQ(SkarvetSettings::CollectionUrl("k"), "https://k.collect.example");
+    EXPECT_EQ(SkarvetSettings::MetricsUrl(), "https://collect.example/client_metrics");
+    // Receipts would travel in the clear to another machine.
+    Device::Settings::Set("skarvet_endpoint", "http://collect.example.net");
+    EXPECT_EQ(SkarvetSettings::CollectionUrl("k"), "https://k.collect.example");
+    Device::Settings::Set("skarvet_endpoint", "http://localhost:8080/");
+    EXPECT_EQ(SkarvetSettings::CollectionUrl("k"), "http://localhost:8080");
+    EXPECT_EQ(SkarvetSettings::MetricsUrl(), "http://localhost:8080/client_metrics");
 }
 
 TEST(SkarvetDefaults, TranslatesLanguagesPlatformsAndTimeZones)

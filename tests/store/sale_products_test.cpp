@@ -1,3 +1,4 @@
+#include "challenges/core/sale_item.h"
 #include "metagame/config/game_configuration.h"
 #include "store/catalogue/catalogue.h"
 #include "store/purchase/store_item_info.h"

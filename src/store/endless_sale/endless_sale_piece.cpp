@@ -14,6 +14,7 @@
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/endless_sale/endless_sale_machine.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/sale_purchase.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
@@ -72,20 +73,16 @@ void EndlessSalePiece::SetUpPieceBuyView(const SaleItem& saleItem, CancellationT
 
 void EndlessSalePiece::OnBuyClicked()
 {
-    // Until the market is ready the price is hidden and the button does nothing.
-    if (!_isActive || _purchasePending || !SalePurchase::IsMarketReady())
+    if (!_isActive)
         return;
-    _purchasePending = true;
+    DezAudioManager::Get()->ActionButtonPressed();
     // The goods are granted by the sale, so that a card that is gone by the time the payment clears loses nothing.
-    const auto grant = [controller = _controller, index = _myIndex, item = _myItem, self = Ref(this)] {
-        controller->GrantOffer(index, item);
-        if (self)
-            self->StartRoutine(self->SuccessBuy());
-    };
-    SalePurchase::BuyOffer(_myItem.productId, StoreType, grant, [self = Ref(this)] {
-        if (self)
-            self->_purchasePending = false;
-    });
+    _controller->Purchase()->Buy(_myItem.productId,
+                                 [controller = _controller, index = _myIndex, item = _myItem, self = Ref(this)] {
+                                     controller->GrantOffer(index, item);
+                                     if (self)
+                                         self->StartRoutine(self->SuccessBuy());
+                                 });
 }
 
 Task<> EndlessSalePiece::SuccessBuy()

@@ -66,7 +66,6 @@ private:
     int _myIndex = 0;
     SaleItem _myItem;
     bool _isActive = false;
-    bool _purchasePending = false;
     CancellationSource _lifetime;
 };
 

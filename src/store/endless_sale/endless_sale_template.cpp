@@ -13,6 +13,7 @@
 #include "store/endless_sale/endless_sale_panels.h"
 #include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
@@ -119,6 +120,10 @@ Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScr
                 .devMenu = BuildDevMenu(home),
             },
         .machine = main.machine,
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = EndlessSalePiece::StoreType,
+            .freeText = Localized("dez_sale_puzzle_free", "Free"),
+        }),
     });
 }
 

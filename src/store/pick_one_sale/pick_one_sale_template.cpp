@@ -10,6 +10,7 @@
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/pick_one_sale/pick_one_sale_panels.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
@@ -121,6 +122,10 @@ Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScr
         .offerViews = main.offerViews,
         .buyAllButton = main.buyAllButton,
         .buyAllPrice = main.buyAllPrice,
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = PickOneSaleController::StoreType,
+            .freeText = Localized("dez_sale_pick_one_free", "Free"),
+        }),
     });
 }
 

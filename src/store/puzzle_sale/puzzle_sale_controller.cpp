@@ -5,6 +5,7 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
@@ -43,6 +44,7 @@ PuzzleSaleController::PuzzleSaleController(Wiring wiring)
 void PuzzleSaleController::DevelopmentReset()
 {
     _loaded = false;
+    _ui.purchase->Rearm();
     CountLevelsFromNow();
     _piecesClaimed = 0;
     _record->SetIsCompleted(false);
@@ -68,6 +70,8 @@ void PuzzleSaleController::GrantPiece(int number, const PuzzleSaleSaleItem& offe
     // The prize is granted with the last piece, so that a game closed while it is shown loses nothing.
     if (number >= PuzzleSaleMachine::Pieces)
         _ui.machine->ClaimPrize();
+    else
+        _ui.purchase->Rearm();
 }
 
 void PuzzleSaleController::SetView()

@@ -6,6 +6,7 @@
 namespace Tumbletile
 {
 
+class OfferPurchase;
 class PuzzleSaleDataManager;
 class PuzzleSaleJigsawCreator;
 class PuzzleSaleMachine;
@@ -25,6 +26,8 @@ public:
         Ref<PuzzleSaleMachine> machine;
         /// Swallows taps while a purchase is shown.
         Ref<SceneObject> blocker;
+        /// One purchase at a time, for whichever piece is next.
+        Ref<OfferPurchase> purchase;
     };
 
     /// Empty while no loaded scene has one.
@@ -41,6 +44,8 @@ public:
 
     /// Grants a bought piece, counts it, and with the fourth the prize, in one frame. `number` counts from 1.
     void GrantPiece(int number, const PuzzleSaleSaleItem& offer);
+
+    const Ref<OfferPurchase>& Purchase() const { return _ui.purchase; }
 
     /// Prepares the main panel: the week's picture, the board and the bar.
     void SetView();

@@ -10,6 +10,7 @@
 #include "kit/labels.h"
 #include "metagame/palette/dez_challenge_button_style.h"
 #include "metagame/rewards/reward_view_template.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
@@ -117,22 +118,17 @@ Task<> PuzzleSaleJigsawPiece::UpdateMyFace()
 
 void PuzzleSaleJigsawPiece::OnBuyClicked()
 {
-    // Only the next piece can be bought, one purchase at a time, and only once the market has shown its price.
-    const auto record = PuzzleSaleDataManager::Get();
-    if (_purchasePending || _myIndex != record->GetPiecesClaimed() + 1 || record->GetIsCompleted() ||
-        !SalePurchase::IsMarketReady())
+    // Only the next piece can be bought.
+    if (_myIndex != PuzzleSaleDataManager::Get()->GetPiecesClaimed() + 1)
         return;
-    _purchasePending = true;
+    DezAudioManager::Get()->ActionButtonPressed();
     // The sale grants the goods, so that a piece that is gone by the time the payment clears loses nothing.
-    const auto grant = [controller = _controller, number = _myIndex, item = _myItem, self = Ref(this)] {
-        controller->GrantPiece(number, item);
-        if (self)
-            self->StartRoutine(self->SuccessBuy());
-    };
-    SalePurchase::BuyOffer(_myItem.productId, StoreType, grant, [self = Ref(this)] {
-        if (self)
-            self->_purchasePending = false;
-    });
+    _controller->Purchase()->Buy(_myItem.productId,
+                                 [controller = _controller, number = _myIndex, item = _myItem, self = Ref(this)] {
+                                     controller->GrantPiece(number, item);
+                                     if (self)
+                                         self->StartRoutine(self->SuccessBuy());
+                                 });
 }
 
 Task<> PuzzleSaleJigsawPiece::SuccessBuy()

@@ -77,7 +77,6 @@ private:
     Ref<PuzzleSaleController> _controller;
     PuzzleSaleSaleItem _myItem;
     std::vector<Ref<SceneObject>> _floatingRewards;
-    bool _purchasePending = false;
     CancellationSource _lifetime;
 };
 

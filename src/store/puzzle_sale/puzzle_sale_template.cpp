@@ -6,6 +6,7 @@
 #include "kit/plain.h"
 #include "metagame/palette/dez_challenge_button_style.h"
 #include "scenes/home/home_screen_panel.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
@@ -197,6 +198,10 @@ Ref<BaseChallengeController> BuildPuzzleSale(Ui::Node parent, const Ref<HomeScre
         .jigsawCreator = main.creator,
         .machine = main.machine,
         .blocker = blocker,
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = PuzzleSaleJigsawPiece::StoreType,
+            .freeText = Localized("dez_sale_puzzle_free", "Free"),
+        }),
     });
 }
 

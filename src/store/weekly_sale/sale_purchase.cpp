@@ -11,7 +11,6 @@
 #include "store/market/market.h"
 #include "store/market/market_manager.h"
 #include "store/market/product.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile::SalePurchase
 {
@@ -53,15 +52,6 @@ void Buy(const std::string& productId, const std::string& storeType, std::functi
             DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false);
             onFailed();
         });
-}
-
-void BuyOffer(const std::string& productId, const std::string& storeType, const std::function<void()>& grant,
-              std::function<void()> onFailed)
-{
-    if (!ListedProduct(productId))
-        return grant();
-    DezAudioManager::Get()->ActionButtonPressed();
-    Buy(productId, storeType, grant, std::move(onFailed));
 }
 
 Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent)

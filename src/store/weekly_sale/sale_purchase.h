@@ -45,10 +45,6 @@ Task<> ShowPrice(Ref<Ui::Label> label, std::string productId, Kit::Text freeText
 void Buy(const std::string& productId, const std::string& storeType, std::function<void()> onPurchased,
          std::function<void()> onFailed);
 
-/// What a tap on an offer does once the market is ready: a free offer is granted at once, a listed one bought.
-void BuyOffer(const std::string& productId, const std::string& storeType, const std::function<void()>& grant,
-              std::function<void()> onFailed);
-
 /// The goods that popped out of a bought offer dip, rise and fade under their new parent, one after the other, and
 /// are gone.
 Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent);

@@ -1,6 +1,7 @@
 #include "runtime/exception.h"
 #include "store/endless_sale/endless_sale_chain.h"
 #include "store/puzzle_sale/puzzle_sale_panels.h"
+#include "store/puzzle_sale/puzzle_sale_piece_cut.h"
 #include "store/puzzle_sale/puzzle_sale_shapes.h"
 #include "store/puzzle_sale/puzzle_sale_week_loader.h"
 
@@ -83,6 +84,27 @@ TEST(PuzzleSaleWeeksTest, EachWeekHasItsPictureAndTheMenuStepsRound)
     EXPECT_EQ(PuzzleSaleDevMenu::SteppedWeek(52, 1), 1);
     EXPECT_EQ(PuzzleSaleDevMenu::SteppedWeek(0, -1), 52);
     EXPECT_EQ(PuzzleSaleDevMenu::SteppedWeek(20, 1), 21);
+}
+
+TEST(PuzzleSaleCutTest, EachPieceShowsItsQuarterWithRoomForItsKnobs)
+{
+    struct Case
+    {
+        int x, y, maskX, maskY;
+        Vector2 mainOffset, maskOffset;
+    };
+    for (const Case& piece :
+         {Case{0, 0, 0, 0, {-0.05f, -0.15f}, {0, 0}}, Case{1, 0, 1, 0, {0.45f, -0.15f}, {0.5f, 0}},
+          Case{0, 1, 0, 1, {-0.05f, -0.65f}, {0, -0.5f}}, Case{1, 1, 1, 1, {0.45f, -0.65f}, {0.5f, -0.5f}}})
+    {
+        const PuzzleSalePieceCut cut = PuzzleSalePieceCut::Of(2, piece.x, piece.y, piece.maskX, piece.maskY);
+        EXPECT_NEAR(cut.mainTexOffset.x, piece.mainOffset.x, 1e-6f);
+        EXPECT_NEAR(cut.mainTexOffset.y, piece.mainOffset.y, 1e-6f);
+        EXPECT_FLOAT_EQ(cut.mainTexTilling.x, 1.2f);
+        EXPECT_FLOAT_EQ(cut.mainTexTilling.y, 1.2f);
+        EXPECT_EQ(cut.maskTexOffset, piece.maskOffset);
+        EXPECT_EQ(cut.maskTexTilling, (Vector2{1, 1}));
+    }
 }
 }
 

@@ -13,6 +13,7 @@
 #include "store/purchase/offer_purchase.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/weekly_sale/sale_purchase.h"
@@ -24,7 +25,7 @@ namespace Tumbletile
 namespace
 {
 
-constexpr float RewardSize = 110;
+constexpr float RewardSize = 100;
 
 bool IsCoins(const BaseReward& reward)
 {
@@ -57,8 +58,10 @@ void PuzzleSaleJigsawPiece::SetPieceData(Piece pieceData, int puzzleSize, int in
     _machine = std::move(machine);
     _controller = std::move(controller);
     _piece = std::move(pieceData);
-    _puzzleSize = puzzleSize;
     _myIndex = index + 1;
+    for (const auto& layer : {_ui.jigsawPieceBackgroundController, _ui.jigsawPieceBackgroundFadedController,
+                              _ui.jigsawPieceForegroundController})
+        layer->SetPuzzlePiece(puzzleSize, _piece.X, _piece.Y, _piece.MaskIndex.x, _piece.MaskIndex.y);
     // A name of its own for each place, which the buying order gives.
     _ui.buyButton->Owner()->SetName("PuzzleSaleBuy" + ToText(_myIndex));
     CheckInteracted();
@@ -94,8 +97,10 @@ void PuzzleSaleJigsawPiece::CheckInteracted()
 {
     const bool locked = _myIndex > PuzzleSaleDataManager::Get()->GetPiecesClaimed() + 1;
     _ui.buyButton->SetInteractable(!locked);
-    _ui.background->SetColor(locked ? _ui.unclaimedLockedPieceColor : _ui.unclaimedUnlockedPieceColor);
-    _ui.fadedBackground->SetActive(locked);
+    _ui.jigsawPieceBackgroundController->SetOutlineAlpha(locked ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0});
+    _ui.jigsawPieceBackgroundController->SetInnerColorBG(locked ? _ui.unclaimedLockedPieceColor
+                                                                : _ui.unclaimedUnlockedPieceColor);
+    _ui.jigsawPieceBackgroundFadedController->Owner()->SetActive(locked);
     _ui.lockIcon->SetActive(locked);
     _ui.buttonStyle->ChangeStyle(locked ? DezButtonStyle::GraySmall : DezButtonStyle::GreenSmall);
 }
@@ -111,9 +116,9 @@ void PuzzleSaleJigsawPiece::SetThisClaimed(bool claimed) const
 Task<> PuzzleSaleJigsawPiece::UpdateMyFace()
 {
     const auto loader = PuzzleSaleWeekLoader::Instance();
-    co_await loader->GetWeeklySprite();
-    if (_ui.foreground)
-        _ui.foreground->SetSprite(loader->PieceOf(_piece.X, _piece.Y, _puzzleSize));
+    const Sprite picture = co_await loader->GetWeeklySprite();
+    if (_ui.jigsawPieceForegroundController)
+        _ui.jigsawPieceForegroundController->ChangeSprite(picture);
 }
 
 void PuzzleSaleJigsawPiece::OnBuyClicked()

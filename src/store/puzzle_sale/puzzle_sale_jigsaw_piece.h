@@ -11,6 +11,7 @@ namespace Tumbletile
 
 class DEZChallengeButtonStyle;
 class PuzzleSaleController;
+class PuzzleSaleJigsawSpriteController;
 class PuzzleSaleMachine;
 
 namespace Ui
@@ -36,9 +37,9 @@ public:
         Ref<Ui::CanvasGroup> unclaimedCanvasGroup;
         Ref<SceneObject> unclaimedView;
         Ref<SceneObject> claimedView;
-        Ref<Ui::Image> background;
-        Ref<SceneObject> fadedBackground;
-        Ref<Ui::Image> foreground;
+        Ref<PuzzleSaleJigsawSpriteController> jigsawPieceBackgroundController;
+        Ref<PuzzleSaleJigsawSpriteController> jigsawPieceBackgroundFadedController;
+        Ref<PuzzleSaleJigsawSpriteController> jigsawPieceForegroundController;
         Ref<Ui::RectTransform> rewardsHolder;
         Ref<Ui::Button> buyButton;
         Ref<Ui::Label> buyText;
@@ -70,7 +71,6 @@ private:
 
     Wiring _ui;
     Piece _piece;
-    int _puzzleSize = 2;
     /// The place in the buying order, from 1.
     int _myIndex = 0;
     Ref<PuzzleSaleMachine> _machine;

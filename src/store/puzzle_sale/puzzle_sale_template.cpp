@@ -11,6 +11,7 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_piece.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/puzzle_sale/puzzle_sale_panels.h"
 #include "store/puzzle_sale/puzzle_sale_properties.h"
@@ -24,45 +25,60 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 
-constexpr float CellSize = 372;
-constexpr float CellGap = 12;
+constexpr float CellSize = 340;
 constexpr Color UnlockedColor = Color::Hex(0xFFF3C4);
 constexpr Color LockedColor = Color::Hex(0xE6D6BC);
+constexpr Color FadedColor = {0.42f, 0.26f, 0.15f, 0.2f};
+constexpr Color PlacedOutline = {1, 1, 1, 0.35f};
+
+/// A layer of a piece, a little larger than its square for the knobs.
+Ref<PuzzleSaleJigsawSpriteController> BuildLayer(Ui::Node parent, std::string name, Sprite texture, Color inner)
+{
+    constexpr float Side = CellSize * (1 + 2 * PuzzleSaleJigsawSpriteController::KnobRoom);
+    const auto layer = parent.Image(Sprite()).Named(std::move(name)).Size(Side).CenterAt(Anchor::Center);
+    return layer.IgnoreLayout().NoTaps().Add<PuzzleSaleJigsawSpriteController>({
+        .image = layer,
+        .referenceTexture = std::move(texture),
+        .innerColor = inner,
+    });
+}
 
 Ref<PuzzleSaleJigsawPiece> BuildPiece(Ui::Node parent)
 {
     const auto root = parent.Child("PuzzleSalePiece");
     const auto flippable = root.Child("Flippable");
     const auto back = flippable.Child("Back");
-    const auto background = back.Image(Kit::Frames::Well(Color::White()));
-    const auto faded = back.Image(Kit::Frames::Well(Color::Hex(0x6B4226)), Color{1, 1, 1, 0.18f}).NoTaps();
-    const auto content = back.Column({.spacing = 8, .padding = Ui::Insets::Symmetric(16, 22)});
-    const auto goods = content.Row({.spacing = 4}).Named("Goods").Height(120);
-    const auto coins = content.Row({.spacing = 8}).Height(70);
-    Kit::Icon(coins, "icons/coin", 64);
-    const auto coinText = Kit::Label(coins, "0", {.size = 56, .wrap = false});
+    const auto background = BuildLayer(back, "PieceBack", Sprite::White(), UnlockedColor);
+    const auto faded = BuildLayer(back, "PieceFaded", Sprite::White(), FadedColor);
+    const auto content = back.Column({.spacing = 8, .padding = Ui::Insets::Symmetric(28, 20)});
+    const auto goods = content.Row({.spacing = 4}).Named("Goods").Height(100);
+    const auto coins = content.Row({.spacing = 8}).Height(60);
+    Kit::Icon(coins, "icons/coin", 60);
+    const auto coinText = Kit::Label(coins, "0", {.size = 54, .wrap = false});
     content.Spacer();
-    const auto buy = Kit::Button(content, "PuzzleSaleBuy", Tone::Go, " ", {.size = {300, 112}});
+    const auto buy = Kit::Button(content, "PuzzleSaleBuy", Tone::Go, " ", {.size = {270, 100}});
     const auto style = buy.Add<DEZChallengeButtonStyle>({
         .buttonStyle = DezButtonStyle::GraySmall,
         .rectTransform = buy,
         .buttonImage = buy.frame,
         .buttonText = buy.label,
     });
-    const auto discount = Kit::Seal(back, " ", Tone::Danger, 120);
-    discount.IgnoreLayout().CenterAt(Anchor::TopLeft, {30, -30}).Rotate(-14);
-    const auto lock = Kit::Icon(back, "icons/lock", 80).CenterAt(Anchor::TopRight, {-36, -36});
-    const auto face = flippable.Image(Sprite()).Named("PieceFace").NoTaps();
+    const auto discount = Kit::Seal(back, " ", Tone::Danger, 116);
+    discount.IgnoreLayout().CenterAt(Anchor::TopLeft, {44, -44}).Rotate(-14);
+    const auto lock = Kit::Icon(back, "icons/lock", 76).CenterAt(Anchor::TopRight, {-48, -48});
+    const auto face = flippable.Child("PieceFace").Hidden();
+    const auto picture = BuildLayer(face, "PiecePicture", Sprite(), Color::White());
+    picture->SetOutlineAlpha(PlacedOutline);
 
     return root.Add<PuzzleSaleJigsawPiece>({
         .collectedRewardsHolder = root.Child("Collected").Size(120).CenterAt(Anchor::Center).NoTaps(),
         .flippable = flippable,
         .unclaimedCanvasGroup = back.Get<Ui::CanvasGroup>(),
         .unclaimedView = back,
-        .claimedView = face.Hidden(),
-        .background = background,
-        .fadedBackground = faded,
-        .foreground = face,
+        .claimedView = face,
+        .jigsawPieceBackgroundController = background,
+        .jigsawPieceBackgroundFadedController = faded,
+        .jigsawPieceForegroundController = picture,
         .rewardsHolder = goods,
         .buyButton = buy,
         .buyText = buy.label,
@@ -114,9 +130,11 @@ MainParts BuildMainPanel(Ui::Node parent)
     const auto dialog = ChallengeDialog(parent, "PuzzleSalePanel", Localized("puzzle_sale_title", "Puzzle deals"));
     Kit::Body(dialog.body, Localized("puzzle_sale_text", "Buy the pieces in turn to uncover the picture!"));
 
-    const auto board = Kit::Well(dialog.body).Size(2 * CellSize + 3 * CellGap, 2 * CellSize + 3 * CellGap);
-    const auto grid = board.Grid({.cell = {CellSize, CellSize}, .spacing = {CellGap, CellGap}, .columns = 2});
-    grid.Fill(CellGap);
+    // The pieces' squares meet, and their knobs reach into the well's margin.
+    constexpr float Margin = CellSize * PuzzleSaleJigsawSpriteController::KnobRoom + 12;
+    const auto board = Kit::Well(dialog.body).Size(2 * CellSize + 2 * Margin);
+    const auto grid = board.Grid({.cell = {CellSize, CellSize}, .columns = 2});
+    grid.Fill(Margin);
     std::vector<Ref<SceneObject>> cells;
     for (int cell = 0; cell < PuzzleSaleMachine::Pieces; ++cell)
         cells.push_back(grid.Child("Cell"));

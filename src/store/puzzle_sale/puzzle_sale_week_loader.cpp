@@ -30,17 +30,8 @@ void PuzzleSaleWeekLoader::LoadSpriteForWeek(int weekIndex)
         LocalAssetsBackgroundLoader::GetTextureFromPath(PathOfWeek(weekIndex, AppTime::Get()->GetCurrentWeekIndex()));
     if (!texture)
         return Debug::LogError("Failed to load puzzle week sprite.");
-    _weeklyBitmap = *texture;
     _weeklySprite = Sprite::FromBitmap(*texture);
     _spriteLoaded = true;
-}
-
-Sprite PuzzleSaleWeekLoader::PieceOf(int column, int row, int boardSize) const
-{
-    const int width = _weeklyBitmap.width / boardSize;
-    const int height = _weeklyBitmap.height / boardSize;
-    return Sprite::FromBitmap(
-        Texture2DHelper::CopyTexturePart(_weeklyBitmap, column * width, (boardSize - 1 - row) * height, width, height));
 }
 
 Task<Sprite> PuzzleSaleWeekLoader::GetWeeklySprite()

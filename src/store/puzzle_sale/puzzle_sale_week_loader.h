@@ -24,11 +24,7 @@ public:
     Task<Sprite> GetWeeklySprite();
     bool SpriteLoaded() const { return _spriteLoaded; }
 
-    /// The part of the loaded picture under a cell of an n x n board, counted from the top left.
-    Sprite PieceOf(int column, int row, int boardSize) const;
-
 private:
-    Bitmap _weeklyBitmap;
     Sprite _weeklySprite;
     bool _spriteLoaded = false;
 };

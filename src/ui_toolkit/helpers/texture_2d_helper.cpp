@@ -66,20 +66,6 @@ void Texture2DHelper::ReplaceTexturePart(Bitmap& base, const Bitmap& replacement
     }
 }
 
-Bitmap Texture2DHelper::CopyTexturePart(const Bitmap& source, int offsetX, int offsetY, int width, int height)
-{
-    if (offsetX < 0 || offsetY < 0 || width < 0 || height < 0 || offsetX > source.width - width ||
-        offsetY > source.height - height)
-        throw ArgumentOutOfRangeException("The part does not lie within the picture.");
-    Bitmap part = Bitmap::Blank({width, height});
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
-            part.pixels[IndexOf(part, x, y)] = source.pixels[IndexOf(source, offsetX + x, offsetY + y)];
-    }
-    return part;
-}
-
 std::optional<Bitmap> LocalAssetsBackgroundLoader::GetTextureFromPath(const std::string& path)
 {
     auto texture = AssetFiles::Exists(path) ? Bitmap::Decode(AssetFiles::ReadBytes(path)) : std::nullopt;

@@ -14,10 +14,6 @@ namespace Texture2DHelper
 /// Each pixel is the source, sampled bilinearly at (x / width, y / height).
 Bitmap ScaleTexture(const Bitmap& source, int width, int height);
 
-/// The part of the picture of that size whose lower left corner is at the offset. Throws
-/// `ArgumentOutOfRangeException` when it would stick out.
-Bitmap CopyTexturePart(const Bitmap& source, int offsetX, int offsetY, int width, int height);
-
 /// Throws `ArgumentOutOfRangeException` when the replacement would stick out.
 void ReplaceTexturePart(Bitmap& base, const Bitmap& replacement, int offsetX, int offsetY);
 

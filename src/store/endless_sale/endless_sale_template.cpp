@@ -1,11 +1,8 @@
 #include "store/endless_sale/endless_sale_template.h"
 
-#include "challenges/core/challenge_dev_menu_template.h"
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
-#include "kit/plain.h"
 #include "metagame/palette/dez_challenge_button_style.h"
-#include "scenes/home/home_screen_panel.h"
 #include "store/endless_sale/endless_sale_chain.h"
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
@@ -90,19 +87,9 @@ Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
     return frame.root.Add<EndlessSaleHomeButton>(frame.parts);
 }
 
-Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
-{
-    const auto menu = DevMenuFrame(home, "EndlessSaleDevMenu", "Endless sale", {"Endless", 8});
-    return menu.root.Add<WeeklySaleDevMenu>({
-        .menu = menu.wiring,
-        .sale = [] { return Ref<BaseChallengeController>(EndlessSaleController::Get()); },
-        .reset = Kit::Plain::Button(menu.body, "ResetEndlessSale", "Start the chain afresh", Tone::Danger),
-    });
 }
 
-}
-
-Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScreenPanel>& home)
+Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent)
 {
     EndlessSaleProperties& properties = *EndlessSaleController::GetCastProperties();
     properties.homeButtonTemplate = BuildButton;
@@ -117,7 +104,6 @@ Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScr
                 .challengeActivatorPanel = BuildSaleJoiningStep(root, "EndlessSalePopup"),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "EndlessSaleEnded", "sales/endless"),
-                .devMenu = BuildDevMenu(home),
             },
         .machine = main.machine,
         .purchase = root.Add<OfferPurchase>({

@@ -1,10 +1,7 @@
 #include "store/pick_one_sale/pick_one_sale_template.h"
 
-#include "challenges/core/challenge_dev_menu_template.h"
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
-#include "kit/plain.h"
-#include "scenes/home/home_screen_panel.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_offer_view.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
@@ -90,19 +87,9 @@ Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
     return frame.root.Add<ChallengeShowButton>(frame.parts);
 }
 
-Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
-{
-    const auto menu = DevMenuFrame(home, "PickOneSaleDevMenu", "Pick-one sale", {"Pick one", 7});
-    return menu.root.Add<WeeklySaleDevMenu>({
-        .menu = menu.wiring,
-        .sale = [] { return Ref<BaseChallengeController>(PickOneSaleController::Get()); },
-        .reset = Kit::Plain::Button(menu.body, "ResetPickOneSale", "Start the sale afresh", Tone::Danger),
-    });
 }
 
-}
-
-Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScreenPanel>& home)
+Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent)
 {
     PickOneSaleProperties& properties = *PickOneSaleController::GetCastProperties();
     properties.homeButtonTemplate = BuildButton;
@@ -117,7 +104,6 @@ Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScr
                 .challengeActivatorPanel = BuildActivatorPanel(root),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "PickOneSaleEnded", "sales/pick_one"),
-                .devMenu = BuildDevMenu(home),
             },
         .offerViews = main.offerViews,
         .buyAllButton = main.buyAllButton,

@@ -7,7 +7,7 @@ namespace Tumbletile
 
 class PuzzleSaleJigsawCreator;
 
-/// On test devices: starts the sale afresh, and steps through the weeks' pictures.
+/// On test devices: the weekly sales' menu, which also steps through the puzzle sale's pictures.
 class PuzzleSaleDevMenu final : public WeeklySaleDevMenu
 {
 public:

@@ -6,6 +6,8 @@
 #include "kit/plain.h"
 #include "metagame/palette/dez_challenge_button_style.h"
 #include "scenes/home/home_screen_panel.h"
+#include "store/endless_sale/endless_sale_controller.h"
+#include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/purchase/offer_purchase.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
@@ -177,18 +179,29 @@ Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
 Ref<PuzzleSaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home, const Ref<PuzzleSaleJigsawCreator>& creator)
 {
     namespace Plain = Kit::Plain;
-    const auto menu = DevMenuFrame(home, "PuzzleSaleDevMenu", "Puzzle sale", {"Puzzle", 6});
-    const auto reset = Plain::Button(menu.body, "ResetPuzzleSale", "Start the sale afresh", Tone::Danger);
-    const auto picture = Plain::Section(menu.body, "Picture");
-    const auto week = Plain::Value(picture, "Week");
-    const auto stepper = Plain::Row(picture);
+    // One tab for the three sales.
+    const auto menu = DevMenuFrame(home, "SalesDevMenu", "Weekly sales", {"Sales", 7});
+    const auto puzzle = Plain::Section(menu.body, "Puzzle sale");
+    const auto reset = Plain::Button(puzzle, "ResetPuzzleSale", "Start it afresh", Tone::Danger);
+    const auto week = Plain::Value(puzzle, "Week");
+    const auto stepper = Plain::Row(puzzle);
+    const auto minus = Plain::Button(stepper, "LowerPuzzleWeek", "Earlier");
+    const auto plus = Plain::Button(stepper, "HigherPuzzleWeek", "Later");
+    const auto pickOne = Plain::Section(menu.body, "Pick-one sale");
+    const auto endless = Plain::Section(menu.body, "Endless sale");
     return menu.root.Add<PuzzleSaleDevMenu>({
         .sale = {.menu = menu.wiring,
-                 .sale = [] { return Ref<BaseChallengeController>(PuzzleSaleController::Get()); },
-                 .reset = reset},
+                 .resets =
+                     {
+                         {[] { return Ref<BaseChallengeController>(PuzzleSaleController::Get()); }, reset},
+                         {[] { return Ref<BaseChallengeController>(PickOneSaleController::Get()); },
+                          Plain::Button(pickOne, "ResetPickOneSale", "Start it afresh", Tone::Danger)},
+                         {[] { return Ref<BaseChallengeController>(EndlessSaleController::Get()); },
+                          Plain::Button(endless, "ResetEndlessSale", "Start the chain afresh", Tone::Danger)},
+                     }},
         .creator = creator,
-        .minus = Plain::Button(stepper, "LowerPuzzleWeek", "Earlier"),
-        .plus = Plain::Button(stepper, "HigherPuzzleWeek", "Later"),
+        .minus = minus,
+        .plus = plus,
         .index = week.label,
     });
 }

@@ -36,12 +36,15 @@ void WeeklySaleViewEnded::OnShow(Callback)
 void WeeklySaleDevMenu::OnCreate()
 {
     ChallengeDevMenu::OnCreate();
-    _ui.reset->OnClick.Add(this, [this] {
-        const auto sale = Sale();
-        sale->CloseAllPanels(false);
-        sale->DevelopmentReset();
-        CloseDevMenu();
-    });
+    for (const Reset& reset : _ui.resets)
+    {
+        reset.button->OnClick.Add(this, [this, find = reset.sale] {
+            const auto sale = find();
+            sale->CloseAllPanels(false);
+            sale->DevelopmentReset();
+            CloseDevMenu();
+        });
+    }
 }
 
 Ref<ChallengeActivatorPanel> BuildSaleJoiningStep(Ui::Node parent, std::string name)

@@ -49,24 +49,26 @@ public:
     void OnShow(Callback extraAction) override;
 };
 
-/// On test devices: starts a sale's week afresh.
+/// On test devices: one menu for all the weekly sales, which starts any of them afresh.
 class WeeklySaleDevMenu : public ChallengeDevMenu
 {
 public:
+    struct Reset
+    {
+        /// The menu is built before the sales.
+        std::function<Ref<BaseChallengeController>()> sale;
+        Ref<Ui::Button> button;
+    };
+
     struct Wiring
     {
         ChallengeDevMenu::Wiring menu;
-        /// The menu is built before its sale.
-        std::function<Ref<BaseChallengeController>()> sale;
-        Ref<Ui::Button> reset;
+        std::vector<Reset> resets;
     };
 
     explicit WeeklySaleDevMenu(Wiring wiring) : ChallengeDevMenu(wiring.menu), _ui(std::move(wiring)) {}
 
     void OnCreate() override;
-
-protected:
-    Ref<BaseChallengeController> Sale() const { return _ui.sale(); }
 
 private:
     Wiring _ui;

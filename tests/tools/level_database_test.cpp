@@ -146,27 +146,26 @@ TEST_F(LevelDatabaseTest, ReadsAndWritesRetryWhileTheServerIsDown)
 {
     client.MigrateLevelToSqlDatabase(TestedLevels().front());
     LogRecorder log;
-    std::thread restart([&] {
+    // The server is down from before the call until some seconds into it.
+    const auto downFor = [&](std::chrono::milliseconds pause) {
         server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::thread([&, pause] {
+            std::this_thread::sleep_for(pause);
+            server.Start();
+        });
+    };
+
+    std::thread restart = downFor(std::chrono::milliseconds(2500));
     const auto started = Clock::now();
     EXPECT_EQ(client.GetTags().size(), 0u);
-    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_GE(Clock::now() - started, std::chrono::seconds(2));
     restart.join();
-    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 2);
 
-    std::thread again([&] {
-        server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::thread again = downFor(std::chrono::milliseconds(1500));
     EXPECT_TRUE(client.MigrateLevelToSqlDatabase(TestedLevels().back()).Succeeded());
     again.join();
-    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 2);
     EXPECT_EQ(Count("levels"), 2);
 }
 

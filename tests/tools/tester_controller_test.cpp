@@ -87,10 +87,11 @@ TEST_F(TesterTest, AStoppedSolverWritesNothingAndOthersWaitForTheirTurn)
     auto& tester = Launch(R"({"rangeOfLevels": [8, 12], "totalSeeds": 400, "attemptsPerSeed": 5000,
                               "maxConcurrentFiles": 2})");
     tester.Run(true);
-    RunFrames(3);
-    auto states = States(tester);
-    ASSERT_EQ(states.size(), 5u);
-    EXPECT_EQ(std::ranges::count(states, SolverButtonState::Waiting), 3);
+    const auto waiting = [&] { return std::ranges::count(States(tester), SolverButtonState::Waiting); };
+    RunUntil([&] { return waiting() == 3; }, "two solvers at work");
+    RunFrames(10);
+    ASSERT_EQ(tester.Solvers().size(), 5u);
+    EXPECT_EQ(waiting(), 3);
     const auto row = tester.Solvers().back()->Row();
     row->SwitchState(SolverButtonState::SearchingForGroups);
     EXPECT_EQ(row->Parts().stopButtonText->Text(), "Stop(Groups)");

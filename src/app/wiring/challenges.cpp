@@ -17,6 +17,8 @@
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -31,6 +33,7 @@ void DeclareChallengeProperties()
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
 }
@@ -46,8 +49,9 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildFortuneWheel(canvas, home),
         BuildJigsaw(canvas, home),
         BuildNoAdsOffer(canvas),
-        BuildPickOneSale(canvas, home),
-        BuildEndlessSale(canvas, home),
+        BuildPuzzleSale(canvas, home),
+        BuildPickOneSale(canvas),
+        BuildEndlessSale(canvas),
     };
 }
 

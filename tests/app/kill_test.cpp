@@ -1,4 +1,6 @@
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_data_manager.h"
+#include "challenges/daily/multiple_daily_rewards.h"
 #include "engine/storage/data_folder.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
@@ -12,6 +14,7 @@
 #include "runtime/format.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +41,8 @@ std::string Possessions()
     for (const std::string& key : Prefs::Keys())
     {
         if (key.ends_with("_InventoryItem") || key == UserData::Data::GameDataCacheKey ||
-            key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY)
+            key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY ||
+            key == DailyRewardDataManager::KEY_FOR_SAVE || key == MultipleDailyRewards::MultipleDailyRewardsSaveKey)
             text += *Prefs::Describe(key);
     }
     return text;
@@ -175,6 +179,30 @@ TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged
     });
 }
 
+TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})");
+        LaunchWithMarket(30);
+        KeepSaves();
+        Tap("PuzzleSaleButton");
+        RunSeconds(1);
+        Buy("PuzzleSaleBuy4");
+        RunSeconds(3);
+        Tap("PuzzleSalePrizeCollect");
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 2500 + 500 : 0));
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), charged ? 4 : 3);
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetIsCompleted(), charged);
+        return charged;
+    });
+}
+
 TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
 {
     const auto journey = [&] {
@@ -268,6 +296,29 @@ TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
         EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
         return claimed;
+TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
+{
+    const auto rowsClaimed = [] { return Prefs::GetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey); };
+    const auto journey = [&] {
+        OpenData();
+        // Today's popup has been seen, so nothing claims the gift on the way home.
+        Prefs::SetString(
+            DailyRewardDataManager::KEY_FOR_SAVE,
+            Format(R"({{"LastTimeShown": {0}, "FirstTimeShowing": false}})", Options().now.Date().Ticks()));
+        LaunchAtHome(Level);
+        KeepSaves();
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1);
+        GoHome();
+    };
+    KillThroughout(journey, [&] {
+        const int rows = rowsClaimed();
+        EXPECT_EQ(Coins(), StartingCoins + (rows >= 1 ? 20 : 0) + (rows >= 2 ? 30 : 0));
+        return rows == 2;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/wiring/challenges.h"
 
+#include "challenges/daily/daily_reward_properties.h"
+#include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/car_race/car_race_properties.h"
@@ -8,6 +10,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/jigsaw/jigsaw_properties.h"
+#include "events/jigsaw/jigsaw_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -15,6 +19,8 @@
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -24,10 +30,13 @@ void DeclareChallengeProperties()
     // One line for each challenge whose settings are a class of its own.
     const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
+    game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.carRaceProperties.ReadAs<CarRaceProperties>();
+    game.jigsawProperties.ReadAs<JigsawProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
 }
@@ -38,12 +47,15 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
+        BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildCarRace(canvas, home),
+        BuildJigsaw(canvas, home),
         BuildNoAdsOffer(canvas),
-        BuildPickOneSale(canvas, home),
-        BuildEndlessSale(canvas, home),
+        BuildPuzzleSale(canvas, home),
+        BuildPickOneSale(canvas),
+        BuildEndlessSale(canvas),
     };
 }
 

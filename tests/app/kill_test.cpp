@@ -296,6 +296,9 @@ TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
         EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
         return claimed;
+    });
+}
+
 TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
 {
     const auto rowsClaimed = [] { return Prefs::GetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey); };

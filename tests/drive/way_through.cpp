@@ -48,6 +48,8 @@ constexpr std::string_view NextLevelButtons[] = {
     "ChestTap",
     "ClaimWeeklyReward",
     "WeeklyContinue",
+    "ClaimTournament",
+    "TournamentContinue",
     // Onwards.
     "Resume",
     "Claim",

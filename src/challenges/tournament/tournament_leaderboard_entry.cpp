@@ -28,9 +28,9 @@ void TournamentLeaderboardEntry::ApplyData(int rank, const std::string& player, 
 {
     TakeBackContent();
     _ui.nameButton->OnClick.Clear();
+    _ui.nameButton->SetInteractable(static_cast<bool>(onEntryClicked));
     if (onEntryClicked)
         _ui.nameButton->OnClick.Add(this, std::move(onEntryClicked));
-    _ui.nameButton->SetInteractable(static_cast<bool>(onEntryClicked));
 
     _isPlayer = isPlayer;
     _ui.gradient->SetSprite(Kit::Frames::Glossy(isPlayer ? _ui.player : _ui.nonPlayer, FaceHeight));

@@ -99,7 +99,8 @@ Task<> TournamentViewMain::ShowLeaderboard()
 {
     co_await _ui.tournamentInternetController->ShowCorrectScreen();
     // The first time ever, the player is asked for a name once the leaderboard shows.
-    ControllerOf(_challengeController).Machine()->NicknameController()->TryShow();
+    if (IsShowing())
+        ControllerOf(_challengeController).Machine()->NicknameController()->TryShow();
 }
 
 void TournamentViewMain::OnClose(bool instant, Callback)

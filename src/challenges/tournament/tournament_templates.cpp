@@ -110,12 +110,12 @@ BoardParts BuildBoard(Ui::Node body, std::string name, float height)
     const auto normal = well.Child("Leaderboard").Fill(Ui::Insets::All(12));
     const auto list = normal.ScrollColumn({.spacing = RowSpacing, .padding = Ui::Insets::Symmetric(0, 4)});
     list.view.Fill();
-    const auto top = normal.Child("StickyTop").IgnoreLayout().Height(RowHeight).Stretch(Anchor::TopLeft,
-                                                                                        Anchor::TopRight);
-    const auto bottom = normal.Child("StickyBottom").IgnoreLayout().Height(RowHeight).Stretch(Anchor::BottomLeft,
-                                                                                             Anchor::BottomRight);
+    const auto top = normal.Child("StickyTop").IgnoreLayout().Stretch(Anchor::TopLeft, Anchor::TopRight);
+    const auto bottom = normal.Child("StickyBottom").IgnoreLayout().Stretch(Anchor::BottomLeft, Anchor::BottomRight);
     const auto webView = normal.Add<TournamentWebView>(
-        {.scrollRect = list.view, .topBar = top.Pivot(Anchor::Top), .botBar = bottom.Pivot(Anchor::Bottom)});
+        {.scrollRect = list.view,
+         .topBar = top.Pivot(Anchor::Top).Height(RowHeight),
+         .botBar = bottom.Pivot(Anchor::Bottom).Height(RowHeight)});
     return {
         .parts = {.board = {.leaderboardEntriesHolder = list.content, .tournamentWebView = webView},
                   .leaderboardContainer = area,
@@ -180,6 +180,7 @@ Ref<TournamentViewEndedPanel> BuildEndedPanel(Ui::Node parent)
     const auto congrats = Kit::Body(dialog.body, " ").Width(BoardWidth);
     BoardParts board = BuildBoard(dialog.body, "Ended", EndedBoardHeight);
     board.normalTab.Active(true);
+    dialog.body.Gap(8);
     const auto claim = Kit::Button(dialog.body, "ClaimTournament", Tone::Go, Localized("dez_ch_tournament_claim", "Claim"),
                                    {.size = Kit::ButtonSize::Large});
     return dialog.root.Add<TournamentViewEndedPanel>({

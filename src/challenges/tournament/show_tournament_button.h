@@ -2,6 +2,7 @@
 
 #include "challenges/core/challenge_show_button.h"
 #include "challenges/widgets/home_button_animation_timings.h"
+#include "engine/scene/template.h"
 #include "scenes/interfaces/home_animations.h"
 
 namespace Tumbletile

@@ -33,12 +33,12 @@ namespace
 // Each is k/214 to single precision; where one k repeats, the values differ in their last digits, which matters when
 // a product lands on a whole number.
 constexpr float Ratios[50] = {
-    1.0f,          0.668224275f,  0.457943916f,  0.397196263f,  0.373831779f,  0.355140179f,  0.33644861f,
-    0.331775695f,  0.322429895f,  0.31775701f,   0.299065411f,  0.261682242f,  0.228971958f,  0.224299073f,
-    0.196261674f,  0.191588789f,  0.18224299f,   0.168224305f,  0.144859806f,  0.135514021f,  0.135514021f,
-    0.121495329f,  0.116822407f,  0.116822422f,  0.116822429f,  0.112149529f,  0.102803737f,  0.0887850523f,
-    0.0887850523f, 0.0841121525f, 0.0700934604f, 0.0700934604f, 0.0607476607f, 0.0560747683f, 0.0420560613f,
-    0.0420560688f, 0.0373831615f, 0.0373831689f, 0.0373831801f, 0.0327102803f, 0.0327102691f, 0.0327102803f,
+    1.0f,          0.668224275f,   0.457943916f,   0.397196263f,   0.373831779f,   0.355140179f,   0.33644861f,
+    0.331775695f,  0.322429895f,   0.31775701f,    0.299065411f,   0.261682242f,   0.228971958f,   0.224299073f,
+    0.196261674f,  0.191588789f,   0.18224299f,    0.168224305f,   0.144859806f,   0.135514021f,   0.135514021f,
+    0.121495329f,  0.116822407f,   0.116822422f,   0.116822429f,   0.112149529f,   0.102803737f,   0.0887850523f,
+    0.0887850523f, 0.0841121525f,  0.0700934604f,  0.0700934604f,  0.0607476607f,  0.0560747683f,  0.0420560613f,
+    0.0420560688f, 0.0373831615f,  0.0373831689f,  0.0373831801f,  0.0327102803f,  0.0327102691f,  0.0327102803f,
     0.0186915901f, 0.00934575964f, 0.00934576988f, 0.00934578013f, 0.00934579037f, 0.00467289984f, 0.0f,
     0.0f,
 };
@@ -76,8 +76,8 @@ public:
     explicit NameDraw(const std::vector<std::string>& names) : _all(names), _left(names)
     {
         if (std::ssize(names) < NUM_BOTS)
-            Debug::LogWarning(Format("The tournament has {0} names for {1} players, so some repeat", names.size(),
-                                     NUM_BOTS));
+            Debug::LogWarning(
+                Format("The tournament has {0} names for {1} players, so some repeat", names.size(), NUM_BOTS));
     }
 
     std::string Next()
@@ -184,7 +184,8 @@ std::vector<int> CalculateBots(std::vector<Bot>& bots, std::int64_t now, std::in
 
 }
 
-std::vector<Bot> TournamentBotController::GenerateBotData(int targetEntries, int timeTournamentTookToStartInMinutes) const
+std::vector<Bot> TournamentBotController::GenerateBotData(int targetEntries,
+                                                          int timeTournamentTookToStartInMinutes) const
 {
     const DateHandler window = _tournamentController->FindCurrentDateHandler();
     const auto& rows = _ui.tournamentCsvReader->dataList;

@@ -82,8 +82,8 @@ void TournamentMachine::CreateNewEntries()
     const std::int64_t sessions = customEvents ? customEvents->TotalDailySessions() : 0;
     const std::int64_t quotient = sessions > 0 ? level / sessions : 0;
     const int targetEntries = std::max(1, static_cast<int>(2.0f * static_cast<float>(quotient)));
-    const auto minutes = static_cast<int>(
-        std::clamp<std::int64_t>(TimeSinceEventActuallyStartedSeconds() / 60, EarliestStartMinutes, LatestStartMinutes));
+    const auto minutes = static_cast<int>(std::clamp<std::int64_t>(TimeSinceEventActuallyStartedSeconds() / 60,
+                                                                   EarliestStartMinutes, LatestStartMinutes));
 
     std::vector<Bot> bots = _ui.tournamentBotController->GenerateBotData(targetEntries, minutes);
     record.SetTokensHeld(_tokensHeld);

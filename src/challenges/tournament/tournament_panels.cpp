@@ -77,8 +77,7 @@ void TournamentActivatorPanel::ActivateTournament()
 void TournamentViewMain::Initialise(Ref<BaseChallengeController> baseChallenge)
 {
     ChallengeMainPanel::Initialise(std::move(baseChallenge));
-    _ui.tournamentInternetController->SetRecord(
-        _challengeController->GetDataManager().As<TournamentDataManager>());
+    _ui.tournamentInternetController->SetRecord(_challengeController->GetDataManager().As<TournamentDataManager>());
 }
 
 void TournamentViewMain::OnShow(Callback)
@@ -183,12 +182,12 @@ Task<> TournamentViewEndedPanel::ShowGift()
     if (Prefs::HasKey(TOURNAMENT_STATE))
     {
         const std::string tokens = ToText(Challenge().Record().GetTokensHeld());
-        DEZAnalyticsController::SendEvent([periodId = Prefs::GetString(TOURNAMENT_STATE), place = ToText(rank + 1),
-                                           tokens] {
-            Analytics::SendChallengeEndEvent({periodId, "1", TOURNAMENT_NAME, TOURNAMENT_STATE, tokens},
-                                             {place, tokens, EXPIRED});
-            Analytics::SetChallengeState(TOURNAMENT_STATE, NOT_VISIBLE);
-        });
+        DEZAnalyticsController::SendEvent(
+            [periodId = Prefs::GetString(TOURNAMENT_STATE), place = ToText(rank + 1), tokens] {
+                Analytics::SendChallengeEndEvent({periodId, "1", TOURNAMENT_NAME, TOURNAMENT_STATE, tokens},
+                                                 {place, tokens, EXPIRED});
+                Analytics::SetChallengeState(TOURNAMENT_STATE, NOT_VISIBLE);
+            });
     }
     // The prize and the end of the results are stored in one frame, so a game that is closed during the chest has
     // either both or neither.

@@ -16,6 +16,11 @@ class TournamentController;
 class TournamentInternetController;
 class TournamentNicknameController;
 
+namespace Ui
+{
+class RectTransform;
+}
+
 /// Invites the player to the tournament. Closing it joins them as well.
 class TournamentActivatorPanel final : public ChallengeActivatorPanel
 {

@@ -61,9 +61,10 @@ Ref<TournamentLeaderboardEntry> BuildLeaderboardEntry(Ui::Node parent)
     const auto rankText = Kit::Label(rank, "", {.size = 44, .wrap = false}).Fill(Ui::Insets::All(8));
 
     const auto nameButton = line.Button("TournamentName").Grow().Height(RowHeight - 20);
-    const auto name = Kit::Label(nameButton, "", {.size = 46, .color = Brown, .outline = std::nullopt,
-                                                  .align = TextAlign::Left, .wrap = false})
-                          .Fill();
+    const auto name =
+        Kit::Label(nameButton, "",
+                   {.size = 46, .color = Brown, .outline = std::nullopt, .align = TextAlign::Left, .wrap = false})
+            .Fill();
     ShowLiterally(name);
 
     const auto score = line.Row({.spacing = 6}).Named("Score").Width(150);
@@ -112,10 +113,9 @@ BoardParts BuildBoard(Ui::Node body, std::string name, float height)
     list.view.Fill();
     const auto top = normal.Child("StickyTop").IgnoreLayout().Stretch(Anchor::TopLeft, Anchor::TopRight);
     const auto bottom = normal.Child("StickyBottom").IgnoreLayout().Stretch(Anchor::BottomLeft, Anchor::BottomRight);
-    const auto webView = normal.Add<TournamentWebView>(
-        {.scrollRect = list.view,
-         .topBar = top.Pivot(Anchor::Top).Height(RowHeight),
-         .botBar = bottom.Pivot(Anchor::Bottom).Height(RowHeight)});
+    const auto webView = normal.Add<TournamentWebView>({.scrollRect = list.view,
+                                                        .topBar = top.Pivot(Anchor::Top).Height(RowHeight),
+                                                        .botBar = bottom.Pivot(Anchor::Bottom).Height(RowHeight)});
     return {
         .parts = {.board = {.leaderboardEntriesHolder = list.content, .tournamentWebView = webView},
                   .leaderboardContainer = area,
@@ -138,11 +138,10 @@ Ref<TournamentInternetController> BuildConnectionScreens(const BoardParts& board
     const auto disc = column.Image(Kit::Frames::GlossyDisc(Tone::Danger)).Size(200);
     Kit::Icon(disc, "glyphs/wifi", 120).CenterAt(Anchor::Center, {0, 6});
     Kit::Heading(column, Localized("dez_ch_tournament_no_internet_title", "No connection"));
-    Kit::Body(column, Localized("dez_ch_tournament_no_internet_text", "The tournament needs the internet."))
-        .Width(700);
-    const auto retry = Kit::Button(column, "TournamentTryAgain", Tone::Calm,
-                                   Localized("dez_ch_tournament_try_again", "Try again"),
-                                   {.size = Kit::ButtonSize::Medium});
+    Kit::Body(column, Localized("dez_ch_tournament_no_internet_text", "The tournament needs the internet.")).Width(700);
+    const auto retry =
+        Kit::Button(column, "TournamentTryAgain", Tone::Calm, Localized("dez_ch_tournament_try_again", "Try again"),
+                    {.size = Kit::ButtonSize::Medium});
 
     return board.area.Add<TournamentInternetController>({
         .spinnerTab = spinner,
@@ -175,14 +174,14 @@ MainPanelParts BuildMainPanel(Ui::Node parent)
 
 Ref<TournamentViewEndedPanel> BuildEndedPanel(Ui::Node parent)
 {
-    auto dialog = ChallengeDialog(parent, "TournamentEnded",
-                                  Localized("dez_ch_tournament_ended_title", "Tournament over!"));
+    auto dialog =
+        ChallengeDialog(parent, "TournamentEnded", Localized("dez_ch_tournament_ended_title", "Tournament over!"));
     const auto congrats = Kit::Body(dialog.body, " ").Width(BoardWidth);
     BoardParts board = BuildBoard(dialog.body, "Ended", EndedBoardHeight);
     board.normalTab.Active(true);
     dialog.body.Gap(8);
-    const auto claim = Kit::Button(dialog.body, "ClaimTournament", Tone::Go, Localized("dez_ch_tournament_claim", "Claim"),
-                                   {.size = Kit::ButtonSize::Large});
+    const auto claim = Kit::Button(dialog.body, "ClaimTournament", Tone::Go,
+                                   Localized("dez_ch_tournament_claim", "Claim"), {.size = Kit::ButtonSize::Large});
     return dialog.root.Add<TournamentViewEndedPanel>({
         .panel = dialog.parts,
         .board = board.parts,
@@ -201,8 +200,9 @@ Ref<TournamentActivatorPanel> BuildActivatorPanel(Ui::Node parent)
     Kit::Icon(podium, "badges/medal_silver", 170);
     Kit::Icon(podium, "icons/trophy", 300);
     Kit::Icon(podium, "badges/medal_bronze", 170);
-    Kit::Body(dialog.body, Localized("dez_ch_tournament_description",
-                                     "Win levels to earn stars and race 49 players to the top. The best ten win prizes!"))
+    Kit::Body(dialog.body,
+              Localized("dez_ch_tournament_description",
+                        "Win levels to earn stars and race 49 players to the top. The best ten win prizes!"))
         .Width(BoardWidth);
     dialog.parts.continueButton = ChallengeContinueButton(dialog.body, "TournamentContinue");
     return dialog.root.Add<TournamentActivatorPanel>(dialog.parts);
@@ -213,10 +213,10 @@ Ref<TournamentNicknameController> BuildNicknamePanel(Ui::Node parent)
     const auto dialog = Kit::Dialog(parent, "NicknamePanel", Localized("dez_ch_tournament_nickname_title", "Your name"),
                                     {.tone = Tone::Event, .popIn = false});
     Kit::Body(dialog.body, Localized("dez_ch_tournament_nickname_text", "Choose the name that your rivals see."));
-    const auto input = Kit::TextInput(dialog.body, "NicknameInput",
-                                      Localized("dez_ch_tournament_nickname_placeholder", "Your name"));
-    const auto confirm = Kit::Button(dialog.body, "NicknameConfirm", Tone::Go,
-                                     Localized("dez_ch_tournament_nickname_confirm", "Save"));
+    const auto input =
+        Kit::TextInput(dialog.body, "NicknameInput", Localized("dez_ch_tournament_nickname_placeholder", "Your name"));
+    const auto confirm =
+        Kit::Button(dialog.body, "NicknameConfirm", Tone::Go, Localized("dez_ch_tournament_nickname_confirm", "Save"));
     return dialog.root.Add<TournamentNicknameController>({
         .panel = DialogPanel(dialog),
         .newNameInputFieldParent = input.frame,
@@ -228,15 +228,16 @@ Ref<TournamentNicknameController> BuildNicknamePanel(Ui::Node parent)
 
 Ref<TournamentTooltip> BuildTooltip(Ui::Node parent)
 {
-    const auto layer = parent.Child("TournamentTooltipLayer").Fill().NoTaps().SortAt(Kit::OrderOf(Kit::Layer::Popups) + 50);
+    const auto layer =
+        parent.Child("TournamentTooltipLayer").Fill().NoTaps().SortAt(Kit::OrderOf(Kit::Layer::Popups) + 50);
     const auto bubble = Kit::Bubble(layer, " ", Ui::Edge::Bottom, 420);
     bubble.label.Hidden();
     const auto lines = bubble.Column({.spacing = 8});
     const auto line = [&](const char* icon) {
         const auto row = lines.Row({.spacing = 14});
         Kit::Icon(row, icon, 76);
-        const auto text = Kit::Label(row, "", {.size = 46, .color = Brown, .outline = std::nullopt, .wrap = false})
-                              .Size(200, 64);
+        const auto text =
+            Kit::Label(row, "", {.size = 46, .color = Brown, .outline = std::nullopt, .wrap = false}).Size(200, 64);
         return TournamentTooltip::Line{row, text};
     };
     return layer.Add<TournamentTooltip>({

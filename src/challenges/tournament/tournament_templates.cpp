@@ -230,7 +230,12 @@ Ref<TournamentTooltip> BuildTooltip(Ui::Node parent)
 {
     const auto layer =
         parent.Child("TournamentTooltipLayer").Fill().NoTaps().SortAt(Kit::OrderOf(Kit::Layer::Popups) + 50);
-    const auto bubble = Kit::Bubble(layer, " ", Ui::Edge::Bottom, 420);
+    // The holder goes to the gift; the bubble stands above it, mostly on its left, as the gifts are on the right.
+    const auto holder = layer.Child("TournamentTooltip").Size(1).CenterAt(Anchor::Center);
+    const auto bubble = Kit::Bubble(holder, " ", Ui::Edge::Bottom, 420);
+    constexpr Vector2 TailSide = {0.78f, 0};
+    bubble.At(Anchor::Center, {0, 64}).Pivot(TailSide);
+    bubble.tail.CenterAt(TailSide, {0, -12});
     bubble.label.Hidden();
     const auto lines = bubble.Column({.spacing = 8});
     const auto line = [&](const char* icon) {
@@ -241,7 +246,7 @@ Ref<TournamentTooltip> BuildTooltip(Ui::Node parent)
         return TournamentTooltip::Line{row, text};
     };
     return layer.Add<TournamentTooltip>({
-        .tooltipObject = bubble,
+        .tooltipObject = holder,
         .coins = line("icons/coin"),
         .powerUp1 = line("icons/magnet"),
         .unlimited = line("icons/heart_unlimited"),

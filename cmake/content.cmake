@@ -9,15 +9,16 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets" "${TUMBLETILE_SHARE_DIR}/render
 
 add_subdirectory(authoring/levels)
 add_subdirectory(authoring/sounds)
+add_subdirectory(authoring/pictures)
 
-# The programs that run the game need the sounds. No library does, so compiling never waits for them.
-function(tumbletile_depend_on_sounds)
+# The programs that run the game need the sounds and the pictures. No library does, so compiling never waits for them.
+function(tumbletile_depend_on_content)
     set(folders engine kit device foundation app ${TUMBLETILE_GAME_FOLDERS})
     list(TRANSFORM folders APPEND _tests OUTPUT_VARIABLE test_programs)
     foreach(program tumbletile drive bench ${test_programs})
         if(TARGET ${program})
-            add_dependencies(${program} sounds)
+            add_dependencies(${program} sounds pictures)
         endif()
     endforeach()
 endfunction()
-cmake_language(DEFER CALL tumbletile_depend_on_sounds)
+cmake_language(DEFER CALL tumbletile_depend_on_content)

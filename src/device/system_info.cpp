@@ -1,6 +1,8 @@
 #include "device/system_info.h"
 
+#include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "runtime/clock.h"
 #include "runtime/guid.h"
 
 #include <fstream>
@@ -68,6 +70,21 @@ float ResidentMegabytes()
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return PagesToMegabytes(resident);
+}
+
+TimeSpan UtcOffset()
+{
+    return Clock::UtcOffset(Clock::UtcNow());
+}
+
+int ScreenWidthPixels()
+{
+    return Screen::Width();
+}
+
+int ScreenHeightPixels()
+{
+    return Screen::Height();
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/time_span.h"
+
 #include <string>
 
 namespace Tumbletile::Device::SystemInfo
@@ -18,5 +20,12 @@ int ProcessorCount();
 float MemoryMegabytes();
 /// How much of the memory this process holds now.
 float ResidentMegabytes();
+
+// The phone that the game plays.
+
+/// How far the device's clock is ahead of UTC now.
+TimeSpan UtcOffset();
+int ScreenWidthPixels();
+int ScreenHeightPixels();
 
 }

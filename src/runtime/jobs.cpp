@@ -15,6 +15,7 @@ namespace
 class Pool
 {
 public:
+    explicit Pool(std::size_t maxWorkers) : _maxWorkers(maxWorkers) {}
     ~Pool() { Shutdown(); }
 
     void Enqueue(std::function<void()> work)
@@ -23,7 +24,7 @@ public:
         if (_isClosed)
             return;
         _queue.push_back(std::move(work));
-        if (++_unfinished > _workers.size() && _workers.size() < MaxWorkers)
+        if (++_unfinished > _workers.size() && _workers.size() < _maxWorkers)
             _workers.emplace_back([this] { Work(); });
         _changed.notify_all();
     }
@@ -40,18 +41,13 @@ public:
             std::scoped_lock lock(_mutex);
             _isClosed = true;
         }
-        _stopping.Cancel();
         _changed.notify_all();
         for (auto& worker : std::exchange(_workers, {}))
             worker.join();
         _queue.clear();
     }
 
-    CancellationToken Stopping() const { return _stopping.Token(); }
-
 private:
-    static constexpr std::size_t MaxWorkers = 4;
-
     void Work()
     {
         std::unique_lock lock(_mutex);
@@ -70,33 +66,40 @@ private:
         }
     }
 
+    std::size_t _maxWorkers;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<std::function<void()>> _queue;
     std::vector<std::thread> _workers;
     std::size_t _unfinished = 0;
     bool _isClosed = false;
-    CancellationSource _stopping;
 };
+
+/// Never destroyed, so that a worker may still look at it while the program ends.
+CancellationSource& StoppingSource()
+{
+    static CancellationSource& source = *new CancellationSource;
+    return source;
+}
 
 Pool& SharedPool()
 {
-    static Pool pool;
+    static Pool pool(4);
     return pool;
 }
 
-}
-
-void Enqueue(std::function<void()> work)
+/// Its work may wait long on the outside world, so nothing settles it.
+Pool& UnsettledPool()
 {
-    SharedPool().Enqueue(std::move(work));
+    static Pool pool(8);
+    return pool;
 }
 
-Task<> RunAction(std::function<void()> work)
+Task<> RunIn(Pool& pool, std::function<void()> work)
 {
     TaskSource<> done;
     auto task = done.GetTask();
-    Enqueue([done, work = std::move(work)] {
+    pool.Enqueue([done, work = std::move(work)] {
         try
         {
             work();
@@ -110,9 +113,31 @@ Task<> RunAction(std::function<void()> work)
     return task;
 }
 
+}
+
+void Enqueue(std::function<void()> work)
+{
+    SharedPool().Enqueue(std::move(work));
+}
+
+Task<> RunAction(std::function<void()> work)
+{
+    return RunIn(SharedPool(), std::move(work));
+}
+
+void EnqueueUnsettled(std::function<void()> work)
+{
+    UnsettledPool().Enqueue(std::move(work));
+}
+
+Task<> RunUnsettled(std::function<void()> work)
+{
+    return RunIn(UnsettledPool(), std::move(work));
+}
+
 CancellationToken Stopping()
 {
-    return SharedPool().Stopping();
+    return StoppingSource().Token();
 }
 
 void Settle()
@@ -122,6 +147,8 @@ void Settle()
 
 void Shutdown()
 {
+    StoppingSource().Cancel();
+    UnsettledPool().Shutdown();
     SharedPool().Shutdown();
 }
 

@@ -26,6 +26,13 @@ Task<Result> Run(Work work)
     }
 }
 
+/// Queues work that nobody waits for and that may wait long on the outside world, on the workers below.
+void EnqueueUnsettled(std::function<void()> work);
+
+/// The same for work that may wait long on the outside world, such as a server that never answers. It runs on workers
+/// of its own, which `Settle` does not wait for, so that it holds up no run on virtual time; `Shutdown` joins them.
+Task<> RunUnsettled(std::function<void()> work);
+
 /// Canceled when the game ends. Long work should look at it.
 CancellationToken Stopping();
 

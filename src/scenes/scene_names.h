@@ -1,6 +1,6 @@
 #pragma once
 
-/// The game's three scenes, for `Scenes::Load`.
+/// The game's scenes, for `Scenes::Load`.
 namespace Tumbletile::SceneNames
 {
 
@@ -12,5 +12,8 @@ inline constexpr const char* Home = "Home";
 
 /// Is loaded beside the home scene.
 inline constexpr const char* Gameplay = "Gameplay";
+
+/// The level tools' seed tester, which only the command line opens, in place of the splash scene.
+inline constexpr const char* Tester = "tester";
 
 }

@@ -3,6 +3,8 @@
 #include "engine/storage/data_folder.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/store_test.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +127,50 @@ TEST_F(KillTest, APackIsGrantedExactlyWhenItIsCharged)
     KillThroughout(journey, [] {
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 300 : 0));
+        return charged;
+    });
+}
+
+TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+        LaunchWithMarket(40);
+        KeepSaves();
+        Tap("PickOneSaleButton");
+        RunSeconds(1);
+        Buy("PickOneOffer2");
+        Gone("PickOneSalePanel");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
+        EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
+        return charged;
+    });
+}
+
+TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+        OpenData();
+        Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})");
+        LaunchWithMarket(50);
+        KeepSaves();
+        Tap("EndlessSaleButton");
+        RunSeconds(1);
+        Buy("EndlessSaleBuy");
+        RunSeconds(3);
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 600 : 0));
+        EXPECT_EQ(EndlessSaleDataManager::Get()->GetPiecesClaimed(), charged ? 2 : 1);
         return charged;
     });
 }

@@ -1,5 +1,6 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/declination/app_declination_manager.h"
+#include "device/journal.h"
 #include "engine/render/screen.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
@@ -20,7 +21,10 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
         Until("Save 49%");
         Buy("VipMonth");
         Tap("VipBack");
-        Until("VipManage");
+        Tap("VipManage");
+        // Through the device, so that the journal sees it and a device that opens nothing is heard.
+        EXPECT_EQ(Device::Journal::Read("opened_urls").at(0).AsString(),
+                  "https://play.google.com/store/account/subscriptions");
         RunSeconds(2);
         EXPECT_FALSE(Shows("VipOffer"));
         EXPECT_FALSE(Shows("FooterAd"));

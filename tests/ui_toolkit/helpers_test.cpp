@@ -18,6 +18,7 @@
 #include "ui_toolkit/helpers/pointer_down_handler.h"
 #include "ui_toolkit/helpers/rect_helpers.h"
 #include "ui_toolkit/helpers/rotate_image_for_ever.h"
+#include "ui_toolkit/helpers/streaming_assets_background_loader.h"
 #include "ui_toolkit/helpers/switch_toggle.h"
 #include "ui_toolkit/helpers/texture_2d_helper.h"
 #include "ui_toolkit/helpers/ui_animation.h"
@@ -228,6 +229,20 @@ TEST(CircularRichText, AQuarterOfTheWayRoundALetterLiesOnItsSide)
     const GlyphPose pose = CircularRichText::PoseOnCircle(10, anchor);
     EXPECT_NEAR((anchor + pose.offset - Vector2{10, 0}).Length(), 0, 1e-4);
     EXPECT_NEAR(pose.degrees, -90, 1e-3);
+}
+
+TEST_F(HelpersTest, TheEventPicturesAreReadFromTheirFiles)
+{
+    Sprite picture;
+    for (const char* path :
+         {"jigsawImages/1.jpg", "jigsawImages/12.jpg", "puzzle_sales_bg/1.jpg", "puzzle_sales_bg/52.jpg"})
+    {
+        EXPECT_TRUE(StreamingAssetsBackgroundLoader::GetTextureFromPath(path, picture)) << path;
+        EXPECT_EQ(picture.Size(), Vector2(1024, 1024)) << path;
+    }
+    EXPECT_FALSE(StreamingAssetsBackgroundLoader::GetTextureFromPath("jigsawImages/13.jpg", picture));
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(StreamingAssetsBackgroundLoader::GetTextureFromPath("../prefs.db", picture));
 }
 
 }

@@ -11,6 +11,7 @@ void RegisterScenes()
     Scenes::Register(SceneNames::Splash, BuildSplashScene);
     Scenes::Register(SceneNames::Home, BuildHomeScene);
     Scenes::Register(SceneNames::Gameplay, BuildGameplayScene);
+    Scenes::Register(SceneNames::Tester, BuildTesterScene);
 }
 
 }

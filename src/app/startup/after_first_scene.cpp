@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/apps_flyer_manager.h"
 #include "analytics/providers/facebook_manager.h"
+#include "analytics/skarvet/skarvet_mainlib_initializer.h"
 #include "app/wiring/storage_notices.h"
 #include "app/wiring/store.h"
 #include "app_core/backend/firebase_core.h"
@@ -31,6 +32,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back([] { FacebookManager::Instance().Initialize(); });
 
     // Listeners on the buses.
+    hooks.push_back(SkarvetMainlibInitializer::AfterSceneLoad);
 
     return hooks;
 }

@@ -1,8 +1,11 @@
 #include "app/startup/phases.h"
 
+#include "analytics/skarvet/skarvet_mainlib_initializer.h"
 #include "app/scenes/game_scenes.h"
 #include "app/wiring/service_library.h"
 #include "app_core/data/data_cache_int_migrator.h"
+#include "device/settings.h"
+#include "engine/net/http.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "foundation/threading/thread_manager.h"
 
@@ -15,6 +18,7 @@ Startup::Hooks HooksAfterProgramLoad()
 
     // What everything else looks up: scenes and data assets.
     hooks.push_back(RegisterScenes);
+    hooks.push_back([] { Http::SetReachability(Device::Settings::Online); });
 
     // The main thread, then the test device and the log's filter, before any bus exists.
     hooks.push_back(ThreadManager::InitializeAfterAssembliesLoaded);
@@ -22,6 +26,7 @@ Startup::Hooks HooksAfterProgramLoad()
 
     // The buses.
     hooks.push_back(MediatorLocator::RegisterCoreMediator);
+    hooks.push_back(SkarvetMainlibInitializer::AfterAssembliesLoaded);
 
     // Migrations of stored data.
     hooks.push_back(DataCacheIntMigrator::MigrateData);

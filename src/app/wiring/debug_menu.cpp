@@ -2,12 +2,15 @@
 
 #include "debug/ai_logger/ai_logger_debug_page.h"
 #include "debug/menu/debug_menu_system_initializer.h"
+#include "debug/pages/analytics_debug_menu.h"
+#include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/device_apps_debug_page.h"
 #include "debug/pages/event_manager_debug_menu.h"
 #include "debug/pages/info_page.h"
 #include "debug/pages/localization_controller_debug_menu.h"
 #include "debug/pages/main_page.h"
 #include "debug/pages/native_popups_debug_page.h"
+#include "debug/pages/skarvet_debug_page.h"
 #include "debug/test_device/debug_device_debug_menu_page.h"
 #include "platform/status_bar/status_bar_debug_page.h"
 
@@ -21,11 +24,17 @@ void CreateDebugMenu()
         DebugPageType::Of<MainPage>(),
         DebugPageType::Of<InfoPage>(),
         DebugPageType::Of<AiLoggerDebugPage>(),
+        DebugPageType::Of<AnalyticsDebugMenu>(),
         DebugPageType::Of<DebugDeviceDebugMenuPage>(),
         DebugPageType::Of<DeviceAppsDebugPage>(),
         DebugPageType::Of<EventManagerDebugMenu>(),
+        DebugPageType::Of<FirebaseAnalyticsDebugPage>(),
+        DebugPageType::Of<FirebaseCrashlyticsDebugPage>(),
+        DebugPageType::Of<FirebaseInstallationsDebugPage>(),
         DebugPageType::Of<LocalizationControllerDebugMenu>(),
         DebugPageType::Of<NativePopupsDebugPage>(),
+        DebugPageType::Of<RemoteConfigDebugPage>(),
+        DebugPageType::Of<SkarvetDebugPage>(),
         DebugPageType::Of<StatusBarDebugPage>(),
     });
 }

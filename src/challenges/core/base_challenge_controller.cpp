@@ -66,7 +66,7 @@ void BaseChallengeController::Initialise(Ref<ButtonScreenManager> homeButtonScre
 void BaseChallengeController::CreateButtons(const Ref<ButtonScreenManager>& home,
                                             const Ref<ButtonScreenManager>& results)
 {
-    const BaseChallengeProperties& properties = *GetProperties();
+    const BaseChallengeProperties& properties = *ConfiguredProperties();
     const auto view = DuriRadiDurozavView::Get();
     if (properties.homeButtonTemplate)
     {
@@ -97,7 +97,7 @@ int BaseChallengeController::Priority() const
     return DataManager::Get()->GetPlayerCategorization().GetChallengePriority(GetProperties()->challengeCategory);
 }
 
-Ref<BaseChallengeProperties> BaseChallengeController::GetProperties() const
+Ref<BaseChallengeProperties> BaseChallengeController::ConfiguredProperties() const
 {
     if (!_properties)
         _properties = GetPropertiesFromConfiguration();

@@ -91,7 +91,9 @@ public:
     const RewardList& GetRewardsReceivedCache() const { return _rewardsReceivedCache; }
     void ClearRewardsReceivedCache() { _rewardsReceivedCache.clear(); }
 
-    virtual Ref<BaseChallengeProperties> GetProperties() const;
+    /// What the rules read. A sale may answer with a stand-in record, while its buttons always come from the
+    /// configured asset.
+    virtual Ref<BaseChallengeProperties> GetProperties() const { return ConfiguredProperties(); }
     static AppTime& GetAppTime();
     const Ref<ChallengeDataManager>& GetDataManager() const { return _parts.challengeDataManager; }
     const Ref<ChallengeActivatorPanel>& GetActivatorPanel() const { return _parts.challengeActivatorPanel; }
@@ -104,6 +106,8 @@ protected:
     explicit BaseChallengeController(Parts parts) : _parts(std::move(parts)) {}
 
     virtual Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const = 0;
+    /// The configured asset, found once.
+    Ref<BaseChallengeProperties> ConfiguredProperties() const;
 
     /// Works out the period and hands it to `SetPeriod`: at start-up, on a new day and after a remote update.
     virtual void UpdateDateData() = 0;

@@ -3,8 +3,6 @@
 #include "challenges/core/time_left_text.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_week_loader.h"
-#include "challenges/widgets/circular_progress_bar.h"
-#include "engine/ui/layout_element.h"
 #include "kit/kit.h"
 
 namespace Tumbletile
@@ -44,18 +42,9 @@ int WeeklyChallengeProgressNotch::RequiredValue() const
 
 Ref<WeeklyChallengeProgressNotch> BuildWeeklyProgressNotch(Ui::Node parent)
 {
-    const auto root = parent.Child("WeeklyNotch").Size(180, 200);
-    const auto ring = BuildCircularProgressBar(root, 170, Kit::ShadesOf(Tone::Gold).top);
-    Ui::Node(ring).At(Ui::Anchor::Top);
-    const auto timer = Kit::Pill(root, "", {.size = {180, 52}});
-    timer.At(Ui::Anchor::Bottom);
-    return root.Add<WeeklyChallengeProgressNotch>({
-        .notch = {.canvasGroup = root,
-                  .layoutElement = root->GetOrAdd<Ui::LayoutElement>(),
-                  .circularProgressBar = ring,
-                  .collectableImage = Kit::Icon(ring, {}, 84).CenterAt(Ui::Anchor::Center)},
-        .timeRemainingText = timer.label,
-    });
+    const NotchFrame frame = BuildNotchFrame(parent, "WeeklyNotch", Kit::ShadesOf(Tone::Gold).top);
+    return frame.root.Add<WeeklyChallengeProgressNotch>(
+        {.notch = frame.parts, .timeRemainingText = frame.timeRemainingText});
 }
 
 }

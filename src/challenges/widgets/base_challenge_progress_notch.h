@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/ui/node.h"
 #include "ui_toolkit/panels/panel_state_listener.h"
 
 namespace Tumbletile
@@ -53,5 +55,16 @@ private:
     Parts _parts;
     bool _isVisible = false;
 };
+
+/// What a notch is drawn with: a ring round the collectable, and a countdown under it.
+struct NotchFrame
+{
+    /// The notch's component goes here.
+    Ui::Node root;
+    BaseChallengeProgressNotch::Parts parts;
+    Ref<Ui::Label> timeRemainingText;
+};
+
+NotchFrame BuildNotchFrame(Ui::Node parent, std::string name, Color ringColor);
 
 }

@@ -21,13 +21,24 @@ public:
 
     Task<> FetchAsync(TimeSpan cacheExpiration) override
     {
+        _settings.minimumFetchIntervalInMilliseconds = cacheExpiration.Ticks() / TimeSpan::TicksPerMillisecond;
         const TimeSpan age = DateTime::UtcNow() - FetchTime();
-        if (age >= TimeSpan::Zero() && age < cacheExpiration)
+        const bool isCached = age >= TimeSpan::Zero() && age < cacheExpiration;
+        try
         {
-            co_await BackendCall("remote_fetch_fails");
-            co_return;
+            if (isCached)
+                co_await BackendCall("remote_fetch_fails");
+            else
+                co_await BackendRequest("remote_fetch_fails");
         }
-        co_await BackendRequest("remote_fetch_fails");
+        catch (...)
+        {
+            _lastFetchStatus = LastFetchStatus::Failure;
+            throw;
+        }
+        _lastFetchStatus = LastFetchStatus::Success;
+        if (isCached)
+            co_return;
         const JsonFile file = ReadJsonFile("remote_config.json");
         if (file.problem)
             Log::Error(*file.problem);
@@ -70,6 +81,19 @@ public:
 
     DateTime FetchTime() const override { return _state.Get().fetchTime; }
 
+    FetchInfo Info() const override
+    {
+        return {
+            .lastFetchStatus = _lastFetchStatus,
+            .fetchTime = FetchTime(),
+            .lastFetchFailureReason =
+                _lastFetchStatus == LastFetchStatus::Failure ? FetchFailureReason::Error : FetchFailureReason::Invalid,
+            .throttledEndTime = DateTime::UnixEpoch(),
+        };
+    }
+
+    FetchSettings Settings() const override { return _settings; }
+
 private:
     struct State
     {
@@ -94,6 +118,8 @@ private:
     }
 
     StoredRecord<State> _state{"remote_config"};
+    LastFetchStatus _lastFetchStatus = LastFetchStatus::Pending;
+    FetchSettings _settings;
     Values _activated = _state.Get().activated;
     Values _defaults;
 };

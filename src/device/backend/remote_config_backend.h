@@ -11,6 +11,40 @@
 namespace Tumbletile::Device
 {
 
+enum class LastFetchStatus
+{
+    Success,
+    Failure,
+    Pending,
+};
+TUMBLETILE_ENUM_NAMES(LastFetchStatus, Success, Failure, Pending);
+
+enum class FetchFailureReason
+{
+    Invalid,
+    Throttled,
+    Error,
+};
+TUMBLETILE_ENUM_NAMES(FetchFailureReason, Invalid, Throttled, Error);
+
+/// How the last fetch went, for the debug pages.
+struct FetchInfo
+{
+    LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
+    /// UTC; 1970 if the server never answered.
+    DateTime fetchTime;
+    FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
+    /// UTC; 1970 while the fetches are not held back.
+    DateTime throttledEndTime;
+};
+
+struct FetchSettings
+{
+    std::int64_t fetchTimeoutInMilliseconds = 60000;
+    /// The cache's age under which a fetch does not ask the server: that of the last fetch.
+    std::int64_t minimumFetchIntervalInMilliseconds = 0;
+};
+
 /// The backend's remote configuration: activated values lie over the defaults, and fetched values wait to be activated.
 class RemoteConfigBackend : public Service<RemoteConfigBackend>
 {
@@ -32,6 +66,9 @@ public:
 
     /// When the server last answered, in UTC; 1970 if it never has.
     virtual DateTime FetchTime() const = 0;
+
+    virtual FetchInfo Info() const = 0;
+    virtual FetchSettings Settings() const = 0;
 };
 
 }

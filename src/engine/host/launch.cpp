@@ -32,7 +32,7 @@ std::string CultureOfLocale(const std::string& locale)
 
 }
 
-Launch::Launch(const LaunchOptions& options)
+Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
 {
     if (!options.dataPath.empty())
         DataFolder::SetPath(options.dataPath);
@@ -58,8 +58,9 @@ void Launch::Start(const Startup& startup)
 {
     RunPhase(startup.afterProgramLoad);
     RunPhase(startup.beforeFirstScene);
-    if (!startup.firstScene.empty())
-        Guarded([&] { Scenes::LoadNow(startup.firstScene); });
+    const std::string& first = _scene.empty() ? startup.firstScene : _scene;
+    if (!first.empty())
+        Guarded([&] { Scenes::LoadNow(first); });
     RunPhase(startup.afterFirstScene);
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     std::optional<LogFile> _logFile;
+    std::string _scene;
     std::optional<bool> _savedAtQuit;
 };
 

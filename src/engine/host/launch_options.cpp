@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace Tumbletile
 {
@@ -52,6 +53,8 @@ void LaunchOptions::TakeOption(std::span<const std::string>& arguments)
         size = ParseSize(TakeOptionValue(arguments));
     else if (name == "--config")
         config = ParseConfig(TakeOptionValue(arguments));
+    else if (name == "--scene")
+        scene = TakeOptionValue(arguments);
     else
         throw UsageException("unknown option '" + name + "' (try --help)");
 }
@@ -67,13 +70,33 @@ std::string TakeOptionValue(std::span<const std::string>& arguments)
 
 std::string LocaleOfEnvironment()
 {
+    std::string locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
-        const char* locale = std::getenv(variable);
-        if (locale != nullptr && *locale != '\0')
-            return locale;
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+        {
+            locale = value;
+            break;
+        }
     }
-    return {};
+    // LANGUAGE lists the player's languages in order of preference, and like gettext we heed it only when a locale
+    // other than the plain C one is set.
+    const char* languages = std::getenv("LANGUAGE");
+    const bool plainLocale = locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    if (languages != nullptr && !plainLocale)
+    {
+        std::string_view list = languages;
+        while (!list.empty())
+        {
+            const std::size_t colon = list.find(':');
+            const std::string_view first = list.substr(0, colon);
+            if (!first.empty())
+                return std::string(first);
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
+    }
+    return locale;
 }
 
 }

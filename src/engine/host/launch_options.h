@@ -29,8 +29,10 @@ struct LaunchOptions
     /// A POSIX locale name such as "es_ES.UTF-8", which gives the language and the culture. Empty is English.
     std::string locale = {};
     bool developmentBuild = false;
+    /// A scene to open in place of the program's first one; empty for that one.
+    std::string scene = {};
 
-    /// Takes `--data`, `--size` or `--config`, and its value, off the front of the arguments. Throws
+    /// Takes `--data`, `--size`, `--config` or `--scene`, and its value, off the front of the arguments. Throws
     /// `UsageException` for any other option and for a wrong value.
     void TakeOption(std::span<const std::string>& arguments);
 };

@@ -25,6 +25,12 @@ void Catch()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void Release()
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
+}
+
 bool Received()
 {
     return received;

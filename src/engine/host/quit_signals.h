@@ -5,6 +5,8 @@ namespace Tumbletile::QuitSignals
 {
 
 void Catch();
+/// Lets the three signals end the program at once again, as when nothing waits to quit in order.
+void Release();
 bool Received();
 
 }

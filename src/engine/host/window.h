@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -21,6 +22,10 @@ public:
     /// Without a size it fits the desktop. Throws `InvalidOperationException` when there is no display.
     explicit Window(std::optional<PixelSize> size);
     ~Window();
+
+    /// A message box for a player who started the game from the desktop's menu and sees no standard error. Returns
+    /// when it is closed, or at once where no box can show.
+    static void ShowFatalError(const std::string& text);
 
     /// Painting the icon takes a while, so it waits for the first picture.
     void ShowIcon();

@@ -25,10 +25,49 @@ Response Unanswered(Outcome outcome, std::string error)
     return {.outcome = outcome, .error = std::move(error)};
 }
 
+Outcome OutcomeOf(CURLcode failure)
+{
+    switch (failure)
+    {
+    case CURLE_OPERATION_TIMEDOUT:
+        return Outcome::TimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return Outcome::Unreachable;
+    default:
+        return Outcome::Failed;
+    }
+}
+
+struct Reachability
+{
+    std::mutex mutex;
+    std::function<bool()> isReachable;
+};
+
+Reachability& TheReachability()
+{
+    // Never destroyed, so that a worker may still send while the program ends.
+    static Reachability& reachability = *new Reachability;
+    return reachability;
+}
+
+bool IsReachable()
+{
+    Reachability& reachability = TheReachability();
+    std::function<bool()> isReachable;
+    {
+        std::lock_guard lock(reachability.mutex);
+        isReachable = reachability.isReachable;
+    }
+    return !isReachable || isReachable();
+}
+
 /// A line break in the method or a header would let it add headers of its own.
 bool HasLineBreak(const Request& request)
 {
-    std::string head = request.method;
+    std::string head = request.method + request.contentType;
     for (const auto& [name, value] : request.headers)
         head += name + value;
     return head.find_first_of("\r\n") != std::string::npos;
@@ -51,7 +90,7 @@ public:
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, &_response);
         SetMethod(request);
-        SetHeaders(request.headers);
+        SetHeaders(request);
         curl_multi_add_handle(_multi.get(), _easy.get());
     }
 
@@ -73,10 +112,7 @@ public:
         const CURLMsg* message = curl_multi_info_read(_multi.get(), &unread);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result != CURLE_OK)
-        {
-            const Outcome outcome = result == CURLE_OPERATION_TIMEDOUT ? Outcome::TimedOut : Outcome::Failed;
-            return Unanswered(outcome, curl_easy_strerror(result));
-        }
+            return Unanswered(OutcomeOf(result), curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.outcome = Outcome::Answered;
@@ -106,11 +142,13 @@ private:
         Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
 
-    void SetHeaders(const Headers& headers)
+    void SetHeaders(const Request& request)
     {
         // Without this, a long body waits for the server's go-ahead.
         _headers.reset(curl_slist_append(nullptr, "Expect:"));
-        for (const auto& [name, value] : headers)
+        if (!request.contentType.empty())
+            curl_slist_append(_headers.get(), ("Content-Type: " + request.contentType).c_str());
+        for (const auto& [name, value] : request.headers)
             curl_slist_append(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
@@ -169,12 +207,29 @@ Task<Response> Send(Request request, CancellationToken cancellation)
     return Jobs::Run([request = std::move(request), cancellation] { return SendBlocking(request, cancellation); });
 }
 
+Task<Response> SendUnsettled(Request request, CancellationToken cancellation)
+{
+    auto response = std::make_shared<Response>();
+    co_await Jobs::RunUnsettled(
+        [request = std::move(request), cancellation, response] { *response = SendBlocking(request, cancellation); });
+    co_return std::move(*response);
+}
+
+void SetReachability(std::function<bool()> isReachable)
+{
+    Reachability& reachability = TheReachability();
+    std::lock_guard lock(reachability.mutex);
+    reachability.isReachable = std::move(isReachable);
+}
+
 Response SendBlocking(const Request& request, const CancellationToken& cancellation)
 {
     static std::once_flag initialised;
     std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
     if (HasLineBreak(request))
         return Unanswered(Outcome::Failed, "A header has a line break");
+    if (!IsReachable())
+        return Unanswered(Outcome::Unreachable, "The device has no network");
 
     const CancellationToken stopping = Jobs::Stopping();
     Transfer transfer(request);

@@ -27,6 +27,8 @@ struct Request
     std::string method = "GET";
     Headers headers = {};
     std::string body = {};
+    /// The media type of the body, such as "text/plain; charset=utf-8". Without one a body is sent as a form.
+    std::string contentType = {};
     /// For the whole exchange, in real time.
     float timeoutSeconds = 30;
 };
@@ -35,8 +37,10 @@ enum class Outcome
 {
     /// The server answered, with whatever status.
     Answered,
-    /// The request is malformed, the server cannot be reached, or the answer is broken or far too long.
+    /// The request is malformed, or the answer is broken or far too long.
     Failed,
+    /// No network, no such host, or no connection to it.
+    Unreachable,
     TimedOut,
     Canceled,
 };
@@ -57,6 +61,14 @@ struct Response
 
 /// Sends on a worker and ends on the main thread, in a later frame. It never throws: the response tells what happened.
 Task<Response> Send(Request request, CancellationToken cancellation = {});
+
+/// The same, on a worker that `Jobs::Settle` does not wait for: for a server that may be slow or never answer, so that
+/// it holds up no run on virtual time. Its answer comes in whatever frame it is ready.
+Task<Response> SendUnsettled(Request request, CancellationToken cancellation = {});
+
+/// Tells whether the device has a network. While it says no, every request ends as `Unreachable` without trying. Until
+/// it is set, the network counts as there. Called on the sending thread.
+void SetReachability(std::function<bool()> isReachable);
 
 /// The same for code that is on a worker already. It gives up when the game ends.
 Response SendBlocking(const Request& request, const CancellationToken& cancellation = {});

@@ -21,10 +21,11 @@ namespace
 using Device::ConfigValue;
 using ChallengeLink = AssetLink<BaseChallengeProperties>;
 
+/// A member that the remote value leaves out keeps the wheel on, from level 12.
 struct FortuneWheelRcData
 {
-    bool enabled = false;
-    int activationLevel = 0;
+    bool enabled = true;
+    int activationLevel = 12;
 
     void Fields(JsonFields& field)
     {

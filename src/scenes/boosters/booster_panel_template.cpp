@@ -1,6 +1,7 @@
 #include "scenes/boosters/booster_panel.h"
 
 #include "challenges/weekly/weekly_challenge_progress_notch.h"
+#include "events/gem_challenge/gem_challenge_progress_notch.h"
 #include "kit/kit.h"
 #include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/constants_dez.h"
@@ -73,6 +74,7 @@ Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
     const auto play = Kit::Button(dialog.body, "BoosterPlayButton", Tone::Go, Localized("booster_panel_play", "Play"),
                                   {.size = Kit::ButtonSize::Large});
 
+    const Ui::Node notches = dialog.footer.Row({.spacing = 30});
     return dialog.root.Add<BoosterPanel>({
         .panel = DialogPanel(dialog),
         .winningStreakParent = streak.root,
@@ -84,7 +86,7 @@ Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
         .closeButton = dialog.close,
         .infoButton = streak.info,
         .levelBadge = badge,
-        .challengeProgressNotches = {BuildWeeklyProgressNotch(dialog.footer.Row({.spacing = 30}))},
+        .challengeProgressNotches = {BuildWeeklyProgressNotch(notches), BuildGemProgressNotch(notches)},
         .tutorial = BuildTutorial(dialog.root, toggles),
     });
 }

@@ -7,6 +7,7 @@
 #include "foundation/mediator/mediator_locator.h"
 #include "foundation/mediator/vip_events.h"
 #include "platform/localization/localization_controller.h"
+#include "platform/native/native.h"
 #include "platform/native_popups/native_popups.h"
 #include "store/market/market.h"
 
@@ -161,8 +162,8 @@ void Vip::ShowNativeVipNotAvailablePopup()
 void Vip::OpenManageSubscription()
 {
     const bool isAndroid = Application::Platform() == RuntimePlatform::Android;
-    Application::OpenUrl(isAndroid ? "https://play.google.com/store/account/subscriptions"
-                                   : "https://apps.apple.com/account/subscriptions");
+    Native::OpenUrl(isAndroid ? "https://play.google.com/store/account/subscriptions"
+                              : "https://apps.apple.com/account/subscriptions");
 }
 
 }

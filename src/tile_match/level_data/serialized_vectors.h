@@ -12,7 +12,8 @@ struct SerializedVector3 : Vector3
     using Vector3::Vector3;
     constexpr SerializedVector3(Vector3 vector) : Vector3(vector) {}
 
-    void Fields(JsonFields& field)
+    /// For JSON, and for the level tools' byte form.
+    void Fields(auto& field)
     {
         field("x", x);
         field("y", y);
@@ -30,7 +31,7 @@ struct SerializedVector2 : Vector2
     bool Equals(Vector2 compare) const { return std::abs(x - compare.x) < 0.1f && std::abs(y - compare.y) < 0.1f; }
     std::string ToString() const { return Format("({0},{1})", x, y); }
 
-    void Fields(JsonFields& field)
+    void Fields(auto& field)
     {
         field("x", x);
         field("y", y);

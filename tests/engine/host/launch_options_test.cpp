@@ -1,6 +1,8 @@
 #include "engine/host/launch_options.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -46,6 +48,38 @@ TEST(SystemLanguage, FollowsTheLocale)
     EXPECT_EQ(LanguageOfLocale("zh_TW"), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(LanguageOfLocale("C.UTF-8"), SystemLanguage::English);
     EXPECT_EQ(LanguageOfLocale("xx_YY"), SystemLanguage::Unknown);
+}
+
+TEST(SystemLanguage, ReadsTheVariablesInTheOrderOfDesktopPrograms)
+{
+    struct Case
+    {
+        const char* language;
+        const char* all;
+        const char* messages;
+        const char* lang;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"},
+        {nullptr, "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8"},
+        {"pt_BR:es", "es_ES.UTF-8", nullptr, nullptr, "pt_BR"},
+        {":it:es", nullptr, nullptr, "de_DE.UTF-8", "it"},
+        // Under the C locale gettext ignores LANGUAGE, and so do we.
+        {"pt_BR", "C.UTF-8", nullptr, nullptr, "C.UTF-8"},
+        {"pt_BR", nullptr, nullptr, nullptr, ""},
+        {"", nullptr, nullptr, "el_GR.UTF-8", "el_GR.UTF-8"},
+    };
+    for (const Case& example : cases)
+    {
+        for (const auto& [name, value] : {std::pair{"LANGUAGE", example.language},
+                                          {"LC_ALL", example.all},
+                                          {"LC_MESSAGES", example.messages},
+                                          {"LANG", example.lang}})
+            value ? setenv(name, value, 1) : unsetenv(name);
+        EXPECT_EQ(LocaleOfEnvironment(), example.expected) << example.expected;
+    }
 }
 
 TEST(Viewport, PutsBarsOnlyOutsideTheSupportedShapes)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Tumbletile
 {
 namespace
@@ -67,21 +69,58 @@ TEST(Http, GivesUpOnASilentServerAtTheTimeOutOrWhenCanceled)
     EXPECT_EQ(Http::SendBlocking({.url = canceling.Url()}, source.Token()).outcome, Http::Outcome::Canceled);
 }
 
-TEST(Http, FailsOnBadRequestsAndClosedPorts)
+TEST(Http, FailsOnBadRequestsAndTellsAClosedPortOrAMissingNetworkApart)
 {
     LoopbackServer server({.status = 200});
-    const std::vector<Http::Request> requests = {
-        {.url = ""},
-        {.url = "file:///etc/passwd"},
-        {.url = LoopbackServer({.status = 200}).Url()},
-        {.url = server.Url(), .headers = {{"key", "k\r\nOther: 1"}}},
+    const std::vector<std::pair<Http::Request, Http::Outcome>> requests = {
+        {{.url = ""}, Http::Outcome::Failed},
+        {{.url = "file:///etc/passwd"}, Http::Outcome::Failed},
+        {{.url = server.Url(), .headers = {{"key", "k\r\nOther: 1"}}}, Http::Outcome::Failed},
+        {{.url = server.Url(), .method = "POST", .contentType = "text/plain\r\nOther: 1"}, Http::Outcome::Failed},
+        {{.url = LoopbackServer({.status = 200}).Url()}, Http::Outcome::Unreachable},
     };
-    for (const auto& request : requests)
+    for (const auto& [request, outcome] : requests)
     {
         const auto response = Http::SendBlocking(request);
-        EXPECT_EQ(response.outcome, Http::Outcome::Failed) << request.url;
+        EXPECT_EQ(response.outcome, outcome) << request.url;
         EXPECT_NE(response.error, "");
     }
+    EXPECT_TRUE(server.Requests().empty());
+
+    Http::SetReachability([] { return false; });
+    EXPECT_EQ(Http::SendBlocking({.url = server.Url()}).outcome, Http::Outcome::Unreachable);
+    Http::SetReachability({});
+    EXPECT_TRUE(Http::SendBlocking({.url = server.Url()}).IsSuccess());
+}
+
+Task<> SendUnsettledInto(Http::Request request, std::optional<Http::Response>* response)
+{
+    *response = co_await Http::SendUnsettled(request);
+}
+
+TEST(Http, NamesTheBodysTypeAndLetsTheGameRunWhileAServerHangs)
+{
+    LoopbackServer server(
+        [](const Http::Request& request) { return LoopbackServer::Reply{.hangs = request.body == "hang"}; });
+    const auto response = Http::SendBlocking(
+        {.url = server.Url(), .method = "POST", .body = "x", .contentType = "text/plain; charset=utf-8"});
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(Http::FindHeader(server.Requests().at(0).headers, "Content-Type"), "text/plain; charset=utf-8");
+
+    std::optional<Http::Response> hung;
+    const auto hanging = SendUnsettledInto({.url = server.Url(), .method = "POST", .body = "hang"}, &hung);
+    Jobs::Settle();
+    for (int frame = 0; frame < 500 && server.Requests().size() < 2; ++frame)
+    {
+        World::RunFrame(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_FALSE(hung);
+    Jobs::Shutdown();
+    World::RunFrame(0.02f);
+    ASSERT_TRUE(hung);
+    EXPECT_EQ(hung->outcome, Http::Outcome::Canceled);
 }
 
 }

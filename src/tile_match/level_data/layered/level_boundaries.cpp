@@ -16,12 +16,4 @@ std::string LevelBoundaries::GetHashString() const
     return text;
 }
 
-void LevelBoundaries::Fields(JsonFields& field)
-{
-    field("leftMostTilePos", leftMostTilePos);
-    field("rightMostTilePos", rightMostTilePos);
-    field("topMostTilePos", topMostTilePos);
-    field("bottomMostTilePos", bottomMostTilePos);
-}
-
 }

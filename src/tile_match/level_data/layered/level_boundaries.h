@@ -18,7 +18,14 @@ struct LevelBoundaries
     std::array<SerializedVector2, 4> ToArray() const;
     std::string GetHashString() const;
 
-    void Fields(JsonFields& field);
+    /// For JSON, and for the level tools' byte form.
+    void Fields(auto& field)
+    {
+        field("leftMostTilePos", leftMostTilePos);
+        field("rightMostTilePos", rightMostTilePos);
+        field("topMostTilePos", topMostTilePos);
+        field("bottomMostTilePos", bottomMostTilePos);
+    }
 };
 
 }

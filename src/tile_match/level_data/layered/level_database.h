@@ -31,6 +31,7 @@ struct DatabaseLevel
     DateTime created;
     DateTime modified;
     std::string createdBy;
+    std::string lastModifiedBy;
     /// The bytes of a PNG file.
     std::string thumbnail;
     std::string group;
@@ -42,6 +43,9 @@ struct DatabaseLevelMap
     std::string levelID = {};
     TileSettings tileSettings = {};
     int timerInSeconds = 0;
+    std::string levelName = {};
+    int totalLevelTiles = 0;
+    int seed = 0;
 
     void Fields(JsonFields& field);
 };
@@ -51,6 +55,10 @@ struct DatabaseJourney
 {
     std::string journeyId = {};
     std::string journeyName = {};
+    DateTime created = {};
+    DateTime modified = {};
+    std::string createdBy = {};
+    std::string lastModifiedBy = {};
     std::vector<DatabaseLevelMap> levelsInJourney = {};
 };
 

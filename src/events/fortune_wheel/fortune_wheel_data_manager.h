@@ -1,0 +1,44 @@
+#pragma once
+
+#include "challenges/core/stored_challenge_data_manager.h"
+
+#include <map>
+
+namespace Tumbletile
+{
+
+/// What is stored of the fortune wheel's day.
+struct FortuneWheelData : ChallengeData
+{
+    /// Spins made today.
+    int currentSpin = 0;
+    /// From a slot to the times it has been won today.
+    std::map<int, int> rewardsNoOfTimesCollected;
+    /// The date on which the wheel last opened a window for the day, as ticks.
+    std::int64_t lastTimeShown = 0;
+
+    void Fields(JsonFields& field);
+};
+
+/// Keeps the fortune wheel's record. `lastTimeTokenCollected` is the time of the last spin.
+class FortuneWheelDataManager final : public StoredChallengeDataManager<FortuneWheelData>
+{
+public:
+    static constexpr const char* KEY_FOR_SAVE = "FORTUNE_WHEEL_SAVE_KEY";
+
+    FortuneWheelDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+
+    void Initialise() override;
+
+    int GetCurrentSpin() const { return _record.currentSpin; }
+    /// Saves, together with the counts of the slots.
+    void SetCurrentSpin(int spin);
+    int NoOfTimesRewardCollected(int slot) const;
+    /// Stored with the next save.
+    void IncreaseRewardNoOfTimeCollected(int slot) { ++_record.rewardsNoOfTimesCollected[slot]; }
+    void ResetRewardsNoOfTimesCollected() { _record.rewardsNoOfTimesCollected.clear(); }
+    std::int64_t GetLastTimeShown() const { return _record.lastTimeShown; }
+    void SetLastTimeShown(std::int64_t ticks);
+};
+
+}

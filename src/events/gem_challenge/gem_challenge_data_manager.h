@@ -1,0 +1,58 @@
+#pragma once
+
+#include "challenges/core/stored_challenge_data_manager.h"
+
+namespace Tumbletile
+{
+
+/// What is stored of the gem challenge's week.
+struct GemChallengeData : ChallengeData
+{
+    /// The week has been joined and its end is not dealt with yet.
+    bool isExpired = false;
+    /// The gems of the week, those of claimed chests included.
+    int tokensHeld = 0;
+    bool bronzeClaimed = false;
+    bool silverClaimed = false;
+    bool goldClaimed = false;
+    /// Up to this level, a level holds at least two gems.
+    int levelToKeepForcingMinimumTokens = 0;
+
+    void Fields(JsonFields& field);
+};
+
+/// Keeps the gem challenge's record. Each setter saves.
+class GemChallengeDataManager final : public StoredChallengeDataManager<GemChallengeData>
+{
+public:
+    static constexpr const char* KEY_FOR_SAVE = "GEMMINIGAME_SAVE_KEY";
+
+    /// Empty while no loaded scene has one.
+    static Ref<GemChallengeDataManager> Get();
+
+    GemChallengeDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+
+    bool GetIsExpired() const { return _record.isExpired; }
+    int GetTokensHeld() const { return _record.tokensHeld; }
+    bool GetBronzeClaimed() const { return _record.bronzeClaimed; }
+    bool GetSilverClaimed() const { return _record.silverClaimed; }
+    bool GetGoldClaimed() const { return _record.goldClaimed; }
+    int GetLevelToKeepForcingMinimumTokens() const { return _record.levelToKeepForcingMinimumTokens; }
+
+    void SetIsExpired(bool expired) { Store(_record.isExpired, expired); }
+    void SetTokensHeld(int tokens) { Store(_record.tokensHeld, tokens); }
+    void SetBronzeClaimed(bool claimed) { Store(_record.bronzeClaimed, claimed); }
+    void SetSilverClaimed(bool claimed) { Store(_record.silverClaimed, claimed); }
+    void SetGoldClaimed(bool claimed) { Store(_record.goldClaimed, claimed); }
+    void SetLevelToKeepForcingMinimumTokens(int level) { Store(_record.levelToKeepForcingMinimumTokens, level); }
+
+private:
+    template <class T>
+    void Store(T& field, T value)
+    {
+        field = value;
+        Save();
+    }
+};
+
+}

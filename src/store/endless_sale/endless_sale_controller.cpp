@@ -1,0 +1,86 @@
+#include "store/endless_sale/endless_sale_controller.h"
+
+#include "engine/scene/world.h"
+#include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/goods/inventory_manager.h"
+#include "metagame/hub/data_manager.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/endless_sale/endless_sale_machine.h"
+#include "store/endless_sale/endless_sale_panels.h"
+#include "store/endless_sale/endless_sale_properties.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
+
+namespace Tumbletile
+{
+
+Ref<EndlessSaleController> EndlessSaleController::Get()
+{
+    return World::Find<EndlessSaleController>();
+}
+
+Ref<EndlessSaleProperties> EndlessSaleController::GetCastProperties()
+{
+    const auto properties = GameConfiguration::Get().endlessSaleProperties.As<EndlessSaleProperties>();
+    if (!properties)
+        throw InvalidOperationException("Endless sale Properties is null");
+    return properties;
+}
+
+Ref<BaseChallengeProperties> EndlessSaleController::GetPropertiesFromConfiguration() const
+{
+    return GetCastProperties();
+}
+
+EndlessSaleController::EndlessSaleController(Wiring wiring)
+    : WeeklySaleController(wiring.challenge),
+      _ui(std::move(wiring)),
+      _record(GetDataManager().As<EndlessSaleDataManager>())
+{
+}
+
+void EndlessSaleController::LoadSaleData()
+{
+    if (_record->GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
+        DevelopmentReset();
+}
+
+void EndlessSaleController::DevelopmentReset()
+{
+    CountLevelsFromNow();
+    _record->SetIsCompleted(false);
+    _record->SetPiecesClaimed(0);
+    _record->SetFirstTimeShowing(true);
+}
+
+void EndlessSaleController::CacheReceivedRewards(RewardList receivedRewards)
+{
+    BaseChallengeController::CacheReceivedRewards(
+        InventoryManager::GroupTwoBaseRewardsLists(GetRewardsReceivedCache(), receivedRewards));
+}
+
+void EndlessSaleController::GrantOffer(int index, const SaleItem& offer)
+{
+    DezAudioManager::Get()->ClaimDailyGift();
+    DataManager::Get()->UpdateUserInventoryFromRewards(offer.items, false);
+    CacheReceivedRewards(offer.items);
+    _record->SetPiecesClaimed(index + 1);
+}
+
+void EndlessSaleController::CreateNewPage()
+{
+    _ui.machine->CreateNewPieces(EndlessSaleProperties::piecesDetails().SaleItems, this);
+}
+
+Ref<EndlessSaleHomeButton> EndlessSaleController::HomeButton() const
+{
+    return GetChallengeHomeButton().As<EndlessSaleHomeButton>();
+}
+
+Ref<EndlessSaleHomeButton> EndlessSaleController::ResultsButton() const
+{
+    return GetChallengeResultsButton().As<EndlessSaleHomeButton>();
+}
+
+}

@@ -1,0 +1,33 @@
+#include "store/endless_sale/endless_sale_data_manager.h"
+
+#include "engine/scene/world.h"
+#include "metagame/config/game_configuration.h"
+#include "store/endless_sale/endless_sale_properties.h"
+
+namespace Tumbletile
+{
+
+void EndlessSaleData::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", EventEndTime);
+    field("FirstTimeShowing", FirstTimeShowing);
+    field("PiecesClaimed", PiecesClaimed);
+}
+
+Ref<EndlessSaleDataManager> EndlessSaleDataManager::Get()
+{
+    return World::Find<EndlessSaleDataManager>();
+}
+
+void EndlessSaleDataManager::SetPiecesClaimed(int piecesClaimed)
+{
+    _record.PiecesClaimed = piecesClaimed;
+    Save();
+}
+
+const SaleItemProperties& EndlessSaleProperties::piecesDetails()
+{
+    return *GameConfiguration::Get().endlessSaleSaleItems.As<SaleItemProperties>();
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/weekly_sale/sale_data_manager.h"
+
+namespace Tumbletile
+{
+
+struct EndlessSaleData
+{
+    std::int64_t EventEndTime = 0;
+    bool FirstTimeShowing = true;
+    /// The index in the list of the next offer to buy.
+    int PiecesClaimed = 0;
+
+    void Fields(JsonFields& field);
+};
+
+/// The stored record of the endless sale. Each of its setters saves.
+class EndlessSaleDataManager final : public SaleDataManager<EndlessSaleData>
+{
+public:
+    static constexpr const char* KEY_FOR_SAVE = "ENDLESS_SALE_SAVE_KEY";
+
+    /// Empty while no loaded scene has one.
+    static Ref<EndlessSaleDataManager> Get();
+
+    EndlessSaleDataManager() : SaleDataManager(KEY_FOR_SAVE) {}
+
+    int GetPiecesClaimed() const { return _record.PiecesClaimed; }
+    void SetPiecesClaimed(int piecesClaimed);
+};
+
+}

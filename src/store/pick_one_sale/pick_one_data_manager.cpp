@@ -1,0 +1,27 @@
+#include "store/pick_one_sale/pick_one_data_manager.h"
+
+#include "engine/scene/world.h"
+#include "metagame/config/game_configuration.h"
+#include "store/pick_one_sale/pick_one_sale_properties.h"
+
+namespace Tumbletile
+{
+
+void PickOneSaleData::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", EventEndTime);
+    field("FirstTimeShowing", FirstTimeShowing);
+    field("IsCompleted", IsCompleted);
+}
+
+Ref<PickOneDataManager> PickOneDataManager::Get()
+{
+    return World::Find<PickOneDataManager>();
+}
+
+const PickOneSaleItemProperties& PickOneSaleProperties::offers()
+{
+    return *GameConfiguration::Get().pickOneSaleSaleItems.As<PickOneSaleItemProperties>();
+}
+
+}

@@ -1,0 +1,128 @@
+#include "store/pick_one_sale/pick_one_sale_controller.h"
+
+#include "challenges/core/challenge_main_panel.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "foundation/logging/debug.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/hub/data_manager.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/pick_one_sale/pick_one_offer_view.h"
+#include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/weekly_sale/sale_purchase.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+Ref<PickOneSaleController> PickOneSaleController::Get()
+{
+    return World::Find<PickOneSaleController>();
+}
+
+Ref<PickOneSaleProperties> PickOneSaleController::GetCastProperties()
+{
+    const auto properties = GameConfiguration::Get().pickOneSaleProperties.As<PickOneSaleProperties>();
+    if (!properties)
+        throw InvalidOperationException("Pick One Sale Properties is null");
+    return properties;
+}
+
+Ref<BaseChallengeProperties> PickOneSaleController::GetPropertiesFromConfiguration() const
+{
+    return GetCastProperties();
+}
+
+PickOneSaleController::PickOneSaleController(Wiring wiring)
+    : WeeklySaleController(wiring.challenge), _ui(std::move(wiring)), _record(GetDataManager().As<PickOneDataManager>())
+{
+}
+
+Ref<IPopup> PickOneSaleController::PopupPanel() const
+{
+    return GetMainPanel();
+}
+
+void PickOneSaleController::OnOutsideWindow()
+{
+    if (IsVisible())
+        CloseAllPanels(false);
+    DevelopmentReset();
+}
+
+void PickOneSaleController::LoadSaleData()
+{
+    if (_loaded)
+        return;
+    const auto& offers = PickOneSaleProperties::offers().SaleItems;
+    if (offers.empty())
+        return;
+    const std::size_t shown = std::min(_ui.offerViews.size(), offers.size());
+    for (std::size_t index = 0; index < shown; ++index)
+    {
+        const PickOneSaleSaleItem& offer = offers[index];
+        _ui.offerViews[index]->Setup(offer, [this, offer] { OnPurchase(offer); });
+    }
+
+    const PickOneSaleSaleItem& buyAll = offers.back();
+    std::exchange(_priceWait, CancellationSource()).Cancel();
+    SalePurchase::ShowPrice(_ui.buyAllPrice, buyAll.productId, Localized("dez_sale_pick_one_free", "Free"),
+                            _priceWait.Token())
+        .Forget();
+    _ui.buyAllButton->OnClick.RemoveAll(this);
+    _ui.buyAllButton->OnClick.Add(this, [this, buyAll] { OnPurchase(buyAll); });
+    _loaded = true;
+}
+
+void PickOneSaleController::OnPurchase(const PickOneSaleSaleItem& saleItem)
+{
+    // Each tap would otherwise wait for the market on its own, so that two offers could be bought.
+    if (_purchasePending || _record->GetIsCompleted())
+        return;
+    _purchasePending = true;
+    StartRoutine(Purchase(saleItem));
+}
+
+Task<> PickOneSaleController::Purchase(PickOneSaleSaleItem saleItem)
+{
+    co_await SalePurchase::WaitForMarket();
+    if (!SalePurchase::ListedProduct(saleItem.productId))
+        co_return OnSaleItemSuccessfullyPurchased(saleItem);
+    SalePurchase::Buy(
+        saleItem.productId, StoreType,
+        [self = Ref(this), saleItem] {
+            if (self)
+                self->OnSaleItemSuccessfullyPurchased(saleItem);
+        },
+        [self = Ref(this)] {
+            if (self)
+                self->_purchasePending = false;
+        });
+}
+
+void PickOneSaleController::OnSaleItemSuccessfullyPurchased(const PickOneSaleSaleItem& saleItem)
+{
+    _purchasePending = false;
+    DataManager::Get()->UpdateUserInventoryFromRewards(saleItem.items, false);
+    CacheReceivedRewards(saleItem.items);
+    OnComplete();
+}
+
+void PickOneSaleController::OnComplete()
+{
+    _record->SetIsCompleted(true);
+    DisableButtonsOnScreen();
+    CloseAllPanels(false);
+}
+
+void PickOneSaleController::DevelopmentReset()
+{
+    _loaded = false;
+    _purchasePending = false;
+    CountLevelsFromNow();
+    _record->SetIsCompleted(false);
+    _record->SetFirstTimeShowing(true);
+}
+
+}

@@ -1,0 +1,127 @@
+#include "store/weekly_sale/weekly_sale_controller.h"
+
+#include "challenges/core/challenge_activator_panel.h"
+#include "challenges/core/challenge_data_manager.h"
+#include "challenges/core/challenge_main_panel.h"
+#include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/hub/data_manager.h"
+#include "runtime/format.h"
+#include "store/weekly_sale/weekly_sale_properties.h"
+
+namespace Tumbletile
+{
+
+void WeeklySaleController::Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
+                                      Ref<ButtonScreenManager> resultsButtonScreenManager)
+{
+    BaseChallengeController::Initialise(std::move(homeButtonScreenManager), std::move(resultsButtonScreenManager));
+    CountLevelsFromNow();
+    SetCanProceedToGameplay(true);
+}
+
+Ref<WeeklySaleProperties> WeeklySaleController::GetSaleProperties() const
+{
+    return ConfiguredProperties().As<WeeklySaleProperties>();
+}
+
+Ref<BaseChallengeProperties> WeeklySaleController::GetProperties() const
+{
+    return GetSaleProperties()->InEffect();
+}
+
+void WeeklySaleController::UpdateDateData()
+{
+    const auto properties = GetProperties().As<DateChallengeProperties>();
+    const DateTime now = GetAppTime().CurrentDateTime();
+    const ChallengeWindow window = properties->WindowInWeekOf(now);
+    _eventStartDate = window.activation.Date();
+    if (window.IsOpenFromMidnight(now))
+    {
+        Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
+        SetNewEndTime(window.end);
+    }
+    else
+    {
+        _endOfEventTime = DateTime();
+        OnOutsideWindow();
+    }
+    _activationTime = window.activation;
+    _minimumStartHours = window.minimumStartHours;
+    _dateDataUpdated = true;
+    UpdateEventData();
+}
+
+void WeeklySaleController::UpdateEventData()
+{
+    if (!IsEventPeriodActive())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
+        DisableButtonsOnScreen();
+        DevelopmentReset();
+        CloseAllPanels(false);
+        return;
+    }
+    if (IsVisible())
+    {
+        Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
+        return;
+    }
+    if (GetDataManager()->GetIsCompleted())
+        return DisableButtonsOnScreen();
+    LoadSaleData();
+    if (GetDataManager()->GetFirstTimeShowing())
+        DisableButtonsOnScreen();
+    else
+        EnableButtonsOnScreen(false);
+}
+
+void WeeklySaleController::OnShowButtonClick()
+{
+    if (IsEventPeriodActive())
+        return ShowMainPanel();
+    DisableButtonsOnScreen();
+    DevelopmentReset();
+}
+
+Ref<IPopup> WeeklySaleController::PopupPanel() const
+{
+    return GetActivatorPanel();
+}
+
+Ref<IPopup> WeeklySaleController::HandlePopupToShow()
+{
+    Debug::Log("will now ask " + GetChallengeName() + " for popup");
+    if (!CanActivatorBeShown())
+        return nullptr;
+    Debug::Log("will now show activator of " + GetChallengeName());
+    return PopupPanel();
+}
+
+bool WeeklySaleController::CanActivatorBeShown() const
+{
+    return _firstLevelIndex < DataManager::Get()->GlobalLevelIndex() && BaseChallengeController::CanActivatorBeShown();
+}
+
+void WeeklySaleController::CountLevelsFromNow()
+{
+    _firstLevelIndex = DataManager::Get()->GlobalLevelIndex();
+}
+
+void WeeklySaleController::OnFocusChanged(bool hasFocus)
+{
+    const DateTime now = GetAppTime().CurrentDateTime();
+    if (_lastOnAppFocus.AddSeconds(SecondsBetweenFocusUpdates) >= now)
+    {
+        _lastOnAppFocus = now;
+        Debug::Log("on app focus for " + GetChallengeName() + " was too frequent");
+        return;
+    }
+    if (hasFocus && Initialised())
+    {
+        _lastOnAppFocus = now;
+        UpdateDateData();
+    }
+}
+
+}

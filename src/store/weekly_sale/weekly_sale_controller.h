@@ -1,0 +1,59 @@
+#pragma once
+
+#include "challenges/core/base_challenge_controller.h"
+
+namespace Tumbletile
+{
+
+class WeeklySaleProperties;
+
+/// What the puzzle sale, the pick-one sale and the endless sale share: a window in each week, a popup that waits for a
+/// won level, a button that resets the sale once its time is up, and focus changes taken at most once in five seconds.
+class WeeklySaleController : public BaseChallengeController
+{
+public:
+    static constexpr double SecondsBetweenFocusUpdates = 5;
+
+    /// The framework's, then the level from which a won level counts, then the start-up may go on.
+    void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
+                    Ref<ButtonScreenManager> resultsButtonScreenManager) override;
+
+    /// The stand-in record while remote configuration turns every sale on.
+    Ref<BaseChallengeProperties> GetProperties() const override;
+
+    void OnShowButtonClick() override;
+    Ref<IPopup> HandlePopupToShow() override;
+
+    /// A focus change, gained or lost, that comes within five seconds of the last one is ignored, and moves that
+    /// mark on. A gain after that works out the window again.
+    void OnFocusChanged(bool hasFocus);
+
+protected:
+    using BaseChallengeController::BaseChallengeController;
+
+    /// The settings as configured, whatever the remote switch says.
+    Ref<WeeklySaleProperties> GetSaleProperties() const;
+
+    /// Works out this week's window, then the state of the sale.
+    void UpdateDateData() final;
+    /// When now lies outside the window, which counts from the midnight of its first day.
+    virtual void OnOutsideWindow() {}
+    /// Refreshes what the sale shows from its record, unless its time is up or it is on the screen. Its buttons
+    /// show once the player has joined, until the sale is completed.
+    void UpdateEventData();
+    virtual void LoadSaleData() {}
+
+    /// The popup that the queue shows: the activator, unless a sale opens its main panel at once.
+    virtual Ref<IPopup> PopupPanel() const;
+    /// A level must be won after start-up or a reset before the popup shows.
+    bool CanActivatorBeShown() const override;
+    void CountLevelsFromNow();
+
+    void OnFocusGained() override { OnFocusChanged(true); }
+
+private:
+    int _firstLevelIndex = 0;
+    DateTime _lastOnAppFocus;
+};
+
+}

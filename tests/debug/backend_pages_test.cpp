@@ -1,0 +1,117 @@
+#include "analytics/api/analytics.h"
+#include "analytics/skarvet/skarvet_collector.h"
+#include "app_core/backend/remote_config.h"
+#include "debug/pages/backend_debug_pages.h"
+#include "debug/pages/module_report.h"
+#include "device/journal.h"
+#include "engine/input/clipboard.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "support/game_test.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class BackendPagesTest : public GameTest
+{
+protected:
+    void LaunchOnTestDevice(const std::string& settings = "")
+    {
+        DataFolder::Write("device.json", R"({"test_device": true)" + settings + "}");
+        LaunchGame();
+        Tap("AcceptTerms");
+        RunUntil([] { return ModuleReport::GetMainLibStatusColor() == Color::Green(); });
+    }
+
+    /// Scrolls the button whose caption is the text into view, and taps it.
+    void ScrollAndTap(const std::string& caption)
+    {
+        for (const auto& list : World::FindAll<Ui::ScrollView>())
+        {
+            for (const auto& button : list->Owner()->GetAllInChildren<Ui::Button>())
+            {
+                const auto label = button->Owner()->GetInChildren<Ui::Label>();
+                if (list->Vertical() && label && label->Text() == caption)
+                    list->CenterOn(button->Transform());
+            }
+        }
+        RunSeconds(0.5);
+        Tap(caption);
+    }
+
+    void OpenPage(const std::string& title)
+    {
+        PressKey(Key::D);
+        Tap("DebugTabs");
+        Tap(title);
+    }
+};
+
+TEST_F(BackendPagesTest, TheAnalyticsServicesPageShowsItsStateAndOnlyTheEndsOfItsKeys)
+{
+    SkarvetCollector collector;
+    LaunchOnTestDevice(Format(R"(, "skarvet_api_key": "{0}", "skarvet_hmac_key": "{1}", "skarvet_endpoint": "{2}")",
+                              SkarvetCollector::ApiKey, SkarvetCollector::HmacKey, collector.Url()));
+    Play(1);
+    OpenPage("Skarvet");
+    Until("General");
+    Until("Production");
+    Until("Events tracker for this session");
+    Until(std::string(32, '*') + "e1f0");
+    Until(std::string(32, '*') + "4c5d");
+    EXPECT_FALSE(Shows(std::string(SkarvetCollector::ApiKey)));
+    EXPECT_FALSE(Shows("Skarvet is not initialized"));
+}
+
+TEST_F(BackendPagesTest, WithoutKeysTheAnalyticsServicesPageSaysItIsOff)
+{
+    LaunchOnTestDevice();
+    OpenPage("Skarvet");
+    Until("Skarvet is not initialized");
+    Until("Staging Keys");
+    EXPECT_FALSE(Shows("Events tracker for this session"));
+}
+
+TEST_F(BackendPagesTest, TheAnalyticsPageSendsTheCommonEvents)
+{
+    LaunchOnTestDevice();
+    OpenPage("Analytics");
+    Until("Providers");
+    const auto before = Device::Journal::Read("analytics").size();
+    Tap("Test Common Events");
+    RunSeconds(2);
+    EXPECT_GT(Device::Journal::Read("analytics").size(), before + 400);
+}
+
+TEST_F(BackendPagesTest, TheRemoteConfigPageListsEveryKeyFoldedAndCopiesItsValue)
+{
+    DataFolder::Write("remote_config.json", R"({"SkarvetData": "{\"IsProd\": false}"})");
+    LaunchOnTestDevice();
+    RunUntil([] { return RemoteConfig::Instance().Status() == RemoteConfigStatus::Fetched; });
+    OpenPage("Remote Config");
+    Until("Values");
+    EXPECT_TRUE(RemoteConfigDebugPage::ConfigInfo().starts_with("LastFetchStatus: Success\nFetchTime: 3/4/2026"));
+    EXPECT_TRUE(RemoteConfigDebugPage::ConfigSettings().ends_with("MinFetchInterval: 0ms (0:00:00)"));
+    EXPECT_FALSE(Shows("Copy"));
+    ScrollAndTap("SkarvetData");
+    ScrollAndTap("Copy");
+    EXPECT_EQ(Clipboard::Text(), "{\n  \"IsProd\": false\n}");
+}
+
+TEST_F(BackendPagesTest, TruncatingSwitchesValidationOn)
+{
+    LaunchOnTestDevice();
+    OpenPage("Firebase Analytics");
+    Tap("Truncate data");
+    Until("Truncating requires validation to be on.");
+    Tap("Truncate data");
+    Gone("Truncating requires validation to be on.");
+}
+
+}
+}

@@ -1,0 +1,132 @@
+#include "../scenes/home_test.h"
+
+#include "engine/ui/button.h"
+#include "events/fortune_wheel/fortune_wheel.h"
+#include "events/fortune_wheel/fortune_wheel_controller.h"
+#include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
+#include "events/fortune_wheel/fortune_wheel_view_main.h"
+#include "metagame/config/game_configuration.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+BaseReward Coins(int amount)
+{
+    return BaseReward::Counted("coins", amount);
+}
+
+TEST(FortuneWheelRules, ASlotPaysItsIncreasedRewardsInTurnAndThenKeepsTheLast)
+{
+    const FortuneWheelSlotReward slot = {.baseReward = Coins(10), .increasedRewards = {Coins(20), Coins(30)}};
+    for (const auto& [times, amount] : std::vector<std::pair<int, int>>{{0, 10}, {1, 20}, {2, 30}, {3, 30}, {9, 30}})
+        EXPECT_EQ(slot.RewardAfter(times).First().rewardAmount, amount) << times;
+}
+
+TEST(FortuneWheelRules, AWheelHasExactlyOneChest)
+{
+    FortuneWheelConfiguration configuration = {.forWheelSlots = {{}, {}}};
+    EXPECT_THROW(configuration.GetChestIndex(), Exception);
+    configuration.forWheelSlots[1].isChestReward = true;
+    EXPECT_EQ(configuration.GetChestIndex(), 1);
+    configuration.forWheelSlots[0].isChestReward = true;
+    EXPECT_THROW(configuration.OnValidate(), Exception);
+}
+
+class FortuneWheelTest : public HomeTest
+{
+protected:
+    static FortuneWheelController& Wheel() { return *FortuneWheelController::Get(); }
+    static FortuneWheel& Generator() { return Wheel().MainPanel().Generator(); }
+    static FortuneWheelProperties& Settings()
+    {
+        return *GameConfiguration::Get().fortuneWheelProperties.As<FortuneWheelProperties>();
+    }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+
+    static void SetWeights(int spin, const std::vector<int>& weights)
+    {
+        auto& slots = Settings().configuration.forWheelSlots;
+        for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        {
+            if (slot < weights.size())
+                slots[slot].Spins[spin] = weights[slot];
+            else
+                slots[slot].Spins.erase(spin);
+        }
+    }
+};
+
+TEST_F(FortuneWheelTest, DrawsByTheSpinsWeightsAndAfterTheChestByTheReplacementOnes)
+{
+    LaunchAtHome(40);
+    const int chest = Settings().GetChestIndex();
+    Generator().SetCurrentSpin(0, false);
+    SetWeights(0, {0, 0});
+    EXPECT_EQ(Generator().GetNextIndexReward(), 0);
+
+    std::vector<int> onlyChest(chest + 1, 0);
+    onlyChest[chest] = 5;
+    SetWeights(0, onlyChest);
+    EXPECT_EQ(Generator().GetNextIndexReward(), chest);
+    ASSERT_TRUE(Generator().UseVipOrChestGrantedProbability());
+    for (auto& slot : Settings().configuration.forWheelSlots)
+        slot.vipOrChestGrantedProbability.slotProbability = 0;
+    Settings().configuration.forWheelSlots[2].vipOrChestGrantedProbability.slotProbability = 1;
+    EXPECT_EQ(Generator().GetNextIndexReward(), 2);
+}
+
+TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)
+{
+    EarlierLaunch([&] { LaunchAtHome(40); });
+    EarlierLaunch(
+        [&] {
+            LaunchGame();
+            GoHome();
+            Prefs::SetInt("coins-before-spin", Coins());
+            Tap("FortuneWheelButton");
+            Tap("SpinButton");
+            RunSeconds(3);
+            Prefs::SetString("spin-record", Prefs::GetString(FortuneWheelDataManager::KEY_FOR_SAVE));
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    EXPECT_EQ(Prefs::GetString(FortuneWheelDataManager::KEY_FOR_SAVE), Prefs::GetString("spin-record"));
+    int counted = 0;
+    for (int slot = 0; slot <= static_cast<int>(Settings().slotRewards.size()); ++slot)
+        counted += Wheel().Record().NoOfTimesRewardCollected(slot);
+    EXPECT_EQ(counted, 1);
+    EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
+}
+
+TEST_F(FortuneWheelTest, ASpinThatEndsEarlyGivesBackTheCloseButtonAndTheDailyReset)
+{
+    LaunchAtHome(40);
+    Tap("FortuneWheelButton");
+    Tap("SpinButton");
+    RunSeconds(2);
+    ASSERT_TRUE(Generator().IsSpinning());
+    // A paid spin holds back the daily reset until it has ended.
+    Wheel().MainPanel().SetWaitForUpdates(true);
+    Wheel().GetMainPanel()->Owner()->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(Generator().IsSpinning());
+
+    Wheel().GetMainPanel()->Owner()->SetActive(true);
+    EXPECT_TRUE(Wheel().MainPanel().WaitForUpdates().IsDone());
+    Skip(24 * 3600);
+    Wheel().OnDayChanged(DateTime());
+    RunFrames(3);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
+}
+
+}
+
+}

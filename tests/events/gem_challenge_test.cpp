@@ -1,0 +1,148 @@
+#include "../scenes/home_test.h"
+
+#include "events/gem_challenge/gem_challenge_controller.h"
+#include "events/gem_challenge/gem_challenge_data_manager.h"
+#include "events/gem_challenge/gem_challenge_properties.h"
+#include "events/gem_challenge/gem_challenge_reward_manager.h"
+#include "metagame/collectables/collectable_gameplay_data.h"
+#include "metagame/config/game_configuration.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+ChestReward Weighted(const char* item, int amount, int weight)
+{
+    ChestReward reward;
+    reward.rewardContents = {{{item, false}, amount}};
+    reward.weight = weight;
+    return reward;
+}
+
+TEST(GemChestDraw, TakesOneOfEachListByWeightAndLeavesOutNone)
+{
+    EXPECT_FALSE(GemChallengeRewardManager::GetRewardFromList({}));
+    EXPECT_FALSE(GemChallengeRewardManager::GetRewardFromList({Weighted("coins", 5, 0)}));
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        const auto third = GemChallengeRewardManager::GetRewardFromList(
+            {Weighted("coins", 1, 0), Weighted("coins", 2, 0), Weighted("coins", 3, 5)});
+        ASSERT_TRUE(third);
+        EXPECT_EQ(third->First().rewardAmount, 3);
+    }
+
+    const GemChest chest = {
+        .requiredGems = 3, .coins = {Weighted("coins", 20, 1)}, .powerUps = {Weighted("none", 0, 1)}, .boosters = {}};
+    const RewardList drawn = GemChallengeRewardManager::DrawChest(chest);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].First().itemIdToReward.itemId, "coins");
+}
+
+class GemChallengeTest : public HomeTest
+{
+protected:
+    static GemChallengeController& Gems() { return *GemChallengeController::Get(); }
+    static GemChallengeDataManager& Record() { return Gems().Record(); }
+    static GemChallengeProperties& Settings()
+    {
+        return *GameConfiguration::Get().gemProperties.As<GemChallengeProperties>();
+    }
+    static int Bronze() { return Settings().bronzeChest.requiredGems; }
+    static int Silver() { return Settings().silverChest.requiredGems; }
+    static int Gold() { return Settings().goldChest.requiredGems; }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+
+    /// The home screen shows the activator, which joins the week, and closes it.
+    void JoinAtHome() { LaunchAtHome(40); }
+};
+
+TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
+{
+    JoinAtHome();
+    ASSERT_TRUE(Gems().IsActive());
+    Gems().CollectGems(Bronze() + 2, true);
+    EXPECT_EQ(Gems().TokensHeld(), Bronze());
+    EXPECT_TRUE(Gems().ShouldShowForGift());
+
+    const int coins = Coins();
+    Tap("GemButton");
+    Until("ChestScene");
+    EXPECT_TRUE(Record().GetBronzeClaimed());
+    EXPECT_GT(Coins(), coins);
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+    EXPECT_EQ(Gems().GetFillAmount(), 0);
+
+    // With bronze and silver claimed, nothing past the gold chest is dropped.
+    Record().SetSilverClaimed(true);
+    Gems().CollectGems(Silver() + Gold() + 7, true);
+    EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
+}
+
+TEST_F(GemChallengeTest, AGoldChestCutShortByAKillHasPaidAndEndedTheWeek)
+{
+    EarlierLaunch([&] {
+        JoinAtHome();
+        Record().SetBronzeClaimed(true);
+        Record().SetSilverClaimed(true);
+        Gems().CollectGems(Bronze() + Silver() + Gold(), true);
+    });
+    EarlierLaunch(
+        [&] {
+            LaunchGame();
+            GoHome();
+            Prefs::SetInt("coins-before-gold", Coins());
+            Tap("GemButton");
+            Until("ChestScene");
+            // The goods and the end of the week are stored before the chest opens.
+            Prefs::SetInt("coins-after-gold", Coins());
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    EXPECT_GT(Prefs::GetInt("coins-after-gold"), Prefs::GetInt("coins-before-gold"));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-after-gold"));
+    EXPECT_TRUE(Record().GetGoldClaimed());
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetIsExpired());
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+}
+
+TEST_F(GemChallengeTest, TheFirstLevelsOfTheWeekGetTwoGemsUnlessTheTableNeverGivesThatMany)
+{
+    JoinAtHome();
+    ASSERT_GE(Record().GetLevelToKeepForcingMinimumTokens(), Hub().GlobalLevelIndex());
+    AmountProbability& table = Settings().gemsAmountProbability;
+    table.probabilities = {{.amount = 0, .chance = 1}, {.amount = 5, .chance = 0}};
+    ASSERT_EQ(Gems().GetCollectablesGameplayData().size(), 1u);
+    EXPECT_EQ(Gems().GetCollectablesGameplayData()[0].AmountToInstantiate, 2);
+
+    table.probabilities = {{.amount = 0, .chance = 1}, {.amount = 1, .chance = 0}};
+    EXPECT_EQ(Gems().GetCollectablesGameplayData()[0].AmountToInstantiate, 1);
+
+    Record().SetLevelToKeepForcingMinimumTokens(Hub().GlobalLevelIndex() - 1);
+    EXPECT_EQ(Gems().GetCollectablesGameplayData()[0].AmountToInstantiate, 0);
+}
+
+TEST_F(GemChallengeTest, AWeekThatEndsBeforeTheGoldChestIsReportedAndStartsAnew)
+{
+    EarlierLaunch([&] {
+        JoinAtHome();
+        Gems().CollectGems(3, true);
+        Prefs::SetString("first-week-end", ToText(Record().GetEventEndTime()));
+    });
+    StayAway(TimeSpan::FromDays(8));
+    LaunchGame();
+    GoHome();
+    // The new week's activator has shown, and the home screen has closed it.
+    EXPECT_GT(Record().GetEventEndTime(), std::stoll(Prefs::GetString("first-week-end")));
+    EXPECT_EQ(Record().GetTokensHeld(), 0);
+    EXPECT_FALSE(Record().GetBronzeClaimed());
+}
+
+}
+
+}

@@ -1,0 +1,110 @@
+#include "engine/ui/button.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/pick_one_sale/pick_one_sale_controller.h"
+#include "store/store_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int Level = 40;
+
+class PickOneSaleTest : public StoreTest
+{
+protected:
+    /// The player has joined this week's sale.
+    void LaunchWithSale()
+    {
+        OpenData();
+        Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+        LaunchWithMarket(Level);
+        SetAmount("coins", 0);
+    }
+
+    /// Until the offers have faded in.
+    void OpenSale()
+    {
+        Tap("PickOneSaleButton");
+        RunSeconds(1);
+    }
+
+    static PickOneDataManager& Record() { return *PickOneDataManager::Get(); }
+
+    static void Click(const std::string& name)
+    {
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() == name)
+                button->OnClick.Invoke();
+        }
+    }
+};
+
+TEST_F(PickOneSaleTest, ItsPopupWaitsForAWonLevelAndOpensTheOffersThemselves)
+{
+    LaunchWithMarket(Level);
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
+    EXPECT_FALSE(PickOneSaleController::Get()->HandlePopupToShow());
+
+    PlayUntil([&] { return Shows("PickOneOffer1"); }, "the sale");
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+    Tap("Close");
+    GoHome();
+    Until("PickOneSaleButton");
+    EXPECT_FALSE(PickOneSaleController::Get()->HandlePopupToShow());
+}
+
+TEST_F(PickOneSaleTest, OneOfferEndsTheWeeksSaleAndTapsMeanwhileBuyNothingElse)
+{
+    LaunchWithSale();
+    OpenSale();
+    // While the first waits for the market and the sheet, the others are refused.
+    Click("PickOneOffer2");
+    Click("PickOneOffer1");
+    Click("PickOneBuyAll");
+    Tap("SheetBuy");
+    Gone("PickOneSalePanel");
+    RunSeconds(3);
+
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(Market().Purchases().size(), 1u);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
+    Click("PickOneOffer1");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("SheetBuy"));
+}
+
+TEST_F(PickOneSaleTest, AFailedPurchaseLeavesTheOffersOnSale)
+{
+    LaunchWithSale();
+    OpenSale();
+    Tap("PickOneOffer1");
+    Tap("SheetCancel");
+    Tap("PurchaseOk");
+    Gone("PurchaseFailed");
+    Tap("PickOneOffer3");
+    Tap("SheetBuy");
+    Gone("PickOneSalePanel");
+    EXPECT_EQ(Coins(), 4000);
+    EXPECT_TRUE(Record().GetIsCompleted());
+}
+
+TEST_F(PickOneSaleTest, TheRecordIsClearedOnceTheWeeksWindowHasPassed)
+{
+    EarlierLaunch([&] {
+        LaunchWithSale();
+        Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "IsCompleted": true})");
+    });
+    StayAway(TimeSpan::FromDays(4));
+    LaunchAtHome(Level);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
+}
+
+}
+
+}

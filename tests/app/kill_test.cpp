@@ -196,7 +196,7 @@ TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
     const std::vector<std::string> saves = KeptSaves([&] {
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
-        Prefs::SetInt(UserData::Data::GameDataCacheKey, 30);
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
         LaunchGame();
         Tap("AcceptTerms");
         KeepSaves();

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
 {
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     // Closing the invitation joins as well.
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Tournament().Record().GetTournamentBots().size(), 49u);
@@ -77,7 +77,7 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
 
 TEST_F(TournamentTest, TheStandingsMoveAsTheBotsPlayAndTheClockGoesOn)
 {
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     Play(1);
     GoHome();
     ASSERT_GT(Score(), 0);
@@ -102,7 +102,7 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     EarlierLaunch([&] {
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
-        Prefs::SetInt(UserData::Data::GameDataCacheKey, 30);
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
         LaunchGame();
         UntilResults();
         Tap("Close");
@@ -124,7 +124,7 @@ TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSec
 {
     OpenData();
     Prefs::SetInt("tournament_nickname_shown", 1);
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     Tournament().CollectStars(2);
     SetOnline(false);
     Tournament().GetMainPanel()->OnShow({});
@@ -147,7 +147,7 @@ TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSec
 
 TEST_F(TournamentTest, ANicknameIsTakenAsTypedAndShownLiterally)
 {
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     Tournament().CollectStars(1);
     OpenLeaderboard();
     Until("NicknameConfirm");
@@ -182,7 +182,7 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
 {
     OpenData();
     Prefs::SetInt("tournament_nickname_shown", 1);
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     Tournament().CollectStars(1);
     Skip(30 * 3600);
     RunSeconds(3);
@@ -208,7 +208,7 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
     OpenData();
     Prefs::SetString(TournamentDataManager::SAVE_KEY, R"({"EventEndTime":"soon","TournamentBots":7})");
     const LogRecorder log;
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     EXPECT_EQ(log.Count("TOURNAMENT_SAVE_KEY is damaged"), 1);
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Score(), 0);
@@ -217,7 +217,7 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
 TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {
     SetDevice("test_device", "true");
-    LaunchAtHome(30);
+    LaunchAtHome(26);
     Tap("Tournament");
     Tap("GetABall");
     EXPECT_EQ(Score(), 1);

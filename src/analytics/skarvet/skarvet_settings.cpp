@@ -1,5 +1,6 @@
 #include "analytics/skarvet/skarvet_settings.h"
 
+#include "analytics/skarvet/skarvet_mainlib_initializer.h"
 #include "device/settings.h"
 #include "runtime/log.h"
 
@@ -90,6 +91,21 @@ std::string MaskedKey(std::string_view key)
     if (key.size() <= 4)
         return std::string(key.size(), '*');
     return std::string(key.size() - 4, '*') + std::string(key.substr(key.size() - 4));
+}
+
+}
+
+namespace Tumbletile::EnvironmentsDefinition
+{
+
+std::optional<Skarvet::EnvironmentProperties> GetEnvironmentProperties(std::string_view environment)
+{
+    if (environment == "production")
+        return Skarvet::EnvironmentProperties{SkarvetSettings::ApiKey(), SkarvetSettings::HmacKey()};
+    if (environment == "staging")
+        return Skarvet::EnvironmentProperties{SkarvetMainlibInitializer::StagingApiKey(),
+                                              SkarvetMainlibInitializer::StagingHmacKey()};
+    return std::nullopt;
 }
 
 }

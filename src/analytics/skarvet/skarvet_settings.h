@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analytics/skarvet/skarvet.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,16 @@ std::string MaskedUrl(std::string_view url, std::string_view apiKey);
 
 /// Only the last four characters readable; a key of four or fewer is all asterisks.
 std::string MaskedKey(std::string_view key);
+
+}
+
+/// The keys of the service's two environments by name, "production" and "staging"; nothing for any other name.
+/// Production's are the device's settings, staging's the per-app configuration's. The game itself takes its keys
+/// from the start-up, which looks at both.
+namespace EnvironmentsDefinition
+{
+
+std::optional<Skarvet::EnvironmentProperties> GetEnvironmentProperties(std::string_view environment);
 
 }
 

@@ -146,6 +146,13 @@ TEST(SkarvetSettings, TheKeyNeverStandsInALoggedAddressAndShowsOnlyItsEnd)
     EXPECT_EQ(SkarvetSettings::MaskedKey("abcd"), "****");
     EXPECT_EQ(SkarvetSettings::MaskedKey(""), "");
 
+    Device::Settings::Set("skarvet_api_key", key);
+    Device::Settings::Set("skarvet_hmac_key", "h");
+    const auto production = EnvironmentsDefinition::GetEnvironmentProperties("production");
+    ASSERT_TRUE(production);
+    EXPECT_EQ(production->ApiKey + production->HmacKey, key + "h");
+    EXPECT_FALSE(EnvironmentsDefinition::GetEnvironmentProperties("qa"));
+
     Device::Settings::Set("skarvet_domain", "collect.example");
     EXPECT_EQ(SkarvetSettings::CollectionUrl("k"), "https://k.collect.example");
     EXPECT_EQ(SkarvetSettings::MetricsUrl(), "https://collect.example/client_metrics");

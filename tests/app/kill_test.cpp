@@ -1,5 +1,7 @@
 #include "../challenges/tournament_test.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_data_manager.h"
+#include "challenges/daily/multiple_daily_rewards.h"
 #include "engine/storage/data_folder.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
@@ -32,6 +34,7 @@ std::string Possessions()
     {
         if (key.ends_with("_InventoryItem") || key == UserData::Data::GameDataCacheKey ||
             key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY ||
+            key == DailyRewardDataManager::KEY_FOR_SAVE || key == MultipleDailyRewards::MultipleDailyRewardsSaveKey ||
             key == TournamentDataManager::SAVE_KEY)
             text += *Prefs::Describe(key);
     }
@@ -188,6 +191,32 @@ TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
     KillThroughout(journey, [] {
         EXPECT_EQ(Hub().LivesCount() + LivesBankController::Get()->HeldCount(), 2 + 3);
         return Hub().LivesCount() == 3;
+    });
+}
+
+TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
+{
+    const auto rowsClaimed = [] { return Prefs::GetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey); };
+    const auto journey = [&] {
+        OpenData();
+        // Today's popup has been seen, so nothing claims the gift on the way home.
+        Prefs::SetString(
+            DailyRewardDataManager::KEY_FOR_SAVE,
+            Format(R"({{"LastTimeShown": {0}, "FirstTimeShowing": false}})", Options().now.Date().Ticks()));
+        LaunchAtHome(Level);
+        KeepSaves();
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1);
+        GoHome();
+    };
+    KillThroughout(journey, [&] {
+        const int rows = rowsClaimed();
+        EXPECT_EQ(Coins(), StartingCoins + (rows >= 1 ? 20 : 0) + (rows >= 2 ? 30 : 0));
+        return rows == 2;
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "challenges/tournament/tournament_properties.h"
 #include "challenges/tournament/tournament_templates.h"
+#include "challenges/daily/daily_reward_properties.h"
+#include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
@@ -25,6 +27,7 @@ void DeclareChallengeProperties()
     const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
     game.tournamentProperties.ReadAs<TournamentProperties>();
+    game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
@@ -39,6 +42,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildTournament(canvas, home),
+        BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildNoAdsOffer(canvas),

@@ -68,6 +68,9 @@ public:
     LayerDataList GetAvailableLayers() const override;
     Task<> UpdateTileViewsSpriteState(bool checkForCollectables);
     void CreateBlockingTilesMap(const Level& level);
+    /// Builds every layer of a layered level with the kinds of `deal`, by unique tile id, and brings them in.
+    Task<> DealLayeredLevel(const Level& level, const std::vector<int>& deal);
+
     void CheckBlockingTilesOnTileSelected(int tileUniqueId);
     void CheckBlockingTilesOnUndo(int tileUniqueId, int layerId);
     std::vector<Ref<MahjongCommon::TileView>> GetAllRemainingTilesView(bool includeTopLayer) const;

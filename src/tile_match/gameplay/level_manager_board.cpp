@@ -257,4 +257,30 @@ void LevelManager::DebugEnableOffsetsToLayers() const
         layer->Owner()->SetPosition(level->layers.at(id).position);
 }
 
+Task<> LevelManager::DealLayeredLevel(const Level& level, const std::vector<int>& deal)
+{
+    TileKinds kinds;
+    for (const int kind : deal)
+    {
+        if (std::ranges::none_of(kinds, [&](const auto& known) { return known->id == kind; }))
+            kinds.push_back(GetScriptableTileFromId(kind));
+    }
+    int uniqueTileId = 0;
+    for (int layerId = 0; layerId < std::ssize(level.layers); ++layerId)
+    {
+        const Layer& layer = level.layers[static_cast<std::size_t>(layerId)];
+        BoardState().layerData.Add(layerId, CreateLayer(_board, layer, layerId, uniqueTileId, kinds, deal,
+                                                        level.boundaries, level.tileSettings.targetTiles));
+        uniqueTileId += layer.TotalTilesInLayer();
+    }
+    _remainingTargetTilesWithAmount = _targetTilesWithAmount;
+    CreateBlockingTilesMap(level);
+
+    std::vector<Task<>> arrivals;
+    for (const auto& [id, layer] : _layerViewsInLevel)
+        arrivals.push_back(layer->AnimateInGameScreen(false).Play().AsTask());
+    for (auto& arrival : arrivals)
+        co_await std::move(arrival);
+}
+
 }

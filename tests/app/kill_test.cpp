@@ -226,6 +226,7 @@ TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
         Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
+        SetDailyGiftSeen(Options().now);
         LaunchGame();
         Tap("AcceptTerms");
         KeepSaves();

@@ -6,6 +6,7 @@
 #include "challenges/tournament/tournament_leaderboard_entry.h"
 #include "challenges/tournament/tournament_machine.h"
 #include "challenges/tournament/tournament_web_view.h"
+#include "drive/way_through.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "metagame/clock/app_time.h"
@@ -28,12 +29,10 @@ protected:
     /// From the terms, past the other popups, to the results of a finished tournament.
     void UntilResults()
     {
-        Tap("AcceptTerms");
-        for (int step = 0; step < 10 && !Shows("ClaimTournament"); ++step)
+        for (int step = 0; step < 40 && !Shows("ClaimTournament"); ++step)
         {
-            if (Shows("WeeklyContinue"))
-                Tap("WeeklyContinue");
-            RunSeconds(1);
+            if (!WayThrough::TapFirstOf(*this, WayThrough::ToHome()))
+                RunSeconds(0.5);
         }
         Until("ClaimTournament");
     }
@@ -86,7 +85,9 @@ TEST_F(TournamentTest, TheStandingsMoveAsTheBotsPlayAndTheClockGoesOn)
     const auto player = [](const std::vector<Bot>& rows) { return std::ranges::find_if(rows, &Bot::isPlayer)->rank; };
 
     Skip(20 * 3600);
-    RunSeconds(1);
+    // The new day's popups come and go.
+    RunSeconds(2);
+    GoHome();
     Machine().UpdateSavedEntries();
     const auto later = Machine().SortedEntries();
     EXPECT_GT(player(later), player(before));
@@ -103,6 +104,7 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
         Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
+        SetDailyGiftSeen(Options().now);
         LaunchGame();
         UntilResults();
         Tap("Close");
@@ -111,7 +113,8 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     });
 
     LaunchGame();
-    Until("You reached rank 1. Congratulations!");
+    UntilResults();
+    EXPECT_TRUE(Shows("You reached rank 1. Congratulations!"));
     Tap("ClaimTournament");
     GoHome();
     EXPECT_EQ(Coins(), 500 + 300);
@@ -185,7 +188,8 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
     LaunchAtHome(26);
     Tournament().CollectStars(1);
     Skip(30 * 3600);
-    RunSeconds(3);
+    RunSeconds(2);
+    GoHome();
     OpenLeaderboard();
     const auto& row = Machine().SelectedEntry();
     ASSERT_TRUE(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
@@ -15,6 +16,13 @@ inline std::string PendingTournamentResults(int tokens = 5)
                   R"("TokensAreOn":true,"LeaderboardStartTime":{2},"EventStartDate":{3},"TournamentBots":[]}})",
                   DateTime(2026, 3, 3).Ticks(), tokens, DateTime(2026, 2, 27, 10).Ticks(),
                   DateTime(2026, 2, 27).Ticks());
+}
+
+/// Today's daily gift has been offered already, so that nothing else pays on the way home.
+inline void SetDailyGiftSeen(DateTime now)
+{
+    Prefs::SetString(DailyRewardDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"LastTimeShown": {0}, "FirstTimeShowing": false}})", now.Date().Ticks()));
 }
 
 inline bool TournamentResultsPending()

@@ -22,8 +22,8 @@ std::shared_ptr<const SolverBoard::Blueprint> LargestLevel()
     static const auto board = [] {
         DataAssets::Progression progression;
         Assets::LoadInto("levels/tested_progression.json", progression);
-        const auto largest = std::ranges::max_element(
-            progression.levels, std::less(), [](const auto& level) { return level->TotalSelectedTiles(); });
+        const auto largest = std::ranges::max_element(progression.levels, std::less(),
+                                                      [](const auto& level) { return level->TotalSelectedTiles(); });
         return SolverBoard::Blueprint::From(LevelBlueprint(**largest, (*largest)->globalLevelIndex));
     }();
     return board;

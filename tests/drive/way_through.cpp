@@ -51,6 +51,8 @@ constexpr std::string_view NextLevelButtons[] = {
     "WeeklyContinue",
     "ClaimTournament",
     "TournamentContinue",
+    "SaleContinue",
+    "PuzzleSalePrizeCollect",
     // Onwards.
     "Resume",
     "Claim",

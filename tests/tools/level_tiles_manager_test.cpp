@@ -40,7 +40,8 @@ TEST_F(LevelTilesManagerTest, ALevelWithoutKindsGetsAFewDistinctOnesAtRandom)
             const TileSettings settings = LevelTilesManager::CreateTileSettings(WithCells(cells));
             EXPECT_GE(settings.uniqueTilesCount, 2);
             EXPECT_LE(settings.uniqueTilesCount, most);
-            const std::set<int> distinct(settings.selectedTileScriptables.begin(), settings.selectedTileScriptables.end());
+            const std::set<int> distinct(settings.selectedTileScriptables.begin(),
+                                         settings.selectedTileScriptables.end());
             EXPECT_EQ(std::ssize(distinct), settings.uniqueTilesCount);
             EXPECT_TRUE(settings.targetTiles.empty());
         }

@@ -37,6 +37,7 @@ void TesterController::OnCreate()
     ShowSummary();
     _wiring.runButton->OnClick.Add(this, [this] { Run(true); });
     _wiring.reportButton->OnClick.Add(this, [this] { Run(false); });
+    _wiring.migrateButton->OnClick.Add(this, [this] { StartRoutine(MigrateTestedLevels()); });
     _wiring.replayButton->OnClick.Add(this, [this] {
         if (const auto file = LatestReplay())
             StartRoutine(Replay(*file));

@@ -43,6 +43,8 @@ public:
         Ref<Ui::Label> replayText;
         /// Hidden while a replay plays on the game's board.
         Ref<SceneObject> screen;
+        Ref<Ui::Button> migrateButton;
+        Ref<Ui::Label> databaseText;
     };
 
     explicit TesterController(Wiring wiring);
@@ -68,6 +70,9 @@ public:
     /// Plays a replay file on the game's board: the gameplay scene is loaded beside the tester, the replay's level is
     /// dealt there as the solver dealt it, and a validator taps its tiles.
     Task<> Replay(std::string file);
+    /// Writes the tested levels, the tile themes and the tile kinds into the level database of the data folder's
+    /// settings, and shows how that went.
+    Task<> MigrateTestedLevels();
     /// The newest replay file, if any.
     std::optional<std::string> LatestReplay() const;
     /// Whether the last replay won its level; none before it ends.

@@ -1,6 +1,6 @@
 #include "tools/tester/tester_template.h"
 
-#include "engine/scene/world.h"
+#include "engine/host/quit_signals.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -72,7 +72,7 @@ Ref<TesterController> BuildTesterScreen()
     namespace Plain = Kit::Plain;
     const auto canvas = Kit::Canvas("TesterCanvas", Kit::Layer::Pages);
     const auto page = Plain::Page(canvas, "Tester", "Level tester");
-    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { World::Quit(); });
+    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { QuitSignals::Request(); });
 
     const Ui::Node about = Plain::Section(page.body, "Pass");
     const Ui::Node summary = Plain::Label(about, "");
@@ -86,6 +86,12 @@ Ref<TesterController> BuildTesterScreen()
     const Ui::Node replayName = Plain::Label(replayRow, "").Grow();
     const auto replayButton = Plain::Button(replayRow, "Replay", "Replay");
     Ui::Node(replayButton).Width(300);
+
+    const Ui::Node database = Plain::Section(page.body, "Level database");
+    const Ui::Node databaseRow = Plain::Row(database);
+    const Ui::Node databaseText = Plain::Label(databaseRow, "Settings: level_database.json in the data folder").Grow();
+    const auto migrate = Plain::Button(databaseRow, "Migrate", "Migrate");
+    Ui::Node(migrate).Width(300);
 
     const Ui::Node rows = Plain::Section(page.body, "Solvers");
     const Ref<SceneObject> container = rows.Object();
@@ -105,6 +111,8 @@ Ref<TesterController> BuildTesterScreen()
             .replayButton = replayButton,
             .replayText = replayName,
             .screen = page.root.Object(),
+            .migrateButton = migrate,
+            .databaseText = databaseText,
         });
 }
 

@@ -54,6 +54,10 @@ constexpr std::string_view NextLevelButtons[] = {
     "RiverClaim",
     "RiverEndedContinue",
     "RiverRetryOk",
+    "ClaimTournament",
+    "TournamentContinue",
+    "SaleContinue",
+    "PuzzleSalePrizeCollect",
     // Onwards.
     "Resume",
     "Claim",

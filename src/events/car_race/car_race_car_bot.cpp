@@ -1,9 +1,12 @@
 #include "events/car_race/car_race_car_bot.h"
 
+#include "debug/test_device/test_device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "events/car_race/car_race_car_bot_debug_tooltip.h"
 #include "events/car_race/car_race_controller.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
@@ -30,6 +33,20 @@ std::string CarRaceCarBot::TruncateName(const std::string& name, int maxLength)
     if (std::ssize(name) <= maxLength)
         return name;
     return name.substr(0, static_cast<std::size_t>(std::max(maxLength - 3, 0))) + "...";
+}
+
+void CarRaceCarBot::OnCreate()
+{
+    if (TestDevice::Instance().IsEnabled())
+        _ui.carBotButton->OnClick.Add(this, &CarRaceCarBot::ViewSchedule);
+    else
+        _ui.carBotButton->SetInteractable(false);
+}
+
+void CarRaceCarBot::ViewSchedule()
+{
+    if (!GetIfPlayer())
+        _ui.debugTooltip->OnShow(_data, _ui.carBotButton->Owner()->Position());
 }
 
 void CarRaceCarBot::SetData(CarBot data)

@@ -7,8 +7,11 @@
 namespace Tumbletile
 {
 
+class CarRaceCarBotDebugTooltip;
+
 namespace Ui
 {
+class Button;
 class Label;
 }
 
@@ -19,6 +22,9 @@ class CarRaceCarBot final : public Component
 public:
     struct Wiring
     {
+        /// Opens the rival's schedule on test devices.
+        Ref<Ui::Button> carBotButton;
+        Ref<CarRaceCarBotDebugTooltip> debugTooltip;
         Ref<Ui::Label> nameLabel;
         Ref<Ui::Label> scoreabel;
         Ref<SceneObject> carTransform;
@@ -32,6 +38,10 @@ public:
     };
 
     explicit CarRaceCarBot(Wiring wiring) : _ui(std::move(wiring)) {}
+
+    void OnCreate() override;
+    /// Opens the schedule of a rival's car.
+    void ViewSchedule();
 
     void SetData(CarBot data);
     const CarBot& GetData() const { return _data; }

@@ -81,15 +81,12 @@ Ref<BaseChallengeProperties> CarRaceController::GetPropertiesFromConfiguration()
 
 const CarRaceProperties& CarRaceController::GetCastProperties() const
 {
-    const auto properties = GetProperties().As<CarRaceProperties>();
-    if (!properties)
-        throw Exception("Car Race Challenge Properties is null");
-    return *properties;
+    return CastProperties<CarRaceProperties>("Car Race Challenge Properties is null");
 }
 
 CarRaceDataManager& CarRaceController::Record() const
 {
-    return *GetDataManager().As<CarRaceDataManager>();
+    return DataManagerAs<CarRaceDataManager>();
 }
 
 const TierOptions& CarRaceController::GetCurrentTierSettings() const

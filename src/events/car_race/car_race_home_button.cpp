@@ -3,9 +3,6 @@
 #include "challenges/core/base_challenge_controller.h"
 #include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/scene/scene_object.h"
-#include "engine/tween/graphic_tweens.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "events/car_race/car_race_data_manager.h"
 #include "metagame/clock/app_time.h"
@@ -17,9 +14,7 @@ void CarRaceHomeButton::Initialise(Ref<BaseChallengeController> baseChallenge,
                                    Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority)
 {
     ChallengeShowButton::Initialise(std::move(baseChallenge), std::move(buttonScreenManager), buttonPriority);
-    CollectedItemAnimationHomeScreen& label = *_ui.collectedItemAnimation;
-    label.Owner()->SetActive(false);
-    label.Setup(_ui.collectableImage, "", _ui.startTarget->Position());
+    _ui.collectedItemAnimation->Prepare(_ui.collectableImage, _ui.startTarget);
 }
 
 void CarRaceHomeButton::HasInternetConnection(bool isConnected)
@@ -53,22 +48,8 @@ Task<> CarRaceHomeButton::AnimateSynchronous()
 {
     if (!std::exchange(_willAnimate, false))
         co_return;
-    CollectedItemAnimationHomeScreen& label = *_ui.collectedItemAnimation;
-    label.UpdateText("1");
-    const auto object = label.Owner();
-    const auto group = label.CanvasGroup();
-    object->SetPosition(_ui.startTarget->Position());
-    group->SetAlpha(0);
-    co_await Sequence::Create(this)
-        .AppendCallback([object] { object->SetActive(true); })
-        .Append(Tweens::Fade(group, 1, _ui.timings.fadeInDuration))
-        .AppendInterval(_ui.timings.stayInViewDuration)
-        .Append(
-            Tweens::MoveX(object, _ui.endTarget->Position().x, _ui.timings.moveToTargetPosition).SetEase(Ease::InBack))
-        .OnComplete([this, object] {
-            object->SetActive(false);
-            object->SetPosition(_ui.startTarget->Position());
-        });
+    _ui.collectedItemAnimation->UpdateText("1");
+    co_await _ui.collectedItemAnimation->Fly(this, _ui.startTarget, _ui.endTarget, _ui.timings);
 }
 
 }

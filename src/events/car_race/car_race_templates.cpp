@@ -5,6 +5,7 @@
 #include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/ui/image.h"
 #include "events/car_race/car_race_car_bot.h"
+#include "events/car_race/car_race_car_bot_debug_tooltip.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
 #include "events/car_race/car_race_footer.h"
@@ -57,17 +58,31 @@ struct CarParts
 
 CarParts BuildCar(Ui::Node parent, const char* art, Vector2 size)
 {
-    const auto car = parent.Child("Car").IgnoreLayout().Size(size).CenterAt(Anchor::Center).NoTaps();
-    Kit::Icon(car, art).Fill();
+    const auto car = parent.Child("Car").IgnoreLayout().Size(size).CenterAt(Anchor::Center);
+    Kit::Icon(car, art).Fill().NoTaps();
     const float scale = size.x / CarSize.x;
     std::vector<Ref<SceneObject>> wheels;
     for (const float side : {-1.0f, 1.0f})
         wheels.push_back(Kit::Icon(car, "car_race/wheel", WheelSize * scale)
-                             .CenterAt(Anchor::Center, {side * WheelOffset.x * scale, WheelOffset.y * scale}));
+                             .CenterAt(Anchor::Center, {side * WheelOffset.x * scale, WheelOffset.y * scale})
+                             .NoTaps());
     return {car, wheels};
 }
 
-Ref<CarRaceCarBot> BuildLane(Ui::Node lanes, int lane)
+Ref<CarRaceCarBotDebugTooltip> BuildSchedule(Ui::Node track)
+{
+    const auto root = track.Child("CarSchedule").IgnoreLayout().Size(520, 720).CenterAt(Anchor::Center).NoTaps();
+    root.Image(Kit::Frames::Rounded(24)).Fill().Get<Ui::Image>()->SetColor(Kit::Palette::Navy.WithAlpha(0.94f));
+    const auto column = root.Column({.spacing = 2, .padding = Ui::Insets::Symmetric(16, 14)}).Fill();
+    const auto difficulty = Kit::Label(column, "", {.size = 30, .wrap = false}).Size(480, 44);
+    const auto lines = column.Column({.spacing = 0});
+    const auto line = [](Ui::Node parent) -> Ref<Ui::Label> {
+        return Kit::Label(parent, "", {.size = 24, .outline = std::nullopt, .wrap = false}).Size(480, 34);
+    };
+    return root.Add<CarRaceCarBotDebugTooltip>({.difficultyText = difficulty, .textHolder = lines, .debugText = line});
+}
+
+Ref<CarRaceCarBot> BuildLane(Ui::Node lanes, int lane, const Ref<CarRaceCarBotDebugTooltip>& schedule)
 {
     const auto root = lanes.Row({.spacing = 14}).Named("Car" + ToText(lane)).Height(RoadSize.y + 6);
     const auto info = root.Child("Info").Size(170, RoadSize.y).Column({.spacing = 2});
@@ -78,8 +93,12 @@ Ref<CarRaceCarBot> BuildLane(Ui::Node lanes, int lane)
     Kit::Icon(road, "car_race/finish").Size(28, 98).CenterAt(Anchor::Center, {FinishLineX, 0});
     const CarParts car = BuildCar(road, CarArt.at(lane), CarSize);
     car.root.CenterAt(Anchor::Center, {StartX, 4});
+    const auto carButton = Kit::BareButton(car.root, "RaceCar" + ToText(lane), CarSize);
+    carButton.At(Anchor::Center);
     const auto token = road.Child("Token").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {FinishLineX, 0});
     return root.Add<CarRaceCarBot>({
+        .carBotButton = carButton,
+        .debugTooltip = schedule,
         .nameLabel = name,
         .scoreabel = score.label,
         .carTransform = car.root,
@@ -121,12 +140,14 @@ Ref<CarRaceRaceTrack> BuildTrack(Ui::Node parent)
 {
     const auto root = parent.Child("RaceTrack").IgnoreLayout().Size(840, 580).CenterAt(Anchor::Center);
     const auto lanes = root.Column({.spacing = 10}).Fill();
+    const auto leader = Kit::Icon(root, "icons/crown", 70).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
+    const auto banner = BuildBanner(root);
+    // Over the lanes, which are filled in after it.
+    const auto schedule = BuildSchedule(root);
     std::vector<Ref<CarRaceCarBot>> cars;
     for (int lane = 0; lane < Lanes; ++lane)
-        cars.push_back(BuildLane(lanes, lane));
-    const auto leader = Kit::Icon(root, "icons/crown", 70).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
-    const auto machine =
-        root.Add<CarRaceMachine>({.carBots = cars, .firstToken = leader, .rewardBanner = BuildBanner(root)});
+        cars.push_back(BuildLane(lanes, lane, schedule));
+    const auto machine = root.Add<CarRaceMachine>({.carBots = cars, .firstToken = leader, .rewardBanner = banner});
     return root.Add<CarRaceRaceTrack>(machine);
 }
 
@@ -220,7 +241,7 @@ Ref<ChallengeShowButton> BuildRaceButton(Ui::Node parent)
     const Ui::Node button = frame.parts.openButton;
     const auto rank = Kit::Badge(button, "1", Tone::Gold);
     const auto attention = Kit::Badge(button, "!", Tone::Danger, 56).Hidden();
-    const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {170, 10});
+    const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {-170, 10});
     const auto end = frame.root.Child("FlightEnd").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {0, 10});
     ChallengeShowButton::Parts parts = frame.parts;
     return frame.root.Add<CarRaceHomeButton>({

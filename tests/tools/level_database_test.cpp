@@ -1,5 +1,7 @@
 #include "engine/assets/json_asset.h"
+#include "engine/storage/data_folder.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 #include "support/log_recorder.h"
 #include "tile_match/level_data/journeys/layered_progression.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
@@ -174,6 +176,47 @@ TEST_F(LevelDatabaseTest, AStatementThatAlwaysFailsIsReportedAndTheNextOneRuns)
     EXPECT_EQ(report.failed, 1);
     EXPECT_EQ(log.Count("My Sql Scalar failed 10 times. Aborting"), 1);
     EXPECT_TRUE(client.SetTagsInDatabase(*TilesScriptablesDatabase::Get()).Succeeded());
+}
+
+}
+
+namespace Tumbletile::LevelDatabase
+{
+
+namespace
+{
+
+class TesterMigrationTest : public GameTest
+{
+};
+
+}
+
+TEST_F(TesterMigrationTest, TheTesterWritesItsLevelsIntoTheDatabaseOfItsSettings)
+{
+    DatabaseServer server;
+    const ConnectionSettings settings = server.Settings();
+    Options().launch.scene = "tester";
+    DataFolder::Write(std::string(ConnectionSettings::File),
+                      Format(R"({{"socket": "{0}", "database": "{1}", "user": "{2}", "password": "{3}"}})",
+                             settings.socket, settings.database, settings.user, "a 'quoted' test password"));
+    LaunchGame();
+    Tap("Migrate");
+    Until("12 levels, the themes and the kinds written; 0 statements failed");
+    SqlDatabaseController client(settings);
+    EXPECT_EQ(client.GetTags().size(), TilesScriptablesDatabase::Get()->TileGroups().size());
+    auto levels = client.ExecuteReader({"SELECT COUNT(*) FROM levels"});
+    ASSERT_TRUE(levels && levels->Read());
+    EXPECT_EQ(levels->GetInt32(0), 12);
+}
+
+TEST_F(TesterMigrationTest, WithoutSettingsNothingIsWritten)
+{
+    Options().launch.scene = "tester";
+    LaunchGame();
+    Tap("Migrate");
+    Until("Not written: The level database has no settings: level_database.json is missing.");
+    TakeUncaught();
 }
 
 }

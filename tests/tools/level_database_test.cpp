@@ -101,6 +101,25 @@ TEST_F(LevelDatabaseTest, TheTestedLevelsTagsAndTilesGoInAndComeBackUnchanged)
         EXPECT_EQ(rows.at(tile->id).first, tile->Name());
 }
 
+TEST_F(LevelDatabaseTest, CallersOnSeveralThreadsTakeTurnsOnTheOneConnection)
+{
+    EXPECT_TRUE(client.SetTagsInDatabase(*TilesScriptablesDatabase::Get()).Succeeded());
+    LogRecorder log;
+    std::vector<std::thread> callers;
+    std::atomic<int> complete = 0;
+    for (int caller = 0; caller < 4; ++caller)
+    {
+        callers.emplace_back([&] {
+            for (int read = 0; read < 20; ++read)
+                complete += client.GetTags().size() == TilesScriptablesDatabase::Get()->TileGroups().size() ? 1 : 0;
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(complete, 80);
+    EXPECT_EQ(log.Count("My Sql Reader failed"), 0);
+}
+
 TEST_F(LevelDatabaseTest, ATagThatIsThereIsUpdatedAndTheRestInserted)
 {
     server.Administer("INSERT INTO levels.tags (id, tag_name) VALUES (4, 'China'), (9, NULL);");
@@ -127,27 +146,26 @@ TEST_F(LevelDatabaseTest, ReadsAndWritesRetryWhileTheServerIsDown)
 {
     client.MigrateLevelToSqlDatabase(TestedLevels().front());
     LogRecorder log;
-    std::thread restart([&] {
+    // The server is down from before the call until some seconds into it.
+    const auto downFor = [&](std::chrono::milliseconds pause) {
         server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::thread([&, pause] {
+            std::this_thread::sleep_for(pause);
+            server.Start();
+        });
+    };
+
+    std::thread restart = downFor(std::chrono::milliseconds(2500));
     const auto started = Clock::now();
     EXPECT_EQ(client.GetTags().size(), 0u);
-    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_GE(Clock::now() - started, std::chrono::seconds(2));
     restart.join();
-    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 2);
 
-    std::thread again([&] {
-        server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::thread again = downFor(std::chrono::milliseconds(1500));
     EXPECT_TRUE(client.MigrateLevelToSqlDatabase(TestedLevels().back()).Succeeded());
     again.join();
-    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 2);
     EXPECT_EQ(Count("levels"), 2);
 }
 

@@ -40,7 +40,7 @@ TEST_F(TesterValidatorTest, ARecordedWinWinsOnTheGamesBoardToo)
 {
     auto& tester = Launch(R"({"rangeOfLevels": [3, 3], "totalSeeds": 3, "attemptsPerSeed": 300,
                               "writePlayValidator": true, "maxConcurrentFiles": 1, "timeToStart": 1,
-                              "timeBetweenPlays": 0.3})");
+                              "timeBetweenPlays": 1})");
     Tap("Run");
     RunUntil([&] { return tester.LatestReplay().has_value(); }, "a replay");
     RunSeconds(0.5);

@@ -15,6 +15,8 @@
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -28,6 +30,7 @@ void DeclareChallengeProperties()
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
 }
@@ -42,8 +45,9 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildNoAdsOffer(canvas),
-        BuildPickOneSale(canvas, home),
-        BuildEndlessSale(canvas, home),
+        BuildPuzzleSale(canvas, home),
+        BuildPickOneSale(canvas),
+        BuildEndlessSale(canvas),
     };
 }
 

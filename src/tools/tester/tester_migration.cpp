@@ -16,11 +16,12 @@ Task<> TesterController::MigrateTestedLevels()
 {
     using LevelDatabase::SqlDatabaseController;
     _wiring.migrateButton->SetInteractable(false);
-    _wiring.databaseText->SetText("Writing...");
     std::string outcome;
     try
     {
-        const auto client = std::make_shared<SqlDatabaseController>(LevelDatabase::ConnectionSettings::Load());
+        const auto settings = LevelDatabase::ConnectionSettings::Load();
+        _wiring.databaseText->SetText("Writing to " + settings.Describe());
+        const auto client = std::make_shared<SqlDatabaseController>(settings);
         const auto tiles = TilesScriptablesDatabase::Get();
         int failed = 0;
         for (const auto& level : _progression->levels)

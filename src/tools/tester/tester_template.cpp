@@ -1,6 +1,6 @@
 #include "tools/tester/tester_template.h"
 
-#include "engine/scene/world.h"
+#include "engine/host/quit_signals.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -72,7 +72,7 @@ Ref<TesterController> BuildTesterScreen()
     namespace Plain = Kit::Plain;
     const auto canvas = Kit::Canvas("TesterCanvas", Kit::Layer::Pages);
     const auto page = Plain::Page(canvas, "Tester", "Level tester");
-    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { World::Quit(); });
+    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { QuitSignals::Request(); });
 
     const Ui::Node about = Plain::Section(page.body, "Pass");
     const Ui::Node summary = Plain::Label(about, "");

@@ -8,6 +8,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/jigsaw/jigsaw_properties.h"
+#include "events/jigsaw/jigsaw_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -29,6 +31,7 @@ void DeclareChallengeProperties()
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.jigsawProperties.ReadAs<JigsawProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
@@ -44,6 +47,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildJigsaw(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas),

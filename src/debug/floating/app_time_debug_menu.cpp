@@ -34,9 +34,9 @@ Ref<AppTimeDebugMenu>& LastMade()
     return instance;
 }
 
-void ShowFlag(const Ref<Ui::Label>& label, bool flagged, const std::string& name)
+void ShowFlag(const Ref<Ui::Label>& label, bool flagged, const char* debug, const char* live)
 {
-    label->SetText(flagged ? name + ": Debug Mode, Value won't update organically" : name + ": Live");
+    label->SetText(flagged ? debug : live);
     label->SetColor(flagged ? Flagged : Live);
 }
 
@@ -197,9 +197,9 @@ void AppTimeDebugMenu::UpdateDates()
     const bool days = clock.UseDebugValuesDate();
     const bool hours = clock.UseDebugValuesHour();
     const bool minutes = clock.UseDebugValuesMinute();
-    ShowFlag(_ui.daysValues, days, "Days");
-    ShowFlag(_ui.hoursValues, hours, "Hours");
-    ShowFlag(_ui.minutesValues, minutes, "Minutes");
+    ShowFlag(_ui.daysValues, days, "Days: Debug Mode, Value won't update organically", "Days: Live");
+    ShowFlag(_ui.hoursValues, hours, "Hours: Debug Mode, Value won't update organically", "Hours: Live");
+    ShowFlag(_ui.minutesValues, minutes, "Minutes: Debug Mode, Value won't update organically", "Minutes: Live");
 
     // Each indicator sits on a chip of its own.
     _ui.onScreenPersistOnRestart->Owner()->Parent()->SetActive(days);
@@ -278,7 +278,8 @@ Ref<AppTimeDebugMenu> BuildAppTimeDebugMenu()
                                     .At(Anchor::BottomLeft, {12, 24})
                                     .NoTaps();
     const auto indicator = [&] {
-        const Ui::Node chip = indicators.Image(Kit::Frames::Rounded(8), Plain::Ground).Named("Indicator").Height(44).Hidden();
+        const Ui::Node chip =
+            indicators.Image(Kit::Frames::Rounded(8), Plain::Ground).Named("Indicator").Height(44).Hidden();
         return Ui::Node(Plain::Label(chip, ""));
     };
     const auto onScreenDays = indicator();

@@ -10,6 +10,7 @@
 #include "runtime/format.h"
 #include "store/no_ads/no_ads_controller.h"
 #include "tile_match/gameplay/gameplay_manager.h"
+#include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/skill/skill_categorization.h"
 #include "tile_match/level_data/distribution_2d.h"
 #include "tile_match/level_data/krl_data_manager.h"
@@ -136,6 +137,20 @@ void DebugKrlFloatingPage::UpdateView() const
     }
     _ui.progressionHash->SetText(Format(Progression, hub->GetProgressionHash()));
     _ui.skillDropdown->SetValueWithoutNotify(GetSkillDropdownValue());
+}
+
+void DebugKrlFloatingPage::RemoveOffsets() const
+{
+    if (const auto levels = BaseLevelManager::Get().As<LevelManager>();
+        levels && _ui.toggleLayerOffsets->IsInteractable())
+        levels->DebugRemoveOffsetsFromLayers();
+}
+
+void DebugKrlFloatingPage::EnableOffsets() const
+{
+    if (const auto levels = BaseLevelManager::Get().As<LevelManager>();
+        levels && _ui.toggleLayerOffsets->IsInteractable())
+        levels->DebugEnableOffsetsToLayers();
 }
 
 void DebugKrlFloatingPage::CompleteLevel() const

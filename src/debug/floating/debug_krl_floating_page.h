@@ -44,6 +44,9 @@ public:
     static int GetSkillDropdownValue();
     void SetupSkillDropDown() const;
     void SetupBasedOnTypeOfGame() const;
+    /// Lay the board's layers without their offsets, and back; only while the offsets button is interactable.
+    void RemoveOffsets() const;
+    void EnableOffsets() const;
 
     void OnStart() override;
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "runtime/format.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 
 #include <gmock/gmock.h>
@@ -166,6 +167,30 @@ TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 600 : 0));
         EXPECT_EQ(EndlessSaleDataManager::Get()->GetPiecesClaimed(), charged ? 2 : 1);
+        return charged;
+    });
+}
+
+TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})");
+        LaunchWithMarket(30);
+        KeepSaves();
+        Tap("PuzzleSaleButton");
+        RunSeconds(1);
+        Buy("PuzzleSaleBuy4");
+        RunSeconds(3);
+        Tap("PuzzleSalePrizeCollect");
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 2500 + 500 : 0));
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), charged ? 4 : 3);
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetIsCompleted(), charged);
         return charged;
     });
 }

@@ -49,6 +49,8 @@ constexpr std::string_view NextLevelButtons[] = {
     "ClaimWeeklyReward",
     "ClaimDailyGift",
     "WeeklyContinue",
+    "SaleContinue",
+    "PuzzleSalePrizeCollect",
     // Onwards.
     "Resume",
     "Claim",

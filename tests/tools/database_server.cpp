@@ -98,7 +98,9 @@ DatabaseServer::~DatabaseServer()
 
 void DatabaseServer::Start()
 {
-    _server = Spawn({"mariadbd", "--no-defaults", "--datadir=" + _folder + "/data", "--socket=" + _folder + "/socket",
+    // Debian keeps the server in sbin, which a plain user's path may lack.
+    const std::string program = fs::exists("/usr/sbin/mariadbd") ? "/usr/sbin/mariadbd" : "mariadbd";
+    _server = Spawn({program, "--no-defaults", "--datadir=" + _folder + "/data", "--socket=" + _folder + "/socket",
                      "--skip-networking", "--user=" + UserName(), "--pid-file=" + _folder + "/server.pid",
                      "--log-error=" + _folder + "/server.log"},
                     _folder + "/server.out");

@@ -8,6 +8,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/jigsaw/jigsaw_properties.h"
+#include "events/jigsaw/jigsaw_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -15,6 +17,8 @@
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -27,7 +31,9 @@ void DeclareChallengeProperties()
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.jigsawProperties.ReadAs<JigsawProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
 }
@@ -41,9 +47,11 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildJigsaw(canvas, home),
         BuildNoAdsOffer(canvas),
-        BuildPickOneSale(canvas, home),
-        BuildEndlessSale(canvas, home),
+        BuildPuzzleSale(canvas, home),
+        BuildPickOneSale(canvas),
+        BuildEndlessSale(canvas),
     };
 }
 

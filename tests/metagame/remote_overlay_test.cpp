@@ -43,10 +43,10 @@ TEST_F(HubTest, AnEventReadsTheSettingsThatTheOverlayWroteFirst)
 {
     AssetFiles::AddRoot(DataFolder::Path());
     DataFolder::Write("config/events/puzzle.json", R"({"challengeName": "Puzzle", "minimumLevel": 40, "pieces": 9})");
+    StartBackend(R"({"DEZ_puzzle_sale_activation_level": 12})");
     GameConfiguration& configuration = GameConfiguration::Get();
     configuration.puzzleSaleProperties = AssetLink<BaseChallengeProperties>("events/puzzle");
     configuration.puzzleSaleProperties.ReadAs<PuzzleProperties>();
-    StartBackend(R"({"DEZ_puzzle_sale_activation_level": 12})");
     AddUpdater();
 
     // A fresh link, as the event's controller would follow, finds the object that the overlay wrote into.

@@ -1,5 +1,7 @@
 #include "app/wiring/challenges.h"
 
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
 #include "challenges/daily/daily_reward_properties.h"
 #include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
@@ -28,6 +30,7 @@ void DeclareChallengeProperties()
     // One line for each challenge whose settings are a class of its own.
     const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
+    game.tournamentProperties.ReadAs<TournamentProperties>();
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
@@ -44,6 +47,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
+        BuildTournament(canvas, home),
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),

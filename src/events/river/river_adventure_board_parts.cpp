@@ -204,15 +204,21 @@ const Ref<SceneObject>& RiverAdventureScroll::SectionAnchor(int islandIndex) con
     }
 }
 
-Vector2 RiverAdventureScroll::GetNewAnchoredPos(const Ref<SceneObject>& target) const
+Vector2 PositionCentering(Ui::ScrollView& view, const Ref<SceneObject>& target)
 {
     Ui::Layout::Flush();
-    Ui::RectTransform& content = *_ui.scrollRect->Content();
+    Ui::RectTransform& content = *view.Content();
     const Vector2 before = content.AnchoredPosition();
-    _ui.scrollRect->CenterOn(Ui::RectTransform::Of(*target));
+    view.CenterOn(Ui::RectTransform::Of(*target));
     const Vector2 after = content.AnchoredPosition();
     content.SetAnchoredPosition(before);
-    return {before.x, after.y};
+    return after;
+}
+
+Vector2 RiverAdventureScroll::GetNewAnchoredPos(const Ref<SceneObject>& target) const
+{
+    const Vector2 before = _ui.scrollRect->Content()->AnchoredPosition();
+    return {before.x, PositionCentering(*_ui.scrollRect, target).y};
 }
 
 void RiverAdventureScroll::SnapToPosition(const Ref<SceneObject>& target)

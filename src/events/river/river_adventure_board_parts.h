@@ -19,6 +19,9 @@ class ScrollView;
 
 class RiverAdventureIsland;
 
+/// Where a scroll view's content shows the target as near to the middle as its ends allow, without moving it there.
+Vector2 PositionCentering(Ui::ScrollView& view, const Ref<SceneObject>& target);
+
 /// The splash where a token fell into the river. It returns itself to the pool when it has played.
 class RiverAdventureDeathSplash final : public Component
 {

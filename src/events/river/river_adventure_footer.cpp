@@ -29,13 +29,8 @@ const Ref<SceneObject>& RiverAdventureFooterScroll::PageOf(int islandIndex) cons
 
 Vector2 RiverAdventureFooterScroll::GetNewAnchoredPos(const Ref<SceneObject>& target) const
 {
-    Ui::Layout::Flush();
-    Ui::RectTransform& content = *_ui.scrollRect->Content();
-    const Vector2 before = content.AnchoredPosition();
-    _ui.scrollRect->CenterOn(Ui::RectTransform::Of(*target));
-    const Vector2 after = content.AnchoredPosition();
-    content.SetAnchoredPosition(before);
-    return {after.x, before.y};
+    const Vector2 before = _ui.scrollRect->Content()->AnchoredPosition();
+    return {PositionCentering(*_ui.scrollRect, target).x, before.y};
 }
 
 void RiverAdventureFooterScroll::SnapToPosition(const Ref<SceneObject>& target)

@@ -48,6 +48,8 @@ public:
     int Priority() const override { return 0; }
     void OnShowButtonClick() override { ShowActivatorPanel(); }
 
+    std::string focusChanges;
+
     Ref<IPopup> HandlePopupToShow() override
     {
         if (CanActivatorBeShown())
@@ -59,6 +61,8 @@ public:
 
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override { return _settings; }
+    void OnFocusGained() override { focusChanges += '+'; }
+    void OnFocusLost() override { focusChanges += '-'; }
 
     void UpdateDateData() override
     {
@@ -86,7 +90,7 @@ protected:
         return settings;
     }
 
-    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings)
+    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings, bool initialise = true)
     {
         const auto build = [&](Ui::Node root) {
             const auto invitation = ChallengeDialog(root.Child("First").With<Ui::Canvas>(), "Invitation", "Welcome");
@@ -99,7 +103,8 @@ protected:
             return root.Add<Regatta>(parts, settings);
         };
         const Ref<Regatta> regatta = Instantiate(Template<Regatta>(build), Kit::Canvas("Test", Kit::Layer::Popups));
-        regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
+        if (initialise)
+            regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
         return regatta;
     }
 };
@@ -123,6 +128,20 @@ TEST_F(ChallengeFramework, AChallengeInvitesOnceAndSaysWhenItsWindowHasClosed)
     GoHome();
     EXPECT_FALSE(regatta->IsActive());
     EXPECT_FALSE(Shows("Regatta"));
+}
+
+TEST_F(ChallengeFramework, AChallengeHearsFocusLostAndGainedOnceItsRecordIsLoaded)
+{
+    LaunchAtHome(4);
+    const auto regatta = StartRegatta(Settings("Regatta"));
+    SetFocus(false);
+    SetFocus(true);
+    SetFocus(false);
+    EXPECT_EQ(regatta->focusChanges, "-+-");
+
+    const auto unloaded = StartRegatta(Settings("Unloaded"), false);
+    SetFocus(true);
+    EXPECT_EQ(unloaded->focusChanges, "");
 }
 
 TEST_F(ChallengeFramework, NobodyIsInvitedTooLateTooEarlyOrOffline)

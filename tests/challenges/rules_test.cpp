@@ -1,6 +1,7 @@
 #include "challenges/chests/chest_challenge_properties.h"
 #include "challenges/core/amount_probability.h"
 #include "challenges/core/date_handler.h"
+#include "challenges/core/focus_change_limiter.h"
 #include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/core/time_left_text.h"
 #include "scenes/rewards/reward_slots.h"
@@ -19,6 +20,18 @@ TEST(ChallengeRules, AWindowBelongsToTheWeekFromMondayToSunday)
         EXPECT_EQ(window.end, DateTime(2026, 3, 5, 8, 0, 0)) << day;
     }
     EXPECT_EQ(DateHandler().WindowInWeekOf(DateTime(2026, 3, 8, 1, 0, 0)).day, DateTime(2026, 3, 1, 0, 0, 0));
+}
+
+TEST(ChallengeRules, ASaleHeedsAGainedFocusOnlyFiveSecondsAfterTheLastChange)
+{
+    // Seconds after the first change, the focus, and whether the sale updates its dates.
+    const std::tuple<int, bool, bool> changes[] = {
+        {0, true, true}, {4, false, false}, {8, true, false}, {14, false, false}, {16, true, true}, {22, true, true},
+    };
+    FocusChangeLimiter limiter;
+    const DateTime start(2026, 3, 4, 10, 0, 0);
+    for (const auto& [seconds, hasFocus, updates] : changes)
+        EXPECT_EQ(limiter.Admit(hasFocus, start.AddSeconds(seconds), "Sale"), updates) << seconds;
 }
 
 TEST(ChallengeRules, AWindowFromTuesdayToMondayOpensAtItsDaysMidnight)

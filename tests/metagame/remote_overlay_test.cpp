@@ -4,7 +4,9 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/data/inventory.h"
 #include "challenges/core/base_challenge_properties.h"
+#include "engine/assets/asset_files.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/events/game_event_listener.h"
 #include "metagame/config/dez_configs_updater.h"
@@ -23,6 +25,39 @@ namespace
 Ref<DEZConfigsUpdater> AddUpdater()
 {
     return SceneObject::Create("Updater")->Add<DEZConfigsUpdater>();
+}
+
+/// The settings of an event with fields of its own, which the base class cannot read.
+struct PuzzleProperties : BaseChallengeProperties
+{
+    int pieces = 0;
+
+    void Fields(JsonFields& field)
+    {
+        BaseChallengeProperties::Fields(field);
+        field.Required("pieces", pieces);
+    }
+};
+
+TEST_F(HubTest, AnEventReadsTheSettingsThatTheOverlayWroteFirst)
+{
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write("config/events/puzzle.json", R"({"challengeName": "Puzzle", "minimumLevel": 40, "pieces": 9})");
+    GameConfiguration& configuration = GameConfiguration::Get();
+    configuration.puzzleSaleProperties = AssetLink<BaseChallengeProperties>("events/puzzle");
+    configuration.puzzleSaleProperties.ReadAs<PuzzleProperties>();
+    StartBackend(R"({"DEZ_puzzle_sale_activation_level": 12})");
+    AddUpdater();
+
+    // A fresh link, as the event's controller would follow, finds the object that the overlay wrote into.
+    const auto properties = AssetLink<BaseChallengeProperties>("events/puzzle").As<PuzzleProperties>();
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(properties->minimumLevel, 12);
+    EXPECT_EQ(properties->pieces, 9);
+    EXPECT_EQ(configuration.puzzleSaleProperties.Get(), Ref<BaseChallengeProperties>(properties));
+
+    Fetch(R"({"DEZ_puzzle_sale_activation_level": 3})");
+    EXPECT_EQ(properties->minimumLevel, 3);
 }
 
 TEST_F(HubTest, TheShippedDefaultsCoverEveryKey)

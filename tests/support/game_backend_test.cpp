@@ -1,5 +1,6 @@
 #include "support/game_backend_test.h"
 
+#include "app/wiring/challenges.h"
 #include "app_core/backend/firebase_core.h"
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
@@ -19,6 +20,8 @@ BackendTest::BackendTest(const DriverOptions& options) : EngineTest(options)
 void BackendTest::StartBackend(std::string_view remoteConfig)
 {
     DataFolder::Write("remote_config.json", remoteConfig);
+    // As before the game's first scene, so that the overlay writes into each challenge's own settings.
+    DeclareChallengeProperties();
     FirebaseCore::Initialize();
     RunUntilAnnounced();
 }

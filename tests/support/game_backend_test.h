@@ -13,7 +13,8 @@ class BackendTest : public EngineTest
 protected:
     explicit BackendTest(const DriverOptions& options = {});
 
-    /// Runs the backend chain until its first fetch has been announced. `remoteConfig` is remote_config.json.
+    /// Declares the challenges' settings, and runs the backend chain until its first fetch has been announced.
+    /// `remoteConfig` is remote_config.json.
     void StartBackend(std::string_view remoteConfig = "{}");
 
     /// A later fetch, once the cache has expired.

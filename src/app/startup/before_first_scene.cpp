@@ -1,5 +1,6 @@
 #include "app/startup/phases.h"
 
+#include "app/wiring/challenges.h"
 #include "app/wiring/debug_menu.h"
 #include "app/wiring/metagame_core.h"
 #include "app/wiring/service_library.h"
@@ -27,6 +28,7 @@ Startup::Hooks HooksBeforeFirstScene()
     // Configuration and preloaded assets.
     hooks.push_back(Tarvella::Core::MainThreadDispatcher::Initialize);
     hooks.push_back(ConfigurationManager::Initialize);
+    hooks.push_back(DeclareChallengeProperties);
     hooks.push_back(LoadServiceLibraryAssets);
     hooks.push_back(ChooseTemplates);
     hooks.push_back(DezVersion::Initialize);

@@ -1,14 +1,33 @@
 #include "app/wiring/challenges.h"
 
+#include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_templates.h"
+#include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "metagame/config/game_configuration.h"
+#include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
+#include "store/no_ads/no_ads_properties.h"
 #include "store/no_ads/no_ads_template.h"
+#include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
 
 namespace Tumbletile
 {
+
+void DeclareChallengeProperties()
+{
+    // One line for each challenge whose settings are a class of its own.
+    const GameConfiguration& game = GameConfiguration::Get();
+    game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
+    game.gemProperties.ReadAs<GemChallengeProperties>();
+    game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
+    game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
+}
 
 std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const Ref<HomeScreenPanel>& home,
                                                           const Ref<BoosterPanel>& boosterPanel)

@@ -82,8 +82,9 @@ void BaseChallengeController::CreateButtons(const Ref<ButtonScreenManager>& home
 
 void BaseChallengeController::OnApplicationFocus(bool hasFocus)
 {
-    if (hasFocus && _initialised)
-        OnFocusGained();
+    if (!_initialised)
+        return;
+    hasFocus ? OnFocusGained() : OnFocusLost();
 }
 
 void BaseChallengeController::SendMyselfToPopup()

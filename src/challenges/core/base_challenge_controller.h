@@ -113,8 +113,9 @@ protected:
     virtual void UpdateDateData() = 0;
     void SetPeriod(const ChallengeWindow& window);
 
-    /// Not called before the record is loaded, so that defaults never overwrite progress.
+    /// Neither is called before the record is loaded, so that defaults never overwrite progress.
     virtual void OnFocusGained() {}
+    virtual void OnFocusLost() {}
 
     /// Stores that the goal is reached.
     virtual void OnComplete();

@@ -7,7 +7,8 @@ namespace Tumbletile
 {
 
 /// Refers to a data asset by its path, and finds it on first use, so that assets need no loading order. An asset that
-/// nobody has added is read from "config/<path>.json"; one of an abstract class has to be added by a start-up hook.
+/// nobody has added is read from "config/<path>.json", as the class that `ReadAs` declared for it or else as the class
+/// that the first reader asks for; one of an abstract class has to be added or declared by a start-up hook.
 /// In JSON a link is the path, or null. `T` may be incomplete wherever the link is not followed.
 template <class T>
 class AssetLink
@@ -22,12 +23,31 @@ public:
     /// Empty for a null link, and when there is neither such an asset nor such a file.
     Ref<T> Get() const { return As<T>(); }
 
-    /// The asset as a subclass of `T`, which is also the class that its file is read as.
+    /// Makes every link to this path read its file as `U`, whichever class its first reader asks for. Call it from a
+    /// start-up hook, before anyone follows such a link: a link typed by a base class reads only the base's fields.
+    template <std::derived_from<T> U>
+        requires JsonMapping::Record<U> && std::is_default_constructible_v<U>
+    void ReadAs() const
+    {
+        if (_path.empty())
+            return;
+        Assets::Detail::DeclareClass(_path, typeid(U), [file = File()]() -> std::shared_ptr<DataAsset> {
+            if (!AssetFiles::Exists(file))
+                return nullptr;
+            auto asset = std::make_shared<U>();
+            Assets::LoadInto(file, *asset);
+            return asset;
+        });
+    }
+
+    /// The asset as a subclass of `T`. Unless `ReadAs` declared another, that is the class that its file is read as.
     template <class U>
     Ref<U> As() const
     {
         if (!_asset && !_path.empty())
             _asset = Assets::Find<T>(_path);
+        if (!_asset && !_path.empty())
+            _asset = Ref<T>(dynamic_cast<T*>(Assets::Detail::CreateDeclared(_path)));
         if constexpr (JsonMapping::Record<U> && std::is_default_constructible_v<U>)
         {
             if (!_asset && !_path.empty() && AssetFiles::Exists(File()))

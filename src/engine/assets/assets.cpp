@@ -3,6 +3,8 @@
 #include "engine/assets/asset_exception.h"
 #include "runtime/type_name.h"
 
+#include <map>
+
 namespace Tumbletile::Assets::Detail
 {
 namespace
@@ -19,6 +21,18 @@ std::vector<Entry>& Entries()
     // Never destroyed, so that no asset goes before something that uses it.
     static auto& entries = *new std::vector<Entry>;
     return entries;
+}
+
+struct Declaration
+{
+    const std::type_info* type;
+    Reader read;
+};
+
+std::map<std::string, Declaration, std::less<>>& Declarations()
+{
+    static auto& declarations = *new std::map<std::string, Declaration, std::less<>>;
+    return declarations;
 }
 
 std::vector<DataAsset*> Where(const std::function<bool(const Entry&)>& matches)
@@ -58,6 +72,37 @@ std::vector<DataAsset*> In(std::string_view folder)
     if (!prefix.empty() && !prefix.ends_with('/'))
         prefix += '/';
     return Where([&](const Entry& entry) { return entry.path.starts_with(prefix); });
+}
+
+void DeclareClass(const std::string& path, const std::type_info& type, Reader read)
+{
+    if (const auto known = Declarations().find(path); known != Declarations().end())
+    {
+        if (*known->second.type != type)
+            throw AssetException("\"" + path + "\" is read as " + TypeName(*known->second.type) + " already");
+        return;
+    }
+    // Too late: someone has read it as the class that they asked for.
+    for (const DataAsset* asset : At(path))
+    {
+        if (typeid(*asset) != type)
+            throw AssetException("\"" + path + "\" was read as " + TypeName(typeid(*asset)) + " before " +
+                                 TypeName(type) + " was declared for it");
+    }
+    Declarations().emplace(path, Declaration{&type, std::move(read)});
+}
+
+DataAsset* CreateDeclared(const std::string& path)
+{
+    const auto declared = Declarations().find(path);
+    if (declared == Declarations().end())
+        return nullptr;
+    std::shared_ptr<DataAsset> asset = declared->second.read();
+    if (!asset)
+        return nullptr;
+    DataAsset* created = asset.get();
+    Add(path, std::move(asset));
+    return created;
 }
 
 void ThrowMissing(const std::type_info& type, std::string_view pathOrName)

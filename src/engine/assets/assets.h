@@ -19,6 +19,12 @@ std::vector<DataAsset*> At(std::string_view pathOrName);
 std::vector<DataAsset*> In(std::string_view folder);
 [[noreturn]] void ThrowMissing(const std::type_info& type, std::string_view pathOrName);
 
+/// `read` gives the asset at `path` when it is first wanted, or null if there is none to read.
+using Reader = std::function<std::shared_ptr<DataAsset>()>;
+void DeclareClass(const std::string& path, const std::type_info& type, Reader read);
+/// Reads and keeps the asset that was declared for `path`. Null if none was declared, or it has nothing to read.
+DataAsset* CreateDeclared(const std::string& path);
+
 template <class T>
 std::vector<Ref<T>> OfType(const std::vector<DataAsset*>& assets)
 {

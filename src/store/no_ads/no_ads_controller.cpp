@@ -5,7 +5,6 @@
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
 #include "metagame/config/game_configuration.h"
-#include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
@@ -17,16 +16,10 @@
 #include "store/no_ads/no_ads_machine.h"
 #include "store/no_ads/no_ads_properties.h"
 #include "store/no_ads/no_ads_sale_items.h"
+#include "store/purchase/offer_purchase.h"
 
 namespace Tumbletile
 {
-
-namespace
-{
-
-constexpr double SecondsBetweenFocusUpdates = 5;
-
-}
 
 Ref<NoAdsController> NoAdsController::Get()
 {
@@ -36,14 +29,6 @@ Ref<NoAdsController> NoAdsController::Get()
 bool NoAdsController::AreAdsBought()
 {
     return DuriRadiDurozavController::Get()->IsAnyNoAdsItemPurchased();
-}
-
-void NoAdsController::Buy(const std::string& productId, std::function<void()> onPurchased)
-{
-    DataManager::Get()->PurchaseProduct(
-        productId, ToText(StoreOpenOrigin::Menu), StoreType,
-        [onPurchased = std::move(onPurchased)](const std::string&) { onPurchased(); },
-        [](const std::string&) { DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false); });
 }
 
 Ref<NoAdsProperties> NoAdsController::GetCastProperties()
@@ -62,7 +47,8 @@ Ref<BaseChallengeProperties> NoAdsController::GetPropertiesFromConfiguration() c
 NoAdsController::NoAdsController(Wiring wiring)
     : BaseChallengeController(wiring.challenge),
       _record(GetDataManager().As<NoAdsDataManager>()),
-      _machines(std::move(wiring.machines))
+      _machines(std::move(wiring.machines)),
+      _purchase(std::move(wiring.purchase))
 {
 }
 
@@ -121,11 +107,13 @@ void NoAdsController::UpdateProducts()
 
 void NoAdsController::OnFocusGained()
 {
-    const DateTime now = DateTime::Now();
-    if ((now - std::exchange(_lastOnAppFocus, now)).TotalSeconds() <= SecondsBetweenFocusUpdates)
-        Debug::Log("on app focus for " + GetChallengeName() + " was too frequent");
-    else
+    if (_focus.Admit(true, DateTime::Now(), GetChallengeName()))
         UpdateDateData();
+}
+
+void NoAdsController::OnFocusLost()
+{
+    _focus.Admit(false, DateTime::Now(), GetChallengeName());
 }
 
 bool NoAdsController::CanActivatorBeShown() const
@@ -189,6 +177,7 @@ void NoAdsController::OnComplete()
 void NoAdsController::DevReset()
 {
     DisableButtonsOnScreen();
+    _purchase->Rearm();
     _record->SetIsCompleted(false);
     _record->SetNextShowLevel(0);
     _record->SetInterstitialShown(false);

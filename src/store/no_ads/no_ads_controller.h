@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/core/base_challenge_controller.h"
+#include "challenges/core/focus_change_limiter.h"
 #include "runtime/cancellation.h"
 
 namespace Tumbletile
@@ -10,6 +11,7 @@ class NoAdsDataManager;
 class NoAdsHomeButtonImmediate;
 class NoAdsMachine;
 class NoAdsProperties;
+class OfferPurchase;
 
 /// Offers the removal of ads after an interstitial, and again every twenty levels, until it is bought. It has no
 /// period.
@@ -25,15 +27,13 @@ public:
         Parts challenge;
         /// The offer, as each of the two panels shows it.
         std::vector<Ref<NoAdsMachine>> machines;
+        Ref<OfferPurchase> purchase;
     };
 
     /// Empty while no loaded scene has one.
     static Ref<NoAdsController> Get();
 
     static bool AreAdsBought();
-
-    /// Buys one of the offer's products, and tells the player when that fails.
-    static void Buy(const std::string& productId, std::function<void()> onPurchased);
 
     /// The configured settings. Throws when they are of another kind.
     static Ref<NoAdsProperties> GetCastProperties();
@@ -50,6 +50,9 @@ public:
     void EnableButtonsOnScreen(bool ignoreRestrictions) override;
     void DisableButtonsOnScreen() override;
 
+    /// Buys the products of the panels and of the buttons.
+    const Ref<OfferPurchase>& Purchase() const { return _purchase; }
+
     /// Sets the panels and the buttons up with the products that are configured now.
     void UpdateProducts();
 
@@ -61,6 +64,7 @@ private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
     void UpdateDateData() override;
     void OnFocusGained() override;
+    void OnFocusLost() override;
     void OnComplete() override;
     bool CanActivatorBeShown() const override;
 
@@ -69,8 +73,9 @@ private:
     Ref<NoAdsDataManager> _record;
     std::vector<Ref<NoAdsMachine>> _machines;
     std::vector<Ref<NoAdsHomeButtonImmediate>> _immediateButtons;
+    Ref<OfferPurchase> _purchase;
     CancellationSource _cancellationTokenSource;
-    DateTime _lastOnAppFocus;
+    FocusChangeLimiter _focus;
     bool _productsInitialised = false;
 };
 

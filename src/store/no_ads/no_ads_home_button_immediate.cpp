@@ -4,6 +4,7 @@
 #include "foundation/logging/debug.h"
 #include "store/market/market_manager.h"
 #include "store/no_ads/no_ads_controller.h"
+#include "store/purchase/offer_purchase.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
@@ -26,7 +27,7 @@ void NoAdsHomeButtonImmediate::OnClick()
     if (_productId.empty())
         Debug::LogError("no product id for no ads");
     else
-        NoAdsController::Buy(_productId, [controller] { controller->Completed(); });
+        controller->Purchase()->Buy(_productId, [controller] { controller->Completed(); });
 }
 
 }

@@ -4,8 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "kit/labels.h"
 #include "metagame/hub/data_manager.h"
-#include "store/market/market_manager.h"
 #include "store/no_ads/no_ads_controller.h"
+#include "store/purchase/offer_purchase.h"
 
 namespace Tumbletile
 {
@@ -37,17 +37,10 @@ void NoAdsMachine::SetupViewNoAdsWithCoins(const SaleItem& saleItem, bool isFull
     _ui.buyButton->Owner()->SetLocalScale(1);
     _ui.buyButton->OnClick.RemoveAll(this);
 
-    const auto grant = [self = Ref(this)] { self->SuccessBuy().Forget(); };
-    if (const auto product = MarketManager::Instance()->Market()->FindMlProductInfo(saleItem.productId))
-    {
-        Kit::SetText(_ui.buyText, product->Formatter().FormatPriceAsLocalizedString());
-        _ui.buyButton->OnClick.Add(this, [this, grant] { NoAdsController::Buy(_myItem.productId, grant); });
-    }
-    else
-    {
-        Kit::SetText(_ui.buyText, Localized("dez_sale_puzzle_free", "Free"));
-        _ui.buyButton->OnClick.Add(this, grant);
-    }
+    Kit::SetText(_ui.buyText, NoAdsController::Get()->Purchase()->PriceOf(saleItem.productId));
+    _ui.buyButton->OnClick.Add(this, [this] {
+        NoAdsController::Get()->Purchase()->Buy(_myItem.productId, [self = Ref(this)] { self->SuccessBuy().Forget(); });
+    });
 }
 
 Task<> NoAdsMachine::SuccessBuy()

@@ -8,6 +8,7 @@
 #include "store/no_ads/no_ads_machine.h"
 #include "store/no_ads/no_ads_panels.h"
 #include "store/no_ads/no_ads_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "ui_toolkit/panels/panel_template.h"
 
 namespace Tumbletile
@@ -100,6 +101,10 @@ Ref<BaseChallengeController> BuildNoAdsOffer(Ui::Node parent)
                 .challengeMainPanel = main.root.Add<NoAdsViewMain>(main.parts),
             },
         .machines = {activator.machine, main.machine},
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = NoAdsController::StoreType,
+            .freeText = Localized("dez_sale_puzzle_free", "Free"),
+        }),
     });
 }
 

@@ -108,20 +108,15 @@ void WeeklySaleController::CountLevelsFromNow()
     _firstLevelIndex = DataManager::Get()->GlobalLevelIndex();
 }
 
-void WeeklySaleController::OnFocusChanged(bool hasFocus)
+void WeeklySaleController::OnFocusGained()
 {
-    const DateTime now = GetAppTime().CurrentDateTime();
-    if (_lastOnAppFocus.AddSeconds(SecondsBetweenFocusUpdates) >= now)
-    {
-        _lastOnAppFocus = now;
-        Debug::Log("on app focus for " + GetChallengeName() + " was too frequent");
-        return;
-    }
-    if (hasFocus && Initialised())
-    {
-        _lastOnAppFocus = now;
+    if (_focus.Admit(true, GetAppTime().CurrentDateTime(), GetChallengeName()))
         UpdateDateData();
-    }
+}
+
+void WeeklySaleController::OnFocusLost()
+{
+    _focus.Admit(false, GetAppTime().CurrentDateTime(), GetChallengeName());
 }
 
 }

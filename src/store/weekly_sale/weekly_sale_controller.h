@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/core/base_challenge_controller.h"
+#include "challenges/core/focus_change_limiter.h"
 
 namespace Tumbletile
 {
@@ -12,8 +13,6 @@ class WeeklySaleProperties;
 class WeeklySaleController : public BaseChallengeController
 {
 public:
-    static constexpr double SecondsBetweenFocusUpdates = 5;
-
     /// The framework's, then the level from which a won level counts, then the start-up may go on.
     void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
                     Ref<ButtonScreenManager> resultsButtonScreenManager) override;
@@ -23,10 +22,6 @@ public:
 
     void OnShowButtonClick() override;
     Ref<IPopup> HandlePopupToShow() override;
-
-    /// A focus change, gained or lost, that comes within five seconds of the last one is ignored, and moves that
-    /// mark on. A gain after that works out the window again.
-    void OnFocusChanged(bool hasFocus);
 
 protected:
     using BaseChallengeController::BaseChallengeController;
@@ -49,11 +44,12 @@ protected:
     bool CanActivatorBeShown() const override;
     void CountLevelsFromNow();
 
-    void OnFocusGained() override { OnFocusChanged(true); }
+    void OnFocusGained() override;
+    void OnFocusLost() override;
 
 private:
     int _firstLevelIndex = 0;
-    DateTime _lastOnAppFocus;
+    FocusChangeLimiter _focus;
 };
 
 }

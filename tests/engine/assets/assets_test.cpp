@@ -1,4 +1,5 @@
 #include "engine/assets/asset_files.h"
+#include "engine/assets/asset_link.h"
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
 
@@ -18,6 +19,24 @@ struct Good : DataAsset
 
 struct Booster : Good
 {
+};
+
+struct Sale : DataAsset
+{
+    int price = 0;
+
+    void Fields(JsonFields& field) { field("price", price); }
+};
+
+struct FlashSale : Sale
+{
+    int hours = 0;
+
+    void Fields(JsonFields& field)
+    {
+        Sale::Fields(field);
+        field("hours", hours);
+    }
 };
 
 struct Offer : DataAsset
@@ -76,6 +95,32 @@ TEST(Assets, ErrorsNameTheFileAndTheField)
         EXPECT_THAT([&] { LoadOffer(text); }, testing::ThrowsMessage<AssetException>(message)) << text;
     }
     EXPECT_FALSE(Assets::Find<Offer>());
+}
+
+TEST(AssetLink, ReadsTheDeclaredClassWhoeverAsksFirst)
+{
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write("config/sales/flash.json", R"({"price": 3, "hours": 6})");
+    DataFolder::Write("config/sales/early.json", R"({"price": 1})");
+    const AssetLink<Sale> flash("sales/flash");
+    flash.ReadAs<FlashSale>();
+    flash.ReadAs<FlashSale>();
+
+    EXPECT_EQ(AssetLink<Sale>("sales/flash")->price, 3);
+    const auto read = flash.As<FlashSale>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->hours, 6);
+    EXPECT_THROW(flash.ReadAs<Sale>(), AssetException);
+
+    // Declared too late, it would give two objects for one file.
+    const AssetLink<Sale> early("sales/early");
+    EXPECT_EQ(early->price, 1);
+    EXPECT_THROW(early.ReadAs<FlashSale>(), AssetException);
+
+    // A declared file that does not exist leaves the link empty, as an undeclared one.
+    const AssetLink<Sale> absent("sales/absent");
+    absent.ReadAs<FlashSale>();
+    EXPECT_FALSE(absent);
 }
 
 }

@@ -1,0 +1,78 @@
+#include "store/purchase/offer_purchase.h"
+
+#include "foundation/logging/debug.h"
+#include "store/market/product.h"
+#include "store/weekly_sale/sale_purchase.h"
+
+namespace Tumbletile
+{
+
+Kit::Text OfferPurchase::PriceOf(const std::string& productId) const
+{
+    if (const auto product = SalePurchase::ListedProduct(productId))
+        return product->Formatter().FormatPriceAsLocalizedString();
+    return _wiring.freeText;
+}
+
+void OfferPurchase::Buy(std::string productId, std::function<void()> onPurchased)
+{
+    if (_state != State::Open)
+    {
+        Debug::Log(
+            Format("a tap on {0} was ignored, as its purchase is {1}", productId, IsDone() ? "done" : "under way"));
+        return;
+    }
+    _state = State::Waiting;
+    StartRoutine(BuyWhenReady(std::move(productId), std::move(onPurchased)));
+}
+
+Task<> OfferPurchase::BuyWhenReady(std::string productId, std::function<void()> onPurchased)
+{
+    // Stopped before the purchase was asked for, the offer can be tapped again.
+    struct Reopen
+    {
+        OfferPurchase& purchase;
+        ~Reopen()
+        {
+            if (purchase._state == State::Waiting)
+                purchase._state = State::Open;
+        }
+    } reopen{*this};
+
+    co_await SalePurchase::WaitForMarket();
+    if (!SalePurchase::ListedProduct(productId))
+    {
+        Succeed(onPurchased);
+        co_return;
+    }
+
+    _state = State::Purchasing;
+    const int attempt = ++_attempt;
+    const auto isCurrent = [self = Ref(this), attempt] { return self && self->_attempt == attempt; };
+    SalePurchase::Buy(
+        productId, _wiring.storeType,
+        [self = Ref(this), isCurrent, onPurchased] {
+            if (isCurrent())
+                self->Succeed(onPurchased);
+            else
+                onPurchased();
+        },
+        [self = Ref(this), isCurrent] {
+            if (isCurrent())
+                self->_state = State::Open;
+        });
+}
+
+void OfferPurchase::Succeed(const std::function<void()>& onPurchased)
+{
+    _state = State::Done;
+    onPurchased();
+}
+
+void OfferPurchase::Rearm()
+{
+    ++_attempt;
+    _state = State::Open;
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "kit/text.h"
+
+namespace Tumbletile
+{
+
+/// The purchases of a sale whose buttons share one: a tap waits for the market and then buys, through `SalePurchase`,
+/// or grants a product that the market does not list at once. One purchase at a time: a tap while one is under way,
+/// or after one has gone through, is ignored until `Rearm`, so that no early or quick tap buys a second offer. A
+/// component of the sale's controller, whose waits end with it.
+class OfferPurchase final : public Component
+{
+public:
+    struct Wiring
+    {
+        /// Names the sale in the purchase's analytics.
+        std::string storeType;
+        /// What the button of a free offer says.
+        Kit::Text freeText;
+    };
+
+    explicit OfferPurchase(Wiring wiring) : _wiring(std::move(wiring)) {}
+
+    /// The market's price for the product, or the free text. Needs a ready market.
+    Kit::Text PriceOf(const std::string& productId) const;
+
+    /// What a tap on an offer does. `onPurchased` grants its goods, in the frame in which the market reports the
+    /// purchase, even if this component has gone by then. A failure tells the player, and lets them try again.
+    void Buy(std::string productId, std::function<void()> onPurchased);
+
+    /// Waiting for the market, or for the purchase.
+    bool IsBusy() const { return _state == State::Waiting || _state == State::Purchasing; }
+    bool IsDone() const { return _state == State::Done; }
+
+    /// Offers can be bought again, as when the sale begins anew or moves on to its next offer.
+    void Rearm();
+
+private:
+    enum class State
+    {
+        Open,
+        Waiting,
+        Purchasing,
+        Done,
+    };
+
+    Task<> BuyWhenReady(std::string productId, std::function<void()> onPurchased);
+    void Succeed(const std::function<void()>& onPurchased);
+
+    Wiring _wiring;
+    State _state = State::Open;
+    /// Tells the answer of an abandoned purchase from that of the present one.
+    int _attempt = 0;
+};
+
+}

@@ -6,6 +6,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/renovate/renovate_properties.h"
+#include "events/renovate/renovate_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -24,6 +26,7 @@ void DeclareChallengeProperties()
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
@@ -37,6 +40,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildWeeklyChallenge(canvas, home, boosterPanel),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPickOneSale(canvas, home),
         BuildEndlessSale(canvas, home),

@@ -11,7 +11,8 @@ void AddAppearClips(Animator& animator, const Ref<SceneObject>& target, const Re
     animator.AddClip(AnimationClip("Appear")
                          .Scale(target, {{0, 0}, {0.28f, 1.12f, Ease::OutCubic}, {0.45f, 1, Ease::InOutSine}})
                          .Alpha(group, {{0, 0}, {0.15f, 1}}));
-    animator.AddClip(AnimationClip("Appear_Immediately").Scale(target, {{0, 1}}).Alpha(group, {{0, 1}}).HoldUntil(0.05f));
+    animator.AddClip(
+        AnimationClip("Appear_Immediately").Scale(target, {{0, 1}}).Alpha(group, {{0, 1}}).HoldUntil(0.05f));
     animator.AddClip(AnimationClip("Disappear")
                          .Scale(target, {{0, 1}, {0.1f, 1.08f}, {0.35f, 0, Ease::InBack}})
                          .Alpha(group, {{0, 1}, {0.15f, 1}, {0.35f, 0}}));

@@ -18,8 +18,8 @@ class CanvasGroup;
 namespace TriggerClips
 {
 
-/// The caller switches the target on and off. "Appear" pops the target in with a little overshoot, "Appear_Immediately" shows it at rest at once, and
-/// "Disappear" shrinks and fades it away.
+/// The caller switches the target on and off. "Appear" pops the target in with a little overshoot, "Appear_Immediately"
+/// shows it at rest at once, and "Disappear" shrinks and fades it away.
 void AddAppearClips(Animator& animator, const Ref<SceneObject>& target, const Ref<Ui::CanvasGroup>& group);
 
 /// For dirt over a room. "Hide" shows the dirt, "Show" the clean state, and "Animate" scrubs the dirt away.

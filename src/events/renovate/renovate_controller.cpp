@@ -13,9 +13,9 @@
 #include "events/renovate/renovate_home_button.h"
 #include "events/renovate/renovate_panels.h"
 #include "events/renovate/renovate_properties.h"
-#include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/handled_exception.h"
+#include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectables_database.h"
@@ -52,7 +52,8 @@ Ref<RenovateController> RenovateController::Get()
     return FindOnce<RenovateController>();
 }
 
-RenovateController::RenovateController(Wiring wiring) : BaseChallengeController(wiring.challenge), _ui(std::move(wiring))
+RenovateController::RenovateController(Wiring wiring)
+    : BaseChallengeController(wiring.challenge), _ui(std::move(wiring))
 {
 }
 
@@ -449,8 +450,7 @@ void RenovateController::SetupRenovateView(bool isOpen)
         return;
     RenovateDataManager& record = Record();
     _ui.mainView->SetupRenovateView(
-        record.GetCurrentTierData(), [this](int step) { OnStepClaimed(step); },
-        [this] { OnStepAnimationCompleted(); },
+        record.GetCurrentTierData(), [this](int step) { OnStepClaimed(step); }, [this] { OnStepAnimationCompleted(); },
         record.GetCurrentTierData().tierNumber == GetCastProperties().GetMaximumTierID(), isOpen,
         record.GetPreviousTierStepAmounts(), [this](int step) { OnStepCollectedCollectablesAnimationCompleted(step); },
         loader->EventContent()->eventConfiguration);

@@ -34,7 +34,8 @@ struct SoundList
             if (kind < 0 || kind > static_cast<int>(RenovateSoundEnum::Sparkle))
                 throw JsonException("there is no such sound", "soundEnum");
             const Json* delay = item.Find("delay");
-            sounds.push_back({.delay = delay ? delay->AsFloat() : 0, .soundEnum = static_cast<RenovateSoundEnum>(kind)});
+            sounds.push_back(
+                {.delay = delay ? delay->AsFloat() : 0, .soundEnum = static_cast<RenovateSoundEnum>(kind)});
         }
         return sounds;
     }

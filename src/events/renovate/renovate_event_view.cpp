@@ -2,11 +2,11 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/waits.h"
+#include "engine/storage/prefs.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/storage/prefs.h"
 #include "events/challenge_analytics_gate.h"
 #include "events/renovate/renovate_controller.h"
 #include "events/renovate/renovate_data_manager.h"
@@ -38,13 +38,12 @@ void PlayActionSound()
 
 }
 
-RenovateEventView::RenovateEventView(Wiring wiring) : _ui(std::move(wiring))
-{
-}
+RenovateEventView::RenovateEventView(Wiring wiring) : _ui(std::move(wiring)) {}
 
 void RenovateEventView::OnStart()
 {
-    _ui.playMoreButton->OnClick.Add(this, &RenovateEventView::OnPlayMore);
+    for (const Ref<Ui::Button>& play : _ui.playMoreButtons)
+        play->OnClick.Add(this, &RenovateEventView::OnPlayMore);
 }
 
 void RenovateEventView::OnEnable()
@@ -271,6 +270,11 @@ void RenovateEventView::ShowPlayMore(const Spot& stepLocation)
     Tweens::Complete(_ui.playMoreCanvasGroup);
     const auto [x, y] = stepLocation.holder->GetPlayMorePopupPosition();
     Ui::RectTransform::Of(*_ui.playMorePopup).SetAnchoredPosition({x, y});
+    const PlayPopupPlacement placement = stepLocation.holder->whereToPlacePopup;
+    const bool below = placement == PlayPopupPlacement::Bottom || placement == PlayPopupPlacement::BottomLeft ||
+                       placement == PlayPopupPlacement::BottomRight;
+    _ui.playMoreSides[0]->SetActive(!below);
+    _ui.playMoreSides[1]->SetActive(below);
     _ui.playMorePopup->SetActive(true);
     _ui.playMoreCanvasGroup->SetAlpha(1);
     _playMoreRoutine.Stop();

@@ -6,6 +6,7 @@
 #include "runtime/ordered_map.h"
 #include "ui_toolkit/pool/pooled_template.h"
 
+#include <array>
 #include <functional>
 
 namespace Tumbletile
@@ -51,7 +52,9 @@ public:
         Ref<SceneObject> tutorialBanner;
         Ref<LocalizedRichText> tutorialText;
         Ref<SceneObject> playMorePopup;
-        Ref<Ui::Button> playMoreButton;
+        /// The bubble above its spot, and the one below.
+        std::array<Ref<SceneObject>, 2> playMoreSides;
+        std::array<Ref<Ui::Button>, 2> playMoreButtons;
         Ref<Ui::CanvasGroup> playMoreCanvasGroup;
         float showDuration = 2.5f;
         float shakeWaitMinRange = 7;

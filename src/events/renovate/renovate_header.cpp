@@ -77,9 +77,15 @@ void RenovateHeader::ShowTierRewards(int buttonIndex, int tierIndex)
 {
     ReleaseResources();
     const Ref<SceneObject>& gift = _ui.giftButtons.at(static_cast<std::size_t>(buttonIndex))->Owner();
-    Vector3 position = _ui.rewardsObj->Position();
-    position.x = gift->Position().x;
-    _ui.rewardsObj->SetPosition(position);
+    // Under its gift, and wholly inside the panel.
+    _ui.rewardsObj->SetLocalScale(1);
+    const Rect giftArea = Ui::RectTransform::Of(*gift).WorldRect();
+    const Rect box = Ui::RectTransform::Of(*_ui.rewardsObj).WorldRect();
+    const Rect panel = Ui::RectTransform::Of(*_ui.rewardsObj->Parent()).WorldRect();
+    const float half = box.width / 2;
+    // Its pivot is the tip of its tail, at the top.
+    const float x = std::clamp(giftArea.x + giftArea.width / 2, panel.x + half, panel.XMax() - half);
+    _ui.rewardsObj->SetPosition({x + _ui.rewardsButtonsXOffset, giftArea.y, 0});
     const auto& rewards = RenovateController::Get()->GetCastProperties().GetRewardsBaseOnTierIndex(tierIndex + 1);
     for (const BaseReward& reward : rewards)
     {

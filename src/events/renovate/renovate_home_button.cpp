@@ -61,7 +61,8 @@ void RenovateHomeButton::ShowLocked()
 
 void RenovateHomeButton::UpdateButtonImageBasedOnEvent()
 {
-    StartRoutine(WhenLoaded([this] { _parts.buttonIcon->SetSprite(RenovateEventLoader::Instance()->HomeButtonSprite()); }));
+    StartRoutine(
+        WhenLoaded([this] { _parts.buttonIcon->SetSprite(RenovateEventLoader::Instance()->HomeButtonSprite()); }));
 }
 
 void RenovateHomeButton::SetupCollectableSprites(const RenovateTierSaveData& tierSaveData)
@@ -146,17 +147,17 @@ Task<> RenovateHomeButton::AnimateSynchronous()
         const auto group = label->CanvasGroup();
         group->SetAlpha(0);
         const float y = positions[index];
-        sequence.Insert(0, Sequence::Create(this)
-                               .AppendCallback([label, object, y] {
-                                   const auto rect = label->ParentRect();
-                                   rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-                                   object->SetActive(true);
-                               })
-                               .Append(Tweens::Fade(group, 1, _ui.timings.fadeInDuration))
-                               .AppendInterval(_ui.timings.stayInViewDuration)
-                               .Append(Tweens::MoveX(object, endX, _ui.timings.moveToTargetPosition)
-                                           .SetEase(Ease::InBack))
-                               .AppendCallback([object] { object->SetActive(false); }));
+        sequence.Insert(0,
+                        Sequence::Create(this)
+                            .AppendCallback([label, object, y] {
+                                const auto rect = label->ParentRect();
+                                rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                                object->SetActive(true);
+                            })
+                            .Append(Tweens::Fade(group, 1, _ui.timings.fadeInDuration))
+                            .AppendInterval(_ui.timings.stayInViewDuration)
+                            .Append(Tweens::MoveX(object, endX, _ui.timings.moveToTargetPosition).SetEase(Ease::InBack))
+                            .AppendCallback([object] { object->SetActive(false); }));
     }
     co_await sequence;
     for (auto label = labels.rbegin(); label != labels.rend(); ++label)

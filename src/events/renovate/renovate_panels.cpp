@@ -88,9 +88,8 @@ void RenovateViewActivator::SetUp()
     Record().SetFirstTimeShowing(false);
     Record().SetForceOpenView(false);
     _ui.startLabel->SetLocalizationKey("dez_renovate_start", "RENOVATE");
-    _ui.levelLabelUnder->SetLocalizationKey(
-        "dez_renovate_description",
-        "Complete the renovation\nbefore the event ends and\nwin amazing rewards!");
+    _ui.levelLabelUnder->SetLocalizationKey("dez_renovate_description",
+                                            "Complete the renovation\nbefore the event ends and\nwin amazing rewards!");
     ChallengeAnalyticsGate::SendState(RenovateController::StateKey, "-1");
 }
 

@@ -31,6 +31,7 @@
 #include "scenes/home/home_screen_panel.h"
 #include "ui_toolkit/panels/panel_template.h"
 
+#include <array>
 #include <map>
 
 namespace Tumbletile
@@ -71,9 +72,8 @@ Ref<ChallengeShowButton> BuildRenovateButton(Ui::Node parent)
         .endTarget = end,
         .attentionIcon = attention,
         .claimIcon = claim,
-        .collectedItemAnimationTemplate = [](Ref<SceneObject> owner) {
-            return BuildCollectedItemAnimation(Ui::Node(owner));
-        },
+        .collectedItemAnimationTemplate =
+            [](Ref<SceneObject> owner) { return BuildCollectedItemAnimation(Ui::Node(owner)); },
         .timings = {},
         .labelHeight = 100,
     });
@@ -177,9 +177,9 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
         std::vector<RenovationStepObjectController::Substep> substeps;
         for (const RenovationStepSubstep& substep : step.renovationSubsteps)
             substeps.push_back({.description = substep, .renovationObject = objects.at(substep.renovationObject)});
-        steps.push_back(room.Child("Step" + std::to_string(step.stepId))
-                            .Add<RenovationStepObjectController>(step.stepId, step.animationDuration,
-                                                                 std::move(substeps)));
+        steps.push_back(
+            room.Child("Step" + std::to_string(step.stepId))
+                .Add<RenovationStepObjectController>(step.stepId, step.animationDuration, std::move(substeps)));
     }
 
     const auto confetti = Kit::ConfettiRain(room).Hidden();
@@ -203,12 +203,22 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
                           .Hidden();
     Kit::Pulse(hand, 0.12f);
 
-    const auto bubble = Kit::Bubble(room, Localized("dez_renovate_play_more", "Win levels to collect more tools!"),
-                                    Ui::Edge::Bottom, 420);
-    bubble.IgnoreLayout().CenterAt(Anchor::Center).Hidden();
+    // One bubble above its spot with the tail below, and one below it with the tail above.
+    const auto bubble = room.Child("RenovatePlayMore").Size(0).CenterAt(Anchor::Center).Hidden();
     const auto bubbleGroup = bubble.Add<Ui::CanvasGroup>();
-    const auto play =
-        Kit::Button(bubble, "RenovatePlayMore", Tone::Go, Localized("dez_renovate_play", "Play"), {.size = {260, 100}});
+    std::array<Ref<Ui::Button>, 2> plays;
+    std::array<Ref<SceneObject>, 2> sides;
+    for (const Ui::Edge tail : {Ui::Edge::Bottom, Ui::Edge::Top})
+    {
+        const auto side =
+            Kit::Bubble(bubble, Localized("dez_renovate_play_more", "Win levels to collect more tools!"), tail, 420);
+        side.IgnoreLayout().At(Anchor::Center);
+        const auto play = Kit::Button(side, "RenovatePlayMore", Tone::Go, Localized("dez_renovate_play", "Play"),
+                                      {.size = {260, 100}});
+        const std::size_t index = tail == Ui::Edge::Bottom ? 0 : 1;
+        plays[index] = play.Get<Ui::Button>();
+        sides[index] = side;
+    }
 
     return room.Add<RenovateEventView>({
         .picture = [&content](const std::string& name) { return content.Picture(name); },
@@ -220,7 +230,8 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
         .tutorialBanner = banner,
         .tutorialText = tutorialText,
         .playMorePopup = bubble,
-        .playMoreButton = play.Get<Ui::Button>(),
+        .playMoreSides = sides,
+        .playMoreButtons = plays,
         .playMoreCanvasGroup = bubbleGroup,
         .showDuration = description.showDuration,
         .shakeWaitMinRange = description.shakeWaitMinRange,
@@ -234,9 +245,10 @@ namespace
 
 // The panels.
 
-Ref<RenovateHeader> BuildHeader(Ui::Node body)
+/// The reward box goes on `overlay`, so that it lies over the room.
+Ref<RenovateHeader> BuildHeader(Ui::Node body, Ui::Node overlay)
 {
-    const auto root = body.Child("RenovateHeader").Size(880, 190);
+    const auto root = body.Child("RenovateHeader").Fill();
     const auto group = root.Add<Ui::CanvasGroup>();
     const auto bar = Kit::ProgressBar(root, Tone::Event, 56);
     bar.IgnoreLayout().Size(800, 56).CenterAt(Anchor::Bottom, {-30, 40});
@@ -250,8 +262,8 @@ Ref<RenovateHeader> BuildHeader(Ui::Node body)
         gift.IgnoreLayout().CenterAt(Anchor::Bottom, {x, 110});
         gifts.push_back(gift.Get<Ui::Button>());
     }
-    const auto box = Kit::Bubble(root, "", Ui::Edge::Top, 560);
-    box.IgnoreLayout().CenterAt(Anchor::Bottom, {0, -40});
+    const auto box = Kit::Bubble(overlay, "", Ui::Edge::Top, 460);
+    box.IgnoreLayout().At(Anchor::Top, {0, -300});
     Ui::Node(box.label).Hidden();
     const auto rewards = box.Row({.spacing = 16}).Height(160).Named("RenovateGiftRewards");
     return root.Add<RenovateHeader>({
@@ -268,9 +280,10 @@ Ref<RenovateHeader> BuildHeader(Ui::Node body)
 Ref<RenovateViewMain> BuildMainPanel(Ui::Node parent, Ref<RenovateHeader>& header)
 {
     auto dialog = ChallengeDialog(parent, "RenovatePanel", Title());
-    header = BuildHeader(dialog.body);
+    const auto header_ = dialog.body.Child("RenovateHeaderPlace").Size(880, 190);
     const auto holder = Kit::Well(dialog.body).Named("RenovateRoom").Size(RoomSide + 20, RoomSide + 20);
     const auto buttons = dialog.body.Row({.spacing = 30}).Named("RenovateBottom").Height(160);
+    header = BuildHeader(header_, dialog.window.Child("RenovateOverlay").Fill().NoTaps());
     const auto buttonsGroup = buttons.Add<Ui::CanvasGroup>();
     const auto info = Kit::RoundButton(buttons, "RenovateInfo", Tone::Calm, "icons/info", 130);
     const auto play = Kit::Button(buttons, "RenovatePlay", Tone::Go, Localized("dez_renovate_play", "Play"));
@@ -311,8 +324,8 @@ Ref<RenovateViewActivator> BuildActivatorPanel(Ui::Node parent)
 
 Ref<RenovateViewInfo> BuildInfoPanel(Ui::Node parent)
 {
-    const auto dialog =
-        Kit::Dialog(parent, "RenovateInfo", Localized("dez_renovate_info_title", "How to renovate"), {.tone = Tone::Event});
+    const auto dialog = Kit::Dialog(parent, "RenovateInfo", Localized("dez_renovate_info_title", "How to renovate"),
+                                    {.tone = Tone::Event});
     const auto picture = dialog.body.Icon(Sprite()).Size(640, 400);
     picture.Get<Ui::Image>()->SetPreserveAspect(true);
     const std::pair<const char*, const char*> points[] = {
@@ -344,8 +357,8 @@ Ref<RenovateViewInfo> BuildInfoPanel(Ui::Node parent)
 Ref<RenovateViewExtend> BuildExtendPanel(Ui::Node parent)
 {
     const auto dialog = Kit::Dialog(parent, "RenovateExtend", Title(), {.tone = Tone::Event});
-    const auto extend = Kit::Button(dialog.body, "RenovateExtendButton", Tone::Go,
-                                    Localized("dez_renovate_extend", "Extend"));
+    const auto extend =
+        Kit::Button(dialog.body, "RenovateExtendButton", Tone::Go, Localized("dez_renovate_extend", "Extend"));
     return dialog.root.Add<RenovateViewExtend>({
         .panel = DialogPanel(dialog),
         .closeButton = dialog.close.Get<Ui::Button>(),

@@ -42,7 +42,8 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 
-constexpr int DevMenuRow = 10;
+// Rows 0 to 8 below the middle are taken; this one is above it.
+constexpr int DevMenuRow = -3;
 constexpr float RoomSide = 860;
 constexpr int GiftCount = 5;
 

@@ -1,9 +1,13 @@
+#include "../challenges/tournament_test.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_data_manager.h"
+#include "challenges/daily/multiple_daily_rewards.h"
 #include "engine/storage/data_folder.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +34,9 @@ std::string Possessions()
     for (const std::string& key : Prefs::Keys())
     {
         if (key.ends_with("_InventoryItem") || key == UserData::Data::GameDataCacheKey ||
-            key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY)
+            key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY ||
+            key == DailyRewardDataManager::KEY_FOR_SAVE || key == MultipleDailyRewards::MultipleDailyRewardsSaveKey ||
+            key == TournamentDataManager::SAVE_KEY)
             text += *Prefs::Describe(key);
     }
     return text;
@@ -59,15 +65,21 @@ void KeepSaves()
 class KillTest : public StoreTest
 {
 protected:
+    /// Makes the journey, which calls `KeepSaves`, and is killed at its end. Gives the folders of the saves.
+    std::vector<std::string> KeptSaves(const std::function<void()>& journey)
+    {
+        EarlierLaunch(journey, Ending::Kill);
+        std::vector<std::string> saves;
+        while (DataFolder::Exists(FolderOfSave(std::ssize(saves))))
+            saves.push_back(DataFolder::PathOf(FolderOfSave(std::ssize(saves))));
+        return saves;
+    }
+
     /// `journey` calls `KeepSaves`. `isDone` checks the game as it is found on the home screen after a kill, and says
     /// whether the journey counts as made: it must not at the first save, and must at the last.
     void KillThroughout(const std::function<void()>& journey, const std::function<bool()>& isDone)
     {
-        EarlierLaunch(journey, Ending::Kill);
-
-        std::vector<std::string> saves;
-        while (DataFolder::Exists(FolderOfSave(std::ssize(saves))))
-            saves.push_back(DataFolder::PathOf(FolderOfSave(std::ssize(saves))));
+        const std::vector<std::string> saves = KeptSaves(journey);
         ASSERT_GE(saves.size(), 2u);
 
         for (const std::string& save : saves)
@@ -167,6 +179,30 @@ TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged
     });
 }
 
+TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})");
+        LaunchWithMarket(30);
+        KeepSaves();
+        Tap("PuzzleSaleButton");
+        RunSeconds(1);
+        Buy("PuzzleSaleBuy4");
+        RunSeconds(3);
+        Tap("PuzzleSalePrizeCollect");
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 2500 + 500 : 0));
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), charged ? 4 : 3);
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetIsCompleted(), charged);
+        return charged;
+    });
+}
+
 TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
 {
     const auto journey = [&] {
@@ -181,6 +217,62 @@ TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
         EXPECT_EQ(Hub().LivesCount() + LivesBankController::Get()->HeldCount(), 2 + 3);
         return Hub().LivesCount() == 3;
     });
+}
+
+TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
+{
+    const auto rowsClaimed = [] { return Prefs::GetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey); };
+    const auto journey = [&] {
+        OpenData();
+        // Today's popup has been seen, so nothing claims the gift on the way home.
+        Prefs::SetString(
+            DailyRewardDataManager::KEY_FOR_SAVE,
+            Format(R"({{"LastTimeShown": {0}, "FirstTimeShowing": false}})", Options().now.Date().Ticks()));
+        LaunchAtHome(Level);
+        KeepSaves();
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1);
+        GoHome();
+    };
+    KillThroughout(journey, [&] {
+        const int rows = rowsClaimed();
+        EXPECT_EQ(Coins(), StartingCoins + (rows >= 1 ? 20 : 0) + (rows >= 2 ? 30 : 0));
+        return rows == 2;
+    });
+}
+
+TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
+{
+    const std::vector<std::string> saves = KeptSaves([&] {
+        OpenData();
+        Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
+        SetDailyGiftSeen(Options().now);
+        LaunchGame();
+        Tap("AcceptTerms");
+        KeepSaves();
+        GoHome();
+    });
+    ASSERT_GE(saves.size(), 2u);
+    for (const std::string& save : saves)
+    {
+        SCOPED_TRACE(save);
+        Options().launch.dataPath = save;
+        EarlierLaunch([&] {
+            OpenData();
+            // The prize and the end of the results go together.
+            const bool claimed = !TournamentResultsPending();
+            if (save == saves.front() || save == saves.back())
+                EXPECT_EQ(claimed, save == saves.back());
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + 300);
+            EXPECT_FALSE(TournamentResultsPending());
+        });
+    }
 }
 
 }

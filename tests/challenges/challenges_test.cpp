@@ -3,6 +3,7 @@
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/chests/chest_challenge_properties.h"
 #include "challenges/chests/chest_reward_panel.h"
+#include "challenges/daily/daily_reward_controller.h"
 #include "challenges/weekly/weekly_challenge_content.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
@@ -107,6 +108,8 @@ TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)
     EXPECT_EQ(Coins(), 1310);
     EXPECT_TRUE(Weekly().GetCollectablesGameplayData().empty());
 
+    // The day's gift comes first.
+    DailyRewardController::Get()->GetProperties()->isEnabled = false;
     Skip(5 * 86400);
     Until("WeeklyContinue");
     GoHome();

@@ -7,6 +7,7 @@
 #include "challenges/core/challenge_templates.h"
 #include "challenges/core/date_challenge_properties.h"
 #include "challenges/core/stored_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_controller.h"
 #include "challenges/weekly/weekly_challenge_view_ended.h"
 #include "challenges/widgets/mini_game_gift_popup.h"
 #include "challenges/widgets/spinner.h"
@@ -112,6 +113,8 @@ protected:
 TEST_F(ChallengeFramework, AChallengeInvitesOnceAndSaysWhenItsWindowHasClosed)
 {
     LaunchAtHome(4);
+    // Each new day's gift would come first.
+    DailyRewardController::Get()->GetProperties()->isEnabled = false;
     const auto settings = Settings("Regatta");
     settings->activationDay = DayOfWeek::Thursday;
     const auto regatta = StartRegatta(settings);

@@ -47,7 +47,12 @@ constexpr std::string_view NextLevelButtons[] = {
     "OpenChest",
     "ChestTap",
     "ClaimWeeklyReward",
+    "ClaimDailyGift",
     "WeeklyContinue",
+    "ClaimTournament",
+    "TournamentContinue",
+    "SaleContinue",
+    "PuzzleSalePrizeCollect",
     // Onwards.
     "Resume",
     "Claim",
@@ -67,9 +72,10 @@ constexpr std::string_view NextLevelButtons[] = {
     "Booster2Toggle",
 };
 
-/// On the way home these come first, and the buttons above that would open a level are left out.
+/// On the way home these come first, and the buttons above that would open a level or take a gift are left out.
 constexpr std::string_view LeavingButtons[] = {"QuitLevel", "Quit", "PauseButton"};
-constexpr std::string_view LevelOpeningButtons[] = {"Resume", "Retry", "BoosterPlayButton", "PlayButton"};
+constexpr std::string_view LevelOpeningButtons[] = {"Resume", "Retry", "BoosterPlayButton", "PlayButton",
+                                                    "ClaimDailyGift"};
 // clang-format on
 
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/json_asset.h"
+#include "engine/storage/data_folder.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 #include "support/log_recorder.h"
 #include "tile_match/level_data/journeys/layered_progression.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
@@ -99,6 +101,25 @@ TEST_F(LevelDatabaseTest, TheTestedLevelsTagsAndTilesGoInAndComeBackUnchanged)
         EXPECT_EQ(rows.at(tile->id).first, tile->Name());
 }
 
+TEST_F(LevelDatabaseTest, CallersOnSeveralThreadsTakeTurnsOnTheOneConnection)
+{
+    EXPECT_TRUE(client.SetTagsInDatabase(*TilesScriptablesDatabase::Get()).Succeeded());
+    LogRecorder log;
+    std::vector<std::thread> callers;
+    std::atomic<int> complete = 0;
+    for (int caller = 0; caller < 4; ++caller)
+    {
+        callers.emplace_back([&] {
+            for (int read = 0; read < 20; ++read)
+                complete += client.GetTags().size() == TilesScriptablesDatabase::Get()->TileGroups().size() ? 1 : 0;
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(complete, 80);
+    EXPECT_EQ(log.Count("My Sql Reader failed"), 0);
+}
+
 TEST_F(LevelDatabaseTest, ATagThatIsThereIsUpdatedAndTheRestInserted)
 {
     server.Administer("INSERT INTO levels.tags (id, tag_name) VALUES (4, 'China'), (9, NULL);");
@@ -125,27 +146,26 @@ TEST_F(LevelDatabaseTest, ReadsAndWritesRetryWhileTheServerIsDown)
 {
     client.MigrateLevelToSqlDatabase(TestedLevels().front());
     LogRecorder log;
-    std::thread restart([&] {
+    // The server is down from before the call until some seconds into it.
+    const auto downFor = [&](std::chrono::milliseconds pause) {
         server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::thread([&, pause] {
+            std::this_thread::sleep_for(pause);
+            server.Start();
+        });
+    };
+
+    std::thread restart = downFor(std::chrono::milliseconds(2500));
     const auto started = Clock::now();
     EXPECT_EQ(client.GetTags().size(), 0u);
-    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_GE(Clock::now() - started, std::chrono::seconds(2));
     restart.join();
-    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Reader failed, retrying."), 2);
 
-    std::thread again([&] {
-        server.Stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        server.Start();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::thread again = downFor(std::chrono::milliseconds(1500));
     EXPECT_TRUE(client.MigrateLevelToSqlDatabase(TestedLevels().back()).Succeeded());
     again.join();
-    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 1);
+    EXPECT_GE(log.Count("My Sql Scalar failed, retrying."), 2);
     EXPECT_EQ(Count("levels"), 2);
 }
 
@@ -174,6 +194,47 @@ TEST_F(LevelDatabaseTest, AStatementThatAlwaysFailsIsReportedAndTheNextOneRuns)
     EXPECT_EQ(report.failed, 1);
     EXPECT_EQ(log.Count("My Sql Scalar failed 10 times. Aborting"), 1);
     EXPECT_TRUE(client.SetTagsInDatabase(*TilesScriptablesDatabase::Get()).Succeeded());
+}
+
+}
+
+namespace Tumbletile::LevelDatabase
+{
+
+namespace
+{
+
+class TesterMigrationTest : public GameTest
+{
+};
+
+}
+
+TEST_F(TesterMigrationTest, TheTesterWritesItsLevelsIntoTheDatabaseOfItsSettings)
+{
+    DatabaseServer server;
+    const ConnectionSettings settings = server.Settings();
+    Options().launch.scene = "tester";
+    DataFolder::Write(std::string(ConnectionSettings::File),
+                      Format(R"({{"socket": "{0}", "database": "{1}", "user": "{2}", "password": "{3}"}})",
+                             settings.socket, settings.database, settings.user, "a 'quoted' test password"));
+    LaunchGame();
+    Tap("Migrate");
+    Until("12 levels, the themes and the kinds written; 0 statements failed");
+    SqlDatabaseController client(settings);
+    EXPECT_EQ(client.GetTags().size(), TilesScriptablesDatabase::Get()->TileGroups().size());
+    auto levels = client.ExecuteReader({"SELECT COUNT(*) FROM levels"});
+    ASSERT_TRUE(levels && levels->Read());
+    EXPECT_EQ(levels->GetInt32(0), 12);
+}
+
+TEST_F(TesterMigrationTest, WithoutSettingsNothingIsWritten)
+{
+    Options().launch.scene = "tester";
+    LaunchGame();
+    Tap("Migrate");
+    Until("Not written: The level database has no settings: level_database.json is missing.");
+    TakeUncaught();
 }
 
 }

@@ -148,3 +148,16 @@ TEST(SolverPolicy, BothPoliciesPlayARealLevelToItsEndWithLegalPlaysOnly)
 }
 
 }
+
+namespace Tumbletile::Tester
+{
+
+TEST(SolverPolicy, TheRandomResolutionPlaysFreeTilesUntilTheAttemptIsOver)
+{
+    SolverBoard board(SolverBoard::Blueprint::From(TestLevelBlueprint()), {});
+    board.BuildAttempt(3);
+    board.ResolveLevel_Random();
+    EXPECT_TRUE(board.CheckGameOver().first);
+}
+
+}

@@ -165,3 +165,24 @@ TEST(SeedStatistics, ASeedKeepsTheFirstWonAttemptForAReplay)
 }
 
 }
+
+namespace Tumbletile::Tester
+{
+
+TEST(SeedRecords, ADistributionGivesItsTargetSeedForTheFirstTries)
+{
+    const LevelSeedDistribution distribution = {.tries = 2, .baseSeed = {8, 3}, .targetSeed = {7, 11}};
+    EXPECT_EQ(distribution.GetLevelSeedAndUniqueTiles(1), SeedInformation(7, 11));
+    EXPECT_EQ(distribution.GetLevelSeedAndUniqueTiles(2), SeedInformation(8, 3));
+    EXPECT_EQ((LevelSeedDistribution{.tries = 5, .baseSeed = {8, 3}}).GetLevelSeedAndUniqueTiles(0),
+              SeedInformation(8, 3));
+
+    LevelSeedData data(8, 1, 0);
+    data.AddSeed(8, {});
+    data.AddSeed(8, {});
+    data.SeedDataItemsCount = {};
+    data.UpdateSeedDataItemsCount();
+    EXPECT_EQ(data.SeedDataItemsCount.at(8), 2);
+}
+
+}

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 #include "tile_match/level_data/journeys/layered_progression.h"
 #include "tools/solver/level_solver.h"
@@ -86,10 +87,18 @@ TEST_F(TesterTest, AStoppedSolverWritesNothingAndOthersWaitForTheirTurn)
     auto& tester = Launch(R"({"rangeOfLevels": [8, 12], "totalSeeds": 400, "attemptsPerSeed": 5000,
                               "maxConcurrentFiles": 2})");
     tester.Run(true);
-    RunFrames(3);
-    auto states = States(tester);
-    ASSERT_EQ(states.size(), 5u);
-    EXPECT_EQ(std::ranges::count(states, SolverButtonState::Waiting), 3);
+    const auto waiting = [&] { return std::ranges::count(States(tester), SolverButtonState::Waiting); };
+    RunUntil([&] { return waiting() == 3; }, "two solvers at work");
+    RunFrames(10);
+    ASSERT_EQ(tester.Solvers().size(), 5u);
+    EXPECT_EQ(waiting(), 3);
+    const auto row = tester.Solvers().back()->Row();
+    row->SwitchState(SolverButtonState::SearchingForGroups);
+    EXPECT_EQ(row->Parts().stopButtonText->Text(), "Stop(Groups)");
+    EXPECT_TRUE(row->Parts().stopButton->Interactable());
+    row->SwitchState(static_cast<SolverButtonState>(8));
+    EXPECT_EQ(row->State(), SolverButtonState::SearchingForGroups);
+    row->SwitchState(SolverButtonState::Waiting);
     for (const auto& solver : tester.Solvers())
         solver->Row()->Parts().stopButton->Click();
     RunUntil([&] { return std::ranges::count(States(tester), SolverButtonState::Canceled) == 5; }, "all stopped");

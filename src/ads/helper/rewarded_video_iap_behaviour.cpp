@@ -33,7 +33,11 @@ void RewardedVideoIAPBehaviour::ShowRewardedVideo(RewardedVideoRequest request)
         if (TryShow(request, {}))
             return;
     }
-    ShowNoVideoMessage(request.onAdCancelled);
+    if (request.shouldShowMessage)
+        ShowNoVideoMessage(request.onAdCancelled);
+    else
+        CallIfSet(request.onAdCancelled);
+    CallIfSet(request.onNotAvailable);
 }
 
 bool RewardedVideoIAPBehaviour::IsRewardedVideoAllowedByRules() const

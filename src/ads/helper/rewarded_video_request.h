@@ -16,8 +16,9 @@ struct RewardedVideoRequest
     std::string origin = {};
     std::function<void()> onPreShowRewarded = {};
 
-    // Only the ad edition heeds the rest.
+    /// Only the ad edition reports the close.
     std::function<void(bool isFastRewarded)> onAdClosed = {};
+    /// Runs last when no video could be shown, in either edition.
     std::function<void()> onNotAvailable = {};
     /// Tell the player when there is no video. `onAdCancelled` then waits for the message's button.
     bool shouldShowMessage = true;

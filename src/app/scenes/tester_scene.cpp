@@ -1,7 +1,7 @@
 #include "app/scenes/game_scenes.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "tools/tester/tester_template.h"
 
 namespace Tumbletile
@@ -9,7 +9,8 @@ namespace Tumbletile
 
 void BuildTesterScene()
 {
-    SceneObject::Create("TesterCamera")->Add<Camera>();
+    // The game's board, on which replays play, listens to the meta-game's events.
+    SceneObject::Create("MetaGameEvents")->Add<DuriRadiDurozavEventsManager>();
     Tester::BuildTesterScreen();
 }
 

@@ -1,11 +1,17 @@
 #include "app/wiring/challenges.h"
 
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
+#include "challenges/daily/daily_reward_properties.h"
+#include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/jigsaw/jigsaw_properties.h"
+#include "events/jigsaw/jigsaw_templates.h"
 #include "events/renovate/renovate_properties.h"
 #include "events/renovate/renovate_templates.h"
 #include "metagame/config/game_configuration.h"
@@ -15,6 +21,8 @@
 #include "store/no_ads/no_ads_template.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
 #include "store/pick_one_sale/pick_one_sale_template.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_template.h"
 
 namespace Tumbletile
 {
@@ -24,10 +32,14 @@ void DeclareChallengeProperties()
     // One line for each challenge whose settings are a class of its own.
     const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
+    game.tournamentProperties.ReadAs<TournamentProperties>();
+    game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.jigsawProperties.ReadAs<JigsawProperties>();
     game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
+    game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
     game.endlessSaleProperties.ReadAs<EndlessSaleProperties>();
 }
@@ -38,12 +50,16 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
+        BuildTournament(canvas, home),
+        BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildJigsaw(canvas, home),
         BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),
-        BuildPickOneSale(canvas, home),
-        BuildEndlessSale(canvas, home),
+        BuildPuzzleSale(canvas, home),
+        BuildPickOneSale(canvas),
+        BuildEndlessSale(canvas),
     };
 }
 

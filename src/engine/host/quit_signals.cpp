@@ -36,4 +36,9 @@ bool Received()
     return received;
 }
 
+void Request()
+{
+    received = true;
+}
+
 }

@@ -8,5 +8,7 @@ void Catch();
 /// Lets the three signals end the program at once again, as when nothing waits to quit in order.
 void Release();
 bool Received();
+/// The program's own wish to quit in order, as when a signal came. A window ends its frames for it.
+void Request();
 
 }

@@ -35,9 +35,11 @@ constexpr int TabletPadding = 200;
 constexpr float IpadProReferenceAspect = 0.75f;
 constexpr float MiniIpadBottomHudOffset = 19;
 
+/// None without the meta-game, as in the level tools' tester.
 int Owned(const char* itemKey)
 {
-    return DataManager::Get()->GetInventoryAmountOf(itemKey);
+    const auto data = DataManager::Get();
+    return data ? data->GetInventoryAmountOf(itemKey) : 0;
 }
 
 bool CanUndo()

@@ -31,9 +31,11 @@ bool IsDue(const TutorialStep& step, int globalLevelIndex)
 
 void KrlTutorialSequences::OnStart()
 {
+    // The level tools' tester deals layered levels without the meta-game, and so without lessons.
+    const auto data = DataManager::Get();
     for (const PowerUpLesson& lesson : PowerUpLessons())
     {
-        if (DataManager::Get()->GetTutorialData().IsStepCompletedOrExceedsConfiguredLevel(lesson.item))
+        if (data && data->GetTutorialData().IsStepCompletedOrExceedsConfiguredLevel(lesson.item))
             std::invoke(lesson.setState, *_parts.bottomHud, BottomHudButtonState::Available);
     }
     DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(this,

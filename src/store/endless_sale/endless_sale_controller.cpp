@@ -10,6 +10,7 @@
 #include "store/endless_sale/endless_sale_machine.h"
 #include "store/endless_sale/endless_sale_panels.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
@@ -48,6 +49,7 @@ void EndlessSaleController::LoadSaleData()
 
 void EndlessSaleController::DevelopmentReset()
 {
+    _ui.purchase->Rearm();
     CountLevelsFromNow();
     _record->SetIsCompleted(false);
     _record->SetPiecesClaimed(0);
@@ -66,6 +68,7 @@ void EndlessSaleController::GrantOffer(int index, const SaleItem& offer)
     DataManager::Get()->UpdateUserInventoryFromRewards(offer.items, false);
     CacheReceivedRewards(offer.items);
     _record->SetPiecesClaimed(index + 1);
+    _ui.purchase->Rearm();
 }
 
 void EndlessSaleController::CreateNewPage()

@@ -10,6 +10,7 @@ class EndlessSaleDataManager;
 class EndlessSaleHomeButton;
 class EndlessSaleMachine;
 class EndlessSaleProperties;
+class OfferPurchase;
 
 /// A weekly sale of a chain of offers, six at a time, of which only the first can be bought. It never runs out: after
 /// the last offer the chain starts again with the first.
@@ -22,6 +23,8 @@ public:
     {
         Parts challenge;
         Ref<EndlessSaleMachine> machine;
+        /// One purchase at a time, for whichever card is first.
+        Ref<OfferPurchase> purchase;
     };
 
     /// Empty while no loaded scene has one.
@@ -40,6 +43,8 @@ public:
 
     /// Grants a bought offer and moves the chain on past it, in one frame.
     void GrantOffer(int index, const SaleItem& offer);
+
+    const Ref<OfferPurchase>& Purchase() const { return _ui.purchase; }
 
     /// The main panel builds the row each time it opens.
     void CreateNewPage();

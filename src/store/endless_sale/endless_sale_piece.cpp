@@ -14,6 +14,7 @@
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/endless_sale/endless_sale_machine.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/sale_purchase.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
@@ -72,23 +73,16 @@ void EndlessSalePiece::SetUpPieceBuyView(const SaleItem& saleItem, CancellationT
 
 void EndlessSalePiece::OnBuyClicked()
 {
-    // Until the market is ready the price is hidden and the button does nothing.
-    if (!_isActive || _purchasePending || !SalePurchase::IsMarketReady())
+    if (!_isActive)
         return;
-    _purchasePending = true;
-    // The goods are granted by the sale, so that a card that is gone by the time the payment clears loses nothing.
-    const auto grant = [controller = _controller, index = _myIndex, item = _myItem, self = Ref(this)] {
-        controller->GrantOffer(index, item);
-        if (self)
-            self->SuccessBuy().Forget();
-    };
-    if (!SalePurchase::ListedProduct(_myItem.productId))
-        return grant();
     DezAudioManager::Get()->ActionButtonPressed();
-    SalePurchase::Buy(_myItem.productId, StoreType, grant, [self = Ref(this)] {
-        if (self)
-            self->_purchasePending = false;
-    });
+    // The goods are granted by the sale, so that a card that is gone by the time the payment clears loses nothing.
+    _controller->Purchase()->Buy(_myItem.productId,
+                                 [controller = _controller, index = _myIndex, item = _myItem, self = Ref(this)] {
+                                     controller->GrantOffer(index, item);
+                                     if (self)
+                                         self->StartRoutine(self->SuccessBuy());
+                                 });
 }
 
 Task<> EndlessSalePiece::SuccessBuy()
@@ -110,33 +104,16 @@ Task<> EndlessSalePiece::SuccessBuy()
         Tweens::Scale(view, 1, 0.05f);
     }
     co_await MakeThisZero();
-    _machine->MoveRestOfPieces(this).Forget();
+    _machine->StartRoutine(_machine->MoveRestOfPieces(this));
 }
 
 Task<> EndlessSalePiece::MakeThisZero()
 {
     co_await Delay(0.2);
     co_await Tweens::Scale(Owner(), 1.2f, 0.2f);
-    MoveCopiedReward().Forget();
+    // Under the card's holder, so that they stay while the card shrinks.
+    SalePurchase::FlyOff(std::exchange(_floatingRewards, {}), Owner()->Parent()).Forget();
     co_await Tweens::Scale(Owner(), 0, 0.1f);
-}
-
-Task<> EndlessSalePiece::MoveCopiedReward()
-{
-    const Ref<SceneObject> parent = Owner()->Parent();
-    const auto views = std::exchange(_floatingRewards, {});
-    for (const auto& view : views)
-        view->SetParent(parent);
-    for (const auto& view : views)
-    {
-        if (!view)
-            continue;
-        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
-        const float y = view->LocalPosition().y;
-        co_await Tweens::LocalMoveY(view, y - 10, 0.05f);
-        Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);
-        Tweens::LocalMoveY(view, y + 190, 0.5f).OnComplete([view] { view->Destroy(); });
-    }
 }
 
 void EndlessSalePiece::ReleaseResources()

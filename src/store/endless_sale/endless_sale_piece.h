@@ -58,7 +58,6 @@ private:
     void OnBuyClicked();
     Task<> SuccessBuy();
     Task<> MakeThisZero();
-    Task<> MoveCopiedReward();
 
     Wiring _ui;
     std::vector<Ref<SceneObject>> _floatingRewards;
@@ -67,7 +66,6 @@ private:
     int _myIndex = 0;
     SaleItem _myItem;
     bool _isActive = false;
-    bool _purchasePending = false;
     CancellationSource _lifetime;
 };
 

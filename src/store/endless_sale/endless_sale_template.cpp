@@ -1,11 +1,8 @@
 #include "store/endless_sale/endless_sale_template.h"
 
-#include "challenges/core/challenge_dev_menu_template.h"
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
-#include "kit/plain.h"
 #include "metagame/palette/dez_challenge_button_style.h"
-#include "scenes/home/home_screen_panel.h"
 #include "store/endless_sale/endless_sale_chain.h"
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
@@ -13,6 +10,7 @@
 #include "store/endless_sale/endless_sale_panels.h"
 #include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
@@ -78,7 +76,9 @@ MainParts BuildMainPanel(Ui::Node parent)
         .pieceHolders = holders,
         .pieceTemplate = BuildPiece,
     });
-    return {dialog.root.Add<EndlessSaleViewMain>(dialog.parts, machine), machine};
+    const auto build = [] { EndlessSaleController::Get()->CreateNewPage(); };
+    const auto release = [machine] { machine->ReleaseActivePieces(); };
+    return {dialog.root.Add<WeeklySaleViewMain>(dialog.parts, build, release), machine};
 }
 
 Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
@@ -87,19 +87,9 @@ Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
     return frame.root.Add<EndlessSaleHomeButton>(frame.parts);
 }
 
-Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
-{
-    const auto menu = DevMenuFrame(home, "EndlessSaleDevMenu", "Endless sale", {"Endless", 8});
-    return menu.root.Add<WeeklySaleDevMenu>({
-        .menu = menu.wiring,
-        .sale = [] { return Ref<BaseChallengeController>(EndlessSaleController::Get()); },
-        .reset = Kit::Plain::Button(menu.body, "ResetEndlessSale", "Start the chain afresh", Tone::Danger),
-    });
 }
 
-}
-
-Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScreenPanel>& home)
+Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent)
 {
     EndlessSaleProperties& properties = *EndlessSaleController::GetCastProperties();
     properties.homeButtonTemplate = BuildButton;
@@ -107,20 +97,19 @@ Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScr
 
     const Ui::Node root = parent.Child("EndlessSale");
     const MainParts main = BuildMainPanel(root);
-    // The popup is only a hidden step: the player joins, and the main panel opens.
-    const auto popup = root.Child("EndlessSalePopup").Hidden();
     return root.Add<EndlessSaleController>({
         .challenge =
             {
                 .challengeDataManager = root.Add<EndlessSaleDataManager>(),
-                .challengeActivatorPanel = popup.Add<EndlessSaleViewActivator>(ChallengePanel::Parts{
-                    .panel = {.container = popup},
-                }),
+                .challengeActivatorPanel = BuildSaleJoiningStep(root, "EndlessSalePopup"),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "EndlessSaleEnded", "sales/endless"),
-                .devMenu = BuildDevMenu(home),
             },
         .machine = main.machine,
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = EndlessSalePiece::StoreType,
+            .freeText = Localized("dez_sale_puzzle_free", "Free"),
+        }),
     });
 }
 

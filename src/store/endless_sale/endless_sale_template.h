@@ -6,9 +6,8 @@ namespace Tumbletile
 {
 
 class BaseChallengeController;
-class HomeScreenPanel;
 
-/// The endless sale, with its record, its panels, its row of offers, its button and its test menu.
-Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent, const Ref<HomeScreenPanel>& home);
+/// The endless sale, with its record, its panels, its row of offers and its button.
+Ref<BaseChallengeController> BuildEndlessSale(Ui::Node parent);
 
 }

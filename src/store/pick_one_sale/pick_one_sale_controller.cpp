@@ -9,6 +9,7 @@
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_offer_view.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/sale_purchase.h"
 
 #include <algorithm>
@@ -78,32 +79,16 @@ void PickOneSaleController::LoadSaleData()
 void PickOneSaleController::OnPurchase(const PickOneSaleSaleItem& saleItem)
 {
     // Each tap would otherwise wait for the market on its own, so that two offers could be bought.
-    if (_purchasePending || _record->GetIsCompleted())
+    if (_record->GetIsCompleted())
         return;
-    _purchasePending = true;
-    StartRoutine(Purchase(saleItem));
-}
-
-Task<> PickOneSaleController::Purchase(PickOneSaleSaleItem saleItem)
-{
-    co_await SalePurchase::WaitForMarket();
-    if (!SalePurchase::ListedProduct(saleItem.productId))
-        co_return OnSaleItemSuccessfullyPurchased(saleItem);
-    SalePurchase::Buy(
-        saleItem.productId, StoreType,
-        [self = Ref(this), saleItem] {
-            if (self)
-                self->OnSaleItemSuccessfullyPurchased(saleItem);
-        },
-        [self = Ref(this)] {
-            if (self)
-                self->_purchasePending = false;
-        });
+    _ui.purchase->Buy(saleItem.productId, [self = Ref(this), saleItem] {
+        if (self)
+            self->OnSaleItemSuccessfullyPurchased(saleItem);
+    });
 }
 
 void PickOneSaleController::OnSaleItemSuccessfullyPurchased(const PickOneSaleSaleItem& saleItem)
 {
-    _purchasePending = false;
     DataManager::Get()->UpdateUserInventoryFromRewards(saleItem.items, false);
     CacheReceivedRewards(saleItem.items);
     OnComplete();
@@ -119,7 +104,7 @@ void PickOneSaleController::OnComplete()
 void PickOneSaleController::DevelopmentReset()
 {
     _loaded = false;
-    _purchasePending = false;
+    _ui.purchase->Rearm();
     CountLevelsFromNow();
     _record->SetIsCompleted(false);
     _record->SetFirstTimeShowing(true);

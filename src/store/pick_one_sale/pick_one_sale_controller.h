@@ -7,6 +7,7 @@
 namespace Tumbletile
 {
 
+class OfferPurchase;
 class PickOneDataManager;
 class PickOneOfferView;
 class PickOneSaleProperties;
@@ -31,6 +32,8 @@ public:
         std::vector<Ref<PickOneOfferView>> offerViews;
         Ref<Ui::Button> buyAllButton;
         Ref<Ui::Label> buyAllPrice;
+        /// Shared by all the offers, so that only one of them is bought.
+        Ref<OfferPurchase> purchase;
     };
 
     /// Empty while no loaded scene has one.
@@ -44,9 +47,6 @@ public:
     std::string AdBansName() const override { return AdBanReason; }
     void DevelopmentReset() override;
 
-    /// A purchase has begun and has not failed yet. Taps on the offers do nothing meanwhile, and once one is bought.
-    bool IsPurchasePending() const { return _purchasePending; }
-
     void OnDestroy() override { _priceWait.Cancel(); }
 
 private:
@@ -56,15 +56,14 @@ private:
     void OnComplete() override;
 
     void LoadSaleData() override;
+    /// Taps on the offers do nothing while one is being bought, and once one has been.
     void OnPurchase(const PickOneSaleSaleItem& saleItem);
-    Task<> Purchase(PickOneSaleSaleItem saleItem);
     void OnSaleItemSuccessfullyPurchased(const PickOneSaleSaleItem& saleItem);
 
     Wiring _ui;
     Ref<PickOneDataManager> _record;
     CancellationSource _priceWait;
     bool _loaded = false;
-    bool _purchasePending = false;
 };
 
 }

@@ -1,15 +1,13 @@
 #include "store/pick_one_sale/pick_one_sale_template.h"
 
-#include "challenges/core/challenge_dev_menu_template.h"
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
-#include "kit/plain.h"
-#include "scenes/home/home_screen_panel.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_offer_view.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/pick_one_sale/pick_one_sale_panels.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/purchase/offer_purchase.h"
 #include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
@@ -89,19 +87,9 @@ Ref<ChallengeShowButton> BuildButton(Ui::Node parent)
     return frame.root.Add<ChallengeShowButton>(frame.parts);
 }
 
-Ref<WeeklySaleDevMenu> BuildDevMenu(const Ref<HomeScreenPanel>& home)
-{
-    const auto menu = DevMenuFrame(home, "PickOneSaleDevMenu", "Pick-one sale", {"Pick one", 7});
-    return menu.root.Add<WeeklySaleDevMenu>({
-        .menu = menu.wiring,
-        .sale = [] { return Ref<BaseChallengeController>(PickOneSaleController::Get()); },
-        .reset = Kit::Plain::Button(menu.body, "ResetPickOneSale", "Start the sale afresh", Tone::Danger),
-    });
 }
 
-}
-
-Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScreenPanel>& home)
+Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent)
 {
     PickOneSaleProperties& properties = *PickOneSaleController::GetCastProperties();
     properties.homeButtonTemplate = BuildButton;
@@ -116,11 +104,14 @@ Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScr
                 .challengeActivatorPanel = BuildActivatorPanel(root),
                 .challengeMainPanel = main.panel,
                 .challengeEndedPanel = BuildSaleEndedPanel(root, "PickOneSaleEnded", "sales/pick_one"),
-                .devMenu = BuildDevMenu(home),
             },
         .offerViews = main.offerViews,
         .buyAllButton = main.buyAllButton,
         .buyAllPrice = main.buyAllPrice,
+        .purchase = root.Add<OfferPurchase>({
+            .storeType = PickOneSaleController::StoreType,
+            .freeText = Localized("dez_sale_pick_one_free", "Free"),
+        }),
     });
 }
 

@@ -6,9 +6,8 @@ namespace Tumbletile
 {
 
 class BaseChallengeController;
-class HomeScreenPanel;
 
-/// The pick-one sale, with its record, its three panels, its button and its test menu on the home screen.
-Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent, const Ref<HomeScreenPanel>& home);
+/// The pick-one sale, with its record, its three panels, and its button.
+Ref<BaseChallengeController> BuildPickOneSale(Ui::Node parent);
 
 }

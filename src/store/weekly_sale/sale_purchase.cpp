@@ -1,6 +1,9 @@
 #include "store/weekly_sale/sale_purchase.h"
 
 #include "engine/scene/waits.h"
+#include "engine/tween/graphic_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "kit/labels.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -49,6 +52,24 @@ void Buy(const std::string& productId, const std::string& storeType, std::functi
             DuriRadiDurozavEventsManager::Get()->OnProductPurchaseSucceedOrFailedPopup(false);
             onFailed();
         });
+}
+
+Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent)
+{
+    constexpr float Dip = 10;
+    constexpr float Rise = 200;
+    for (const auto& view : views)
+        view->SetParent(parent);
+    for (const auto& view : views)
+    {
+        if (!view)
+            continue;
+        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
+        const float y = view->LocalPosition().y;
+        co_await Tweens::LocalMoveY(view, y - Dip, 0.05f);
+        Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);
+        Tweens::LocalMoveY(view, y - Dip + Rise, 0.5f).OnComplete([view] { view->Destroy(); });
+    }
 }
 
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -16,6 +17,8 @@ namespace Core
 {
 struct Product;
 }
+
+class SceneObject;
 
 namespace Ui
 {
@@ -41,6 +44,10 @@ Task<> ShowPrice(Ref<Ui::Label> label, std::string productId, Kit::Text freeText
 /// reports a purchase that it had already reported.
 void Buy(const std::string& productId, const std::string& storeType, std::function<void()> onPurchased,
          std::function<void()> onFailed);
+
+/// The goods that popped out of a bought offer dip, rise and fade under their new parent, one after the other, and
+/// are gone.
+Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent);
 
 }
 

@@ -72,9 +72,13 @@ GameplayManager::GameplayManager(Wiring wiring)
 
 void GameplayManager::OnStart()
 {
-    const SkillProfileData& profile = KrlDataManager::Get()->GetSkillProfileData();
-    _wiring.skillCategorization->calculated = profile.skillCalculated;
-    _wiring.skillCategorization->totalCompletionTime = profile.totalCompletionTime;
+    // The level tools' tester deals layered levels here without the meta-game.
+    if (const auto hub = KrlDataManager::Get())
+    {
+        const SkillProfileData& profile = hub->GetSkillProfileData();
+        _wiring.skillCategorization->calculated = profile.skillCalculated;
+        _wiring.skillCategorization->totalCompletionTime = profile.totalCompletionTime;
+    }
     _wiring.bottomBarManager->MirrorInto(_krlLevelRuntimeData);
     TileViewSelector::Get()->OnTileSelected.Add(this, &GameplayManager::TileSelected);
     TileViewSelector::Get()->OnTileSelected2D.Add(this, &GameplayManager::TileSelected2D);
@@ -95,6 +99,35 @@ void GameplayManager::OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeDa
         .hasExtraTimeBooster = booster2Active,
         .onGameCanStart = std::move(onAnimationFinishedAndGameCanStart),
     }));
+}
+
+void GameplayManager::OpenLayeredLevel(std::shared_ptr<const Level> level, std::vector<int> deal,
+                                       std::function<void(bool)> onEnded)
+{
+    _isGameEnded = false;
+    _layeredLevelEnded = std::move(onEnded);
+    DisableInput();
+    ResetLevel();
+    _opening = StartRoutine(OpenLayeredLevelRoutine(std::move(level), std::move(deal)));
+}
+
+void GameplayManager::CloseLayeredLevel()
+{
+    _isGameEnded = true;
+    _layeredLevelEnded = {};
+    ResetLevel();
+    EnableInput();
+}
+
+Task<> GameplayManager::OpenLayeredLevelRoutine(std::shared_ptr<const Level> level, std::vector<int> deal)
+{
+    co_await EndOfFrame();
+    _krlLevelRuntimeData->Setup(_wiring.bottomBarManager->NoOfBottomBarSlots(), level);
+    AdjustCameraSizeAndBottomBar();
+    _wiring.undoManager->SetCommandListIndex(_krlLevelRuntimeData->undoList);
+    co_await _wiring.levelManager->DealLayeredLevel(*level, deal);
+    co_await _wiring.levelManager->UpdateTileViewsSpriteState(false);
+    EnableInput();
 }
 
 Task<> GameplayManager::OpenLevelRoutine(Opening opening)
@@ -132,6 +165,7 @@ void GameplayManager::CloseLevel()
     if (const std::string leftovers = DescribeBar(); !leftovers.empty())
         FirebaseCrashlytics::Instance().LogAsync(leftovers).Forget();
     _isGameEnded = true;
+    _layeredLevelEnded = {};
     ResetLevel();
     TripleMatchGameManager::Instance()->FinishLevel();
     _wiring.topHud->OnCloseLevel();

@@ -22,6 +22,7 @@ class SettingsConfiguration;
 class SkillCategorization;
 class TopHud;
 class UndoManager;
+struct Level;
 struct TileMove;
 
 namespace TripleMatch2D
@@ -69,6 +70,10 @@ public:
     void OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool isRestart, bool booster1Active,
                    bool booster2Active, Action onAnimationFinishedAndGameCanStart) override;
     void OnTimerRunsOut() override { _isGameEnded = true; }
+    /// Deals a layered level with the kinds of `deal`, by unique tile id, for the level tools' replays. The meta-game
+    /// hears nothing of it: its end goes to `onEnded`, with whether it was won.
+    void OpenLayeredLevel(std::shared_ptr<const Level> level, std::vector<int> deal, std::function<void(bool)> onEnded);
+    void CloseLayeredLevel();
     void Revive(bool usingCoins, int timeRunsOutRevivesUsed, LoseType type, Action onReviveVisualyCompleted) override;
     void CloseLevel() override;
     void UpdateTimer(float timeRemaining, bool isFrozen, float frozenCurrentDuration, int frozenMaxDuration) override;
@@ -112,6 +117,7 @@ private:
     struct Opening;
 
     Task<> OpenLevelRoutine(Opening opening);
+    Task<> OpenLayeredLevelRoutine(std::shared_ptr<const Level> level, std::vector<int> deal);
     void ResetLevel();
     /// A line for each slot that holds a tile.
     std::string DescribeBar() const;
@@ -138,6 +144,8 @@ private:
     /// The unique ids of the tiles in the bar that are on their way out.
     std::set<int> _willRemoveTiles;
     bool _isGameEnded = false;
+    /// Set while a layered level of the level tools is open.
+    std::function<void(bool)> _layeredLevelEnded;
     Routine _opening;
     Routine _waitingMagnet;
 };

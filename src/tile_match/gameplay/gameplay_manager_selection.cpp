@@ -141,6 +141,16 @@ void GameplayManager::MarkForRemoval(const TileMove& move)
 
 GameplayManager::Action GameplayManager::EndLevelIfDecided(TileSelectionInfo info)
 {
+    if (_layeredLevelEnded)
+    {
+        const bool won = GameIsWon();
+        if (won || GameIsLost(info))
+        {
+            _isGameEnded = true;
+            return [ended = std::exchange(_layeredLevelEnded, {}), won] { ended(won); };
+        }
+        return {};
+    }
     if (GameIsWon())
     {
         _isGameEnded = true;

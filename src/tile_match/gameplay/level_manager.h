@@ -68,6 +68,11 @@ public:
     LayerDataList GetAvailableLayers() const override;
     Task<> UpdateTileViewsSpriteState(bool checkForCollectables);
     void CreateBlockingTilesMap(const Level& level);
+    /// Builds every layer of a layered level with the kinds of `deal`, by unique tile id, and brings them in.
+    Task<> DealLayeredLevel(const Level& level, const std::vector<int>& deal);
+    /// What a layered level's board must be shrunk by to fit the width of the screen.
+    float ScaleToFit(const Level& level) const;
+
     void CheckBlockingTilesOnTileSelected(int tileUniqueId);
     void CheckBlockingTilesOnUndo(int tileUniqueId, int layerId);
     std::vector<Ref<MahjongCommon::TileView>> GetAllRemainingTilesView(bool includeTopLayer) const;
@@ -129,6 +134,8 @@ private:
     void RefreshBlocking(int tileUniqueId, bool checkForCollectables) const;
 
     Wiring _wiring;
+    /// The parent of a layered level's layers.
+    Ref<SceneObject> _layeredBoard;
     /// By unique id: the tiles that lie on a tile, at the start and now.
     std::map<int, std::vector<int>> _startingTilesBlockingMap;
     std::map<int, std::vector<int>> _remainingTilesBlockingMap;

@@ -257,4 +257,57 @@ void LevelManager::DebugEnableOffsetsToLayers() const
         layer->Owner()->SetPosition(level->layers.at(id).position);
 }
 
+float LevelManager::ScaleToFit(const Level& level) const
+{
+    constexpr float ShareOfWidth = 0.92f;
+    float widest = 0;
+    for (const Layer& layer : level.layers)
+        widest = std::max(widest, layer.layerSize.x);
+    const auto tiles = GetAllStartingTilesView();
+    if (tiles.size() < 2 || widest <= 0)
+        return 1;
+    float left = tiles.front()->Owner()->Position().x;
+    float right = left;
+    for (const auto& tile : tiles)
+    {
+        left = std::min(left, tile->Owner()->Position().x);
+        right = std::max(right, tile->Owner()->Position().x);
+    }
+    const float tileWidth = widest > 1 ? (right - left) / (widest - 1) : 1;
+    const float boardWidth = (right - left) + tileWidth;
+    const float view = SetGameCamera()->WorldRect().Size().x * ShareOfWidth;
+    return boardWidth > view ? view / boardWidth : 1;
+}
+
+Task<> LevelManager::DealLayeredLevel(const Level& level, const std::vector<int>& deal)
+{
+    TileKinds kinds;
+    for (const int kind : deal)
+    {
+        if (std::ranges::none_of(kinds, [&](const auto& known) { return known->id == kind; }))
+            kinds.push_back(GetScriptableTileFromId(kind));
+    }
+    if (!_layeredBoard)
+        _layeredBoard = SceneObject::Create("LayeredBoard", _board);
+    _layeredBoard->SetLocalScale(1);
+    int uniqueTileId = 0;
+    for (int layerId = 0; layerId < std::ssize(level.layers); ++layerId)
+    {
+        const Layer& layer = level.layers[static_cast<std::size_t>(layerId)];
+        BoardState().layerData.Add(layerId, CreateLayer(_layeredBoard, layer, layerId, uniqueTileId, kinds, deal,
+                                                        level.boundaries, level.tileSettings.targetTiles));
+        uniqueTileId += layer.TotalTilesInLayer();
+    }
+    // The tiles are placed: shrinking their parent now shrinks the board, so that a wide level fits the screen.
+    _layeredBoard->SetLocalScale(ScaleToFit(level));
+    _remainingTargetTilesWithAmount = _targetTilesWithAmount;
+    CreateBlockingTilesMap(level);
+
+    std::vector<Task<>> arrivals;
+    for (const auto& [id, layer] : _layerViewsInLevel)
+        arrivals.push_back(layer->AnimateInGameScreen(false).Play().AsTask());
+    for (auto& arrival : arrivals)
+        co_await std::move(arrival);
+}
+
 }

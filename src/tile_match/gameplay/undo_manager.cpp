@@ -1,7 +1,7 @@
 #include "tile_match/gameplay/undo_manager.h"
 
 #include "tile_match/board/krl_level_runtime_data.h"
-#include "tile_match/level_data/krl_data_manager.h"
+#include "tile_match/gameplay/gameplay_manager.h"
 
 namespace Tumbletile
 {
@@ -53,7 +53,8 @@ void UndoManager::ClearList()
 
 std::vector<Move>& UndoManager::Commands()
 {
-    return KrlDataManager::Get()->KrlLevelRuntimeData().undoList;
+    // The board state is the gameplay manager's, with or without the meta-game.
+    return GameplayManager::Get()->KrlLevelRuntimeData().undoList;
 }
 
 }

@@ -82,7 +82,9 @@ void TripleMatchGameManager::OnDestruction()
 
 void TripleMatchGameManager::OnUpdate()
 {
-    if (DataManager::Get()->LevelIsActive())
+    // Without the meta-game, as in the level tools' tester, no level of the pile is ever open.
+    const auto data = DataManager::Get();
+    if (data && data->LevelIsActive())
         _inputTileSystem.Tick();
 }
 

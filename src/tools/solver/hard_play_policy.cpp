@@ -108,8 +108,8 @@ void SolverBoard::PlayBestBlockerTileThatIsImmediateOrOneLayerBelow()
         return;
 
     // Triples in sight.
-    std::vector<int> below;
-    std::vector<int> free;
+    std::vector<int>& below = _turn.below;
+    std::vector<int>& free = _turn.free;
     for (const std::size_t place : OrderBy(&BoardCandidate::onAvailable))
     {
         const BoardCandidate& record = _turn.candidates[place];
@@ -121,7 +121,8 @@ void SolverBoard::PlayBestBlockerTileThatIsImmediateOrOneLayerBelow()
             if (Holds(_turn.tilesBelow, id))
                 below.push_back(id);
         }
-        std::ranges::stable_sort(below, std::less(), [&](int id) { return Tile(id).blockedBy.size(); });
+        // Fewest tiles on it first.
+        StableSortDescending(below, [&](int id) { return -std::ssize(Tile(id).blockedBy); });
         const int wanted = record.onLayerDown - record.onBottom - record.onAvailable;
         free.clear();
         int taken = 0;

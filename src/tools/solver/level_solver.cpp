@@ -211,9 +211,9 @@ bool LevelSolver::Work::RunPass()
 
             _record->AddSeed(kinds, *outcome.data);
             if (_row)
-                _row->UpdateUI(seed, blueprint.levelUniqueTilesAdjust,
-                               Format("FallBack: {0}\nGroups Found: {1}", _record->HasFallBackSeed(),
-                                      _record->GroupString()));
+                _row->UpdateUI(
+                    seed, blueprint.levelUniqueTilesAdjust,
+                    Format("FallBack: {0}\nGroups Found: {1}", _record->HasFallBackSeed(), _record->GroupString()));
             if (_settings.breakOnSeedsFound)
             {
                 _taskCompleted = _record->HasFallBackSeed();

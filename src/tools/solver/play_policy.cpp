@@ -73,10 +73,11 @@ void SolverBoard::ResolveLevel_Random()
 
 bool SolverBoard::MakeEvidentMatch3PlaysThatAreComplete(const std::vector<std::pair<int, int>>& matchesOnBoard)
 {
-    auto order = matchesOnBoard;
-    std::ranges::stable_sort(order, std::greater(), &std::pair<int, int>::second);
+    auto& order = _turn.matches;
+    order = matchesOnBoard;
+    StableSortDescending(order, [](const std::pair<int, int>& entry) { return entry.second; });
     bool played = false;
-    std::vector<int> chosen;
+    std::vector<int>& chosen = _turn.chosen;
     for (const auto& [kind, count] : order)
     {
         const int inBar = GetBottomBarCountOfTileType(kind);
@@ -189,7 +190,8 @@ bool SolverBoard::ApplyFollowUpRulesAndPlay(const std::vector<int>& firstList, b
 
 bool SolverBoard::ApplyFollowUpRulesAndPlayFromBlocker(const std::vector<Blocker>& blockers, bool makePlay)
 {
-    std::vector<int> free;
+    std::vector<int>& free = _turn.free;
+    free.clear();
     for (const Blocker& blocker : blockers)
     {
         if (IsAvailable(blocker.tile))
@@ -224,7 +226,7 @@ const std::vector<std::size_t>& SolverBoard::OrderBy(int BoardCandidate::* count
     order.resize(_turn.candidateCount);
     for (std::size_t place = 0; place < order.size(); ++place)
         order[place] = place;
-    std::ranges::stable_sort(order, std::greater(), [&](std::size_t place) { return _turn.candidates[place].*count; });
+    StableSortDescending(order, [&](std::size_t place) { return _turn.candidates[place].*count; });
     return order;
 }
 
@@ -245,7 +247,8 @@ bool SolverBoard::PlayForKindsInBar(bool hard)
                 const auto& from = hard ? availableTiles : _turn.blockers;
                 if (!Holds(from, id) || !CanBottomBarAcceptExtraTiles(1, true))
                     continue;
-                if (ApplyFollowUpRulesAndPlay({id}, hard))
+                _turn.single.assign(1, id);
+                if (ApplyFollowUpRulesAndPlay(_turn.single, hard))
                     return true;
             }
         }
@@ -335,8 +338,8 @@ void SolverBoard::CreatePoolOfGoodBlockerTilesAndPlay()
         return;
 
     // Kinds that lie mostly below.
-    std::vector<int> below;
-    std::vector<int> free;
+    std::vector<int>& below = _turn.below;
+    std::vector<int>& free = _turn.free;
     for (const std::size_t place : OrderBy(&BoardCandidate::onAvailable))
     {
         const BoardCandidate& record = _turn.candidates[place];

@@ -129,6 +129,12 @@ private:
         std::vector<int> objectiveTilesBelow;
         std::vector<int> availableTargets;
         std::vector<std::size_t> order;
+        // Scratch lists, kept for their memory: an attempt plays hundreds of turns.
+        std::vector<int> free;
+        std::vector<int> below;
+        std::vector<int> single;
+        std::vector<int> chosen;
+        std::vector<std::pair<int, int>> matches;
 
         void Clear();
     };
@@ -144,6 +150,9 @@ private:
     /// The tallies, highest of that count first.
     const std::vector<std::size_t>& OrderBy(int BoardCandidate::* count);
     bool Holds(const std::vector<int>& list, int tile) const;
+    /// A stable sort for the few entries of a turn, which needs no memory of its own.
+    template <class Item, class Key>
+    static void StableSortDescending(std::vector<Item>& items, Key key);
     bool AllLyingOnAreAvailable(const TesterTile& tile) const;
     bool IsClear(const TesterTile& tile) const;
     int AvailableOfKind(int sharedId) const;
@@ -162,5 +171,15 @@ private:
     std::vector<Blocker> _released;
     Turn _turn;
 };
+
+template <class Item, class Key>
+void SolverBoard::StableSortDescending(std::vector<Item>& items, Key key)
+{
+    for (std::size_t next = 1; next < items.size(); ++next)
+    {
+        for (std::size_t place = next; place > 0 && key(items[place - 1]) < key(items[place]); --place)
+            std::swap(items[place - 1], items[place]);
+    }
+}
 
 }

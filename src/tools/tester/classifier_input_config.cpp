@@ -58,6 +58,8 @@ void TesterSettings::Fields(JsonFields& field)
     field("showPlayLogs", showPlayLogs);
     field("useHardAI", useHardAI);
     field("deterministicAI", deterministicAI);
+    field("timeToStart", timeToStart);
+    field("timeBetweenPlays", timeBetweenPlays);
 }
 
 }

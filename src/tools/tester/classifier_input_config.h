@@ -49,6 +49,9 @@ struct TesterSettings
     bool showPlayLogs = false;
     bool useHardAI = true;
     bool deterministicAI = true;
+    /// The replay's pace on the game's board, in seconds.
+    float timeToStart = 10;
+    float timeBetweenPlays = 1;
 
     /// The assets' settings with the data folder's on top. Throws for a value that cannot be read.
     static TesterSettings Load();

@@ -25,9 +25,9 @@ struct SeedInformation
 struct LevelSeedDistribution
 {
     int tries = 0;
-    std::string badge;
-    SeedInformation baseSeed;
-    SeedInformation targetSeed;
+    std::string badge = {};
+    SeedInformation baseSeed = {};
+    SeedInformation targetSeed = {};
 
     SeedInformation GetLevelSeedAndUniqueTiles(int attemptNumber) const;
 };

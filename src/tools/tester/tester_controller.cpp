@@ -8,11 +8,15 @@
 #include "foundation/threading/thread_manager.h"
 #include "runtime/parse.h"
 #include "runtime/strings.h"
+
 #include "tile_match/level_data/journeys/layered_progression.h"
+#include "tools/leveldb/level_tiles_manager.h"
 #include "tools/solver/level_solver.h"
 #include "tools/solver/solver_pool.h"
 #include "tools/tester/solver_scheduler.h"
 #include "tools/tester/target_seeds_level_data.h"
+#include "tools/tester/tester_persistence.h"
+#include <filesystem>
 
 namespace Tumbletile::Tester
 {
@@ -33,6 +37,21 @@ void TesterController::OnCreate()
     ShowSummary();
     _wiring.runButton->OnClick.Add(this, [this] { Run(true); });
     _wiring.reportButton->OnClick.Add(this, [this] { Run(false); });
+    _wiring.migrateButton->OnClick.Add(this, [this] { StartRoutine(MigrateTestedLevels()); });
+    _wiring.replayButton->OnClick.Add(this, [this] {
+        if (const auto file = LatestReplay())
+            StartRoutine(Replay(*file));
+    });
+}
+
+void TesterController::OnUpdate()
+{
+    // A finished solver may have written the first replay.
+    if (const int finished = *_finished; finished != _finishedShown)
+    {
+        _finishedShown = finished;
+        ShowSummary();
+    }
 }
 
 void TesterController::OnDestroy()
@@ -69,11 +88,14 @@ void TesterController::ShowSummary()
 {
     if (!_wiring.summaryText)
         return;
-    _wiring.summaryText->SetText(Format(
-        "{0}: {1} levels\n{2} seeds x {3} attempts, {4} at a time on {5} threads\n{6}",
-        _settings.classifierInputConfig.JourneyName(), _targetSeedsResult.size(), _settings.totalSeeds,
-        _settings.attemptsPerSeed, _settings.maxConcurrentFiles, SolverPool::Shared().Threads(),
-        _settings.useHardAI ? "Hard policy" : "Pooled policy"));
+    const auto replay = LatestReplay();
+    _wiring.replayText->SetText(replay ? std::filesystem::path(*replay).stem().string() : "No replay yet");
+    _wiring.replayButton->SetInteractable(replay.has_value());
+    _wiring.summaryText->SetText(Format("{0}: {1} levels\n{2} seeds x {3} attempts, {4} at a time on {5} threads\n{6}",
+                                        _settings.classifierInputConfig.JourneyName(), _targetSeedsResult.size(),
+                                        _settings.totalSeeds, _settings.attemptsPerSeed, _settings.maxConcurrentFiles,
+                                        SolverPool::Shared().Threads(),
+                                        _settings.useHardAI ? "Hard policy" : "Pooled policy"));
 }
 
 OrderedMap<int, std::shared_ptr<LevelBlueprint>> TesterController::ParseLevelBlueprints() const
@@ -97,7 +119,10 @@ OrderedMap<int, std::shared_ptr<LevelBlueprint>> TesterController::ParseLevelBlu
         const bool taken = listed ? std::ranges::find(positions, place) != positions.end() : place >= first - 1;
         if (!taken)
             continue;
-        const Level& level = *levels[static_cast<std::size_t>(place)];
+        Level level = *levels[static_cast<std::size_t>(place)];
+        // A level whose choice of kinds does not match its number of them gets one that does.
+        if (std::ssize(level.tileSettings.selectedTileScriptables) != level.tileSettings.uniqueTilesCount)
+            level.tileSettings = LevelDatabase::LevelTilesManager::CreateTileSettings(level);
         auto blueprint = std::make_shared<LevelBlueprint>(level, level.globalLevelIndex);
         const int key = blueprint->levelGlobalIndex;
         blueprints.Add(key, std::move(blueprint));
@@ -130,7 +155,7 @@ void TesterController::Run(bool createSolvers)
     for (const auto& solver : _listSolvers)
     {
         auto work = solver->TaskWork();
-        scheduler.Start([work] {
+        scheduler.Start([work, finished = _finished] {
             try
             {
                 work->Run();
@@ -142,7 +167,10 @@ void TesterController::Run(bool createSolvers)
             {
                 Debug::LogException(error);
             }
-            ThreadManager::Instance().RunOnMainThread([work] { work->WriteDataToFile(); });
+            ThreadManager::Instance().RunOnMainThread([work, finished] {
+                work->WriteDataToFile();
+                ++*finished;
+            });
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "runtime/ordered_map.h"
+#include "runtime/task.h"
 #include "tools/tester/classifier_input_config.h"
 
 #include <memory>
@@ -38,6 +39,12 @@ public:
         Ref<Ui::Button> runButton;
         Ref<Ui::Button> reportButton;
         Ref<Ui::Label> summaryText;
+        Ref<Ui::Button> replayButton;
+        Ref<Ui::Label> replayText;
+        /// Hidden while a replay plays on the game's board.
+        Ref<SceneObject> screen;
+        Ref<Ui::Button> migrateButton;
+        Ref<Ui::Label> databaseText;
     };
 
     explicit TesterController(Wiring wiring);
@@ -60,7 +67,19 @@ public:
         return _targetSeedsResult;
     }
 
+    /// Plays a replay file on the game's board: the gameplay scene is loaded beside the tester, the replay's level is
+    /// dealt there as the solver dealt it, and a validator taps its tiles.
+    Task<> Replay(std::string file);
+    /// Writes the tested levels, the tile themes and the tile kinds into the level database of the data folder's
+    /// settings, and shows how that went.
+    Task<> MigrateTestedLevels();
+    /// The newest replay file, if any.
+    std::optional<std::string> LatestReplay() const;
+    /// Whether the last replay won its level; none before it ends.
+    std::optional<bool> ReplayWon() const { return _replayWon; }
+
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -74,6 +93,10 @@ private:
     OrderedMap<int, std::shared_ptr<TargetSeedsLevelData>> _targetSeedsResult;
     /// Those of earlier runs finish their tasks too.
     std::vector<std::unique_ptr<SolverScheduler>> _schedulers;
+    std::optional<bool> _replayWon;
+    /// Counts the solvers whose records have been written; only the main thread changes it.
+    std::shared_ptr<int> _finished = std::make_shared<int>(0);
+    int _finishedShown = 0;
 };
 
 }

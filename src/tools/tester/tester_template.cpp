@@ -1,6 +1,6 @@
 #include "tools/tester/tester_template.h"
 
-#include "engine/scene/world.h"
+#include "engine/host/quit_signals.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -24,8 +24,7 @@ constexpr std::string_view Instructions =
 
 Ui::Node RichLine(Ui::Node parent, float size = 32)
 {
-    return parent.Label({}, {.size = size, .align = TextAlign::Left, .wrap = false}, {.color = Kit::Plain::Ink})
-        .Grow();
+    return parent.Label({}, {.size = size, .align = TextAlign::Left, .wrap = false}, {.color = Kit::Plain::Ink}).Grow();
 }
 
 }
@@ -38,10 +37,10 @@ Ref<DistributionInfoView> BuildDistributionInfoView(Ref<SceneObject> parent)
 
     const Ui::Node top = Plain::Row(row);
     const Ui::Node index = RichLine(top, 36).Grow(0).Width(120);
-    const Ui::Node hash = top.Label({}, {.size = 24, .minSize = 14, .font = TextFont::Monospace, .align = TextAlign::Left,
-                                         .wrap = false},
-                                    {.color = Plain::Ink.WithAlpha(0.7f)})
-                              .Grow();
+    const Ui::Node hash =
+        top.Label({}, {.size = 24, .minSize = 14, .font = TextFont::Monospace, .align = TextAlign::Left, .wrap = false},
+                  {.color = Plain::Ink.WithAlpha(0.7f)})
+            .Grow();
 
     const Ui::Node middle = Plain::Row(row);
     const Ui::Node seeds = RichLine(middle);
@@ -73,7 +72,7 @@ Ref<TesterController> BuildTesterScreen()
     namespace Plain = Kit::Plain;
     const auto canvas = Kit::Canvas("TesterCanvas", Kit::Layer::Pages);
     const auto page = Plain::Page(canvas, "Tester", "Level tester");
-    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { World::Quit(); });
+    Ui::Node(page.close).Get<Ui::Button>()->OnClick.Add(page.root.Object().Get(), [] { QuitSignals::Request(); });
 
     const Ui::Node about = Plain::Section(page.body, "Pass");
     const Ui::Node summary = Plain::Label(about, "");
@@ -82,20 +81,39 @@ Ref<TesterController> BuildTesterScreen()
     const auto run = Plain::Button(commands, "Run", "Run", Tone::Go);
     const auto report = Plain::Button(commands, "Report", "Report");
 
+    const Ui::Node replay = Plain::Section(page.body, "Replay on the game's board");
+    const Ui::Node replayRow = Plain::Row(replay);
+    const Ui::Node replayName = Plain::Label(replayRow, "").Grow();
+    const auto replayButton = Plain::Button(replayRow, "Replay", "Replay");
+    Ui::Node(replayButton).Width(300);
+
+    const Ui::Node database = Plain::Section(page.body, "Level database");
+    const Ui::Node databaseRow = Plain::Row(database);
+    const Ui::Node databaseText = Plain::Label(databaseRow, "Settings: level_database.json in the data folder").Grow();
+    const auto migrate = Plain::Button(databaseRow, "Migrate", "Migrate");
+    Ui::Node(migrate).Width(300);
+
     const Ui::Node rows = Plain::Section(page.body, "Solvers");
     const Ref<SceneObject> container = rows.Object();
 
-    return page.root.Add<TesterController>({
-        .SolverTemplate =
-            [container](Ref<SceneObject> parent) {
-                return SceneObject::Create("LevelSolver", parent)
-                    ->Add<LevelSolver>({.distributionInfoViewTemplate = BuildDistributionInfoView,
-                                        .distributionInfoContainer = container});
-            },
-        .runButton = run,
-        .reportButton = report,
-        .summaryText = summary,
-    });
+    // Beside the screen, which a replay hides.
+    return SceneObject::Create("TesterController")
+        ->Add<TesterController>({
+            .SolverTemplate =
+                [container](Ref<SceneObject> parent) {
+                    return SceneObject::Create("LevelSolver", parent)
+                        ->Add<LevelSolver>({.distributionInfoViewTemplate = BuildDistributionInfoView,
+                                            .distributionInfoContainer = container});
+                },
+            .runButton = run,
+            .reportButton = report,
+            .summaryText = summary,
+            .replayButton = replayButton,
+            .replayText = replayName,
+            .screen = page.root.Object(),
+            .migrateButton = migrate,
+            .databaseText = databaseText,
+        });
 }
 
 }

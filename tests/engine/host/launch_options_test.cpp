@@ -19,7 +19,8 @@ LaunchOptions Read(const std::vector<std::string>& words)
 
 TEST(LaunchOptions, ReadsEachOption)
 {
-    const LaunchOptions options = Read({"--size", "600x800", "--data", "my saves", "--config", "ad"});
+    const LaunchOptions options = Read({"--size", "600x800", "--data", "my saves", "--config", "ad", "--scene", "x"});
+    EXPECT_EQ(options.scene, "x");
     EXPECT_EQ(options.size, (PixelSize{600, 800}));
     EXPECT_EQ(options.dataPath, "my saves");
     EXPECT_EQ(options.config, GameConfig::Ad);
@@ -31,6 +32,7 @@ TEST(LaunchOptions, RefusesWhatItCannotFollow)
         {"--fast"},
         {"--data"},
         {"--data", ""},
+        {"--scene"},
         {"--config", "free"},
         {"--size", "600"},
         {"--size", "600x"},

@@ -58,6 +58,19 @@ TEST(Launch, RunsThePhasesInOrderPastAFailingHookAndQuitsInOrder)
     EXPECT_THAT(seen, ElementsAre("blur", "pause", "quit", "destroy"));
 }
 
+TEST(Launch, OpensTheSceneOfTheCommandLineInPlaceOfTheFirst)
+{
+    std::vector<std::string> seen;
+    Scenes::Register("First", [&] { seen.push_back("first"); });
+    Scenes::Register("Tool", [&] { seen.push_back("tool"); });
+    Driver driver;
+    driver.Open({.launch = {.scene = "Tool"}});
+    driver.Start({.firstScene = "First"});
+    driver.RunFrames();
+    EXPECT_THAT(seen, ElementsAre("tool"));
+    driver.Quit();
+}
+
 TEST(Application, OpensOnlyWebAndMailAddresses)
 {
     std::vector<std::string> opened;

@@ -1,0 +1,203 @@
+#include "../scenes/home_test.h"
+
+#include "challenges/daily/daily_reward_controller.h"
+#include "challenges/daily/daily_reward_data_manager.h"
+#include "challenges/daily/daily_reward_machine_rewarded_video.h"
+#include "challenges/daily/daily_reward_video_not_found_controller.h"
+#include "challenges/daily/daily_rewards_button.h"
+#include "challenges/daily/multiple_daily_rewards.h"
+#include "metagame/clock/app_time.h"
+#include "runtime/format.h"
+#include "support/log_recorder.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int Level = 22;
+constexpr int StartingCoins = 500;
+/// The first rows' coins in the edition with purchases.
+constexpr int FreeCoins = 20;
+constexpr int FirstVideoCoins = 30;
+
+class DailyRewardTest : public HomeTest
+{
+protected:
+    static DailyRewardController& Daily() { return *DailyRewardController::Get(); }
+    static DailyRewardDataManager& Record() { return Daily().Record(); }
+    static DailyRewardMachineRewardedVideo& Machine()
+    {
+        return *Daily().Machine().As<DailyRewardMachineRewardedVideo>();
+    }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static int RowsClaimed() { return Prefs::GetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey); }
+
+    /// A record whose last claim was that long before the start, with today's popup already seen.
+    void StoreClaim(int streak, TimeSpan before, bool claimedToday = false)
+    {
+        OpenData();
+        Prefs::SetString(DailyRewardDataManager::KEY_FOR_SAVE,
+                         Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
+                                R"("DailyRewardAlreadyClaimedToday": {2}, "CurrentDailyRewardsStreak": {3}, )"
+                                R"("FirstTimeShowing": false}})",
+                                (Options().now - before).Ticks(), Options().now.Date().Ticks(),
+                                claimedToday ? "true" : "false", streak));
+        Prefs::SetInt(DailyRewardController::DailyFirstForceKey, 1);
+    }
+
+    /// Claims the free row and the first video row, with the video that was loaded, and asks for another that never
+    /// comes.
+    void StartWithoutVideos()
+    {
+        StoreClaim(0, TimeSpan::FromDays(3));
+        LaunchAtHome(Level);
+        SetDevice("ads_no_fill", "true");
+        ClaimFreeRow();
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(2);
+        Tap("WatchDailyVideo");
+    }
+
+    void ClaimFreeRow()
+    {
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+    }
+};
+
+TEST_F(DailyRewardTest, ANewPlayerMeetsTheDailyPopupFirstAndClaimsItsFreeRowOnce)
+{
+    LaunchGame();
+    Play(2);
+    // The driver claims the free row from the popup, which opened by itself before any other.
+    EXPECT_EQ(Prefs::GetInt(DailyRewardController::DailyFirstForceKey), 1);
+    EXPECT_EQ(RowsClaimed(), 1);
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 0);
+    GoHome();
+
+    // A second tap on the free row, or a late call for it, pays nothing.
+    const int coins = Coins();
+    Machine().OnClaimGift(0, AppTime::Get()->CurrentDateTime().Ticks());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(RowsClaimed(), 1);
+}
+
+TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithTheStreak)
+{
+    EarlierLaunch([&] {
+        StoreClaim(0, TimeSpan::FromDays(3));
+        LaunchAtHome(Level);
+        ClaimFreeRow();
+        for (int row = 1; row < 4; ++row)
+        {
+            Tap("WatchDailyVideo");
+            Tap("FinishAd");
+            RunSeconds(1.5);
+        }
+        EXPECT_TRUE(Record().GetRewardClaimedToday());
+        EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
+        EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
+        EXPECT_TRUE(Shows("DailyNextReward"));
+    });
+    StayAway(TimeSpan::FromDays(1));
+    LaunchAtHome(Level);
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
+    EXPECT_EQ(RowsClaimed(), 0);
+}
+
+TEST_F(DailyRewardTest, AGiftClaimedLateInTheEveningLeavesTheNextMorningOpen)
+{
+    // 10:00 on the 4th; the claim was at 23:59 on the 3rd.
+    StoreClaim(4, TimeSpan::FromMinutes(10 * 60 + 1), true);
+    LaunchAtHome(Level);
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 4);
+}
+
+TEST_F(DailyRewardTest, AMissedDayEndsTheStreak)
+{
+    StoreClaim(5, TimeSpan::FromDays(2), true);
+    LaunchAtHome(Level);
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 0);
+}
+
+TEST_F(DailyRewardTest, AClockSetBackBeforeTheLastClaimKeepsTodayClaimed)
+{
+    StoreClaim(3, TimeSpan::FromDays(-1));
+    LaunchAtHome(Level);
+    EXPECT_TRUE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 3);
+}
+
+TEST_F(DailyRewardTest, APartlyClaimedDayKeepsItsOtherRowsAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        StoreClaim(2, TimeSpan::FromDays(1), true);
+        LaunchAtHome(Level);
+        ClaimFreeRow();
+    });
+    LaunchAtHome(Level);
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(RowsClaimed(), 1);
+    Tap("DailyRewardButton");
+    Tap("WatchDailyVideo");
+    Tap("FinishAd");
+    RunSeconds(1.5);
+    EXPECT_EQ(RowsClaimed(), 2);
+    EXPECT_EQ(Coins(), StartingCoins + FreeCoins + FirstVideoCoins);
+}
+
+TEST_F(DailyRewardTest, WithoutAVideoItSearchesAndStartsTheVideoWhenOneArrives)
+{
+    StartWithoutVideos();
+    Until("Looking for a video…");
+    EXPECT_TRUE(Daily().IsSearching());
+    RunSeconds(DailyRewardVideoNotFoundController::DelayForNotFound);
+    Until("No video right now. We'll keep looking!");
+    EXPECT_EQ(RowsClaimed(), 2);
+
+    SetDevice("ads_no_fill", "false");
+    Tap("FinishAd");
+    RunSeconds(1.5);
+    EXPECT_EQ(RowsClaimed(), 3);
+    EXPECT_FALSE(Daily().IsSearching());
+    EXPECT_FALSE(Shows("DailyVideoSearch"));
+}
+
+TEST_F(DailyRewardTest, AClosedSearchGoesOnAndOnlyRestoresTheRowsWhenAVideoArrives)
+{
+    StartWithoutVideos();
+    Tap("Ok");
+    RunSeconds(5);
+    EXPECT_TRUE(Daily().IsSearching());
+    SetDevice("ads_no_fill", "false");
+    RunUntil([] { return !Daily().IsSearching(); }, "the search to end");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("FinishAd"));
+    EXPECT_EQ(RowsClaimed(), 2);
+    EXPECT_TRUE(Shows("WatchDailyVideo"));
+}
+
+TEST_F(DailyRewardTest, ADamagedRecordIsReportedAndTheDayStartsFromTheDefaults)
+{
+    OpenData();
+    Prefs::SetString(DailyRewardDataManager::KEY_FOR_SAVE, R"({"CurrentDailyRewardsStreak": -4})");
+    LogRecorder log;
+    LaunchAtHome(Level);
+    EXPECT_TRUE(log.Count("DAILY_REWARDS_SAVE_KEY is damaged") > 0);
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 0);
+    // The day's popup opened on the defaults.
+    EXPECT_EQ(Prefs::GetInt(DailyRewardController::DailyFirstForceKey), 1);
+}
+
+}
+
+}

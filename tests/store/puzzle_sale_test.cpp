@@ -1,0 +1,84 @@
+#include "engine/ui/button.h"
+#include "store/puzzle_sale/puzzle_sale_controller.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
+#include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/store_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int Level = 30;
+
+class PuzzleSaleTest : public StoreTest
+{
+protected:
+    /// The player has joined this week's sale, and has bought so many pieces.
+    void LaunchWithSale(int piecesClaimed = 0)
+    {
+        OpenData();
+        Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                         Format(R"({{"FirstTimeShowing": false, "PiecesClaimed": {0}}})", piecesClaimed));
+        LaunchWithMarket(Level);
+        SetAmount("coins", 0);
+        Tap("PuzzleSaleButton");
+        RunSeconds(1);
+    }
+
+    static PuzzleSaleDataManager& Record() { return *PuzzleSaleDataManager::Get(); }
+
+    static void Click(const std::string& name)
+    {
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() == name)
+                button->OnClick.Invoke();
+        }
+    }
+};
+
+TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
+{
+    LaunchWithSale();
+    Click("PuzzleSaleBuy2");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("SheetBuy"));
+
+    for (const char* piece : {"PuzzleSaleBuy1", "PuzzleSaleBuy2", "PuzzleSaleBuy3", "PuzzleSaleBuy4"})
+    {
+        Buy(piece);
+        RunSeconds(3);
+    }
+    Tap("PuzzleSalePrizeCollect");
+    EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 4);
+    EXPECT_TRUE(Record().GetIsCompleted());
+
+    // Shown again, the whole puzzle pays nothing more.
+    World::Find<PuzzleSaleMachine>()->SetCheckPoints(4);
+    Tap("Close");
+    GoHome();
+    EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+}
+
+TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
+{
+    LaunchWithSale(1);
+    Buy("PuzzleSaleBuy2");
+    const auto sale = PuzzleSaleController::Get();
+    EXPECT_TRUE(sale->IsGameBlocked());
+    // The board goes while the piece still turns over.
+    World::Find<PuzzleSaleJigsawCreator>()->ReleaseActivePieces();
+    RunSeconds(3);
+    EXPECT_FALSE(sale->IsGameBlocked());
+    EXPECT_EQ(Record().GetPiecesClaimed(), 2);
+    EXPECT_EQ(Coins(), 1000);
+}
+
+}
+
+}

@@ -1,5 +1,7 @@
 #include "../scenes/home_test.h"
 
+#include "drive/way_through.h"
+
 #include "engine/assets/asset_exception.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_asset.h"
@@ -199,17 +201,11 @@ protected:
     void OpenTheChest()
     {
         Until("ChestScene");
+        constexpr std::string_view chestButtons[] = {"OpenChest", "ChestTap", "Claim", "Continue"};
         for (int tap = 0; tap < 40 && Shows("ChestScene"); ++tap)
         {
-            for (const char* button : {"OpenChest", "ChestTap", "Claim", "Continue"})
-            {
-                if (Shows(button))
-                {
-                    Tap(button);
-                    break;
-                }
-            }
-            RunSeconds(0.5);
+            if (!WayThrough::TapFirstOf(*this, chestButtons))
+                RunSeconds(0.5);
         }
         Gone("ChestScene");
     }

@@ -48,9 +48,20 @@ void RenovateEventView::OnStart()
 
 void RenovateEventView::OnEnable()
 {
+    if (!std::exchange(_unveiled, true))
+        StartRoutine(Unveil());
     _ui.confettiParticles->SetActive(false);
     _ui.playMorePopup->SetActive(false);
     RestartShakeRoutine();
+}
+
+Task<> RenovateEventView::Unveil()
+{
+    for (const Ref<SceneObject>& stage : _ui.unveilStages)
+    {
+        co_await NextFrame();
+        stage->SetActive(true);
+    }
 }
 
 void RenovateEventView::OnDisable()

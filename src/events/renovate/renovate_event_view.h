@@ -60,6 +60,9 @@ public:
         float shakeWaitMinRange = 7;
         float shakeWaitMaxRange = 10;
         float shakeButtonWaitAnimation = 0.85f;
+        /// Parts of the room, hidden at first, that come on one frame after another when it first shows, so that
+        /// their pictures are not all painted in the frame in which the panel opens.
+        std::vector<Ref<SceneObject>> unveilStages = {};
     };
 
     using StepCallback = std::function<void(int stepType)>;
@@ -96,9 +99,11 @@ private:
     Task<> DisablePlayMore();
     Task<> ToggleAllStepButtons(bool show, bool animate, float delayBetween, int stepToIgnore);
     Task<> UpdateHeaderAfterAnimationEnded(float delay);
+    Task<> Unveil();
 
     Wiring _ui;
     bool _isTutorialActive = false;
+    bool _unveiled = false;
     const RenovateTierSaveData* _currentTierSaveData = nullptr;
     const RenovateEventConfiguration* _eventConfiguration = nullptr;
     std::vector<Ref<RenovationButtonController>> _cached;

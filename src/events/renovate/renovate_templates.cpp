@@ -165,10 +165,10 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
                           .CenterAt(Anchor::Center)
                           .Scale(RoomSide / std::max(description.width, description.height))
                           .Clipped();
-    room.Image(content.Picture(description.background)).Fill().NoTaps();
+    const auto background = room.Image(content.Picture(description.background)).Fill().NoTaps().Hidden();
 
     std::map<std::string, Ref<RenovationObjectBase>, std::less<>> objects;
-    const auto objectLayer = room.Child("Objects").Fill().NoTaps();
+    const auto objectLayer = room.Child("Objects").Fill().NoTaps().Hidden();
     for (const RenovationObjectDescription& object : description.objects)
         objects[object.name] = BuildRoomObject(objectLayer, content, object);
 
@@ -184,7 +184,7 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
     }
 
     const auto confetti = Kit::ConfettiRain(room).Hidden();
-    const auto spotLayer = room.Child("Spots").Fill();
+    const auto spotLayer = room.Child("Spots").Fill().Hidden();
     std::vector<RenovateEventView::Spot> spots;
     for (const RenovateStepButtonHolder& location : description.stepLocations)
     {
@@ -238,6 +238,7 @@ Ref<RenovateEventView> BuildRenovateRoom(Ref<SceneObject> parent, const Renovate
         .shakeWaitMinRange = description.shakeWaitMinRange,
         .shakeWaitMaxRange = description.shakeWaitMaxRange,
         .shakeButtonWaitAnimation = description.shakeButtonWaitAnimation,
+        .unveilStages = {background, objectLayer, spotLayer},
     });
 }
 

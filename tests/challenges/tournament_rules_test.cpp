@@ -1,4 +1,5 @@
 #include "challenges/tournament/tournament_bot_controller.h"
+#include "challenges/tournament/tournament_csv_reader.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "challenges/tournament/tournament_leaderboard_entry.h"
 #include "challenges/tournament/tournament_panels.h"
@@ -153,6 +154,13 @@ TEST(TournamentBots, RankThePlayerAboveEveryTieAndLaterBotsAboveEarlierOnes)
     order = CalculateBots(rows, 6000, notJoined);
     EXPECT_EQ(rows[0].score, 3);
     EXPECT_THAT(order, testing::ElementsAre(3, 1, 0, 2));
+}
+
+TEST(TournamentBots, CanReadNamesFromTheThirdColumnOfATable)
+{
+    TournamentCSVReader reader("1,ada@example.com,Ada\n2,short\n3,bo@example.com,Bo,extra\n");
+    reader.InitialiseNames();
+    EXPECT_THAT(reader.PlayerNames(), testing::ElementsAre("Ada", "Bo"));
 }
 
 TEST(TournamentRecord, ReadsBackWhatItWroteUnderItsOwnKeys)

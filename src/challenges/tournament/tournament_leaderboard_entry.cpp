@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "kit/frames.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
 #include "runtime/strings.h"
@@ -16,7 +15,6 @@ namespace Tumbletile
 namespace
 {
 
-constexpr float FaceHeight = 140;
 constexpr int PlacesWithBadges = 3;
 
 }
@@ -33,7 +31,7 @@ void TournamentLeaderboardEntry::ApplyData(int rank, const std::string& player, 
         _ui.nameButton->OnClick.Add(this, std::move(onEntryClicked));
 
     _isPlayer = isPlayer;
-    _ui.gradient->SetSprite(Kit::Frames::Glossy(isPlayer ? _ui.player : _ui.nonPlayer, FaceHeight));
+    _ui.gradient->SetSprite(isPlayer ? _ui.player : _ui.nonPlayer);
     ChangeName(player);
 
     const bool onPodium = rank >= 1 && rank <= PlacesWithBadges;

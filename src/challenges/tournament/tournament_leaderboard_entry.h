@@ -3,7 +3,6 @@
 #include "challenges/core/mini_game_reward_calculator.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "kit/palette.h"
 
 #include <array>
 #include <functional>
@@ -42,8 +41,8 @@ public:
         std::array<Sprite, 4> giftSprites;
         /// The row's face, a gradient in the two colours of the player or of the others.
         Ref<Ui::Image> gradient;
-        Kit::Shades nonPlayer;
-        Kit::Shades player;
+        Sprite nonPlayer;
+        Sprite player;
     };
 
     static constexpr int MAX_CHARACTERS_FOR_NAME = 15;

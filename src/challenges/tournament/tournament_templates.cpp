@@ -43,8 +43,30 @@ void ShowLiterally(const Ref<Ui::Label>& label)
     label->SetStyle(style);
 }
 
+/// The pictures that all rows share, so that each is painted once.
+struct RowPictures
+{
+    Sprite nonPlayer;
+    Sprite player;
+    Sprite rank;
+};
+
+const RowPictures& SharedRowPictures()
+{
+    constexpr float FaceHeight = 140;
+    static const RowPictures pictures = {
+        .nonPlayer = Kit::Frames::Glossy(
+            Kit::Shades{.top = Color::Hex(0xFFFAF0), .bottom = Color::Hex(0xFFE7BF), .edge = Color::Hex(0xE0A760)},
+            FaceHeight),
+        .player = Kit::Frames::Glossy(Kit::ShadesOf(Tone::Gold), FaceHeight),
+        .rank = Kit::Frames::GlossyDisc(Tone::Calm),
+    };
+    return pictures;
+}
+
 Ref<TournamentLeaderboardEntry> BuildLeaderboardEntry(Ui::Node parent)
 {
+    const RowPictures& pictures = SharedRowPictures();
     const auto root = parent.Child("TournamentRow").Size(BoardWidth - 24, RowHeight);
     const auto content = root.Child("Content").Fill();
     const auto face = content.Image(Sprite()).Fill();
@@ -57,7 +79,7 @@ Ref<TournamentLeaderboardEntry> BuildLeaderboardEntry(Ui::Node parent)
         Kit::Icon(top3, "badges/medal_silver", 112).CenterAt(Anchor::Center),
         Kit::Icon(top3, "badges/medal_bronze", 112).CenterAt(Anchor::Center),
     };
-    const auto rank = place.Image(Kit::Frames::GlossyDisc(Tone::Calm)).Named("Rank").Size(92).CenterAt(Anchor::Center);
+    const auto rank = place.Image(pictures.rank).Named("Rank").Size(92).CenterAt(Anchor::Center);
     const auto rankText = Kit::Label(rank, "", {.size = 44, .wrap = false}).Fill(Ui::Insets::All(8));
 
     const auto nameButton = line.Button("TournamentName").Grow().Height(RowHeight - 20);
@@ -91,8 +113,8 @@ Ref<TournamentLeaderboardEntry> BuildLeaderboardEntry(Ui::Node parent)
         .giftSprites = {Sprite::Load("tournament/gift_first"), Sprite::Load("tournament/gift_second"),
                         Sprite::Load("tournament/gift_third"), Sprite::Load("tournament/gift_top_ten")},
         .gradient = face,
-        .nonPlayer = {.top = Color::Hex(0xFFFAF0), .bottom = Color::Hex(0xFFE7BF), .edge = Color::Hex(0xE0A760)},
-        .player = Kit::ShadesOf(Tone::Gold),
+        .nonPlayer = pictures.nonPlayer,
+        .player = pictures.player,
     });
 }
 

@@ -1,9 +1,9 @@
 #include "app/wiring/challenges.h"
 
-#include "challenges/tournament/tournament_properties.h"
-#include "challenges/tournament/tournament_templates.h"
 #include "challenges/daily/daily_reward_properties.h"
 #include "challenges/daily/daily_reward_templates.h"
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/car_race/car_race_properties.h"
@@ -16,6 +16,8 @@
 #include "events/river/river_templates.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_templates.h"
+#include "events/renovate/renovate_properties.h"
+#include "events/renovate/renovate_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -41,6 +43,7 @@ void DeclareChallengeProperties()
     game.carRaceProperties.ReadAs<CarRaceProperties>();
     game.riverProperties.ReadAs<RiverAdventureProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
+    game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
@@ -60,6 +63,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildCarRace(canvas, home),
         BuildRiverAdventure(canvas, home),
         BuildJigsaw(canvas, home),
+        BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas),

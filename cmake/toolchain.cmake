@@ -43,6 +43,4 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RUNTIME_LIBRARIES REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libcurl)
-# The level tools' database client.
-pkg_check_modules(TOOLS_LIBRARIES REQUIRED IMPORTED_TARGET libmariadb)
+    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libcurl libmariadb)

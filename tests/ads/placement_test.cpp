@@ -1,6 +1,8 @@
 #include "ads/ads_test.h"
 #include "engine/render/screen.h"
 
+#include <source_location>
+
 namespace Tumbletile
 {
 
@@ -20,17 +22,34 @@ protected:
     }
 
     /// Looks under the banners for a button that the player could tap if they were not there.
-    void ExpectNoButtonUnderABanner()
+    void ExpectNoButtonUnderABanner(std::source_location caller = std::source_location::current())
     {
+        SCOPED_TRACE(testing::Message() << "from line " << caller.line());
         RunSeconds(3);
+        if (!Shows("MrecAd") && !Shows("FooterAd"))
+        {
+            // Then the screen keeps them away on purpose.
+            EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner)) << "no banner shows, and none is banned";
+            return;
+        }
         const Rect area = RectOf(Shows("MrecAd") ? "MrecAd" : "FooterAd").Expanded(-2);
+        ASSERT_GT(area.width, 0);
+        ASSERT_GT(area.height, 0);
         Ads::AddSettingsBanOnAds();
+        // With the banners hidden, what lies under them would take a tap. Elsewhere some button must, or the look
+        // would find nothing under the banners whatever was there.
+        int tappableElsewhere = 0;
         for (const Ui::VisibleItem& item : Ui::ListVisible())
         {
             const bool isButton = item.isControl && item.rect.height < Screen::Size().y / 2;
-            if (isButton && item.rect.Overlaps(area))
+            if (!isButton)
+                continue;
+            if (item.rect.Overlaps(area))
                 EXPECT_FALSE(Ui::FindTapPoint(item)) << item.name << " is under a banner";
+            else if (Ui::FindTapPoint(item))
+                ++tappableElsewhere;
         }
+        EXPECT_GT(tappableElsewhere, 0);
         Ads::RemoveSettingsBanOnAds();
     }
 

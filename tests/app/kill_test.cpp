@@ -1,3 +1,4 @@
+#include "../challenges/tournament_test.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/daily/multiple_daily_rewards.h"
@@ -34,7 +35,8 @@ std::string Possessions()
     {
         if (key.ends_with("_InventoryItem") || key == UserData::Data::GameDataCacheKey ||
             key == DataManager::LevelIsActiveKey || key == ChestChallengeDataManager::DATA_CACHE_KEY ||
-            key == DailyRewardDataManager::KEY_FOR_SAVE || key == MultipleDailyRewards::MultipleDailyRewardsSaveKey)
+            key == DailyRewardDataManager::KEY_FOR_SAVE || key == MultipleDailyRewards::MultipleDailyRewardsSaveKey ||
+            key == TournamentDataManager::SAVE_KEY)
             text += *Prefs::Describe(key);
     }
     return text;
@@ -63,15 +65,21 @@ void KeepSaves()
 class KillTest : public StoreTest
 {
 protected:
+    /// Makes the journey, which calls `KeepSaves`, and is killed at its end. Gives the folders of the saves.
+    std::vector<std::string> KeptSaves(const std::function<void()>& journey)
+    {
+        EarlierLaunch(journey, Ending::Kill);
+        std::vector<std::string> saves;
+        while (DataFolder::Exists(FolderOfSave(std::ssize(saves))))
+            saves.push_back(DataFolder::PathOf(FolderOfSave(std::ssize(saves))));
+        return saves;
+    }
+
     /// `journey` calls `KeepSaves`. `isDone` checks the game as it is found on the home screen after a kill, and says
     /// whether the journey counts as made: it must not at the first save, and must at the last.
     void KillThroughout(const std::function<void()>& journey, const std::function<bool()>& isDone)
     {
-        EarlierLaunch(journey, Ending::Kill);
-
-        std::vector<std::string> saves;
-        while (DataFolder::Exists(FolderOfSave(std::ssize(saves))))
-            saves.push_back(DataFolder::PathOf(FolderOfSave(std::ssize(saves))));
+        const std::vector<std::string> saves = KeptSaves(journey);
         ASSERT_GE(saves.size(), 2u);
 
         for (const std::string& save : saves)
@@ -235,6 +243,36 @@ TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
         EXPECT_EQ(Coins(), StartingCoins + (rows >= 1 ? 20 : 0) + (rows >= 2 ? 30 : 0));
         return rows == 2;
     });
+}
+
+TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
+{
+    const std::vector<std::string> saves = KeptSaves([&] {
+        OpenData();
+        Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
+        SetDailyGiftSeen(Options().now);
+        LaunchGame();
+        Tap("AcceptTerms");
+        KeepSaves();
+        GoHome();
+    });
+    ASSERT_GE(saves.size(), 2u);
+    for (const std::string& save : saves)
+    {
+        SCOPED_TRACE(save);
+        Options().launch.dataPath = save;
+        EarlierLaunch([&] {
+            OpenData();
+            // The prize and the end of the results go together.
+            const bool claimed = !TournamentResultsPending();
+            if (save == saves.front() || save == saves.back())
+                EXPECT_EQ(claimed, save == saves.back());
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + 300);
+            EXPECT_FALSE(TournamentResultsPending());
+        });
+    }
 }
 
 }

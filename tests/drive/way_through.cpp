@@ -49,6 +49,8 @@ constexpr std::string_view NextLevelButtons[] = {
     "ClaimWeeklyReward",
     "ClaimDailyGift",
     "WeeklyContinue",
+    "ClaimTournament",
+    "TournamentContinue",
     "SaleContinue",
     "PuzzleSalePrizeCollect",
     // Onwards.

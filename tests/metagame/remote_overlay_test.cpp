@@ -14,6 +14,7 @@
 #include "metagame/startup/ad_unit_availability_controller.h"
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "metagame/startup/gameplay_scene_loader.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
 #include "support/mock_cloud.h"
 
 namespace Tumbletile
@@ -27,33 +28,20 @@ Ref<DEZConfigsUpdater> AddUpdater()
     return SceneObject::Create("Updater")->Add<DEZConfigsUpdater>();
 }
 
-/// The settings of an event with fields of its own, which the base class cannot read.
-struct PuzzleProperties : BaseChallengeProperties
-{
-    int pieces = 0;
-
-    void Fields(JsonFields& field)
-    {
-        BaseChallengeProperties::Fields(field);
-        field.Required("pieces", pieces);
-    }
-};
-
 TEST_F(HubTest, AnEventReadsTheSettingsThatTheOverlayWroteFirst)
 {
-    AssetFiles::AddRoot(DataFolder::Path());
-    DataFolder::Write("config/events/puzzle.json", R"({"challengeName": "Puzzle", "minimumLevel": 40, "pieces": 9})");
     GameConfiguration& configuration = GameConfiguration::Get();
-    configuration.puzzleSaleProperties = AssetLink<BaseChallengeProperties>("events/puzzle");
-    configuration.puzzleSaleProperties.ReadAs<PuzzleProperties>();
     StartBackend(R"({"DEZ_puzzle_sale_activation_level": 12})");
     AddUpdater();
 
-    // A fresh link, as the event's controller would follow, finds the object that the overlay wrote into.
-    const auto properties = AssetLink<BaseChallengeProperties>("events/puzzle").As<PuzzleProperties>();
+    // A fresh link, as the sale's controller would follow, finds the object that the overlay wrote into, read as the
+    // sale's own class with the fields that the base class lacks.
+    const auto properties =
+        AssetLink<BaseChallengeProperties>(configuration.puzzleSaleProperties.Path()).As<PuzzleSaleProperties>();
     ASSERT_TRUE(properties);
     EXPECT_EQ(properties->minimumLevel, 12);
-    EXPECT_EQ(properties->pieces, 9);
+    EXPECT_EQ(properties->activationDay, DayOfWeek::Monday);
+    EXPECT_EQ(properties->durationHours, 168);
     EXPECT_EQ(configuration.puzzleSaleProperties.Get(), Ref<BaseChallengeProperties>(properties));
 
     Fetch(R"({"DEZ_puzzle_sale_activation_level": 3})");

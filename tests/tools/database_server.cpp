@@ -70,9 +70,11 @@ DatabaseServer::DatabaseServer()
     if (mkdtemp(pattern.data()) == nullptr)
         throw IOException("Cannot make a folder for the database server.");
     _folder = pattern;
+    // The servers' own temporary tables, which servers started side by side in /tmp would take from each other.
+    fs::create_directory(_folder + "/tmp");
 
     const pid_t install = Spawn({"mariadb-install-db", "--no-defaults", "--datadir=" + _folder + "/data",
-                                 "--user=" + UserName(), "--skip-test-db"},
+                                 "--user=" + UserName(), "--skip-test-db", "--tmpdir=" + _folder + "/tmp"},
                                 _folder + "/install.log");
     int status = 0;
     waitpid(install, &status, 0);
@@ -102,7 +104,7 @@ void DatabaseServer::Start()
     const std::string program = fs::exists("/usr/sbin/mariadbd") ? "/usr/sbin/mariadbd" : "mariadbd";
     _server = Spawn({program, "--no-defaults", "--datadir=" + _folder + "/data", "--socket=" + _folder + "/socket",
                      "--skip-networking", "--user=" + UserName(), "--pid-file=" + _folder + "/server.pid",
-                     "--log-error=" + _folder + "/server.log"},
+                     "--tmpdir=" + _folder + "/tmp", "--log-error=" + _folder + "/server.log"},
                     _folder + "/server.out");
     WaitUntilReady();
 }

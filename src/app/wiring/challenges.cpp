@@ -1,5 +1,7 @@
 #include "app/wiring/challenges.h"
 
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
 #include "challenges/daily/daily_reward_properties.h"
 #include "challenges/daily/daily_reward_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
@@ -8,6 +10,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/jigsaw/jigsaw_properties.h"
+#include "events/jigsaw/jigsaw_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -26,9 +30,11 @@ void DeclareChallengeProperties()
     // One line for each challenge whose settings are a class of its own.
     const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
+    game.tournamentProperties.ReadAs<TournamentProperties>();
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.jigsawProperties.ReadAs<JigsawProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
@@ -41,9 +47,11 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
     // One line for each challenge. They start in this order, and the panels of a later one lie on top.
     return {
         BuildWeeklyChallenge(canvas, home, boosterPanel),
+        BuildTournament(canvas, home),
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildJigsaw(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas),

@@ -32,7 +32,7 @@ Kit::PillParts ChallengeTimer(Ui::Node parent, Vector2 size)
     return pill;
 }
 
-Ui::Node ChallengeContinueButton(Ui::Node parent, std::string name)
+Kit::ButtonParts ChallengeContinueButton(Ui::Node parent, std::string name)
 {
     const auto button = Kit::Button(parent, std::move(name), Tone::Go, Localized("dez_ch_continue", "Continue"));
     button.Add<DEZChallengeButtonStyle>({

@@ -23,7 +23,7 @@ SideButtonParts SideButton(Ui::Node parent, std::string name, Tone tone, const K
 Kit::PillParts ChallengeTimer(Ui::Node parent, Vector2 size);
 
 /// The button that ends a challenge's dialog, in the palette's green style.
-Ui::Node ChallengeContinueButton(Ui::Node parent, std::string name);
+Kit::ButtonParts ChallengeContinueButton(Ui::Node parent, std::string name);
 
 struct ChallengeButtonParts
 {

@@ -1,5 +1,9 @@
 #include "challenges/widgets/collected_item_animation_home_screen.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/tween/graphic_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "kit/kit.h"
 #include "runtime/format.h"
 
@@ -16,6 +20,29 @@ void CollectedItemAnimationHomeScreen::Setup(Sprite sprite, std::string text, Ve
 void CollectedItemAnimationHomeScreen::UpdateText(const std::string& text)
 {
     _ui.amountText->SetText(Format(CollectedAmountString, text));
+}
+
+void CollectedItemAnimationHomeScreen::Prepare(Sprite sprite, const Ref<SceneObject>& start)
+{
+    Owner()->SetActive(false);
+    Setup(std::move(sprite), "", start->Position());
+}
+
+Sequence CollectedItemAnimationHomeScreen::Fly(TweenTarget owner, Ref<SceneObject> start, Ref<SceneObject> end,
+                                               const HomeButtonAnimationTimings& timings)
+{
+    const Ref<SceneObject> object = Owner();
+    object->SetPosition(start->Position());
+    _ui.canvasGroup->SetAlpha(0);
+    return Sequence::Create(std::move(owner))
+        .AppendCallback([object] { object->SetActive(true); })
+        .Append(Tweens::Fade(_ui.canvasGroup, 1, timings.fadeInDuration))
+        .AppendInterval(timings.stayInViewDuration)
+        .Append(Tweens::MoveX(object, end->Position().x, timings.moveToTargetPosition).SetEase(Ease::InBack))
+        .AppendCallback([object, start] {
+            object->SetActive(false);
+            object->SetPosition(start->Position());
+        });
 }
 
 Ref<CollectedItemAnimationHomeScreen> BuildCollectedItemAnimation(Ui::Node parent)

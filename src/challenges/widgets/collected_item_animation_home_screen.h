@@ -1,5 +1,7 @@
 #pragma once
 
+#include "challenges/widgets/home_button_animation_timings.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/node.h"
 
 namespace Tumbletile
@@ -25,6 +27,13 @@ public:
     virtual void Setup(Sprite sprite, std::string text, Vector3 startPosition);
     /// Puts a plus before it.
     void UpdateText(const std::string& text);
+
+    /// Hidden at `start`, with the picture and no text, until a gain flies.
+    void Prepare(Sprite sprite, const Ref<SceneObject>& start);
+    /// A gain's flight into its button: it fades in at `start`, stays, and moves along x to `end`, where it hides and
+    /// goes back. More steps can be appended.
+    Sequence Fly(TweenTarget owner, Ref<SceneObject> start, Ref<SceneObject> end,
+                 const HomeButtonAnimationTimings& timings);
 
     const Ref<Ui::RectTransform>& ParentRect() const { return _ui.rectTransform; }
     const Ref<Ui::CanvasGroup>& CanvasGroup() const { return _ui.canvasGroup; }

@@ -18,9 +18,7 @@ void GemChallengeHomeButton::Initialise(Ref<BaseChallengeController> baseChallen
                                         Ref<ButtonScreenManager> buttonScreenManager, int buttonPriority)
 {
     ChallengeShowButton::Initialise(std::move(baseChallenge), std::move(buttonScreenManager), buttonPriority);
-    CollectedItemAnimationHomeScreen& label = *_ui.collectedItemAnimation;
-    label.Owner()->SetActive(false);
-    label.Setup(_ui.collectableImage, "", _ui.startTarget->Position());
+    _ui.collectedItemAnimation->Prepare(_ui.collectableImage, _ui.startTarget);
 }
 
 GemChallengeController& GemChallengeHomeButton::Challenge() const
@@ -73,22 +71,9 @@ Task<> GemChallengeHomeButton::AnimateSynchronous()
     _willAnimate = false;
     _gemsCollected = GemChallengeController::TokensHeld();
 
-    const auto object = label.Owner();
-    const auto group = label.CanvasGroup();
-    const HomeButtonWithCircularBarAnimationTimings& timings = _ui.timings;
-    object->SetPosition(_ui.startTarget->Position());
-    group->SetAlpha(0);
     const float fill = _fillAmount;
-    co_await Sequence::Create(this)
-        .AppendCallback([object] { object->SetActive(true); })
-        .Append(Tweens::Fade(group, 1, timings.fadeInDuration))
-        .AppendInterval(timings.stayInViewDuration)
-        .Append(Tweens::MoveX(object, _ui.endTarget->Position().x, timings.moveToTargetPosition).SetEase(Ease::InBack))
-        .AppendCallback([this, object] {
-            object->SetActive(false);
-            object->SetPosition(_ui.startTarget->Position());
-        })
-        .Append(_ui.circularProgressBar->FillAmountAnimationSequence(fill, timings.fillProgressBarDuration))
+    co_await label.Fly(this, _ui.startTarget, _ui.endTarget, _ui.timings)
+        .Append(_ui.circularProgressBar->FillAmountAnimationSequence(fill, _ui.timings.fillProgressBarDuration))
         .AppendCallback([this, fill] { EnableDisableIcons(fill >= 1); });
 }
 

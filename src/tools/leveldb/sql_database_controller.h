@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/sql_connection.h"
 #include "runtime/ordered_map.h"
 #include "runtime/task.h"
 #include "runtime/time_span.h"
@@ -41,16 +42,6 @@ struct ConnectionSettings
     std::string Describe() const;
 
     void Fields(JsonFields& field);
-};
-
-/// A value bound to a statement: never spliced into its text.
-using SqlValue = std::variant<std::nullptr_t, int, std::string, std::vector<std::uint8_t>>;
-
-/// A statement's text, with a "?" for each of its bound values.
-struct SqlQuery
-{
-    std::string text;
-    std::vector<SqlValue> values = {};
 };
 
 /// The rows of a query, read forwards.

@@ -79,18 +79,23 @@ TEST_F(AudioTest, ADeviceTakesOverWhereTheClockHadGotTo)
     setenv("ALSOFT_DRIVERS", "null", 1);
     _source->SetClip(_second);
     _source->Play();
-    RunQuarterSeconds(3);
+    RunQuarterSeconds(1);
     _source->Pause();
 
     Audio::OpenDevice();
     ASSERT_TRUE(Eventually(Audio::HasDevice));
     Audio::Reset();
     ASSERT_TRUE(Eventually(Audio::HasDevice));
-    EXPECT_EQ(_source->TimeSamples(), 6000);
+    EXPECT_EQ(_source->TimeSamples(), 2000);
 
     _source->UnPause();
-    EXPECT_TRUE(Eventually([&] { return _source->TimeSamples() != 6000; }));
-    EXPECT_TRUE(!_source->IsPlaying() || _source->TimeSamples() > 6000);
+    int moved = 2000;
+    EXPECT_TRUE(Eventually([&] {
+        moved = _source->TimeSamples();
+        return moved != 2000;
+    }));
+    // Three quarters of the clip are left, so it is still playing: on from where it was, not from the start.
+    EXPECT_GT(moved, 2000);
     EXPECT_TRUE(Eventually([&] { return !_source->IsPlaying(); }));
     Audio::CloseDevice();
 }

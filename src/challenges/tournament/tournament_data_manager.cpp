@@ -1,0 +1,77 @@
+#include "challenges/tournament/tournament_data_manager.h"
+
+#include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "runtime/format.h"
+#include "runtime/random.h"
+
+namespace Tumbletile
+{
+
+void TournamentData::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", eventEndTime);
+    field("FirstTimeShowing", firstTimeShowing);
+    field("ShouldShowExpired", isExpired);
+    TicksField(field, "LastTimeTokenCollected", lastTimeTokenCollected);
+    field("TokensHeld", tokensHeld);
+    field("HasOpenedGameBefore", hasOpenedGameBefore);
+    field("TokensAreOn", tokensAreOn);
+    field("ForceOpenTournament", forceOpenTournament);
+    TicksField(field, "LeaderboardStartTime", leaderboardStartTime);
+    TicksField(field, "EventStartDate", eventStartDate);
+    field("TournamentBots", tournamentBots);
+}
+
+Ref<TournamentDataManager> TournamentDataManager::Get()
+{
+    return FindOnce<TournamentDataManager>();
+}
+
+void TournamentDataManager::SetTokensHeld(int tokens)
+{
+    _record.tokensHeld = tokens;
+    Save();
+}
+
+void TournamentDataManager::SetIsExpired(bool isExpired)
+{
+    _record.isExpired = isExpired;
+    Save();
+}
+
+void TournamentDataManager::SetTokensAreOn(bool tokensAreOn)
+{
+    _record.tokensAreOn = tokensAreOn;
+    Save();
+}
+
+void TournamentDataManager::SetForceOpenTournament(bool forceOpen)
+{
+    _record.forceOpenTournament = forceOpen;
+    Save();
+}
+
+void TournamentDataManager::SetLeaderBoardStartTime(std::int64_t ticks)
+{
+    _record.leaderboardStartTime = ticks;
+    Save();
+}
+
+void TournamentDataManager::SetTournamentStartDate(std::int64_t ticks)
+{
+    _record.eventStartDate = ticks;
+    Save();
+}
+
+void TournamentDataManager::SetTournamentBots(std::vector<Bot> bots)
+{
+    _record.tournamentBots = std::move(bots);
+    Save();
+}
+
+std::string TournamentDataManager::GeneratePlayerID()
+{
+    return Format("Player_{0:D6}", Random::Range(0, 1000000));
+}
+
+}

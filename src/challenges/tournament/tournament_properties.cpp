@@ -1,0 +1,40 @@
+#include "challenges/tournament/tournament_properties.h"
+
+#include "runtime/format.h"
+#include "runtime/json_record.h"
+
+namespace Tumbletile
+{
+
+void TournamentProperties::Fields(JsonFields& field)
+{
+    MultipleDateChallengeProperties::Fields(field);
+    field.Required("tournamentRewards", tournamentRewards);
+}
+
+ChallengeWindow TournamentWindows::WindowOf(const DateHandler& handler, DateTime now)
+{
+    return handler.WindowInWeekFrom(DayOfWeek::Tuesday, now);
+}
+
+bool TournamentWindows::IsCurrent(const DateHandler& handler, DateTime now)
+{
+    return WindowOf(handler, now).IsOpenFromMidnight(now);
+}
+
+std::optional<DateHandler> TournamentWindows::FindCurrent(const std::vector<DateHandler>& windows, DateTime now)
+{
+    for (const DateHandler& handler : windows)
+    {
+        if (IsCurrent(handler, now))
+            return handler;
+    }
+    return std::nullopt;
+}
+
+std::string TournamentWindows::PeriodId(const ChallengeWindow& window)
+{
+    return Format("{0}{1:00}{2:00}", window.day.Year(), window.day.Month(), window.day.Day());
+}
+
+}

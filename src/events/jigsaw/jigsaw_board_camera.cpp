@@ -1,0 +1,14 @@
+#include "events/jigsaw/jigsaw_board_camera.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Tumbletile
+{
+
+float JigsawBoardCamera::CellSize() const
+{
+    return Ui::RectTransform::Of(*Owner()).Width() / (2 * _size);
+}
+
+}

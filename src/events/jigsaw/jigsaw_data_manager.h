@@ -1,0 +1,79 @@
+#pragma once
+
+#include "challenges/core/stored_challenge_data_manager.h"
+#include "events/jigsaw/jigsaw_piece_data.h"
+#include "runtime/date_time.h"
+
+#include <vector>
+
+namespace Tumbletile
+{
+
+/// What is stored of the jigsaw: its flags, the day its cycles count from, the pieces of the puzzle and the tiers paid.
+struct JigsawData : ChallengeData
+{
+    bool waitingStart = false;
+    bool firstTimeOfTheWeek = false;
+    bool forceOpenView = false;
+    /// The puzzle of this window has been started.
+    bool isExpired = false;
+    int completedRewards = 0;
+    std::vector<JigsawPieceData> allPiecesData;
+    std::vector<JigsawPieceData> claimedPiecesData;
+    std::vector<JigsawPieceData> unclaimedPiecesData;
+    bool eventActivated = false;
+    DateTime properActivationDate;
+    int amountOfTimesActivated = 0;
+    int lastEventIndex = 0;
+    int availablePieces = 0;
+
+    /// Its own names, in its own order; the time of the last token is not stored.
+    void Fields(JsonFields& field);
+};
+
+/// Keeps the jigsaw's record. Every setter saves the whole of it at once.
+class JigsawDataManager final : public StoredChallengeDataManager<JigsawData>
+{
+public:
+    static constexpr const char* KEY_FOR_SAVE = "JIGSAW_SAVE_KEY";
+
+    /// Empty while no loaded scene has one.
+    static Ref<JigsawDataManager> Get();
+
+    JigsawDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+
+    /// A fresh installation stores its defaults at once, with the first picture.
+    void Load() override;
+
+    void SetFirstTimeOfTheWeek(bool value);
+    void SetIsExpired(bool value);
+    void SetWaitingStart(bool value);
+    void SetAllPieces(std::vector<JigsawPieceData> pieces);
+    void SetUnclaimedPieces(std::vector<JigsawPieceData> pieces);
+    void SetClaimedPieces(std::vector<JigsawPieceData> pieces);
+    void SetForceOpenView(bool value);
+    void SetAmountOfAvailablePieces(int amount);
+    void SetCompletedRewards(int tiers);
+    /// The picture's month.
+    void SetCurrentEvent(int index);
+    /// One piece goes from the unplaced to the placed ones and leaves the available count, in one save.
+    void ClaimPiece(std::size_t unclaimedIndex);
+
+    int GetLastEventIndex() const { return _record.lastEventIndex; }
+    int GetCompletedRewards() const { return _record.completedRewards; }
+    const std::vector<JigsawPieceData>& GetAllPieces() const { return _record.allPiecesData; }
+    const std::vector<JigsawPieceData>& GetUnclaimedPieces() const { return _record.unclaimedPiecesData; }
+    const std::vector<JigsawPieceData>& GetClaimedPieces() const { return _record.claimedPiecesData; }
+    int GetAmountOfAvailablePieces() const { return _record.availablePieces; }
+    bool GetForceOpenView() const { return _record.forceOpenView; }
+    bool GetFirstTimeOfTheWeek() const { return _record.firstTimeOfTheWeek; }
+    bool GetIsExpired() const { return _record.isExpired; }
+    bool GetWaitingStart() const { return _record.waitingStart; }
+    bool GetEventActivated() const { return _record.eventActivated; }
+    int GetAmountOfTimesActivated() const { return _record.amountOfTimesActivated; }
+
+    /// Fixes the day the first time, and then gives that day whatever `now` is.
+    DateTime GetProperActivationDate(DateTime now);
+};
+
+}

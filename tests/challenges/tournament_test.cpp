@@ -1,0 +1,236 @@
+#include "tournament_test.h"
+
+#include "../scenes/home_test.h"
+#include "challenges/core/challenge_main_panel.h"
+#include "challenges/tournament/tournament_controller.h"
+#include "challenges/tournament/tournament_leaderboard_entry.h"
+#include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_web_view.h"
+#include "drive/way_through.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "metagame/clock/app_time.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
+#include "support/log_recorder.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class TournamentTest : public HomeTest
+{
+protected:
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static TournamentController& Tournament() { return *TournamentController::Get(); }
+    static TournamentMachine& Machine() { return *Tournament().Machine(); }
+    static int Score() { return Tournament().Record().GetTokensHeld(); }
+
+    /// From the terms, past the other popups, to the results of a finished tournament.
+    void UntilResults()
+    {
+        for (int step = 0; step < 40 && !Shows("ClaimTournament"); ++step)
+        {
+            if (!WayThrough::TapFirstOf(*this, WayThrough::ToHome()))
+                RunSeconds(0.5);
+        }
+        Until("ClaimTournament");
+    }
+
+    static void SetOnline(bool online) { AppTime::Get()->DebugInternetOff(!online); }
+
+    /// Waits for the leaderboard behind the connection screen.
+    void OpenLeaderboard()
+    {
+        // The popup queue may have opened it after the first scoring win.
+        if (!Tournament().GetMainPanel()->IsShowing())
+            Tap("TournamentButton");
+        RunSeconds(2.5);
+    }
+};
+
+TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
+{
+    LaunchAtHome(26);
+    // Closing the invitation joins as well.
+    EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
+    EXPECT_EQ(Tournament().Record().GetTournamentBots().size(), 49u);
+
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 3);
+    EXPECT_EQ(Prefs::GetString("tournament_state"), "20260303");
+    EXPECT_TRUE(Tournament().Record().GetIsExpired());
+    Tournament().CollectStars(2);
+    EXPECT_EQ(Score(), 5);
+
+    SetOnline(false);
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 5);
+
+    SetOnline(true);
+    Tournament().DevelopmentReset();
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_FALSE(Tournament().Record().GetForceOpenTournament() && Score() > 0);
+}
+
+TEST_F(TournamentTest, TheStandingsMoveAsTheBotsPlayAndTheClockGoesOn)
+{
+    LaunchAtHome(26);
+    Play(1);
+    GoHome();
+    ASSERT_GT(Score(), 0);
+    Machine().UpdateSavedEntries();
+    const auto before = Machine().SortedEntries();
+    const auto player = [](const std::vector<Bot>& rows) { return std::ranges::find_if(rows, &Bot::isPlayer)->rank; };
+
+    Skip(20 * 3600);
+    // The new day's popups come and go.
+    RunSeconds(2);
+    GoHome();
+    Machine().UpdateSavedEntries();
+    const auto later = Machine().SortedEntries();
+    EXPECT_GT(player(later), player(before));
+    EXPECT_GT(later.front().score, before.front().score);
+
+    OpenLeaderboard();
+    EXPECT_EQ(Machine().ActiveEntries().size(), 50u);
+    EXPECT_TRUE(Shows(ToText(player(later) + 1)));
+}
+
+TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        OpenData();
+        Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
+        SetDailyGiftSeen(Options().now);
+        LaunchGame();
+        UntilResults();
+        Tap("Close");
+        Gone("ClaimTournament");
+        EXPECT_TRUE(TournamentResultsPending());
+    });
+
+    LaunchGame();
+    UntilResults();
+    EXPECT_TRUE(Shows("You reached rank 1. Congratulations!"));
+    Tap("ClaimTournament");
+    GoHome();
+    EXPECT_EQ(Coins(), 500 + 300);
+    EXPECT_FALSE(TournamentResultsPending());
+    EXPECT_EQ(Score(), 0);
+    EXPECT_TRUE(Tournament().Record().GetFirstTimeShowing());
+}
+
+TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSecondTime)
+{
+    OpenData();
+    Prefs::SetInt("tournament_nickname_shown", 1);
+    LaunchAtHome(26);
+    Tournament().CollectStars(2);
+    SetOnline(false);
+    Tournament().GetMainPanel()->OnShow({});
+    RunFrames(2);
+    EXPECT_TRUE(Shows("TournamentTryAgain"));
+
+    SetOnline(true);
+    Tap("TournamentTryAgain");
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("Finding your rivals..."));
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("Finding your rivals..."));
+    Tap("Close");
+    Gone("TournamentPanel");
+
+    Tap("TournamentButton");
+    RunSeconds(0.7);
+    EXPECT_FALSE(Shows("Finding your rivals..."));
+}
+
+TEST_F(TournamentTest, ANicknameIsTakenAsTypedAndShownLiterally)
+{
+    LaunchAtHome(26);
+    Tournament().CollectStars(1);
+    OpenLeaderboard();
+    Until("NicknameConfirm");
+    EXPECT_EQ(Prefs::GetInt("tournament_nickname_shown"), 1);
+
+    Tap("NicknameInput");
+    PressKey(Key::End);
+    for (int index = 0; index < 20; ++index)
+        PressKey(Key::Backspace);
+    Tap("NicknameConfirm");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("NicknameConfirm"));
+
+    const std::string name = "<b>Ada</b> of the Tiles";
+    Tap("NicknameInput");
+    Type(name);
+    Tap("NicknameConfirm");
+    Gone("NicknameConfirm");
+    EXPECT_EQ(Machine().PlayerName(), name);
+    EXPECT_EQ(DEZLeaderBoardController::Get()->GetPlayerName(), name);
+    EXPECT_TRUE(Shows("<b>Ada</b> o..."));
+
+    // Tapping one's own row asks again; closing keeps the name.
+    Tap("<b>Ada</b> o...");
+    Until("NicknameConfirm");
+    Tap("Close");
+    Gone("NicknameConfirm");
+    EXPECT_EQ(Machine().PlayerName(), name);
+}
+
+TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
+{
+    OpenData();
+    Prefs::SetInt("tournament_nickname_shown", 1);
+    LaunchAtHome(26);
+    Tournament().CollectStars(1);
+    Skip(30 * 3600);
+    RunSeconds(2);
+    GoHome();
+    OpenLeaderboard();
+    const auto& row = Machine().SelectedEntry();
+    ASSERT_TRUE(row);
+    const auto webView = row->Owner()->GetInParent<Ui::ScrollView>()->Owner()->Parent()->Get<TournamentWebView>();
+    ASSERT_TRUE(webView);
+    EXPECT_EQ(webView->ContentPlace(), TournamentWebView::Place::Bottom);
+    EXPECT_NE(row->MainContent()->Parent(), row->Owner());
+
+    const auto scroll = row->Owner()->GetInParent<Ui::ScrollView>();
+    scroll->SetVerticalNormalizedPosition(0);
+    RunFrames(3);
+    EXPECT_NE(webView->ContentPlace(), TournamentWebView::Place::Bottom);
+    scroll->SetVerticalNormalizedPosition(1);
+    RunFrames(3);
+    EXPECT_EQ(webView->ContentPlace(), TournamentWebView::Place::Bottom);
+}
+
+TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
+{
+    OpenData();
+    Prefs::SetString(TournamentDataManager::SAVE_KEY, R"({"EventEndTime":"soon","TournamentBots":7})");
+    const LogRecorder log;
+    LaunchAtHome(26);
+    EXPECT_EQ(log.Count("TOURNAMENT_SAVE_KEY is damaged"), 1);
+    EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
+    EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
+{
+    SetDevice("test_device", "true");
+    LaunchAtHome(26);
+    Tap("Tournament");
+    Tap("GetABall");
+    EXPECT_EQ(Score(), 1);
+    Tap("ReloadStandings");
+    Tap("ResetTournament");
+    RunSeconds(1);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_TRUE(Tournament().Record().GetFirstTimeShowing());
+}
+
+}
+}

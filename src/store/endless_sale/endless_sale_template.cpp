@@ -33,14 +33,7 @@ Ref<EndlessSalePiece> BuildPiece(Ui::Node parent)
     const auto chest = Kit::Icon(card, "icons/level_chest", 150).At(Anchor::Left, {180, 0});
     const auto buy = Kit::Button(card, "EndlessSaleBuy", Tone::Go, " ", {.size = Kit::ButtonSize::Small});
     buy.At(Anchor::Right, {-24, 0});
-    const auto style = buy.Add<DEZChallengeButtonStylePuzzleSalePiece>(
-        DEZChallengeButtonStyle::Wiring{
-            .buttonStyle = DezButtonStyle::GraySmall,
-            .rectTransform = buy,
-            .buttonImage = buy.frame,
-            .buttonText = buy.label,
-        },
-        buy.content.Get<Ui::RowLayout>());
+    const auto style = StyleOfferButton(buy);
     const auto lock = Kit::Icon(card, "icons/lock", 76).CenterAt(Anchor::Right, {-40, 56});
     const auto tick = Kit::Icon(card, "icons/tick", 130).CenterAt(Anchor::Right, {-174, 0});
     return card.Add<EndlessSalePiece>({

@@ -15,4 +15,16 @@ void DEZChallengeButtonStylePuzzleSalePiece::PlaceText(const ChallengeButtonStyl
     _horizontalLayoutGroup->SetPadding(padding);
 }
 
+Ref<DEZChallengeButtonStylePuzzleSalePiece> StyleOfferButton(const Kit::ButtonParts& button)
+{
+    return button.Add<DEZChallengeButtonStylePuzzleSalePiece>(
+        DEZChallengeButtonStyle::Wiring{
+            .buttonStyle = DezButtonStyle::GraySmall,
+            .rectTransform = button,
+            .buttonImage = button.frame,
+            .buttonText = button.label,
+        },
+        button.content.Get<Ui::RowLayout>());
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/buttons.h"
 #include "metagame/palette/dez_challenge_button_style.h"
 
 namespace Tumbletile
@@ -26,5 +27,8 @@ protected:
 private:
     Ref<Ui::RowLayout> _horizontalLayoutGroup;
 };
+
+/// Styles a buy button of the kit, grey until it is made buyable.
+Ref<DEZChallengeButtonStylePuzzleSalePiece> StyleOfferButton(const Kit::ButtonParts& button);
 
 }

@@ -59,14 +59,7 @@ Ref<PuzzleSaleJigsawPiece> BuildPiece(Ui::Node parent)
     const auto coinText = Kit::Label(coins, "0", {.size = 54, .wrap = false});
     content.Spacer();
     const auto buy = Kit::Button(content, "PuzzleSaleBuy", Tone::Go, " ", {.size = {270, 100}});
-    const auto style = buy.Add<DEZChallengeButtonStylePuzzleSalePiece>(
-        DEZChallengeButtonStyle::Wiring{
-            .buttonStyle = DezButtonStyle::GraySmall,
-            .rectTransform = buy,
-            .buttonImage = buy.frame,
-            .buttonText = buy.label,
-        },
-        buy.content.Get<Ui::RowLayout>());
+    const auto style = StyleOfferButton(buy);
     const auto discount = Kit::Seal(back, " ", Tone::Danger, 116);
     discount.IgnoreLayout().CenterAt(Anchor::TopLeft, {44, -44}).Rotate(-14);
     const auto lock = Kit::Icon(back, "icons/lock", 76).CenterAt(Anchor::TopRight, {-48, -48});

@@ -1,9 +1,9 @@
 #include "app/wiring/challenges.h"
 
-#include "challenges/tournament/tournament_properties.h"
-#include "challenges/tournament/tournament_templates.h"
 #include "challenges/daily/daily_reward_properties.h"
 #include "challenges/daily/daily_reward_templates.h"
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/car_race/car_race_properties.h"

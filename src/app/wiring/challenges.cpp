@@ -14,6 +14,8 @@
 #include "events/gem_challenge/gem_templates.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_templates.h"
+#include "events/renovate/renovate_properties.h"
+#include "events/renovate/renovate_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -38,6 +40,7 @@ void DeclareChallengeProperties()
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.carRaceProperties.ReadAs<CarRaceProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
+    game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
@@ -56,6 +59,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildFortuneWheel(canvas, home),
         BuildCarRace(canvas, home),
         BuildJigsaw(canvas, home),
+        BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas),

@@ -12,6 +12,8 @@
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/river/river_adventure_properties.h"
+#include "events/river/river_templates.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_templates.h"
 #include "events/renovate/renovate_properties.h"
@@ -39,6 +41,7 @@ void DeclareChallengeProperties()
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.carRaceProperties.ReadAs<CarRaceProperties>();
+    game.riverProperties.ReadAs<RiverAdventureProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
     game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
@@ -58,6 +61,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildCarRace(canvas, home),
+        BuildRiverAdventure(canvas, home),
         BuildJigsaw(canvas, home),
         BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),

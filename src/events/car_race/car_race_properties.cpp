@@ -1,6 +1,6 @@
 #include "events/car_race/car_race_properties.h"
 
-#include "events/river_adventure/river_adventure_properties.h"
+#include "events/river/river_adventure_properties.h"
 #include "metagame/hub/data_manager.h"
 #include "runtime/json_record.h"
 

@@ -5,6 +5,8 @@
 #include "engine/ui/scroll_view.h"
 #include "events/car_race/car_race_footer.h"
 #include "events/car_race/car_race_templates.h"
+#include "events/river/river_adventure_footer.h"
+#include "events/river/river_templates.h"
 #include "kit/kit.h"
 #include "scenes/give_up/collectables_page.h"
 #include "scenes/streak/streak_templates.h"
@@ -72,7 +74,7 @@ Ref<WhatYouWillLoseBox> BuildWhatYouWillLoseBox(Ui::Node parent)
         .canvasGroup = box,
         .pageSnapView = pages.view,
         .whatYouWillLosePages = {BuildCollectablesPage(pages.content), BuildWinningStreakPage(pages.content),
-                                 BuildCarRacePage(pages.content)},
+                                 BuildCarRacePage(pages.content), BuildRiverAdventurePage(pages.content)},
     });
 }
 

@@ -11,8 +11,12 @@
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
+#include "events/river/river_adventure_controller.h"
+#include "events/river/river_adventure_data_manager.h"
+#include "events/river/river_adventure_views.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
+#include "runtime/json.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
@@ -403,6 +407,116 @@ TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
             Relaunch();
             EXPECT_EQ(Coins(), StartingCoins + 300);
             EXPECT_FALSE(TournamentResultsPending());
+        });
+    }
+}
+
+/// The river's stored record, read before the game starts.
+Json StoredRiver()
+{
+    return Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
+}
+
+/// A river race whose board has last shown the player on the island, with the rules already seen.
+void RaceToIsland(KillTest& test, int island)
+{
+    Prefs::SetInt("showedRiverTutorial", 1);
+    const auto river = RiverAdventureController::Get();
+    river->ActivateRiverAdventure(true);
+    test.GoHome();
+    for (int win = 0; win < island; ++win)
+        river->CanMoveForward(true);
+    river->Record().SetLastVisitedStage(island);
+}
+
+TEST_F(KillTest, ARiverCheckpointPrizeIsPaidWithTheEndOfTheRace)
+{
+    constexpr int Prize = 40;
+    const std::vector<std::string> saves = KeptSaves([&] {
+        LaunchAtHome(45);
+        RaceToIsland(*this, 7);
+        RunSeconds(3);
+        KeepSaves();
+        RiverAdventureController::Get()->OpenMainPanel();
+        Tap("RiverLeave");
+        RunSeconds(8);
+        GoHome();
+    });
+    ASSERT_GE(saves.size(), 2u);
+    for (const std::string& save : saves)
+    {
+        SCOPED_TRACE(save);
+        Options().launch.dataPath = save;
+        EarlierLaunch([&] {
+            OpenData();
+            const bool claimed = !StoredRiver()["ShouldShowExpired"].AsBool();
+            if (save == saves.front() || save == saves.back())
+                EXPECT_EQ(claimed, save == saves.back());
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + (claimed ? Prize : 0));
+        });
+    }
+}
+
+TEST_F(KillTest, TheRiversGrandPrizeIsPaidOnceAndAgainOfferedUntilPaid)
+{
+    const std::vector<std::string> saves = KeptSaves([&] {
+        LaunchAtHome(45);
+        RaceToIsland(*this, 21);
+        RunSeconds(3);
+        KeepSaves();
+        RiverAdventureController::Get()->OpenMainPanel();
+        Tap("RiverClaim");
+        RunSeconds(3);
+        GoHome();
+    });
+    ASSERT_GE(saves.size(), 2u);
+    for (const std::string& save : saves)
+    {
+        SCOPED_TRACE(save);
+        Options().launch.dataPath = save;
+        EarlierLaunch([&] {
+            OpenData();
+            const Json river = StoredRiver();
+            if (save == saves.front() || save == saves.back())
+                EXPECT_EQ(river["IsCompleted"].AsBool(), save == saves.back());
+            int finishers = 1;
+            for (const Json& bot : river["RiverBot"].Items())
+                finishers += bot["roundLimit"].AsInt() == 21 ? 1 : 0;
+            // A prize not yet paid is offered again on the way home, and paid then.
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + RiverAdventureViewWinner::ShareOf(finishers));
+            EXPECT_TRUE(RiverAdventureDataManager::Get()->GetIsCompleted());
+        });
+    }
+}
+
+TEST_F(KillTest, TheRiversMineCartPaysOnceAnHour)
+{
+    constexpr int Prize = 5;
+    const std::vector<std::string> saves = KeptSaves([&] {
+        LaunchAtHome(45);
+        RaceToIsland(*this, 1);
+        RunSeconds(3);
+        KeepSaves();
+        RiverAdventureController::Get()->OpenMainPanel();
+        RunSeconds(3);
+        Tap("RiverMineCart");
+        RunSeconds(2);
+        GoHome();
+    });
+    ASSERT_GE(saves.size(), 2u);
+    for (const std::string& save : saves)
+    {
+        SCOPED_TRACE(save);
+        Options().launch.dataPath = save;
+        EarlierLaunch([&] {
+            OpenData();
+            const bool claimed = StoredRiver()["MineCartTime"].AsInt64() > 0;
+            if (save == saves.front() || save == saves.back())
+                EXPECT_EQ(claimed, save == saves.back());
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + (claimed ? Prize : 0));
         });
     }
 }

@@ -29,20 +29,31 @@ private:
     float _degrees = 0;
 };
 
-/// Swells and shrinks its object.
+/// Swells and shrinks its object a few times whenever it shows, and then rests, so that a screen that nobody touches
+/// comes to rest too.
 class Breathing final : public Component
 {
 public:
     explicit Breathing(float amount) : _amount(amount) {}
 
+    void OnEnable() override { _start = Time::Unscaled(); }
+
     void OnUpdate() override
     {
         constexpr double RadiansPerSecond = 4.5;
-        Owner()->SetLocalScale(1 + _amount * static_cast<float>(std::sin(Time::Unscaled() * RadiansPerSecond)));
+        constexpr double Breaths = 3;
+        if (_start < 0)
+            return;
+        const double angle = (Time::Unscaled() - _start) * RadiansPerSecond;
+        const bool done = angle >= Breaths * 2 * Math::Pi;
+        Owner()->SetLocalScale(done ? 1 : 1 + _amount * static_cast<float>(std::sin(angle)));
+        if (done)
+            _start = -1;
     }
 
 private:
     float _amount;
+    double _start = -1;
 };
 
 ParticleSettings Confetti()

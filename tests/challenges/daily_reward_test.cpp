@@ -2,11 +2,18 @@
 
 #include "challenges/daily/daily_reward_controller.h"
 #include "challenges/daily/daily_reward_data_manager.h"
+#include "challenges/daily/daily_reward_machine.h"
 #include "challenges/daily/daily_reward_machine_rewarded_video.h"
+#include "challenges/daily/daily_reward_properties.h"
+#include "challenges/daily/daily_reward_templates.h"
 #include "challenges/daily/daily_reward_video_not_found_controller.h"
 #include "challenges/daily/daily_rewards_button.h"
 #include "challenges/daily/multiple_daily_rewards.h"
+#include "kit/canvases.h"
+#include "kit/pictures.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/format.h"
 #include "support/log_recorder.h"
 
@@ -196,6 +203,42 @@ TEST_F(DailyRewardTest, ADamagedRecordIsReportedAndTheDayStartsFromTheDefaults)
     EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 0);
     // The day's popup opened on the defaults.
     EXPECT_EQ(Prefs::GetInt(DailyRewardController::DailyFirstForceKey), 1);
+}
+
+TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn)
+{
+    // A claim on each of the last six days makes today the cycle's seventh.
+    StoreClaim(6, TimeSpan::FromHours(12));
+    LaunchAtHome(Level);
+    GameConfiguration::Get().dailyProperties.As<DailyRewardProperties>()->dailyRewardMachine =
+        DailyRewardMachineKind::Plain;
+    const auto plain = BuildDailyReward(Kit::Canvas("PlainDaily", Kit::Layer::Popups), World::Find<HomeScreenPanel>())
+                           .As<DailyRewardController>();
+    // Only on the home screen, beside the daily reward that the game has already.
+    plain->GetProperties()->resultsButtonTemplate = {};
+    plain->Initialise(DuriRadiDurozavView::Get()->GetHomeButtonScreenManager(), nullptr);
+    RunSeconds(1);
+
+    const auto& machine = *plain->Machine().As<DailyRewardMachine>();
+    EXPECT_EQ(machine.TodayDayNumber(), 6);
+    EXPECT_EQ(plain->HomeButton()->GetButtonIcon(), Kit::Art("icons/level_chest").sprite);
+    plain->OnShowButtonClick();
+    Until("DAY 7");
+    const int coins = Coins();
+    Tap("ClaimDailyGift");
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_EQ(plain->Record().GetCurrentDailyRewardStreak(), 7);
+    EXPECT_TRUE(Shows("Come back tomorrow for more!"));
+
+    GoHome();
+    Skip(86400);
+    RunSeconds(1);
+    EXPECT_EQ(machine.TodayDayNumber(), 0);
+    EXPECT_EQ(plain->HomeButton()->GetButtonIcon(), Kit::Art("icons/gift").sprite);
+    plain->OnShowButtonClick();
+    Until("DAY 8");
+    Until("DAY 14");
 }
 
 }

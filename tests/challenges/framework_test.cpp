@@ -13,9 +13,15 @@
 #include "challenges/widgets/spinner.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
+#include "engine/host/viewport.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/kit.h"
 #include "metagame/clock/app_time.h"
+#include "scenes/play_button/a_play_button.h"
+#include "scenes/results/a_results_panel.h"
 
 namespace Tumbletile
 {
@@ -91,7 +97,8 @@ protected:
         return settings;
     }
 
-    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings, bool initialise = true)
+    static Ref<Regatta> StartRegatta(const Ref<DateChallengeProperties>& settings, bool initialise = true,
+                                     Ref<ButtonScreenManager> results = {})
     {
         const auto build = [&](Ui::Node root) {
             const auto invitation = ChallengeDialog(root.Child("First").With<Ui::Canvas>(), "Invitation", "Welcome");
@@ -105,7 +112,7 @@ protected:
         };
         const Ref<Regatta> regatta = Instantiate(Template<Regatta>(build), Kit::Canvas("Test", Kit::Layer::Popups));
         if (initialise)
-            regatta->Initialise(Home().HomeButtonScreenManager(), nullptr);
+            regatta->Initialise(Home().HomeButtonScreenManager(), std::move(results));
         return regatta;
     }
 };
@@ -189,6 +196,99 @@ TEST_F(ChallengeFramework, AColumnFillsByPriorityUntilThePlayButtonAndGivesAFree
     EXPECT_TRUE(Shows(nameOf(shown)));
     EXPECT_FALSE(Shows(nameOf(shown + 1)));
 }
+
+/// Every size of screen that the columns must fit, with room for fewer or more buttons.
+class CrowdedColumns : public ChallengeFramework, public testing::WithParamInterface<PixelSize>
+{
+protected:
+    static std::string NameOf(int priority) { return "Crowd" + std::to_string(priority); }
+
+    /// Twelve challenges, their buttons on both screens and on both sides, and arriving out of order.
+    static void StartCrowd()
+    {
+        for (const int priority : {7, 2, 11, 0, 5, 9, 3, 10, 1, 6, 8, 4})
+        {
+            const auto settings = Settings(NameOf(priority));
+            settings->homeButtonPriority = settings->resultsButtonPriority = priority;
+            const bool left = priority % 2 == 0;
+            settings->homeButtonPlacement =
+                left ? ChallengeHomeButtonPlacement::Left : ChallengeHomeButtonPlacement::Right;
+            settings->resultsButtonPlacement =
+                left ? ChallengeResultsButtonPlacement::Left : ChallengeResultsButtonPlacement::Right;
+            settings->resultsButtonTemplate = settings->homeButtonTemplate;
+            StartRegatta(settings, true, World::Find<AResultsPanel>()->ResultsButtonScreenManager());
+        }
+    }
+
+    /// The buttons of both columns show from the most urgent on, each side in its order, and none of them covers
+    /// another button, nor leaves the screen.
+    void ExpectOrderlyColumns(const ButtonScreenManager& columns, const Ref<SceneObject>& screenRoot,
+                              const std::string& screen)
+    {
+        for (const int side : {0, 1})
+        {
+            bool gap = false;
+            for (int priority = side; priority < 12; priority += 2)
+            {
+                const bool shown = Shows(NameOf(priority));
+                EXPECT_FALSE(shown && gap) << screen << ": " << NameOf(priority) << " shows after a hidden one";
+                gap = gap || !shown;
+            }
+            EXPECT_TRUE(Shows(NameOf(side))) << screen;
+        }
+
+        const Vector2 window = Screen::Size();
+        std::vector<Ref<SceneObject>> placed;
+        for (const auto& column : {columns.LeftSide(), columns.RightSide()})
+        {
+            for (const auto& child : column->Owner()->Children())
+            {
+                if (child->ActiveInHierarchy())
+                    placed.push_back(child);
+            }
+        }
+        const auto isPartOf = [](const Ref<SceneObject>& object, const Ref<SceneObject>& root) {
+            for (Ref<SceneObject> step = object; step; step = step->Parent())
+            {
+                if (step == root)
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& child : placed)
+        {
+            const Rect area = child->Get<Ui::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.XMax() <= window.x && area.YMax() <= window.y)
+                << screen << ": " << child->Name() << " at " << area.x << ", " << area.y << " size " << area.width
+                << "x" << area.height;
+            for (const auto& button : screenRoot->GetAllInChildren<Ui::Button>())
+            {
+                if (isPartOf(button->Owner(), child))
+                    continue;
+                const Rect other = button->Owner()->Get<Ui::RectTransform>()->ScreenRect();
+                EXPECT_FALSE(area.Overlaps(other))
+                    << screen << ": " << child->Name() << " covers " << button->Owner()->Name();
+            }
+        }
+    }
+};
+
+TEST_P(CrowdedColumns, ShowTheMostUrgentButtonsThatFitAndNoneCoversAnother)
+{
+    Options().launch.size = GetParam();
+    LaunchAtHome(30);
+    StartCrowd();
+    RunFrames(2);
+    ExpectOrderlyColumns(*Home().HomeButtonScreenManager(), Home().Owner(), "home");
+
+    PlayUntil([&] { return Shows("Continue"); }, "the results");
+    RunSeconds(1);
+    const auto results = World::Find<AResultsPanel>();
+    ExpectOrderlyColumns(*results->ResultsButtonScreenManager(), results->Owner(), "results");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, CrowdedColumns,
+                         testing::Values(PixelSize{540, 960}, PixelSize{540, 1170}, PixelSize{768, 1024}));
 
 TEST_F(ChallengeFramework, ASpinnerTurnsClockwiseAndAGiftWaitsUnseen)
 {

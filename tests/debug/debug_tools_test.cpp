@@ -50,7 +50,7 @@ protected:
     Ref<CountingPage> BuildFloatingPage()
     {
         return Instantiate([this] {
-            parts = BuildFloatingPageParts("Core", {-400, 0});
+            parts = BuildFloatingPageParts("Sample", {-400, 0});
             Kit::Plain::Button(parts.panel, "Cheat", "Cheat");
             return parts.root.Add<CountingPage>(parts.wiring);
         });
@@ -109,10 +109,10 @@ TEST_F(DebugToolsTest, AFloatingPageOpensOnItsButtonsSideWhileTheGameIsPaused)
     LaunchOn(true);
     const auto page = BuildFloatingPage();
     Time::SetScale(0);
-    Tap("Core");
+    Tap("Sample");
     Tap("Cheat");
     EXPECT_EQ(parts.panel.Transform().Pivot(), Ui::Anchor::TopLeft);
-    Tap("Core");
+    Tap("Sample");
     Gone("Cheat");
     EXPECT_EQ(page->calls, "setup update show hide ");
 

@@ -308,6 +308,30 @@ TEST_F(JigsawTest, AWindowThatClosesOnAnUnfinishedPuzzleIsReportedOnceAndStartsA
     EXPECT_TRUE(Jigsaw().IsUnlocked());
 }
 
+TEST_F(JigsawTest, ALaterWindowOffersANewPuzzleOfItsOwnMonth)
+{
+    EarlierLaunch([&] {
+        StartAtHome();
+        Earn(5);
+        PlaceAll();
+    });
+    // Three cycles of fourteen days on, in another month. The first launch ends the old puzzle, the next offers one.
+    StayAway(TimeSpan::FromDays(42));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+        EXPECT_TRUE(Record().GetAllPieces().empty());
+    });
+    LaunchGame();
+    GoHome();
+    Tap("JigsawButton");
+    Tap("JigsawStart");
+    Until("JigsawPanel");
+    EXPECT_EQ(Record().GetLastEventIndex(), Options().now.Month());
+    EXPECT_EQ(Jigsaw().Machine()->Picture().Name(), "jigsawImages/" + ToText(Options().now.Month()) + ".jpg");
+    EXPECT_EQ(Record().GetUnclaimedPieces().size(), 100u);
+}
+
 }
 
 }

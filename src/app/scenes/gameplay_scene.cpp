@@ -1,4 +1,5 @@
 #include "app/scenes/game_scenes.h"
+#include "debug/floating/floating_pages.h"
 #include "debug/test_device/test_device.h"
 #include "engine/assets/asset_link.h"
 #include "engine/assets/json_asset.h"
@@ -202,6 +203,7 @@ void BuildGameplayScene()
         .difficultyMultiplier = DifficultyMultiplier::Get(),
         .settingsConfiguration = SettingsConfiguration::Get(),
     }));
+    BuildTileGameDebugTools();
 }
 
 }

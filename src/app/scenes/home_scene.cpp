@@ -2,6 +2,7 @@
 
 #include "app/wiring/challenges.h"
 #include "challenges/chests/chest_templates.h"
+#include "debug/floating/floating_pages.h"
 #include "kit/canvases.h"
 #include "level_hud/flights/coins_animation_controller.h"
 #include "level_hud/flights/rewards_animation_controller.h"
@@ -107,6 +108,7 @@ void BuildHomeScene()
         .challengeControllers = BuildChallenges(challenges, home, boosterPanel),
     };
     SceneObject::Create("HomeScene")->Add<DuriRadiDurozavView>(std::move(view));
+    BuildMetaGameDebugTools();
 }
 
 }

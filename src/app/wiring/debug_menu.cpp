@@ -8,6 +8,7 @@
 #include "debug/pages/event_manager_debug_menu.h"
 #include "debug/pages/info_page.h"
 #include "debug/pages/localization_controller_debug_menu.h"
+#include "debug/pages/mahjong_debug_page.h"
 #include "debug/pages/main_page.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/skarvet_debug_page.h"
@@ -32,6 +33,7 @@ void CreateDebugMenu()
         DebugPageType::Of<FirebaseCrashlyticsDebugPage>(),
         DebugPageType::Of<FirebaseInstallationsDebugPage>(),
         DebugPageType::Of<LocalizationControllerDebugMenu>(),
+        DebugPageType::Of<MahjongDebugPage>(),
         DebugPageType::Of<NativePopupsDebugPage>(),
         DebugPageType::Of<RemoteConfigDebugPage>(),
         DebugPageType::Of<SkarvetDebugPage>(),

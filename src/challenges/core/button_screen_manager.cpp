@@ -58,8 +58,24 @@ void ButtonScreenManager::RefreshSideViews()
     EnableSortedButtons(_right);
 }
 
-void ButtonScreenManager::EnableSortedButtons(const Side& side) const
+void ButtonScreenManager::OnLateUpdate()
 {
+    if (_playButton && _filledRoom >= 0 && std::abs(Room() - _filledRoom) > 0.5f)
+        RefreshSideViews();
+}
+
+float ButtonScreenManager::Room() const
+{
+    return _left.column->ScreenRect().YMax() - Ui::RectTransform::Of(*_playButton->Owner()).ScreenRect().Center().y;
+}
+
+void ButtonScreenManager::EnableSortedButtons(const Side& side)
+{
+    _filledRoom = Room();
+    // Against the play button at its full size, which it lacks while it grows in on the results screen.
+    const Ref<SceneObject> playButton = _playButton->Owner();
+    const Vector3 playButtonScale = playButton->LocalScale();
+    playButton->SetLocalScale(1);
     Buttons candidates = side.buttons;
     std::erase_if(candidates, [](const auto& button) { return !button || !button->IShouldBeActiveNow(); });
     std::ranges::stable_sort(candidates, {}, [](const auto& button) { return button->GetViewPriority(); });
@@ -81,6 +97,7 @@ void ButtonScreenManager::EnableSortedButtons(const Side& side) const
         }
     }
     Ui::Layout::RebuildNow(*side.column);
+    playButton->SetLocalScale(playButtonScale);
 }
 
 bool ButtonScreenManager::CheckIfSideOverlapsButton(const Side& side) const

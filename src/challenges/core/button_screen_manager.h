@@ -60,6 +60,10 @@ public:
     const Buttons& GetLeftSideButtons() const { return _left.buttons; }
     const Buttons& GetRightSideButtons() const { return _right.buttons; }
 
+    /// Fills the columns again when the screen under them has changed its height, as when a medium rectangle lifts
+    /// its lower edge or the window is resized.
+    void OnLateUpdate() override;
+
     int AppearPriority() const override { return -1; }
     int MillisecondsDelayAfterAppear() const override { return 0; }
     void SetupBeforeResultsAppear() override;
@@ -75,7 +79,9 @@ private:
         Vector2 offScreenPosition = {};
     };
 
-    void EnableSortedButtons(const Side& side) const;
+    void EnableSortedButtons(const Side& side);
+    /// From the columns' top down to the middle of the play button, in pixels.
+    float Room() const;
     bool CheckIfSideOverlapsButton(const Side& side) const;
 
     Ref<Ui::RectTransform> _weeklyParent;
@@ -83,6 +89,8 @@ private:
     Side _right;
     Ref<APlayButton> _playButton;
     bool _isReady = false;
+    /// `Room()` when they were last filled.
+    float _filledRoom = -1;
 };
 
 }

@@ -100,8 +100,9 @@ Ref<DailyRewardContent> BuildDailyRewardContent(Ui::Node parent, int places, boo
     }
     const auto message = isLastDay ? Kit::Caption(column, "") : Ui::Node();
 
-    const auto unclaimed = button.face.Child("Unclaimed").NoTaps();
-    const auto claimed = button.face.Child("Claimed").NoTaps();
+    // Beside the face, which turns grey once the day can no longer be claimed.
+    const auto unclaimed = Ui::Node(button).Child("Unclaimed").NoTaps();
+    const auto claimed = Ui::Node(button).Child("Claimed").NoTaps();
     claimed.Block(Color::Hex(0xFFFFFF).WithAlpha(0.45f));
     Kit::Icon(claimed, "icons/tick", 110).CenterAt(Anchor::Center);
 

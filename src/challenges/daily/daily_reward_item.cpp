@@ -23,7 +23,7 @@ void DailyRewardItem::SetTextMaterial(Tone tone) const
 
 Ref<DailyRewardItem> BuildDailyRewardItem(Ui::Node parent)
 {
-    const auto item = Kit::Item(parent, Sprite(), "", 150);
+    const auto item = Kit::Item(parent, Sprite(), "", 130);
     return item.Add<DailyRewardItem>({.itemImage = item.icon, .itemAmount = item.amount});
 }
 

@@ -151,7 +151,8 @@ Ref<DailyRewardWithRewardedVideo> BuildDailyRewardWithRewardedVideo(Ui::Node par
     const auto claimed = row.Child("Claimed").Size(260, 150).At(Anchor::Right, {-24, 0}).NoTaps();
     Kit::Icon(claimed, "icons/tick", 120).CenterAt(Anchor::Center);
     const auto disabled = row.Image(Kit::Frames::Well(Color::Hex(0x8A7A66).WithAlpha(0.45f))).Named("DailyRowLocked");
-    Kit::Icon(disabled, "icons/lock", 88).CenterAt(Anchor::Right, {-174, 0});
+    // On the button's corner, like a padlock on a door, so that its word stays readable.
+    Kit::Icon(disabled, "icons/lock", 76).CenterAt(Anchor::Right, {-40, 42});
 
     return row.Add<DailyRewardWithRewardedVideo>({
         .claimButton = claim,

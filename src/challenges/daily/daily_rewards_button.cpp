@@ -52,8 +52,12 @@ Ref<ChallengeShowButton> BuildDailyRewardsButton(Ui::Node parent)
 
     const auto claim = Kit::Tag(face, Localized("dez_daily_gift_button_claim", "Claim"), Tone::Go, 48);
     claim.CenterAt(Anchor::Top, {0, -6});
-    const auto attention = Kit::NotificationDot(parts.openButton->Owner());
-    attention.CenterAt(Anchor::TopRight, {-14, -14});
+    // Still, so that the home screen comes to rest.
+    const auto attention = Ui::Node(parts.openButton->Owner())
+                               .Icon(Kit::Frames::Badge(Tone::Danger, 46), 46)
+                               .Named("DailyAttention")
+                               .IgnoreLayout()
+                               .CenterAt(Anchor::TopRight, {-14, -14});
 
     return root.Add<DailyRewardsButton>({
         .button = parts,

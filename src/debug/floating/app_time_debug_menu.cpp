@@ -1,6 +1,7 @@
 #include "debug/floating/app_time_debug_menu.h"
 
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "debug/floating/debug_floating_page.h"
 #include "debug/test_device/test_device.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
@@ -33,9 +34,9 @@ Ref<AppTimeDebugMenu>& LastMade()
     return instance;
 }
 
-void ShowFlag(const Ref<Ui::Label>& label, bool flagged, const std::string& name)
+void ShowFlag(const Ref<Ui::Label>& label, bool flagged, const char* debug, const char* live)
 {
-    label->SetText(flagged ? name + ": Debug Mode, Value won't update organically" : name + ": Live");
+    label->SetText(flagged ? debug : live);
     label->SetColor(flagged ? Flagged : Live);
 }
 
@@ -109,9 +110,8 @@ void AppTimeDebugMenu::CheckThreeFingerTripleTap()
         return;
     // Only two touches that have both just begun make a tap; a mouse never makes one.
     const std::span<const Touch> touches = Input::Touches();
-    if (touches.size() != 2 || !std::ranges::all_of(touches, [](const Touch& touch) {
-            return touch.phase == TouchPhase::Began;
-        }))
+    if (touches.size() != 2 ||
+        !std::ranges::all_of(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Began; }))
         return;
     const auto now = static_cast<float>(Time::Now());
     if (now - lastTapTime < tapThreshold)
@@ -197,14 +197,15 @@ void AppTimeDebugMenu::UpdateDates()
     const bool days = clock.UseDebugValuesDate();
     const bool hours = clock.UseDebugValuesHour();
     const bool minutes = clock.UseDebugValuesMinute();
-    ShowFlag(_ui.daysValues, days, "Days");
-    ShowFlag(_ui.hoursValues, hours, "Hours");
-    ShowFlag(_ui.minutesValues, minutes, "Minutes");
+    ShowFlag(_ui.daysValues, days, "Days: Debug Mode, Value won't update organically", "Days: Live");
+    ShowFlag(_ui.hoursValues, hours, "Hours: Debug Mode, Value won't update organically", "Hours: Live");
+    ShowFlag(_ui.minutesValues, minutes, "Minutes: Debug Mode, Value won't update organically", "Minutes: Live");
 
-    _ui.onScreenPersistOnRestart->Owner()->SetActive(days);
-    _ui.onScreenDays->Owner()->SetActive(days);
-    _ui.onScreenHours->Owner()->SetActive(hours);
-    _ui.onScreenMinutes->Owner()->SetActive(minutes);
+    // Each indicator sits on a chip of its own.
+    _ui.onScreenPersistOnRestart->Owner()->Parent()->SetActive(days);
+    _ui.onScreenDays->Owner()->Parent()->SetActive(days);
+    _ui.onScreenHours->Owner()->Parent()->SetActive(hours);
+    _ui.onScreenMinutes->Owner()->Parent()->SetActive(minutes);
     _ui.onScreenDays->SetText(days ? "Days: Debug - " + clock.CurrentDayString() : "Days: Live");
     _ui.onScreenHours->SetText(hours ? "Hours: Debug" : "Hours: Live");
     _ui.onScreenMinutes->SetText(minutes ? "Minutes: Debug" : "Minutes: Live");
@@ -224,7 +225,9 @@ void AppTimeDebugMenu::UpdateDates()
 
 Ref<AppTimeDebugMenu> BuildAppTimeDebugMenu()
 {
-    const Ui::Node root = Kit::Canvas("Game clock overlay", Kit::Layer::Debug, {}, 10);
+    const Ui::Node root = Kit::Canvas("Game clock overlay", Kit::Layer::Debug);
+    // Over the floating pages, one of which opens it.
+    root.Get<Ui::Canvas>()->SetSortingOrder(DebugFloatingPage::SortingOrder + 1);
     const Ui::Node group = root.Child("Overlay");
     group.Block(Kit::Palette::Dim);
     const Ui::Node container = group.Child("Container");
@@ -272,9 +275,13 @@ Ref<AppTimeDebugMenu> BuildAppTimeDebugMenu()
     const Ui::Node indicators = root.Column({.spacing = 4, .align = Anchor::TopLeft})
                                     .Named("ClockIndicators")
                                     .Width(420)
-                                    .At(Anchor::BottomLeft, {12, 200})
+                                    .At(Anchor::BottomLeft, {12, 24})
                                     .NoTaps();
-    const auto indicator = [&] { return Ui::Node(Plain::Label(indicators, "")).Hidden(); };
+    const auto indicator = [&] {
+        const Ui::Node chip =
+            indicators.Image(Kit::Frames::Rounded(8), Plain::Ground).Named("Indicator").Height(44).Hidden();
+        return Ui::Node(Plain::Label(chip, ""));
+    };
     const auto onScreenDays = indicator();
     const auto onScreenHours = indicator();
     const auto onScreenMinutes = indicator();

@@ -63,7 +63,8 @@ public:
     void OnFixedUpdate() override;
 
 private:
-    /// Moves the clock by the days typed into `input`, forwards or backwards. Anything but a whole number moves nothing.
+    /// Moves the clock by the days typed into `input`, forwards or backwards. Anything but a whole number moves
+    /// nothing.
     void MoveByTypedDays(const Ref<Ui::TextInput>& input, int direction) const;
     float HiddenHeight() const;
 

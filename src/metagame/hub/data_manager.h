@@ -94,6 +94,8 @@ public:
     AnalyticsSampleRate& GetAnalyticsSampleRate() const { return *_analyticsSampleRate; }
     TutorialData& GetTutorialData() const { return *_tutorialData; }
     WinningStreakController& GetWinningStreakController() const { return *_winningStreakController; }
+    /// Counts down the level that is open.
+    TimeManager& LevelTimeManager() const { return *_timeManager; }
     PlayerProfileData& GetPlayerProfileData() const { return *_playerProfileData; }
     PlayerCategorization& GetPlayerCategorization() const;
     InventoryManager& GetInventoryManager() const { return *_inventoryManager; }

@@ -156,6 +156,11 @@ void LocalizationController::SetSettings(Ref<LocalizationSettings> settings)
     State().settings = std::move(settings);
 }
 
+Ref<LocalizationSettings> LocalizationController::Settings()
+{
+    return State().settings;
+}
+
 void LocalizationController::Initialize()
 {
     if (!State().settings)

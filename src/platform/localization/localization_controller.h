@@ -57,6 +57,8 @@ public:
     // The choice of language
 
     static void SetSettings(Ref<LocalizationSettings> settings);
+    /// Empty until they are installed.
+    static Ref<LocalizationSettings> Settings();
 
     /// Applies the language that the player chose last, or else the device's.
     static void Initialize();

@@ -76,7 +76,8 @@ Ref<PlayButtonWithStreakCrown> BuildPlayButton(Ui::Node parent, std::string name
                 .playButtonText = button.label.Add<PlayButtonTextWithLevelNo>(caption),
                 .levelBadge = badge,
                 .playButton = button,
-                .boundaries = {root.Child("Boundary").Fill(Ui::Insets::Symmetric(-60, -16))},
+                // A band as wide as any screen, so that the columns at its edges stop above the button.
+                .boundaries = {root.Child("Boundary").Fill(Ui::Insets::Symmetric(-1600, -16))},
                 .rewardAnimationParticles = root.Child("RewardDestination"),
             },
         .mediumParticles = SparkleBurst(root),

@@ -14,6 +14,8 @@ struct SeedSystem
     int currentUniqueTiles = 0;
     bool overrideSeed = false;
     bool overrideTiles = false;
+    bool allowSpecialTilesOnLevelConstruction = true;
+    bool enabledOnAlreadyCompletedLevels = false;
 
     /// Notes the choice in the level's seed distribution.
     SeedInformation DetermineLevelSeedAndUniqueTiles(Level& level, int attemptNumber);

@@ -50,7 +50,8 @@ struct RayCollisionInfo
 class TripleMatchRaycastLogic : public Singletons::SingletonBehaviour<TripleMatchRaycastLogic>
 {
 public:
-    static constexpr float InputCircleOverlapRadius = 0.05f;
+    /// In world units. A tester may change it.
+    static inline float InputCircleOverlapRadius = 0.05f;
 
     struct Wiring
     {

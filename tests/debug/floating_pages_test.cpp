@@ -1,0 +1,100 @@
+#include "../scenes/home_test.h"
+
+#include "debug/floating/app_time_debug_menu.h"
+#include "debug/floating/mahjong_debug_seed_system.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/text_input.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/progression/level_attempt_data.h"
+#include "tile_match/level_data/krl_data_manager.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+class FloatingPagesTest : public HomeTest
+{
+protected:
+    void LaunchOnTestDevice(int level)
+    {
+        DataFolder::Write("device.json", R"({"test_device": true})");
+        LaunchAtHome(level);
+    }
+
+    void TypeInto(const std::string& field, const std::string& text)
+    {
+        for (const auto& input : World::FindAll<Ui::TextInput>(Inactive::Include))
+        {
+            if (input->Owner()->Name() == field)
+                input->SetText(text);
+        }
+    }
+
+    static KrlDataManager& Krl() { return *KrlDataManager::Get(); }
+    static AppTime& Clock() { return *AppTime::Get(); }
+};
+
+TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
+{
+    LaunchOnTestDevice(20);
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
+    const auto panel = World::Find<MahjongDebugSeedSystem>(Inactive::Include);
+    const int attempt = Krl().GetLevelAttemptData().AttemptNumber();
+
+    for (const char* bad : {"7x", "seven", "1e3"})
+    {
+        TypeInto("SeedInput", "12");
+        TypeInto("TilesInput", bad);
+        panel->RestartLevelWithSeedOverride();
+        EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed) << bad;
+        EXPECT_EQ(Krl().GetLevelAttemptData().AttemptNumber(), attempt) << bad;
+    }
+    TypeInto("SeedLevelInput", "5.5");
+    panel->LoadLevel();
+    EXPECT_EQ(Hub().GlobalLevelIndex(), 20);
+
+    // The field counts levels as the player does.
+    TypeInto("SeedInput", "");
+    TypeInto("TilesInput", "");
+    TypeInto("SeedLevelInput", "5");
+    panel->LoadLevel();
+    EXPECT_EQ(Hub().GlobalLevelIndex(), 4);
+    EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
+}
+
+TEST_F(FloatingPagesTest, TheClockOverlayMovesByTypedWholeDaysAndKeepsItsValuesOnlyWhenAsked)
+{
+    EarlierLaunch([&] {
+        LaunchOnTestDevice(20);
+        AppTimeDebugMenu& overlay = *AppTimeDebugMenu::Instance();
+        overlay.ShowPopup();
+        const DateTime start = Clock().CurrentDateTime().Date();
+        for (const char* ignored : {"", "0", "two", "1.5"})
+        {
+            TypeInto("ClockDaysFrontInput", ignored);
+            Tap("ClockDaysFront");
+        }
+        EXPECT_EQ(Clock().CurrentDateTime().Date(), start);
+        TypeInto("ClockDaysBackInput", "3");
+        Tap("ClockDaysBack");
+        EXPECT_EQ(Clock().CurrentDateTime().Date(), start.AddDays(-3));
+        Tap("ClockHourFront");
+        EXPECT_TRUE(Clock().UseDebugValuesHour());
+        Tap("ClockKeepValues");
+        Tap("ClockInternetOff");
+        RunSeconds(1);
+        EXPECT_EQ(Prefs::GetInt("debugHours"), 1);
+        EXPECT_EQ(Prefs::GetInt(AppTimeDebugMenu::DebugInternetOff), 1);
+        Tap("Close");
+        RunSeconds(1);
+        EXPECT_FALSE(overlay.IsShown());
+    });
+    LaunchOnTestDevice(20);
+    EXPECT_EQ(Clock().CurrentDateTime().Date(), Options().now.Date().AddDays(-3));
+    EXPECT_FALSE(Clock().OnlineTimeConnected());
+    EXPECT_TRUE(AppTimeDebugMenu::Instance()->SaveTime());
+}
+
+}
+}

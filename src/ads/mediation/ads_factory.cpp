@@ -35,6 +35,18 @@ Data Fill(const AdsFactory::Request& request, const IAdMediationUnit& emptyUnit,
     }};
 }
 
+/// The full-screen kinds also have a fast client, and an action for the close of every ad.
+template <class Data, class ClientCreation, class FastClientCreation, class UnitCreation>
+Data FillFullscreen(const AdsFactory::Request& request, const IAdMediationUnit& emptyUnit, ClientCreation clientCreator,
+                    FastClientCreation fastClientCreator, UnitCreation unitCreator)
+{
+    auto data = Fill<Data>(request, emptyUnit, std::move(clientCreator), std::move(unitCreator));
+    data.fullScreenAdsClosedAction = request.fullScreenAdsClosedAction;
+    data.fastClientCreator = std::move(fastClientCreator);
+    data.fastUnitId = request.fastUnitId;
+    return data;
+}
+
 template <class Data, class Unit>
 bool Resolve(std::string_view operation, const Data& data, std::shared_ptr<Unit>& newUnit,
              bool (AFactoryHandler::*handle)(const Data&, std::shared_ptr<Unit>&, std::string_view&) const)
@@ -65,21 +77,17 @@ bool AdsFactory::ShouldCreateNewMrec(const Request& request, std::shared_ptr<IMr
 
 bool AdsFactory::ShouldCreateNewInterstitial(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const
 {
-    auto data = Fill<InterstitialFactoryData>(request, *EmptyUnits::EmptyInterstitialUnit(),
-                                              _clientData.interstitialClientFunc, _unitData.interstitialUnitFunc);
-    data.fullScreenAdsClosedAction = request.fullScreenAdsClosedAction;
-    data.fastClientCreator = _clientData.fastInterstitialClientFunc;
-    data.fastUnitId = request.fastUnitId;
+    const auto data = FillFullscreen<InterstitialFactoryData>(
+        request, *EmptyUnits::EmptyInterstitialUnit(), _clientData.interstitialClientFunc,
+        _clientData.fastInterstitialClientFunc, _unitData.interstitialUnitFunc);
     return Resolve("ShouldCreateNewInterstitial", data, newUnit, &AFactoryHandler::HandleInterstitialRequest);
 }
 
 bool AdsFactory::ShouldCreateNewRewarded(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const
 {
-    auto data = Fill<RewardedFactoryData>(request, *EmptyUnits::EmptyRewardedUnit(), _clientData.rewardedClientFunc,
-                                          _unitData.rewardedUnitFunc);
-    data.fullScreenAdsClosedAction = request.fullScreenAdsClosedAction;
-    data.fastClientCreator = _clientData.fastRewardedClientFunc;
-    data.fastUnitId = request.fastUnitId;
+    const auto data =
+        FillFullscreen<RewardedFactoryData>(request, *EmptyUnits::EmptyRewardedUnit(), _clientData.rewardedClientFunc,
+                                            _clientData.fastRewardedClientFunc, _unitData.rewardedUnitFunc);
     return Resolve("ShouldCreateNewRewarded", data, newUnit, &AFactoryHandler::HandleRewardedRequest);
 }
 

@@ -179,6 +179,28 @@ TEST_F(KillTest, AnEndlessOfferIsGrantedAndMovesTheChainOnExactlyWhenItIsCharged
     });
 }
 
+TEST_F(KillTest, AFreeEndlessOfferIsGrantedOnceWithTheChainMovedOn)
+{
+    const auto journey = [&] {
+        Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+        OpenData();
+        Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+        LaunchWithMarket(50);
+        KeepSaves();
+        Tap("EndlessSaleButton");
+        RunSeconds(1);
+        ScrollAndTap("EndlessSaleBuy");
+        RunSeconds(3);
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool claimed = EndlessSaleDataManager::Get()->GetPiecesClaimed() == 1;
+        EXPECT_EQ(Coins(), StartingCoins + (claimed ? 100 : 0));
+        return claimed;
+    });
+}
+
 TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsCharged)
 {
     const auto journey = [&] {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "metagame/config/value_assets.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/store_test.h"
@@ -105,6 +106,23 @@ TEST_F(PickOneSaleTest, TheRecordIsClearedOnceTheWeeksWindowHasPassed)
     EXPECT_FALSE(Shows("PickOneSaleButton"));
 }
 
+TEST_F(PickOneSaleTest, TheSwitchForEverySaleKeepsTheSaleAcrossALaunchOutsideItsOwnWeek)
+{
+    // A Tuesday, before the sale's own window; the switch runs it all week.
+    Options().now = DateTime(2026, 3, 3, 10, 0, 0);
+    EarlierLaunch([&] {
+        OpenData();
+        DataFolder::Write("remote_config.json", R"({"DEZ_enable_all_sale_modes": true})");
+        LaunchWithMarket(Level);
+        RunUntil([] { return ValueAssets::EnableAllSaleModes().boolValue; }, "the switch");
+        Record().SetFirstTimeShowing(false);
+    });
+    // The remote values of the last launch are in force before anything is fetched.
+    LaunchGame();
+    GoHome();
+    RunSeconds(3);
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+}
 }
 
 }

@@ -1,9 +1,9 @@
 #include "app/wiring/challenges.h"
 
-#include "challenges/tournament/tournament_properties.h"
-#include "challenges/tournament/tournament_templates.h"
 #include "challenges/daily/daily_reward_properties.h"
 #include "challenges/daily/daily_reward_templates.h"
+#include "challenges/tournament/tournament_properties.h"
+#include "challenges/tournament/tournament_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
@@ -12,6 +12,8 @@
 #include "events/gem_challenge/gem_templates.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_templates.h"
+#include "events/renovate/renovate_properties.h"
+#include "events/renovate/renovate_templates.h"
 #include "metagame/config/game_configuration.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/endless_sale/endless_sale_template.h"
@@ -35,6 +37,7 @@ void DeclareChallengeProperties()
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
+    game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
     game.puzzleSaleProperties.ReadAs<PuzzleSaleProperties>();
     game.pickOneSaleProperties.ReadAs<PickOneSaleProperties>();
@@ -52,6 +55,7 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
         BuildJigsaw(canvas, home),
+        BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),
         BuildPuzzleSale(canvas, home),
         BuildPickOneSale(canvas),

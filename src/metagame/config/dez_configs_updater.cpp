@@ -218,6 +218,7 @@ void DEZConfigsUpdater::OnConfigFetched()
     OverlayFeatureKeys(game);
     if (game.monetizationStrategy == MonetizationStrategy::IAP)
         OverlayIapKeys(game);
+    ++_passes;
     OnRemoteConfigUpdated.Invoke();
 }
 

@@ -26,11 +26,17 @@ public:
     /// One pass.
     void OnConfigFetched();
 
+    /// The remote values have been written at least once in this launch. Until then the configuration holds what the
+    /// game ships with.
+    bool HasWritten() const { return _passes > 0; }
+
 protected:
     void OnAwake() override;
 
 private:
     Task<> FollowRemoteConfig();
+
+    int _passes = 0;
 };
 
 }

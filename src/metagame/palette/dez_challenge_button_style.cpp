@@ -58,7 +58,12 @@ void DEZChallengeButtonStyle::StyleText(const ChallengeButtonStyleAssociation& s
         _ui.rectTransform->SetSizeDelta(_rectSize + growth);
         _ui.rectTransform->SetAnchoredPosition(_anchoredPosition - growth);
     }
-    const Vector2 lift = {0, _ui.textYPositionOffset.value_or(style.textYPositionOffset)};
+    PlaceText(style);
+}
+
+void DEZChallengeButtonStyle::PlaceText(const ChallengeButtonStyleAssociation& style)
+{
+    const Vector2 lift = {0, TextOffset(style)};
     Ui::RectTransform::Of(*_ui.buttonText->Owner()).SetAnchoredPosition(_textStartPosition + lift);
 }
 

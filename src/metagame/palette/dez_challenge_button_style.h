@@ -41,6 +41,14 @@ public:
 
     void OnStart() override { Initialize(); }
 
+protected:
+    /// Lifts the label by the style's offset, or the button's own.
+    virtual void PlaceText(const ChallengeButtonStyleAssociation& style);
+    float TextOffset(const ChallengeButtonStyleAssociation& style) const
+    {
+        return _ui.textYPositionOffset.value_or(style.textYPositionOffset);
+    }
+
 private:
     void StyleImage(const ChallengeButtonStyleAssociation& style);
     void StyleText(const ChallengeButtonStyleAssociation& style);

@@ -2,7 +2,6 @@
 
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
-#include "metagame/palette/dez_challenge_button_style.h"
 #include "store/endless_sale/endless_sale_chain.h"
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
@@ -11,6 +10,7 @@
 #include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/purchase/offer_purchase.h"
+#include "store/puzzle_sale/dez_challenge_button_style_puzzle_sale_piece.h"
 #include "store/weekly_sale/weekly_sale_panels.h"
 
 namespace Tumbletile
@@ -33,12 +33,7 @@ Ref<EndlessSalePiece> BuildPiece(Ui::Node parent)
     const auto chest = Kit::Icon(card, "icons/level_chest", 150).At(Anchor::Left, {180, 0});
     const auto buy = Kit::Button(card, "EndlessSaleBuy", Tone::Go, " ", {.size = Kit::ButtonSize::Small});
     buy.At(Anchor::Right, {-24, 0});
-    const auto style = buy.Add<DEZChallengeButtonStyle>({
-        .buttonStyle = DezButtonStyle::GraySmall,
-        .rectTransform = buy,
-        .buttonImage = buy.frame,
-        .buttonText = buy.label,
-    });
+    const auto style = StyleOfferButton(buy);
     const auto lock = Kit::Icon(card, "icons/lock", 76).CenterAt(Anchor::Right, {-40, 56});
     const auto tick = Kit::Icon(card, "icons/tick", 130).CenterAt(Anchor::Right, {-174, 0});
     return card.Add<EndlessSalePiece>({

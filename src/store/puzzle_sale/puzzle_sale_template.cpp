@@ -4,11 +4,11 @@
 #include "challenges/core/challenge_templates.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
-#include "metagame/palette/dez_challenge_button_style.h"
 #include "scenes/home/home_screen_panel.h"
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/purchase/offer_purchase.h"
+#include "store/puzzle_sale/dez_challenge_button_style_puzzle_sale_piece.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
@@ -59,12 +59,7 @@ Ref<PuzzleSaleJigsawPiece> BuildPiece(Ui::Node parent)
     const auto coinText = Kit::Label(coins, "0", {.size = 54, .wrap = false});
     content.Spacer();
     const auto buy = Kit::Button(content, "PuzzleSaleBuy", Tone::Go, " ", {.size = {270, 100}});
-    const auto style = buy.Add<DEZChallengeButtonStyle>({
-        .buttonStyle = DezButtonStyle::GraySmall,
-        .rectTransform = buy,
-        .buttonImage = buy.frame,
-        .buttonText = buy.label,
-    });
+    const auto style = StyleOfferButton(buy);
     const auto discount = Kit::Seal(back, " ", Tone::Danger, 116);
     discount.IgnoreLayout().CenterAt(Anchor::TopLeft, {44, -44}).Rotate(-14);
     const auto lock = Kit::Icon(back, "icons/lock", 76).CenterAt(Anchor::TopRight, {-48, -48});

@@ -5,6 +5,7 @@
 #include "challenges/core/challenge_main_panel.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/dez_configs_updater.h"
 #include "metagame/hub/data_manager.h"
 #include "runtime/format.h"
 #include "store/weekly_sale/weekly_sale_properties.h"
@@ -32,6 +33,10 @@ Ref<BaseChallengeProperties> WeeklySaleController::GetProperties() const
 
 void WeeklySaleController::UpdateDateData()
 {
+    // Until the remote values are in, the switch that runs every sale all week reads off, and a sale outside its own
+    // week would forget what was bought in it. The first pass of the remote values comes back here.
+    if (const auto updater = DEZConfigsUpdater::Instance(); updater && !updater->HasWritten())
+        return;
     const auto properties = GetProperties().As<DateChallengeProperties>();
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = properties->WindowInWeekOf(now);

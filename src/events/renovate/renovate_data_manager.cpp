@@ -1,0 +1,242 @@
+#include "events/renovate/renovate_data_manager.h"
+
+#include "events/cycle/dynamic_level_activation.h"
+#include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/storage/stored_json.h"
+#include "runtime/exception.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+
+void RenovateTierStepSaveData::Fields(JsonFields& field)
+{
+    field("stepType", stepType);
+    field("currentAmount", currentAmount);
+    field("requiredAmount", requiredAmount);
+    field("claimed", claimed);
+}
+
+bool RenovateTierSaveData::AreAllTierStepsComplete() const
+{
+    return std::ranges::all_of(stepData, &RenovateTierStepSaveData::claimed);
+}
+
+void RenovateTierSaveData::Fields(JsonFields& field)
+{
+    field("tierNumber", tierNumber);
+    field("stepData", stepData);
+}
+
+void RenovateDataClass::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", eventEndTime);
+    field("FirstTimeShowing", firstTimeShowing);
+    field("WaitingStart", waitingStart);
+    field("IsCompleted", isCompleted);
+    field("FirstTimeOfTheWeek", firstTimeOfTheWeek);
+    field("ForceOpenView", forceOpenView);
+    field("ShouldShowExpired", isExpired);
+    field("TierSave", tierSave);
+    field("CurrentAnalyticsStep", currentAnalyticsStep);
+    field("ProperActivationDate", properActivationDate);
+    field("EventActivated", eventActivated);
+    field("AmountOfTimesActivated", amountOfTimesActivated);
+    field("RenovateState", state);
+    TicksField(field, "DateStateUpdated", dateStateUpdated);
+    field("LastEventIndex", lastEventIndex);
+    field("SelectedEvent", selectedEvent);
+    field("LastSelectedEvent", lastSelectedEvent);
+}
+
+Ref<RenovateDataManager> RenovateDataManager::Get()
+{
+    return FindOnce<RenovateDataManager>();
+}
+
+RenovateDataManager::RenovateDataManager(RequiredAmountOf requiredAmountOf)
+    : StoredChallengeDataManager(KEY_FOR_SAVE), _requiredAmountOf(std::move(requiredAmountOf))
+{
+}
+
+void RenovateDataManager::Load()
+{
+    _stepIndexWithPreviousAmount = {};
+    StoredChallengeDataManager::Load();
+    if (!_record.tierSave)
+        return;
+    for (const RenovateTierStepSaveData& step : _record.tierSave->stepData)
+        _stepIndexWithPreviousAmount.TryAdd(step.stepType, step.currentAmount);
+}
+
+DateTime RenovateDataManager::GetProperActivationDate(DateTime now)
+{
+    if (!_record.eventActivated)
+    {
+        _record.properActivationDate = now;
+        _record.eventActivated = true;
+        Save();
+    }
+    return _record.properActivationDate;
+}
+
+RenovateState RenovateDataManager::UpdateState(const DynamicLevelActivation& settings, DateTime currentDate)
+{
+    // Taken once, before the first change, so that a fresh record passes the offset in its first call.
+    const int days = GetDaysInSameState(currentDate);
+    const auto change = [&](RenovateState state) {
+        _record.state = state;
+        _record.selectedEvent = "";
+        _record.dateStateUpdated = currentDate.Ticks();
+    };
+    if (_record.state == RenovateState::LevelNotReached)
+    {
+        _record.lastSelectedEvent = "";
+        _record.selectedEvent = "";
+        _record.state = RenovateState::StartingOffset;
+        _record.dateStateUpdated = currentDate.Ticks();
+    }
+    switch (_record.state)
+    {
+    case RenovateState::StartingOffset:
+        if (days >= settings.offsetFromUnlockDays)
+        {
+            _record.lastSelectedEvent = "";
+            change(RenovateState::Active);
+        }
+        break;
+    case RenovateState::Active:
+        if (days >= settings.durationDays)
+        {
+            _record.lastSelectedEvent = _record.selectedEvent;
+            change(RenovateState::Cooldown);
+        }
+        break;
+    case RenovateState::Cooldown:
+        if (days >= settings.coolDownDays)
+            change(RenovateState::Active);
+        break;
+    case RenovateState::LevelNotReached:
+        break;
+    }
+    return _record.state;
+}
+
+int RenovateDataManager::GetDaysInSameState(DateTime currentDate) const
+{
+    return (currentDate - DateTime(_record.dateStateUpdated)).Days();
+}
+
+RenovateTierSaveData& RenovateDataManager::GetCurrentTierData()
+{
+    if (!_record.tierSave)
+        _record.tierSave.emplace();
+    return *_record.tierSave;
+}
+
+void RenovateDataManager::SetTierData(RenovateTierSaveData tier)
+{
+    _record.tierSave = std::move(tier);
+    _stepIndexWithPreviousAmount = {};
+    Save();
+}
+
+void RenovateDataManager::IncreaseTier()
+{
+    ++GetCurrentTierData().tierNumber;
+    Save();
+}
+
+RenovateTierStepSaveData* RenovateDataManager::Find(int step)
+{
+    auto& steps = GetCurrentTierData().stepData;
+    const auto found = std::ranges::find(steps, step, &RenovateTierStepSaveData::stepType);
+    return found == steps.end() ? nullptr : &*found;
+}
+
+RenovateTierStepSaveData& RenovateDataManager::Make(int step, int amount)
+{
+    const int required = _requiredAmountOf(step);
+    auto& steps = GetCurrentTierData().stepData;
+    steps.push_back({.stepType = step, .currentAmount = amount, .requiredAmount = required, .claimed = false});
+    _stepIndexWithPreviousAmount.TryAdd(step, 0);
+    Save();
+    return steps.back();
+}
+
+RenovateTierStepSaveData& RenovateDataManager::GetStepData(int step)
+{
+    if (RenovateTierStepSaveData* known = Find(step))
+        return *known;
+    return Make(step, 0);
+}
+
+void RenovateDataManager::IncreaseStepAmount(int step, int amount)
+{
+    RenovateTierStepSaveData* record = Find(step);
+    if (!record)
+    {
+        Make(step, amount);
+        return;
+    }
+    if (amount > 0)
+        _stepIndexWithPreviousAmount.Set(step, record->currentAmount);
+    record->currentAmount += amount;
+    if (record->currentAmount >= record->requiredAmount)
+        _record.forceOpenView = true;
+    Save();
+}
+
+int RenovateDataManager::GetAmountOfStep(int step) const
+{
+    if (!_record.tierSave)
+        return 0;
+    const auto& steps = _record.tierSave->stepData;
+    const auto found = std::ranges::find(steps, step, &RenovateTierStepSaveData::stepType);
+    return found == steps.end() ? 0 : found->currentAmount;
+}
+
+void RenovateDataManager::SetStepAsClaimed(int step)
+{
+    RenovateTierStepSaveData* record = Find(step);
+    if (!record)
+        throw InvalidOperationException("how are you claiming when it doesn't exist yet, INVESTIGATE");
+    record->claimed = true;
+    Save();
+}
+
+void RenovateDataManager::SyncTierDataWithPrevStepAmount()
+{
+    _stepIndexWithPreviousAmount = {};
+    for (const RenovateTierStepSaveData& step : GetCurrentTierData().stepData)
+        _stepIndexWithPreviousAmount.Set(step.stepType, step.currentAmount);
+}
+
+void RenovateDataManager::SyncStepPreviousAmountWithCurrentAmount(int step)
+{
+    for (const RenovateTierStepSaveData& record : GetCurrentTierData().stepData)
+    {
+        if (record.stepType == step)
+            _stepIndexWithPreviousAmount.Set(step, record.currentAmount);
+    }
+}
+
+void RenovateDataManager::AddFive()
+{
+    for (RenovateTierStepSaveData& step : GetCurrentTierData().stepData)
+    {
+        step.currentAmount = std::min(step.currentAmount + 5, step.requiredAmount);
+        _stepIndexWithPreviousAmount.Set(step.stepType, step.currentAmount);
+    }
+    Save();
+}
+
+void RenovateDataManager::CompleteSteps()
+{
+    for (RenovateTierStepSaveData& step : GetCurrentTierData().stepData)
+        step.currentAmount = step.requiredAmount;
+    Save();
+}
+
+}

@@ -1,0 +1,370 @@
+#include "../scenes/home_test.h"
+
+#include "drive/way_through.h"
+
+#include "engine/assets/asset_exception.h"
+#include "engine/assets/asset_files.h"
+#include "engine/assets/json_asset.h"
+#include "engine/storage/data_folder.h"
+#include "events/renovate/renovate_controller.h"
+#include "events/renovate/renovate_data_manager.h"
+#include "events/renovate/renovate_event_content.h"
+#include "events/renovate/renovate_event_loader.h"
+#include "events/renovate/renovate_event_view.h"
+#include "events/renovate/renovate_home_button.h"
+#include "events/renovate/renovate_panels.h"
+#include "events/renovate/renovate_properties.h"
+#include "events/renovate/renovation_button_controller.h"
+#include "metagame/config/game_configuration.h"
+#include "runtime/random.h"
+
+#include <set>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+std::unique_ptr<RenovateProperties> Read(const std::string& json)
+{
+    auto properties = std::make_unique<RenovateProperties>();
+    ReadJson(Json::Parse(json), *properties, JsonMode::Strict);
+    return properties;
+}
+
+/// The smallest settings that load: one theme, and the tiers and weights of a new asset.
+std::string SettingsWith(const std::string& seasons)
+{
+    return R"({"challengeName": "Renovate", "DynamicLevelActivation": {"durationDays": 7, "coolDownDays": 3},
+        "renovateEvents": {"normalEvents": ["Cafe"], "seasonalEvents": [)" +
+           seasons + R"(]}, "eventAssets": ["renovate/cafe"], "keys": ["Cafe"], "values": ["renovate/cafe"],
+        "renovateRewards": [{"rewards": []}, {}, {}, {}, {}, {}]})";
+}
+
+std::string Season(const std::string& name, int startDay, int startMonth, int endDay, int endMonth)
+{
+    return "{\"eventName\": \"" + name + "\", \"startDate\": {\"day\": " + std::to_string(startDay) +
+           ", \"month\": " + std::to_string(startMonth) + "}, \"endDate\": {\"day\": " + std::to_string(endDay) +
+           ", \"month\": " + std::to_string(endMonth) + "}}";
+}
+
+TEST(RenovateSettings, DrawsToolsByWeightWithoutEverPassingTheLastWeight)
+{
+    const auto read = Read(SettingsWith(""));
+    RenovateProperties& properties = *read;
+    // All the weight on the last entry: a draw at the very top would pass it.
+    properties.probabilities = {0, 0, 1};
+    std::set<int> counts;
+    for (int draw = 0; draw < 500; ++draw)
+        counts.insert(properties.GetAmountOfCollectablesForLevel());
+    EXPECT_EQ(counts, std::set<int>{2});
+
+    properties.probabilities = {0.02f, 0.05f, 0.10f, 0.15f, 0.18f, 0.20f, 0.12f, 0.10f, 0.08f};
+    for (int draw = 0; draw < 500; ++draw)
+        counts.insert(properties.GetAmountOfCollectablesForLevel());
+    EXPECT_LE(*counts.rbegin(), 8);
+
+    properties.probabilities = {0, 0};
+    EXPECT_THROW(properties.GetAmountOfCollectablesForLevel(), InvalidOperationException);
+}
+
+TEST(RenovateSettings, GivesToolsOnlyToUnfinishedStepsOfTheTier)
+{
+    const auto read = Read(SettingsWith(""));
+    RenovateProperties& properties = *read;
+    properties.probabilities = {0, 0, 0, 0, 1};
+    const auto finished = [](int) { return std::pair(20, 20); };
+    EXPECT_TRUE(properties.GetCollectablesOfLevel(1, finished).empty());
+
+    // Step 2 is done; 3 and 4 share the four tools, listed in the order of their first tool.
+    const auto tools =
+        properties.GetCollectablesOfLevel(1, [](int step) { return step == 2 ? std::pair(25, 20) : std::pair(0, 20); });
+    int total = 0;
+    for (const auto& [step, count] : tools)
+    {
+        EXPECT_TRUE(step == 3 || step == 4);
+        total += count;
+    }
+    EXPECT_LE(total, 4);
+    EXPECT_EQ(properties.GetTierOptionsBasedOnIndex(-3).TierNumber, 0);
+    EXPECT_EQ(properties.GetTierOptionsBasedOnIndex(40).TierNumber, 5);
+    EXPECT_EQ(properties.GetStepBasedOnStepIndex(16).RequiredAmount, 200);
+    EXPECT_THROW(properties.GetStepBasedOnStepIndex(17), InvalidOperationException);
+}
+
+TEST(RenovateSettings, KeepsTheThemesWhenARemoteListNamesNoneThatHasContent)
+{
+    const auto read = Read(SettingsWith(""));
+    RenovateProperties& properties = *read;
+    properties.UpdateNormalEventsFromRemoteConfig({"Garden", "Castle"});
+    EXPECT_EQ(properties.renovateEvents.normalEvents, std::vector<std::string>{"Cafe"});
+    bool seasonal = true;
+    EXPECT_EQ(properties.GetEventName(DateTime(2026, 5, 1), 7, seasonal), "Cafe");
+    EXPECT_FALSE(seasonal);
+
+    properties.UpdateNormalEventsFromRemoteConfig({"Garden", "Cafe", "Cafe"});
+    EXPECT_EQ(properties.renovateEvents.normalEvents, (std::vector<std::string>{"Cafe", "Cafe"}));
+}
+
+TEST(RenovateSettings, RefusesSeasonsThatSomeYearsLackOrThatHaveNoContent)
+{
+    struct Case
+    {
+        std::string season;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {Season("Cafe", 20, 2, 29, 2), "29/2 is not a day of every year"},
+        {Season("Cafe", 31, 4, 2, 5), "31/4 is not a day of every year"},
+        {Season("Garden", 1, 6, 30, 6), "\"Garden\" has no content"},
+    };
+    for (const Case& entry : cases)
+    {
+        try
+        {
+            Read(SettingsWith(entry.season));
+            ADD_FAILURE() << entry.season;
+        }
+        catch (const JsonException& error)
+        {
+            EXPECT_NE(error.Message().find(entry.complaint), std::string::npos) << error.Message();
+            EXPECT_NE(error.Message().find("seasonalEvents"), std::string::npos) << error.Message();
+        }
+    }
+
+    const auto read = Read(SettingsWith(Season("Cafe", 1, 12, 23, 12)));
+    const RenovateProperties& properties = *read;
+    EXPECT_EQ(properties.GetEventNameByDate(DateTime(2026, 12, 23)), "Cafe");
+    EXPECT_EQ(properties.GetEventNameByDate(DateTime(2026, 12, 24)), "");
+    bool seasonal = false;
+    EXPECT_EQ(properties.GetEventName(DateTime(2027, 12, 5), 0, seasonal), "Cafe");
+    EXPECT_TRUE(seasonal);
+}
+
+TEST(RenovateSettings, TheShippedSettingsAndThemeLoad)
+{
+    RenovateProperties properties;
+    Assets::LoadInto("config/challenges/renovate.json", properties);
+    ASSERT_EQ(properties.renovateRewards.size(), 6u);
+    EXPECT_TRUE(properties.renovateRewards[0].rewards.empty());
+    for (const RenovateSeasonalEvent& season : properties.renovateEvents.seasonalEvents)
+        EXPECT_LE(season.startDate.month * 100 + season.startDate.day, season.endDate.month * 100 + season.endDate.day);
+
+    const auto cafe = Assets::Load<RenovateEventContent>("config/renovate/cafe.json");
+    EXPECT_EQ(cafe.templateViewOfEvent.stepLocations.size(), 16u);
+    EXPECT_EQ(cafe.templateViewOfEvent.stepAnimationObjects.size(), 17u);
+    for (int step = 1; step <= 16; ++step)
+    {
+        ASSERT_TRUE(cafe.eventConfiguration.GetStep(step));
+        // Every step changes the room.
+        EXPECT_FALSE(cafe.templateViewOfEvent.stepAnimationObjects.at(step).renovationSubsteps.empty()) << step;
+    }
+    EXPECT_FALSE(cafe.eventConfiguration.GetStep(17));
+}
+
+TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
+{
+    EXPECT_EQ(RenovateHomeButton::CalculateTokenPositions(3, 100, 10), (std::vector<float>{110, 0, -110}));
+    EXPECT_EQ(RenovateHomeButton::CalculateTokenPositions(2, 100, 10), (std::vector<float>{55, -55}));
+    EXPECT_EQ(RenovateHomeButton::CalculateTokenPositions(1, 100, 10), (std::vector<float>{0}));
+    using Title = std::pair<std::string, std::string>;
+    EXPECT_EQ(RenovateViewActivator::TitleOf("garden"), Title("dez_renovate_event_title_garden", "GARDEN RENOVATION"));
+    EXPECT_EQ(RenovateViewActivator::TitleOf(""), Title("dez_renovate_event_title_", "RENOVATE EVENT"));
+}
+
+class RenovateTest : public HomeTest
+{
+protected:
+    static RenovateController& Renovate() { return *RenovateController::Get(); }
+    static RenovateDataManager& Record() { return Renovate().Record(); }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static int Tier() { return Record().GetCurrentTierData().tierNumber; }
+
+    /// The start popup shows at the event's level; its start button opens the room, whose start step is claimed.
+    void StartTheEvent()
+    {
+        LaunchAtHome(60);
+        Tap("RenovateButton");
+        Tap("RenovateStart");
+        Until("StepClaim");
+        RunSeconds(0.5);
+        Tap("StepClaim");
+        Until("RenovateInfoOk");
+        // Its points appear one by one, and it closes once they all have.
+        RunSeconds(1.5);
+        Tap("RenovateInfoOk");
+        Gone("RenovateInfoOk");
+    }
+
+    /// Taps through the chest of a tier's rewards.
+    void OpenTheChest()
+    {
+        Until("ChestScene");
+        constexpr std::string_view chestButtons[] = {"OpenChest", "ChestTap", "Claim", "Continue"};
+        for (int tap = 0; tap < 40 && Shows("ChestScene"); ++tap)
+        {
+            if (!WayThrough::TapFirstOf(*this, chestButtons))
+                RunSeconds(0.5);
+        }
+        Gone("ChestScene");
+    }
+
+    /// Fills the steps of the tier and claims all but the last, in the open room.
+    void ClaimAllButOne()
+    {
+        Record().CompleteSteps();
+        Record().SyncTierDataWithPrevStepAmount();
+        Renovate().SetupEventViewButtons();
+        for (int claim = 0; claim < 2; ++claim)
+        {
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            RunSeconds(6);
+        }
+    }
+};
+
+TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
+{
+    LaunchAtHome(60);
+    EXPECT_TRUE(Record().GetEventActivated());
+    EXPECT_EQ(Record().GetSelectedEvent(), "Cafe");
+    EXPECT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(Renovate().IsEventPeriodActive());
+    // Before the start the tier holds only the start step, which no tool fills.
+    EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
+
+    Tap("RenovateButton");
+    Tap("RenovateStart");
+    Until("StepClaim");
+    EXPECT_FALSE(Record().GetWaitingStart());
+    EXPECT_TRUE(Record().GetIsExpired());
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    Until("RenovateInfoOk");
+    EXPECT_EQ(Tier(), 1);
+    EXPECT_EQ(Prefs::GetString(RenovateController::StateKey), "20260304");
+    EXPECT_EQ(Record().GetCurrentAnalyticsStep(), 1);
+    EXPECT_EQ(Record().GetCurrentTierData().stepData.size(), 4u);
+
+    // Now won levels drop tools on the steps of the tier.
+    Record().GetCurrentTierData();
+    const auto tools = Renovate().GetCollectablesGameplayData();
+    for (const CollectableGameplayData& entry : tools)
+        Renovate().NotifyCollectableObtained(entry.AmountToInstantiate, entry.IconVariationIndex);
+    int booked = 0;
+    for (int step = 2; step <= 4; ++step)
+        booked += Record().GetAmountOfStep(step);
+    int dropped = 0;
+    for (const CollectableGameplayData& entry : tools)
+        dropped += entry.AmountToInstantiate;
+    EXPECT_EQ(booked, dropped);
+}
+
+TEST_F(RenovateTest, AClaimMarkShowsForAStepThatPassedItsRequirement)
+{
+    StartTheEvent();
+    Tap("Close");
+    Gone("RenovatePlay");
+    Record().IncreaseStepAmount(3, 25);
+    Renovate().CheckButtonsForAttentionIcon();
+    EXPECT_TRUE(Renovate().HomeButton()->IsClaimMarkShown());
+}
+
+/// Frames after the last claim of a tier: in the claim's pulse, the renovation, the bar and the chest.
+class RenovateKillTest : public RenovateTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RenovateKillTest, TheLastStepOfATierPaysItsRewardOnce)
+{
+    EarlierLaunch([&] {
+        StartTheEvent();
+        ClaimAllButOne();
+        Prefs::SetInt("coins-before", Coins());
+    });
+    EarlierLaunch(
+        [&] {
+            LaunchGame();
+            GoHome();
+            Tap("RenovateButton");
+            Until("StepClaim");
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            RunFrames(GetParam());
+        },
+        Ending::Kill);
+    LaunchGame();
+    GoHome();
+    // The chest of a claim cut short has been opened on the way home, or opens with the room.
+    Tap("RenovateButton");
+    if (!TryRunUntil([this] { return Shows("RenovatePlay") && !Shows("ChestScene"); }, 3))
+        OpenTheChest();
+    Until("RenovatePlay");
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 50);
+    Tap("Close");
+    Gone("RenovatePlay");
+    // Opening again pays nothing more.
+    Tap("RenovateButton");
+    Until("RenovatePlay");
+    RunSeconds(1);
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, RenovateKillTest, testing::Values(1, 30, 150, 260, 400));
+
+TEST_F(RenovateTest, ATierLeftFullyClaimedIsFinishedWhenTheRoomOpens)
+{
+    StartTheEvent();
+    const int coins = Coins();
+    Record().CompleteSteps();
+    for (int step = 2; step <= 4; ++step)
+        Record().SetStepAsClaimed(step);
+    Tap("Close");
+    Gone("RenovatePlay");
+    Tap("RenovateButton");
+    OpenTheChest();
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Record().GetCurrentTierData().stepData.size(), 7u);
+}
+
+TEST_F(RenovateTest, TheLastTierFinishesTheRoomAndEndsTheEvent)
+{
+    StartTheEvent();
+    for (int tier = 1; tier <= 5; ++tier)
+    {
+        ClaimAllButOne();
+        RunSeconds(0.5);
+        Tap("StepClaim");
+        OpenTheChest();
+        RunSeconds(2);
+        EXPECT_EQ(Tier(), tier + 1);
+    }
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetIsExpired());
+    EXPECT_EQ(Renovate().GetCollectablesGameplayData().size(), 0u);
+}
+
+TEST_F(RenovateTest, AThemeWhoseContentDoesNotLoadLeavesTheEventClosedAndThePlayerFree)
+{
+    OpenData();
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write("config/renovate/cafe.json", R"({"name": "Cafe", "atlasOfEvent": 3})");
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 60);
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(RenovateEventLoader::Instance()->DidDoFirstLoad());
+    EXPECT_TRUE(Renovate().CanProceedToGameplay());
+    EXPECT_FALSE(Shows("RenovateButton"));
+    EXPECT_FALSE(Shows("RenovateStart"));
+    EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
+    Play(1);
+}
+
+}
+
+}

@@ -3,6 +3,14 @@
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/daily/multiple_daily_rewards.h"
 #include "engine/storage/data_folder.h"
+#include "events/car_race/car_race_controller.h"
+#include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_properties.h"
+#include "events/fortune_wheel/fortune_wheel_controller.h"
+#include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/gem_challenge/gem_challenge_controller.h"
+#include "events/gem_challenge/gem_challenge_data_manager.h"
+#include "events/gem_challenge/gem_challenge_properties.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "runtime/format.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
@@ -238,6 +246,86 @@ TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
     KillThroughout(journey, [] {
         EXPECT_EQ(Hub().LivesCount() + LivesBankController::Get()->HeldCount(), 2 + 3);
         return Hub().LivesCount() == 3;
+    });
+}
+
+/// What the player had before the journey, which a kill before its end must leave.
+void KeepPossessionsBefore()
+{
+    Prefs::SetString("possessions-before", Possessions());
+}
+
+bool HasPossessionsBefore()
+{
+    return Possessions() == Prefs::GetString("possessions-before");
+}
+
+TEST_F(KillTest, AGemChestIsPaidExactlyWhenItIsClaimed)
+{
+    const auto journey = [&] {
+        LaunchAtHome(40);
+        const auto gems = GemChallengeController::Get();
+        gems->CollectGems(gems->GetCastProperties().bronzeChest.requiredGems, true);
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves();
+        Tap("GemButton");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool claimed = GemChallengeDataManager::Get()->GetBronzeClaimed();
+        EXPECT_EQ(HasPossessionsBefore(), !claimed);
+        EXPECT_EQ(GemChallengeController::Get()->ShouldShowForGift(), !claimed);
+        return claimed;
+    });
+}
+
+TEST_F(KillTest, AFortuneWheelSpinIsPaidExactlyWhenItIsCounted)
+{
+    const auto journey = [&] {
+        LaunchAtHome(40);
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves();
+        Tap("FortuneWheelButton");
+        Tap("SpinButton");
+        RunSeconds(16);
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const FortuneWheelDataManager& record = FortuneWheelController::Get()->Record();
+        const bool spun = record.GetCurrentSpin() == 1;
+        int won = 0;
+        for (int slot = 0; slot < 16; ++slot)
+            won += record.NoOfTimesRewardCollected(slot);
+        EXPECT_EQ(won, spun ? 1 : 0);
+        EXPECT_EQ(HasPossessionsBefore(), !spun);
+        return spun;
+    });
+}
+
+TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
+{
+    const auto journey = [&] {
+        LaunchAtHome(30);
+        const auto race = CarRaceController::Get();
+        race->StartRace(true);
+        GoHome();
+        race->Record().SetCurrentScore(race->GetCurrentTierSettings().requiredWins);
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves();
+        Tap("CarRaceButton");
+        Until("ClaimRace");
+        RunSeconds(3);
+        Tap("ClaimRace");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool claimed = CarRaceDataManager::Get()->GetCurrentLevel() == 2;
+        EXPECT_EQ(HasPossessionsBefore(), !claimed);
+        EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
+        return claimed;
     });
 }
 

@@ -83,6 +83,23 @@ TEST_F(HubTest, ABadRemoteValueIsReportedAndTheRestOfThePassRuns)
     EXPECT_EQ(ValueAssets::LivesRegenerationMinutes().intValue, 20);
 }
 
+TEST_F(HubTest, TheFortuneWheelsRemoteValueKeepsItOnFromLevel12WhereItLeavesAMemberOut)
+{
+    const auto wheel = std::make_shared<BaseChallengeProperties>();
+    wheel->isEnabled = false;
+    wheel->minimumLevel = 99;
+    GameConfiguration::Get().fortuneWheelProperties = Ref<BaseChallengeProperties>(wheel);
+    StartBackend();
+    AddUpdater();
+
+    Fetch(R"({"DEZ_fortune_wheel": {"ActivationLevel": 20}})");
+    EXPECT_TRUE(wheel->isEnabled);
+    EXPECT_EQ(wheel->minimumLevel, 20);
+    Fetch(R"({"DEZ_fortune_wheel": {"Enabled": false}})");
+    EXPECT_FALSE(wheel->isEnabled);
+    EXPECT_EQ(wheel->minimumLevel, 12);
+}
+
 TEST_F(AdHubTest, TheAdEditionIgnoresTheKeysForLives)
 {
     StartBackend(R"({"DEZ_lives_regeneration_interval": 20})");

@@ -6,10 +6,14 @@
 #include "challenges/tournament/tournament_templates.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "challenges/weekly/weekly_templates.h"
+#include "events/car_race/car_race_properties.h"
+#include "events/car_race/car_race_templates.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_templates.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_templates.h"
+#include "events/river/river_adventure_properties.h"
+#include "events/river/river_templates.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_templates.h"
 #include "events/renovate/renovate_properties.h"
@@ -36,6 +40,8 @@ void DeclareChallengeProperties()
     game.dailyProperties.ReadAs<DailyRewardProperties>();
     game.gemProperties.ReadAs<GemChallengeProperties>();
     game.fortuneWheelProperties.ReadAs<FortuneWheelProperties>();
+    game.carRaceProperties.ReadAs<CarRaceProperties>();
+    game.riverProperties.ReadAs<RiverAdventureProperties>();
     game.jigsawProperties.ReadAs<JigsawProperties>();
     game.renovateProperties.ReadAs<RenovateProperties>();
     game.noAdsSaleProperties.ReadAs<NoAdsProperties>();
@@ -54,6 +60,8 @@ std::vector<Ref<BaseChallengeController>> BuildChallenges(Ui::Node canvas, const
         BuildDailyReward(canvas, home),
         BuildGemChallenge(canvas, home),
         BuildFortuneWheel(canvas, home),
+        BuildCarRace(canvas, home),
+        BuildRiverAdventure(canvas, home),
         BuildJigsaw(canvas, home),
         BuildRenovate(canvas, home),
         BuildNoAdsOffer(canvas),

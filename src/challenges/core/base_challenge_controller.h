@@ -106,6 +106,23 @@ protected:
     explicit BaseChallengeController(Parts parts) : _parts(std::move(parts)) {}
 
     virtual Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const = 0;
+
+    /// The properties as the challenge's own class. Throws with `message` when they are absent or of another kind.
+    template <class Properties>
+    const Properties& CastProperties(const char* message) const
+    {
+        const auto properties = GetProperties().template As<Properties>();
+        if (!properties)
+            throw Exception(message);
+        return *properties;
+    }
+
+    /// The record as the challenge's own class.
+    template <class Record>
+    Record& DataManagerAs() const
+    {
+        return *GetDataManager().template As<Record>();
+    }
     /// The configured asset, found once.
     Ref<BaseChallengeProperties> ConfiguredProperties() const;
 

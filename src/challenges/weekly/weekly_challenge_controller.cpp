@@ -64,15 +64,12 @@ Ref<BaseChallengeProperties> WeeklyChallengeController::GetPropertiesFromConfigu
 
 const WeeklyChallengesProperties& WeeklyChallengeController::GetCastProperties() const
 {
-    const auto properties = GetProperties().As<WeeklyChallengesProperties>();
-    if (!properties)
-        throw Exception("Weekly Challenge Properties is null");
-    return *properties;
+    return CastProperties<WeeklyChallengesProperties>("Weekly Challenge Properties is null");
 }
 
 WeeklyChallengeDataManager& WeeklyChallengeController::Record() const
 {
-    return *GetDataManager().As<WeeklyChallengeDataManager>();
+    return DataManagerAs<WeeklyChallengeDataManager>();
 }
 
 Progress WeeklyChallengeController::TierProgress() const

@@ -25,6 +25,7 @@ namespace
 {
 
 constexpr float RaysSeconds = 20;
+constexpr float RaysRotation = 360;
 constexpr float SettleSeconds = 1;
 constexpr const char* VideoPlacement = "FortuneWheel";
 
@@ -85,9 +86,13 @@ void FortuneWheel::SetupBeforeShow()
     EnableLights(false);
     StopAnimations();
     _ui.raysImage->SetLocalEulerAngles({0, 0, 0});
-    _raysTween = Tweens::LocalRotate(_ui.raysImage, {0, 0, 360}, RaysSeconds, RotateMode::Beyond360)
-                     .SetEase(Ease::Linear)
-                     .SetLoops(Endless, LoopType::Incremental);
+    // The rays turn in steps, in time with the lights, so that the wheel is painted anew with each step of the lights
+    // and not in every frame.
+    const float step = RaysRotation * _ui.alternateTime / RaysSeconds;
+    const auto turn = [rays = _ui.raysImage, step](float angle) {
+        rays->SetLocalEulerAngles({0, 0, std::floor(angle / step) * step});
+    };
+    _raysTween = Tweens::Value(this, 0.0f, RaysRotation, RaysSeconds, turn).SetEase(Ease::Linear).SetLoops(Endless);
     _alternateOuterLightsSequence = AlternateLights(_ui.outerRingLights, false);
     _alternateInnerLightsSequence = AlternateLights(_ui.innerRingLights, true);
 }

@@ -32,15 +32,12 @@ Ref<BaseChallengeProperties> FortuneWheelController::GetPropertiesFromConfigurat
 
 const FortuneWheelProperties& FortuneWheelController::GetCastProperties() const
 {
-    const auto properties = GetProperties().As<FortuneWheelProperties>();
-    if (!properties)
-        throw Exception("Fortune Wheel Properties is null");
-    return *properties;
+    return CastProperties<FortuneWheelProperties>("Fortune Wheel Properties is null");
 }
 
 FortuneWheelDataManager& FortuneWheelController::Record() const
 {
-    return *GetDataManager().As<FortuneWheelDataManager>();
+    return DataManagerAs<FortuneWheelDataManager>();
 }
 
 FortuneWheelViewMain& FortuneWheelController::MainPanel() const

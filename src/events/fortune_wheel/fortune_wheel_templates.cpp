@@ -126,7 +126,11 @@ Ref<ChallengeMainPanel> BuildMainPanel(Ui::Node parent)
 {
     auto dialog = ChallengeDialog(parent, "FortuneWheelPanel", Title());
     const auto wheel = dialog.body.Child("Wheel").Size(RimSize);
-    const auto rays = Kit::Rays(wheel, 1000).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
+    const auto rays = Kit::Icon(wheel, "effects/rays", 1000)
+                          .Tint(Kit::Palette::Sunlight)
+                          .IgnoreLayout()
+                          .CenterAt(Anchor::Center)
+                          .NoTaps();
     Kit::Icon(wheel, "fortune_wheel/rim", RimSize).IgnoreLayout().CenterAt(Anchor::Center);
     const auto pieces = wheel.Child("Pieces").IgnoreLayout().Size(WheelSize).CenterAt(Anchor::Center).NoTaps();
     const auto rewards = wheel.Child("Rewards").IgnoreLayout().Size(WheelSize).CenterAt(Anchor::Center).NoTaps();
@@ -173,7 +177,7 @@ Ref<ChallengeMainPanel> BuildMainPanel(Ui::Node parent)
 Ref<ChallengeShowButton> BuildWheelButton(Ui::Node parent)
 {
     const auto frame = ChallengeButtonFrame(parent, "FortuneWheelButton", Tone::Calm, "fortune_wheel/icon");
-    const auto attention = Kit::NotificationDot(Ui::Node(frame.parts.openButton)).Hidden();
+    const auto attention = Kit::Badge(Ui::Node(frame.parts.openButton), "!", Tone::Danger, 56).Hidden();
     return frame.root.Add<FortuneWheelHomeButton>(frame.parts, attention);
 }
 

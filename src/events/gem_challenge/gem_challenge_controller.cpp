@@ -65,15 +65,12 @@ Ref<BaseChallengeProperties> GemChallengeController::GetPropertiesFromConfigurat
 
 const GemChallengeProperties& GemChallengeController::GetCastProperties() const
 {
-    const auto properties = GetProperties().As<GemChallengeProperties>();
-    if (!properties)
-        throw Exception("Gem Challenge Properties is null");
-    return *properties;
+    return CastProperties<GemChallengeProperties>("Gem Challenge Properties is null");
 }
 
 GemChallengeDataManager& GemChallengeController::Record() const
 {
-    return *GetDataManager().As<GemChallengeDataManager>();
+    return DataManagerAs<GemChallengeDataManager>();
 }
 
 int GemChallengeController::TokensHeld()

@@ -51,7 +51,7 @@ Ref<ChallengeShowButton> BuildGemButton(Ui::Node parent)
     const Ui::Node foot = Ui::Node(frame.parts.timeRemainingText)->Parent();
     const auto claim = Kit::Tag(Ui::Node(foot->Parent()), Localized("dez_gem_claim", "Open!"), Tone::Go, 52);
     claim.IgnoreLayout().CenterAt(Anchor::Center).Hidden();
-    const auto attention = Kit::NotificationDot(button).Hidden();
+    const auto attention = Kit::Badge(button, "!", Tone::Danger, 56).Hidden();
     const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {-170, 10});
     const auto end = frame.root.Child("FlightEnd").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {0, 10});
 

@@ -42,8 +42,7 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 
-// Rows 0 to 8 below the middle are taken; this one is above it.
-constexpr int DevMenuRow = -3;
+constexpr int DevMenuRow = 10;
 constexpr float RoomSide = 860;
 constexpr int GiftCount = 5;
 

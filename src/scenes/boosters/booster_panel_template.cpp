@@ -1,7 +1,11 @@
 #include "scenes/boosters/booster_panel.h"
 
 #include "challenges/weekly/weekly_challenge_progress_notch.h"
+#include "events/car_race/car_race_footer.h"
+#include "events/car_race/car_race_templates.h"
 #include "events/gem_challenge/gem_challenge_progress_notch.h"
+#include "events/river/river_adventure_footer.h"
+#include "events/river/river_templates.h"
 #include "kit/kit.h"
 #include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/constants_dez.h"
@@ -87,6 +91,7 @@ Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
         .infoButton = streak.info,
         .levelBadge = badge,
         .challengeProgressNotches = {BuildWeeklyProgressNotch(notches), BuildGemProgressNotch(notches)},
+        .eventFooters = {BuildCarRaceFooter(dialog.footer), BuildRiverAdventureFooter(dialog.footer)},
         .tutorial = BuildTutorial(dialog.root, toggles),
     });
 }

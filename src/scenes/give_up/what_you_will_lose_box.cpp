@@ -3,6 +3,10 @@
 #include "engine/tween/graphic_tweens.h"
 #include "engine/ui/page_snapper.h"
 #include "engine/ui/scroll_view.h"
+#include "events/car_race/car_race_footer.h"
+#include "events/car_race/car_race_templates.h"
+#include "events/river/river_adventure_footer.h"
+#include "events/river/river_templates.h"
 #include "kit/kit.h"
 #include "scenes/give_up/collectables_page.h"
 #include "scenes/streak/streak_templates.h"
@@ -69,7 +73,8 @@ Ref<WhatYouWillLoseBox> BuildWhatYouWillLoseBox(Ui::Node parent)
     return box.Add<WhatYouWillLoseBox>({
         .canvasGroup = box,
         .pageSnapView = pages.view,
-        .whatYouWillLosePages = {BuildCollectablesPage(pages.content), BuildWinningStreakPage(pages.content)},
+        .whatYouWillLosePages = {BuildCollectablesPage(pages.content), BuildWinningStreakPage(pages.content),
+                                 BuildCarRacePage(pages.content), BuildRiverAdventurePage(pages.content)},
     });
 }
 

@@ -1,0 +1,62 @@
+#include "events/car_race/car_race_data_manager.h"
+
+#include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/storage/stored_json.h"
+
+namespace Tumbletile
+{
+
+void TimelineStep::Fields(JsonFields& field)
+{
+    field("isLoss", isLoss);
+    field("timeStamp", timeStamp);
+    field("skip", skip);
+}
+
+void CarBot::Fields(JsonFields& field)
+{
+    field("Timeline", Timeline);
+    field("botName", botName);
+    field("score", score);
+    field("isPlayer", isPlayer);
+    field("maxScore", maxScore);
+    field("position", position);
+    field("rank", rank);
+    field("currentStep", currentStep);
+    field("difficulty", difficulty);
+}
+
+void CarRaceData::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", eventEndTime);
+    field("FirstTimeShowing", firstTimeShowing);
+    field("ShouldShowExpired", isExpired);
+    field("ForceOpenCarRace", forceOpenCarRace);
+    field("EventStartDate", eventStartDate);
+    field("CurrentLevel", currentLevel);
+    field("CurrentScore", currentScore);
+    field("RaceLost", raceLost);
+    field("WaitingStart", waitingStart);
+    field("MoveCarsForEnd", moveCarsForEnd);
+    field("IsCompleted", isCompleted);
+    field("FirstTimeOfTheWeek", firstTimeOfTheWeek);
+    field("TournamentBots", carBots);
+    field("PendingLevel", pendingLevel);
+    field("LastTimeBotsWereUpdatedTicks", lastTimeBotsWereUpdatedTicks);
+    field("CachedDateSettings", cachedDateSettings);
+    field("Attempt", attempt);
+}
+
+Ref<CarRaceDataManager> CarRaceDataManager::Get()
+{
+    return FindOnce<CarRaceDataManager>();
+}
+
+int CarRaceDataManager::GetCurrentLevel()
+{
+    if (_record.currentLevel < 1)
+        SetCurrentLevel(1);
+    return _record.currentLevel;
+}
+
+}

@@ -1,0 +1,57 @@
+#include "events/river/river_adventure_data_manager.h"
+
+#include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/storage/stored_json.h"
+
+namespace Tumbletile
+{
+
+void RiverColor::Fields(JsonFields& field)
+{
+    field("r", r);
+    field("g", g);
+    field("b", b);
+    field("a", a);
+}
+
+void RiverBot::Fields(JsonFields& field)
+{
+    field("botName", botName);
+    field("isPlayer", isPlayer);
+    field("bgColor", bgColor);
+    field("botNumber", botNumber);
+    field("dropOutLevel", dropOutLevel);
+    field("isWinner", isWinner);
+    field("roundLimit", roundLimit);
+}
+
+void RiverAdventureData::Fields(JsonFields& field)
+{
+    TicksField(field, "EventEndTime", eventEndTime);
+    field("RetryLimitTime", retryLimitTime);
+    field("FirstTimeShowing", firstTimeShowing);
+    field("ActiveRetrySequence", activeRetrySequence);
+    field("ShouldShowExpired", isExpired);
+    field("WaitingStart", waitingStart);
+    field("IsCompleted", isCompleted);
+    field("FirstTimeOfTheWeek", firstTimeOfTheWeek);
+    field("PendingLevel", pendingLevel);
+    field("RaceLost", raceLost);
+    field("CurrentScore", currentScore);
+    field("ForceOpenCarRace", forceOpenCarRace);
+    field("RiverBot", riverBot);
+    field("LastStageVisited", lastStageVisited);
+    field("Boat7Left", boat7Left);
+    field("Boat14Left", boat14Left);
+    field("ShowWhatYouLose", showWhatYouLose);
+    field("CurrentAdventureEndTime", currentAdventureEndTime);
+    field("MineCartTime", mineCartTime);
+    field("Attempt", attempt);
+}
+
+Ref<RiverAdventureDataManager> RiverAdventureDataManager::Get()
+{
+    return FindOnce<RiverAdventureDataManager>();
+}
+
+}

@@ -1,0 +1,220 @@
+#include "../scenes/home_test.h"
+
+#include "engine/ui/button.h"
+#include "events/car_race/car_race_bot_controller.h"
+#include "events/car_race/car_race_car_bot.h"
+#include "events/car_race/car_race_controller.h"
+#include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_machine.h"
+#include "events/car_race/car_race_properties.h"
+#include "events/car_race/car_race_views.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
+
+#include <set>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+TierOptions Tier(int wins, std::array<int, 2> losses, int lossChance)
+{
+    return {.tierName = "Test",
+            .requiredWins = wins,
+            .hardnessProbability = {0, 1, 0, 0},
+            .minMaxMinutesPerStep = {{1, 2}, {10, 20}, {1, 2}, {1, 2}},
+            .minMaxLosses = losses,
+            .lossProbability = {0, lossChance, 0, 0},
+            .tierRewards = {}};
+}
+
+const std::vector<std::string> Names = {"Ann", "Ben", "Cleo", "Dan", "Eve"};
+
+int Losses(const CarBot& bot)
+{
+    return static_cast<int>(std::ranges::count_if(bot.Timeline, &TimelineStep::isLoss));
+}
+
+TEST(CarRaceRivals, ForceALossAfterEveryShareOfTheWinsAndNoneWithoutAMinimum)
+{
+    EXPECT_EQ(CarRaceBotController::ForcedLossInterval(5, 2), 2);
+    EXPECT_EQ(CarRaceBotController::ForcedLossInterval(7, 2), 4);
+    EXPECT_EQ(CarRaceBotController::ForcedLossInterval(5, 1), 5);
+    EXPECT_EQ(CarRaceBotController::ForcedLossInterval(5, 0), std::nullopt);
+}
+
+TEST(CarRaceRivals, EachTimelineEndsWithTheTiersWinsInARow)
+{
+    const std::int64_t start = DateTime(2026, 3, 2).Ticks();
+    for (const auto& [losses, chance] :
+         std::vector<std::pair<std::array<int, 2>, int>>{{{2, 3}, 50}, {{0, 0}, 99}, {{1, 1}, 0}, {{0, 4}, 99}})
+    {
+        const std::vector<CarBot> bots =
+            CarRaceBotController::GenerateBotData(5, start, Tier(5, losses, chance), Names);
+        ASSERT_EQ(bots.size(), 4u);
+        std::set<std::string> names;
+        for (const CarBot& bot : bots)
+        {
+            names.insert(bot.botName);
+            EXPECT_EQ(bot.difficulty, 1);
+            EXPECT_EQ(bot.Timeline.front().timeStamp, start);
+            // A minimum is reached where the forced losses come before the finish.
+            if (losses[0] == 2)
+                EXPECT_GE(Losses(bot), 2);
+            EXPECT_LE(Losses(bot), std::max(losses[0], losses[1]));
+            // Five wins after the last loss, each step 10 to 20 minutes after the one before.
+            ASSERT_GE(bot.Timeline.size(), 6u);
+            for (std::size_t step = bot.Timeline.size() - 5; step < bot.Timeline.size(); ++step)
+                EXPECT_FALSE(bot.Timeline[step].isLoss);
+            for (std::size_t step = 1; step < bot.Timeline.size(); ++step)
+            {
+                const double minutes =
+                    TimeSpan(bot.Timeline[step].timeStamp - bot.Timeline[step - 1].timeStamp).TotalMinutes();
+                EXPECT_GE(minutes, 10 - 1e-3);
+                EXPECT_LE(minutes, 20 + 1e-3);
+            }
+        }
+        EXPECT_EQ(names.size(), 4u);
+    }
+}
+
+TEST(CarRaceRivals, AReplayCountsTheStepsUpToTheMomentAndNoneAfterTheFirstFinish)
+{
+    const auto step = [](bool loss, std::int64_t time) { return TimelineStep{.isLoss = loss, .timeStamp = time}; };
+    std::vector<CarBot> bots = {
+        {.Timeline = {step(false, 0), step(false, 10), step(true, 20), step(false, 30), step(false, 40)}},
+        {.Timeline = {step(false, 0), step(false, 15), step(false, 25), step(false, 35)}},
+        {.Timeline = {}, .score = 7, .isPlayer = true},
+    };
+    CarRaceBotController::MarkSkippedSteps(bots);
+    EXPECT_TRUE(bots[0].Timeline[4].skip);
+    EXPECT_FALSE(bots[0].Timeline[3].skip);
+
+    CarRaceBotController::CalculateBots(bots, 12);
+    EXPECT_EQ(bots[0].score, 1);
+    EXPECT_EQ(bots[1].score, 0);
+    CarRaceBotController::CalculateBots(bots, 1000);
+    EXPECT_EQ(bots[0].score, 1);
+    EXPECT_EQ(bots[0].currentStep, 3);
+    EXPECT_EQ(bots[1].score, 3);
+    EXPECT_EQ(bots[2].score, 7);
+}
+
+TEST(CarRaceRivals, LongNamesAreCutAndAnEmptyOneIsThePlayers)
+{
+    EXPECT_EQ(CarRaceCarBot::TruncateName("", 9), "You");
+    EXPECT_EQ(CarRaceCarBot::TruncateName("Penelope", 9), "Penelope");
+    EXPECT_EQ(CarRaceCarBot::TruncateName("Maximilian!", 9), "Maximi...");
+}
+
+class CarRaceTest : public HomeTest
+{
+protected:
+    static CarRaceController& Race() { return *CarRaceController::Get(); }
+    static CarRaceDataManager& Record() { return Race().Record(); }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static int Wins() { return Race().GetCurrentTierSettings().requiredWins; }
+
+    /// The home screen has offered the race; this starts it.
+    void RaceAtHome()
+    {
+        LaunchAtHome(30);
+        ASSERT_TRUE(Record().GetWaitingStart());
+        Race().StartRace(true);
+        GoHome();
+        ASSERT_TRUE(CarRaceController::RaceStarted());
+    }
+};
+
+TEST_F(CarRaceTest, AGivenUpStreakFallsBackAndOnlyALongOneOpensTheRace)
+{
+    RaceAtHome();
+    Hub().LevelWon.Invoke(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    Hub().LevelWon.Invoke(false);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(Record().GetForceOpenCarRace());
+
+    Hub().LevelWon.Invoke(true);
+    Hub().LevelWon.Invoke(true);
+    Hub().LevelWon.Invoke(false);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_TRUE(Record().GetForceOpenCarRace());
+}
+
+TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
+{
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Record().SetCurrentScore(Wins());
+    });
+    EarlierLaunch(
+        [&] {
+            LaunchGame();
+            GoHome();
+            Prefs::SetInt("coins-before-claim", Coins());
+            Tap("CarRaceButton");
+            Until("ClaimRace");
+            // The cars drive in, and then the banner.
+            RunSeconds(3);
+            Tap("ClaimRace");
+            Until("ChestScene");
+            Prefs::SetInt("coins-after-claim", Coins());
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    EXPECT_GT(Prefs::GetInt("coins-after-claim"), Prefs::GetInt("coins-before-claim"));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-after-claim"));
+    EXPECT_EQ(Record().GetCurrentLevel(), 2);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
+}
+
+TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
+{
+    RaceAtHome();
+    // Every rival's steps are behind it: they all finish together, which is before the player.
+    for (CarBot& rival : Record().CarBots())
+    {
+        for (TimelineStep& step : rival.Timeline)
+            step.timeStamp = rival.Timeline.front().timeStamp;
+    }
+    CarRaceBotController::MarkSkippedSteps(Record().CarBots());
+    Race().Machine().LoadData(true);
+    ASSERT_TRUE(Record().GetRaceLost());
+    Tap("CarRaceButton");
+    Until("CarRaceContinue");
+    Tap("CarRaceContinue");
+    Until("CarRaceStart");
+    EXPECT_EQ(Record().GetCurrentLevel(), 1);
+    EXPECT_FALSE(Record().GetIsExpired());
+    EXPECT_TRUE(Record().GetWaitingStart());
+}
+
+TEST_F(CarRaceTest, TheRacesCloseButtonComesBackWhenItsAnimationEndsEarly)
+{
+    RaceAtHome();
+    // The player's car has a step to drive.
+    Hub().LevelWon.Invoke(true);
+    Tap("CarRaceButton");
+    Until("CarRacePanel");
+    const CarRaceViewMain& panel = *Race().GetMainPanel().As<CarRaceViewMain>();
+    RunSeconds(0.6);
+    ASSERT_FALSE(panel.CloseButton()->IsInteractable());
+    // The panel's object goes off before the cars have arrived, which stops the race's routine.
+    const auto main = panel.Owner();
+    main->SetActive(false);
+    RunFrames(2);
+    main->SetActive(true);
+    EXPECT_TRUE(panel.CloseButton()->IsInteractable());
+}
+
+}
+
+}

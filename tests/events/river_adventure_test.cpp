@@ -1,0 +1,227 @@
+#include "../scenes/home_test.h"
+
+#include "engine/storage/prefs.h"
+#include "events/river/river_adventure_bot_controller.h"
+#include "events/river/river_adventure_controller.h"
+#include "events/river/river_adventure_data_manager.h"
+#include "events/river/river_adventure_machine.h"
+#include "events/river/river_adventure_properties.h"
+#include "events/river/river_adventure_views.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
+#include "runtime/format.h"
+#include "runtime/json.h"
+
+#include <set>
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int RiverLevel = 45;
+
+TEST(RiverFinishers, AreDrawnByWeightAndFallBackToNone)
+{
+    RiverAdventureProperties properties;
+    properties.riverWinnerProbabilities = {{.numberOfBots = 3, .probability = 0.5f},
+                                           {.numberOfBots = 5, .probability = 0.5f}};
+    EXPECT_EQ(properties.NumberOfBotsFor(0.25f), 3);
+    EXPECT_EQ(properties.NumberOfBotsFor(0.75f), 5);
+    properties.riverWinnerProbabilities.front().probability = 0;
+    EXPECT_EQ(properties.NumberOfBotsFor(0), 3);
+    properties.riverWinnerProbabilities.clear();
+    EXPECT_EQ(properties.NumberOfBotsFor(0.5f), 0);
+
+    EXPECT_THROW(properties.GetRewardBasedOnLevel(21), ArgumentOutOfRangeException);
+    properties.tier14Rewards = {BaseReward::Counted("coins", 7)};
+    EXPECT_EQ(&properties.GetRewardBasedOnLevel(14), &properties.tier14Rewards);
+}
+
+TEST(RiverField, AssignsEachRivalOnceWithItsOwnName)
+{
+    std::vector<std::string> names;
+    for (int index = 0; index < 120; ++index)
+        names.push_back(Format("Rival{0}", index));
+    const std::vector<RiverColor> colors = {{.r = 1, .g = 0, .b = 0, .a = 1}};
+    for (const int finishers : {0, 3, 99})
+    {
+        SCOPED_TRACE(finishers);
+        const std::vector<RiverBot> field = RiverAdventureBotController::GenerateBotData(names, colors, finishers);
+        ASSERT_EQ(field.size(), 99u);
+        std::set<int> numbers;
+        std::set<std::string> taken;
+        int finishing = 0;
+        for (const RiverBot& bot : field)
+        {
+            numbers.insert(bot.botNumber);
+            taken.insert(bot.botName);
+            EXPECT_FALSE(bot.isPlayer);
+            finishing += bot.roundLimit == 21 ? 1 : 0;
+            // A rival that leaves on a boat stands on its checkpoint until the player has chosen there.
+            if (bot.dropOutLevel != -1)
+                EXPECT_EQ(bot.roundLimit, bot.dropOutLevel + 1);
+            EXPECT_LE(bot.roundLimit, 21);
+        }
+        EXPECT_EQ(numbers.size(), 99u);
+        EXPECT_EQ(*numbers.begin(), 1);
+        EXPECT_EQ(taken.size(), 99u);
+        if (finishers == 0)
+            EXPECT_EQ(finishing, 0);
+        if (finishers == 99)
+        {
+            const auto boarding =
+                std::ranges::count_if(field, [](const RiverBot& bot) { return bot.dropOutLevel != -1; });
+            EXPECT_EQ(finishing + boarding, 99);
+        }
+    }
+    EXPECT_THROW(RiverAdventureBotController::GenerateBotData(std::span(names).first(98), colors, 1),
+                 ArgumentOutOfRangeException);
+}
+
+TEST(RiverPrize, IsSharedAmongTheFinishers)
+{
+    EXPECT_EQ(RiverAdventureViewWinner::ShareOf(1), 1000);
+    EXPECT_EQ(RiverAdventureViewWinner::ShareOf(3), 333);
+    EXPECT_EQ(RiverAdventureViewWinner::ShareOf(6), 167);
+}
+
+class RiverAdventureTest : public HomeTest
+{
+protected:
+    static RiverAdventureController& River() { return *RiverAdventureController::Get(); }
+    static RiverAdventureDataManager& Record() { return River().Record(); }
+    static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static DateTime Now() { return AppTime::Get()->CurrentDateTime(); }
+
+    /// Returns the moment of the start. The rules open by themselves the first time, and are closed.
+    DateTime StartRace()
+    {
+        LaunchAtHome(RiverLevel);
+        const DateTime start = Now();
+        River().ActivateRiverAdventure(true);
+        Until("RiverInfoOk");
+        RunSeconds(2);
+        Tap("RiverInfoOk");
+        RunSeconds(4);
+        return start;
+    }
+
+    void WinLevels(int count)
+    {
+        for (int level = 0; level < count; ++level)
+            River().CanMoveForward(true);
+    }
+};
+
+TEST_F(RiverAdventureTest, AFreshRecordIsStoredWithItsDefaults)
+{
+    LaunchAtHome(10);
+    const Json stored = Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
+    EXPECT_TRUE(stored["FirstTimeShowing"].AsBool());
+    for (const char* flag : {"ActiveRetrySequence", "ShouldShowExpired", "WaitingStart", "IsCompleted", "RaceLost",
+                             "ForceOpenCarRace", "Boat7Left", "Boat14Left", "ShowWhatYouLose", "PendingLevel"})
+        EXPECT_FALSE(stored[flag].AsBool()) << flag;
+    EXPECT_EQ(stored["CurrentScore"].AsInt(), 0);
+    EXPECT_EQ(stored["RiverBot"].Size(), 0u);
+    EXPECT_EQ(Record().GetAttempt(), 1);
+}
+
+TEST_F(RiverAdventureTest, ARaceStartsWithAFieldAndEndsByADayOrTheWeek)
+{
+    const DateTime start = StartRace();
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(Record().GerRiverBots().size(), 99u);
+    EXPECT_EQ(River().Machine().Entries().size(), 100u);
+    EXPECT_TRUE(River().Machine().GetPlayerData().isPlayer);
+    const std::int64_t dayFromNow = (start + TimeSpan::FromDays(1)).Ticks();
+    EXPECT_EQ(Record().GetCurrentAdventureEndTime(), std::min(dayFromNow, Record().GetEventEndTime()));
+    EXPECT_EQ(Prefs::GetString(RiverAdventureController::StateKey).size(), 8u);
+}
+
+TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
+{
+    StartRace();
+    WinLevels(25);
+    EXPECT_EQ(Record().GetCurrentScore(), 21);
+    // The board showed the last island before the prize was paid.
+    Record().SetLastVisitedStage(21);
+    EXPECT_TRUE(River().CheckpointConditionalShow());
+    EXPECT_EQ(River().HandlePopupToShow(), Ref<IPopup>(River().GetMainPanel()));
+
+    const int coins = Coins();
+    River().OpenMainPanel();
+    Until("RiverClaim");
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+    const int finishers = static_cast<int>(River().Machine().Tokens().size());
+    EXPECT_EQ(Coins(), coins + RiverAdventureViewWinner::ShareOf(finishers));
+    EXPECT_FALSE(River().CheckpointConditionalShow());
+}
+
+TEST_F(RiverAdventureTest, LeavingAtACheckpointPaysAndEndsTheRaceAtOnce)
+{
+    StartRace();
+    WinLevels(7);
+    River().OpenMainPanel();
+    Until("RiverLeave");
+    const int coins = Coins();
+    const int prize = River().GetCastProperties().tier7Rewards.at(0).First().rewardAmount;
+    Tap("RiverLeave");
+    RunUntil([&] { return Coins() == coins + prize; }, "the prize");
+    // Paid in the frame that ends the race, while the boat is still to sail.
+    EXPECT_FALSE(Record().GetIsExpired());
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+    EXPECT_FALSE(Record().GetBoat7Left());
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_EQ(Record().GetRetryLimitTime(), Now().Date().AddDays(1).Ticks());
+    EXPECT_EQ(Record().GetAttempt(), 2);
+    EXPECT_TRUE(River().ShouldShowRetryPanel());
+    EXPECT_FALSE(River().HandlePopupToShow());
+}
+
+TEST_F(RiverAdventureTest, StayingAtACheckpointSendsTheBoatAwayWithItsRiders)
+{
+    StartRace();
+    WinLevels(7);
+    River().OpenMainPanel();
+    Until("RiverStay");
+    Tap("RiverStay");
+    RunSeconds(1);
+    EXPECT_TRUE(Record().GetBoat7Left());
+    EXPECT_TRUE(
+        std::ranges::none_of(Record().GerRiverBots(), [](const RiverBot& bot) { return bot.dropOutLevel == 7; }));
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_FALSE(River().CheckpointConditionalShow());
+}
+
+TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)
+{
+    StartRace();
+    WinLevels(3);
+    // The main panel has shown the three steps.
+    Record().SetLastVisitedStage(3);
+    River().CanMoveForward(false);
+    EXPECT_TRUE(Record().GetRaceLost());
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(River().HandlePopupToShow(), Ref<IPopup>(River().GetEndedPanel()));
+
+    River().OpenEndedPanel(false);
+    Until("RiverEndedContinue");
+    EXPECT_EQ(Record().GetRetryLimitTime(), (Now() + TimeSpan::FromMinutes(30)).Ticks());
+    EXPECT_TRUE(Record().GetWaitingStart());
+    EXPECT_EQ(Record().GetAttempt(), 2);
+    EXPECT_FALSE(River().HandlePopupToShow());
+    Tap("RiverEndedContinue");
+    Gone("RiverEnded");
+
+    // During the cooldown the footer's START opens the countdown instead of a race.
+    EXPECT_FALSE(River().StartRaceFromFooter());
+    Until("RiverRetryOk");
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+}
+
+}
+}

@@ -73,6 +73,16 @@ void KeepSaves()
 class KillTest : public StoreTest
 {
 protected:
+    /// Today's daily gift has been seen, so that nothing claims it on the way home.
+    void LaunchAtHomeWithTodaysGiftSeen(int level)
+    {
+        OpenData();
+        Prefs::SetString(
+            DailyRewardDataManager::KEY_FOR_SAVE,
+            Format(R"({{"LastTimeShown": {0}, "FirstTimeShowing": false}})", Options().now.Date().Ticks()));
+        LaunchAtHome(level);
+    }
+
     /// Makes the journey, which calls `KeepSaves`, and is killed at its end. Gives the folders of the saves.
     std::vector<std::string> KeptSaves(const std::function<void()>& journey)
     {
@@ -249,21 +259,33 @@ TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
     });
 }
 
+/// The player's goods alone, which the events pay into.
+std::string Goods()
+{
+    std::string text;
+    for (const std::string& key : Prefs::Keys())
+    {
+        if (key.ends_with("_InventoryItem"))
+            text += *Prefs::Describe(key);
+    }
+    return text;
+}
+
 /// What the player had before the journey, which a kill before its end must leave.
 void KeepPossessionsBefore()
 {
-    Prefs::SetString("possessions-before", Possessions());
+    Prefs::SetString("goods-before", Goods());
 }
 
 bool HasPossessionsBefore()
 {
-    return Possessions() == Prefs::GetString("possessions-before");
+    return Goods() == Prefs::GetString("goods-before");
 }
 
 TEST_F(KillTest, AGemChestIsPaidExactlyWhenItIsClaimed)
 {
     const auto journey = [&] {
-        LaunchAtHome(40);
+        LaunchAtHomeWithTodaysGiftSeen(40);
         const auto gems = GemChallengeController::Get();
         gems->CollectGems(gems->GetCastProperties().bronzeChest.requiredGems, true);
         KeepPossessionsBefore();
@@ -283,7 +305,7 @@ TEST_F(KillTest, AGemChestIsPaidExactlyWhenItIsClaimed)
 TEST_F(KillTest, AFortuneWheelSpinIsPaidExactlyWhenItIsCounted)
 {
     const auto journey = [&] {
-        LaunchAtHome(40);
+        LaunchAtHomeWithTodaysGiftSeen(40);
         KeepPossessionsBefore();
         RunFrames(2);
         KeepSaves();
@@ -307,7 +329,7 @@ TEST_F(KillTest, AFortuneWheelSpinIsPaidExactlyWhenItIsCounted)
 TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
 {
     const auto journey = [&] {
-        LaunchAtHome(30);
+        LaunchAtHomeWithTodaysGiftSeen(30);
         const auto race = CarRaceController::Get();
         race->StartRace(true);
         GoHome();

@@ -215,6 +215,19 @@ TEST_F(CarRaceTest, TheRacesCloseButtonComesBackWhenItsAnimationEndsEarly)
     EXPECT_TRUE(panel.CloseButton()->IsInteractable());
 }
 
+TEST_F(CarRaceTest, ThePrizeTooltipShowsTheTiersRewardsUntilAPressOutsideIt)
+{
+    LaunchAtHome(30);
+    Tap("CarRaceButton");
+    Until("CarRaceStart");
+    Tap("CarRacePrizeInfo");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("The prize of this race"));
+    TapAt({20, 20});
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("The prize of this race"));
+}
+
 }
 
 }

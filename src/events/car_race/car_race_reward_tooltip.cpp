@@ -45,11 +45,13 @@ void CarRaceRewardTooltip::OnUpdate()
     if (!_isOn)
         return;
     const Ui::RectTransform& rect = Ui::RectTransform::Of(*Owner());
+    // A press outside puts it away. The finger that has just opened it is lifting, and counts for nothing.
     const auto touches = Input::Touches();
-    const bool outside = touches.empty() ? Input::PointerDown() && !rect.ContainsScreenPoint(Input::PointerPosition())
-                                         : std::ranges::none_of(touches, [&](const Touch& touch) {
-                                               return rect.ContainsScreenPoint(touch.position);
-                                           });
+    const bool outside = touches.empty()
+                             ? Input::PointerDown() && !rect.ContainsScreenPoint(Input::PointerPosition())
+                             : std::ranges::any_of(touches, [&](const Touch& touch) {
+                                   return touch.phase == TouchPhase::Began && !rect.ContainsScreenPoint(touch.position);
+                               });
     if (outside)
         OnHide();
 }

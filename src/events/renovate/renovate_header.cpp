@@ -16,6 +16,7 @@
 #include "metagame/rewards/reward_view.h"
 #include "metagame/rewards/reward_view_template.h"
 #include "runtime/format.h"
+#include "ui_toolkit/safe_area/device_notch_utility.h"
 
 #include <algorithm>
 
@@ -38,6 +39,14 @@ void RenovateHeader::OnCreate()
         _ui.giftButtons[index]->OnClick.Add(this, [this, tier] { ShowTierRewards(tier, tier); });
     }
     _ui.rewardsObj->SetActive(false);
+}
+
+void RenovateHeader::OnStart()
+{
+    if (!DeviceNotchUtility::HasTopNotch())
+        return;
+    Ui::RectTransform& rect = Ui::RectTransform::Of(*_ui.canvasGroup->Owner());
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, NotchedDevicesRewardsAnchoredPositionY});
 }
 
 void RenovateHeader::UpdateStill(bool animate, std::function<void()> callback)

@@ -48,6 +48,7 @@ public:
     bool IsBoxOpen() const { return _isBoxOpen; }
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
 private:

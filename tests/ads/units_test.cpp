@@ -151,31 +151,136 @@ TEST_F(AdUnitTest, RevenueWaitsForItsAdapterAndOnlyTheLatestIsKept)
 
 TEST_F(AdUnitTest, TheFactoryKeepsAUnitOrDestroysTheOneItReplaces)
 {
+    int clientsMade = 0;
     AdsFactory factory({FooterUnit::Create, {}, {}, {}});
-    factory.AppendClientData(
-        {[this](const std::string& id, const std::string&) { return client = std::make_shared<FakeBannerClient>(id); },
-         {},
-         {},
-         {},
-         {},
-         {}});
-    const auto decide = [&](std::shared_ptr<IBannerUnit> existing, bool isAllowed, const char* id) {
-        return factory.ShouldCreateNewFooter({std::move(existing), isAllowed, id, "", services, 10});
-    };
+    factory.AppendClientData({[&](const std::string& id, const std::string&) {
+        ++clientsMade;
+        return std::make_shared<FakeBannerClient>(id);
+    }});
     const auto empty = EmptyUnits::EmptyFooterUnit();
-    EXPECT_EQ(decide(nullptr, false, "a"), empty);
-    EXPECT_EQ(decide(empty, false, "a"), nullptr);
-    EXPECT_EQ(decide(empty, true, ""), nullptr);
+    enum Existing
+    {
+        None,
+        Empty,
+        Real,
+    };
+    enum Answer
+    {
+        Keep,
+        EmptyUnit,
+        RealUnit,
+    };
+    const struct
+    {
+        Existing existing;
+        bool isAllowed;
+        const char* unitId;
+        Answer answer;
+        const char* handler;
+    } cases[] = {
+        {None, false, "a", EmptyUnit, "NotAllowedWhenNonEmpty"},
+        {Real, false, "a", EmptyUnit, "NotAllowedWhenNonEmpty"},
+        {Empty, false, "a", Keep, "NotAllowedWhenEmpty"},
+        {None, true, "", EmptyUnit, "EmptyUnitIdWhenNonEmpty"},
+        {Real, true, "", EmptyUnit, "EmptyUnitIdWhenNonEmpty"},
+        {Empty, true, "", Keep, "EmptyUnitIdWhenEmpty"},
+        {Real, true, "b", RealUnit, "ShouldBeNonEmptyWhenNonEmptyAndUnitIdChanged"},
+        {Real, true, "a", Keep, "ShouldBeNonEmptyWhenNonEmptyAndNonNull"},
+        {None, true, "a", RealUnit, "ShouldBeNonEmptyWhenEmptyOrNull"},
+        // The empty unit's own id is its class name: it never counts as the configured one.
+        {Empty, true, "EmptyFooterUnit", RealUnit, "ShouldBeNonEmptyWhenEmptyOrNull"},
+    };
+    for (const auto& [existing, isAllowed, unitId, answer, handler] : cases)
+    {
+        SCOPED_TRACE(handler);
+        const auto realClient = std::make_shared<FakeBannerClient>("a");
+        const std::shared_ptr<IBannerUnit> units[] = {nullptr, empty,
+                                                      FooterUnit::Create({realClient, services, 15, 4})};
+        const int clientsBefore = clientsMade;
+        const int logged = log.Count(std::string("ShouldCreateNewFooter resolved to ") + handler);
+        std::shared_ptr<IBannerUnit> newUnit = empty;
 
-    const auto first = decide(empty, true, "a");
-    const auto firstClient = client;
-    EXPECT_EQ(decide(first, true, "a"), nullptr);
-    EXPECT_FALSE(firstClient->isDestroyed);
-    const auto second = decide(first, true, "b");
-    EXPECT_EQ(second->AdUnitId(), "b");
-    EXPECT_TRUE(firstClient->isDestroyed);
-    EXPECT_EQ(decide(second, true, ""), empty);
-    EXPECT_TRUE(client->isDestroyed);
+        EXPECT_EQ(factory.ShouldCreateNewFooter({units[existing], isAllowed, unitId, "", services, 10}, newUnit),
+                  answer != Keep);
+        EXPECT_EQ(log.Count(std::string("ShouldCreateNewFooter resolved to ") + handler), logged + 1);
+        EXPECT_EQ(clientsMade - clientsBefore, answer == RealUnit ? 1 : 0);
+        if (answer == Keep)
+            EXPECT_EQ(newUnit, nullptr);
+        else if (answer == EmptyUnit)
+            EXPECT_EQ(newUnit, empty);
+        else
+            EXPECT_EQ(newUnit->AdUnitId(), unitId);
+        EXPECT_EQ(realClient->isDestroyed, existing == Real && answer != Keep);
+    }
+}
+
+TEST_F(AdUnitTest, AKindWithoutCallbacksGetsNoUnitInsteadOfFailing)
+{
+    int clientsMade = 0;
+    AdsFactory factory({});
+    factory.AppendClientData({[&](const std::string& id, const std::string&) {
+        ++clientsMade;
+        return std::make_shared<FakeBannerClient>(id);
+    }});
+    std::shared_ptr<IBannerUnit> footer = EmptyUnits::EmptyFooterUnit();
+    EXPECT_TRUE(factory.ShouldCreateNewFooter({nullptr, true, "a", "", services, 10}, footer));
+    EXPECT_EQ(footer, nullptr);
+    EXPECT_EQ(clientsMade, 1);
+    EXPECT_EQ(log.Count("ShouldCreateNewFooter resolved to ShouldBeNonEmptyWhenEmptyOrNull"), 1);
+
+    std::shared_ptr<IMrecUnit> mrec;
+    EXPECT_TRUE(factory.ShouldCreateNewMrec({nullptr, true, "m", "", services, 10}, mrec));
+    EXPECT_EQ(mrec, nullptr);
+    std::shared_ptr<IFullscreenUnit> rewarded = EmptyUnits::EmptyRewardedUnit();
+    EXPECT_TRUE(factory.ShouldCreateNewRewarded({nullptr, true, "r", "", services, 10}, rewarded));
+    EXPECT_EQ(rewarded, nullptr);
+}
+
+TEST_F(AdUnitTest, AFullscreenUnitMakesItsClientsLaterAndAFastOneOnlyWithAnId)
+{
+    std::optional<FullscreenUnitData> made;
+    std::vector<std::string> clientsMade;
+    const auto unitCreator = [&](FullscreenUnitData data) {
+        made.emplace(std::move(data));
+        return EmptyUnits::EmptyInterstitialUnit();
+    };
+    AdsFactory factory({{}, {}, unitCreator, unitCreator});
+    const auto decide = [&](std::string fastUnitId) {
+        made.reset();
+        std::shared_ptr<IFullscreenUnit> unit;
+        EXPECT_TRUE(factory.ShouldCreateNewInterstitial({.existing = nullptr,
+                                                         .isAllowed = true,
+                                                         .unitId = "i",
+                                                         .amazonId = "amazon",
+                                                         .services = services,
+                                                         .tryAgainTimeInSeconds = 10,
+                                                         .fastUnitId = std::move(fastUnitId)},
+                                                        unit));
+        EXPECT_TRUE(made.has_value());
+    };
+
+    // Without client callbacks the creators give no client rather than failing.
+    decide("fast");
+    EXPECT_EQ(made->clientCreator(), nullptr);
+    EXPECT_EQ(made->fastClientCreator(), nullptr);
+
+    factory.AppendClientData({.interstitialClientFunc =
+                                  [&](const std::string& id, const std::string& amazonId) {
+                                      clientsMade.push_back(id + "/" + amazonId);
+                                      return std::shared_ptr<IFullscreenAdClient>();
+                                  },
+                              .fastInterstitialClientFunc =
+                                  [&](const std::string& id) {
+                                      clientsMade.push_back(id);
+                                      return std::shared_ptr<IFullscreenAdClient>();
+                                  }});
+    decide("");
+    EXPECT_FALSE(made->fastClientCreator);
+    EXPECT_TRUE(clientsMade.empty());
+    made->clientCreator();
+    decide("fast");
+    made->fastClientCreator();
+    EXPECT_EQ(clientsMade, (std::vector<std::string>{"i/amazon", "fast"}));
 }
 
 TEST_F(AdUnitTest, AClientWithoutAnIdClosesInsteadOfShowing)

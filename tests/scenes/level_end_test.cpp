@@ -1,10 +1,16 @@
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "home_test.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/results/a_results_panel.h"
+#include "scenes/results/goal_reached_behaviours.h"
+#include "scenes/results/goal_reached_letters_controller.h"
+#include "scenes/results/goal_reached_sfx.h"
 
 namespace Tumbletile
 {
@@ -152,6 +158,68 @@ TEST_F(LevelEnd, AFailingChallengeNeverHoldsThePlayerOnTheResults)
     Play(2);
 
     EXPECT_EQ(Hub().GlobalLevelIndex(), 32);
+}
+
+TEST_F(LevelEnd, TheGoalReachedRulesWeighTheRemoteSwitchTheRevivesAndTheAttempt)
+{
+    LaunchAtHome(30);
+    PlayUntil([] { return Hub().TimerIsRunning(); }, "a running level");
+    LevelRuntimeData& level = *Hub().CurrentLevelRuntimeData();
+    LevelAttemptData& attempts = Hub().GetLevelAttemptData();
+    const auto oneAttempt = Assets::Create<GoalReachedOneAttemptZeroRevivesBehaviour>("test/one_attempt");
+    const auto everyRun = Assets::Create<GoalReachedOnEveryRunButNotFirstTryBehaviour>("test/every_run");
+    EXPECT_TRUE(oneAttempt->ShouldShowFirstTry());
+    EXPECT_FALSE(everyRun->ShouldShowFirstTry());
+
+    const struct
+    {
+        bool isSwitchedOn;
+        int timeRevives;
+        int movesRevives;
+        int attempt;
+        bool oneAttemptShows;
+        bool everyRunShows;
+    } cases[] = {
+        {true, 0, 0, 1, true, true},  {false, 0, 0, 1, false, false}, {true, 1, 0, 1, false, true},
+        {true, 0, 1, 1, false, true}, {true, 0, 0, 2, false, true},
+    };
+    for (const auto& [isSwitchedOn, timeRevives, movesRevives, attempt, oneAttemptShows, everyRunShows] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << isSwitchedOn << timeRevives << movesRevives << attempt);
+        oneAttempt->GoalReachedConfig().boolValue = isSwitchedOn;
+        everyRun->GoalReachedConfig().boolValue = isSwitchedOn;
+        level.totalTimeRunsOutRevivesUsed = timeRevives;
+        level.totalNoMoreMovesRevivesUsed = movesRevives;
+        attempts.DebugResetAttempts();
+        for (int more = 1; more < attempt; ++more)
+            attempts.IncreaseAttempts();
+        EXPECT_EQ(oneAttempt->ShouldShowGoalReached(level), oneAttemptShows);
+        EXPECT_EQ(everyRun->ShouldShowGoalReached(level), everyRunShows);
+    }
+}
+
+TEST_F(LevelEnd, TheBannerPlaysTheLettersItsRuleAsksForAndHidesAgain)
+{
+    LaunchAtHome(30);
+    const auto banner = BuildGoalReached(Ui::Node::Canvas("Results"));
+    const auto& animator = *banner->Owner()->Get<Animator>();
+    for (const bool isFirstTry : {true, false, true})
+    {
+        banner->Owner()->Get<GoalReachedLettersController>()->SetIsFirstTry(isFirstTry);
+        banner->Owner()->SetActive(true);
+        EXPECT_EQ(animator.CurrentClip(), isFirstTry ? "IsFirstTry" : "AnyTry");
+        banner->Owner()->SetActive(false);
+    }
+
+    const bool ruleSaysFirstTry = GameConfiguration::Get().goalReachedBehaviour->ShouldShowFirstTry();
+    banner->Owner()->Get<GoalReachedLettersController>()->SetIsFirstTry(!ruleSaysFirstTry);
+    const Task<> playing = banner->PlayAnimation();
+    EXPECT_EQ(animator.CurrentClip(), ruleSaysFirstTry ? "IsFirstTry" : "AnyTry");
+    RunSeconds(0.6);
+    EXPECT_FALSE(playing.IsDone());
+    RunSeconds(1.5);
+    EXPECT_TRUE(playing.IsDone());
+    EXPECT_FALSE(banner->Owner()->ActiveSelf());
 }
 
 }

@@ -58,7 +58,7 @@ TEST_F(WindowsTest, AReusedPromptKeepsNothingOfTheLastQuestion)
         return std::ranges::any_of(canvas->GetAllInChildren<Ui::Image>(),
                                    [&](const auto& image) { return image->GetSprite() == coin; });
     };
-    prompt->Prompt("Buy", "More coins for you?", coin, {Decline, Accept}, {}, {"Later"});
+    prompt->Prompt("Buy", "More coins for you?", coin, {Decline, Accept}, {}, None, {"Later"});
     Until("Accept");
     EXPECT_TRUE(showsCoin());
     Tap("Later");
@@ -123,6 +123,35 @@ TEST_F(WindowsTest, TheControllerMakesAPromptForEachRequest)
     Tap("btn Continue");
     RunSeconds(0.3);
     EXPECT_EQ(chosen, (std::vector{Cancel, Continue}));
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(WindowsTest, EveryEnabledControllerOpensAPromptOfItsOwn)
+{
+    const auto first =
+        canvas.Add<ModalsController>({.confirmationPromptTemplate = BuildConfirmationPrompt, .modalsParent = canvas});
+    // A second controller gives its object up at the end of the frame, and listens until then.
+    const Ui::Node other = Ui::Node::Canvas("Other");
+    other.Add<ModalsController>({.confirmationPromptTemplate = BuildConfirmationPrompt, .modalsParent = other});
+    ModalsController::RequestConfirmationPromptHandler("Title", "Text", {}, {OK}, {}, OK);
+    EXPECT_EQ(canvas->ChildCount(), 1);
+    EXPECT_EQ(other->ChildCount(), 1);
+
+    RunSeconds(0.3);
+    Tap("btn OK");
+    RunSeconds(0.3);
+    std::vector<ConfirmationOption> chosen;
+    const auto ask = [&] {
+        ModalsController::RequestConfirmationPromptHandler(
+            "Title", "Text", {}, {Yes, No}, [&](ConfirmationOption option) { chosen.push_back(option); }, No);
+    };
+    ask();
+    EXPECT_EQ(canvas->ChildCount(), 1);
+    Tap("btn No");
+    RunSeconds(0.3);
+    first->SetEnabled(false);
+    ask();
+    EXPECT_EQ(chosen, (std::vector{No, Cancel}));
     EXPECT_EQ(canvas->ChildCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "ads/mediation/ads_factory.h"
 
 #include "ads/mediation/empty_units.h"
+#include "ads/mediation/factory_handlers.h"
 #include "foundation/logging/debug.h"
 
 namespace Tumbletile
@@ -9,104 +10,85 @@ namespace Tumbletile
 namespace
 {
 
-using Request = AdsFactory::Request;
+using namespace FactoryData;
 
-enum class Outcome
+/// The facts every kind shares, read from the request.
+template <class Data, class ClientCreation, class UnitCreation>
+Data Fill(const AdsFactory::Request& request, const IAdMediationUnit& emptyUnit, ClientCreation clientCreator,
+          UnitCreation unitCreator)
 {
-    Keep,
-    EmptyUnit,
-    RealUnit,
-};
-
-struct FactoryCase
-{
-    std::string_view name;
-    Outcome outcome;
-};
-
-/// The first case that fits decides.
-FactoryCase SelectCase(const Request& request, const IAdMediationUnit& emptyUnit)
-{
-    using enum Outcome;
-    const bool isEmpty = request.existing.get() == &emptyUnit;
-    if (!request.isAllowed)
-        return isEmpty ? FactoryCase{"NotAllowedWhenEmpty", Keep} : FactoryCase{"NotAllowedWhenNonEmpty", EmptyUnit};
-    if (request.unitId.empty())
-        return isEmpty ? FactoryCase{"EmptyUnitIdWhenEmpty", Keep} : FactoryCase{"EmptyUnitIdWhenNonEmpty", EmptyUnit};
-    if (isEmpty || !request.existing)
-        return {"ShouldBeNonEmptyWhenEmptyOrNull", RealUnit};
-    if (request.existing->AdUnitId() != request.unitId)
-        return {"ShouldBeNonEmptyWhenNonEmptyAndUnitIdChanged", RealUnit};
-    return {"ShouldBeNonEmptyWhenNonEmptyAndNonNull", Keep};
+    const IAdMediationUnit* existing = request.existing.get();
+    return {{
+        {
+            .existingType = existing,
+            .emptyType = &emptyUnit,
+            .isAllowed = request.isAllowed,
+            .existingUnitId = existing ? std::optional(existing->AdUnitId()) : std::nullopt,
+            .unitId = request.unitId,
+            .amazonId = request.amazonId,
+            .services = request.services,
+            .tryAgainTimeInSeconds = request.tryAgainTimeInSeconds,
+            .existingUnit = request.existing,
+        },
+        std::move(clientCreator),
+        std::move(unitCreator),
+    }};
 }
 
-template <class Unit, class Create>
-std::shared_ptr<Unit> Resolve(std::string_view operation, const Request& request, std::shared_ptr<Unit> emptyUnit,
-                              Create createRealUnit)
+/// The full-screen kinds also have a fast client, and an action for the close of every ad.
+template <class Data, class ClientCreation, class FastClientCreation, class UnitCreation>
+Data FillFullscreen(const AdsFactory::Request& request, const IAdMediationUnit& emptyUnit, ClientCreation clientCreator,
+                    FastClientCreation fastClientCreator, UnitCreation unitCreator)
 {
-    const FactoryCase selected = SelectCase(request, *emptyUnit);
-    Debug::Log(Format("{0} resolved to {1}", operation, selected.name));
-    if (selected.outcome == Outcome::Keep)
-        return nullptr;
-    if (request.existing)
-        request.existing->DestroyAdUnit();
-    return selected.outcome == Outcome::EmptyUnit ? emptyUnit : createRealUnit();
+    auto data = Fill<Data>(request, emptyUnit, std::move(clientCreator), std::move(unitCreator));
+    data.fullScreenAdsClosedAction = request.fullScreenAdsClosedAction;
+    data.fastClientCreator = std::move(fastClientCreator);
+    data.fastUnitId = request.fastUnitId;
+    return data;
 }
 
-BannerUnitData BannerData(const Request& request, const AdsFactory::ClientCreation<IBannerAdClient>& createClient)
+template <class Data, class Unit>
+bool Resolve(std::string_view operation, const Data& data, std::shared_ptr<Unit>& newUnit,
+             bool (AFactoryHandler::*handle)(const Data&, std::shared_ptr<Unit>&, std::string_view&) const)
 {
-    return {
-        .client = createClient(request.unitId, request.amazonId),
-        .services = request.services,
-        .refreshTimeInSeconds = request.refreshTimeInSeconds,
-        .tryAgainTimeInSeconds = request.tryAgainTimeInSeconds,
-    };
-}
-
-FullscreenUnitData FullscreenData(const Request& request,
-                                  const AdsFactory::ClientCreation<IFullscreenAdClient>& createClient,
-                                  const AdsFactory::FastClientCreation& createFastClient)
-{
-    FullscreenUnitData::ClientCreator fastClientCreator;
-    if (!request.fastUnitId.empty())
-        fastClientCreator = std::bind_front(createFastClient, request.fastUnitId);
-    return {
-        .clientCreator = std::bind_front(createClient, request.unitId, request.amazonId),
-        .fastClientCreator = fastClientCreator,
-        .services = request.services,
-        .tryAgainTimeInSeconds = request.tryAgainTimeInSeconds,
-        .defaultOnCloseAction = request.fullScreenAdsClosedAction,
-    };
+    std::string_view selectedType;
+    const bool result = (FactoryHandlers::Chain().*handle)(data, newUnit, selectedType);
+    Debug::Log(Format("{0} resolved to {1}", operation, selectedType));
+    return result;
 }
 
 }
 
-std::shared_ptr<IBannerUnit> AdsFactory::ShouldCreateNewFooter(const Request& request) const
+bool AdsFactory::ShouldCreateNewFooter(const Request& request, std::shared_ptr<IBannerUnit>& newUnit) const
 {
-    return Resolve("ShouldCreateNewFooter", request, EmptyUnits::EmptyFooterUnit(),
-                   [&] { return _unitData.footerUnitFunc(BannerData(request, _clientData.footerClientFunc)); });
+    auto data = Fill<FooterFactoryData>(request, *EmptyUnits::EmptyFooterUnit(), _clientData.footerClientFunc,
+                                        _unitData.footerUnitFunc);
+    data.refreshTimeInSeconds = request.refreshTimeInSeconds;
+    return Resolve("ShouldCreateNewFooter", data, newUnit, &AFactoryHandler::HandleFooterRequest);
 }
 
-std::shared_ptr<IMrecUnit> AdsFactory::ShouldCreateNewMrec(const Request& request) const
+bool AdsFactory::ShouldCreateNewMrec(const Request& request, std::shared_ptr<IMrecUnit>& newUnit) const
 {
-    return Resolve("ShouldCreateNewMrec", request, EmptyUnits::EmptyMrecUnit(),
-                   [&] { return _unitData.mrecUnitFunc(BannerData(request, _clientData.mrecClientFunc)); });
+    auto data = Fill<MrecFactoryData>(request, *EmptyUnits::EmptyMrecUnit(), _clientData.mrecClientFunc,
+                                      _unitData.mrecUnitFunc);
+    data.refreshTimeInSeconds = request.refreshTimeInSeconds;
+    return Resolve("ShouldCreateNewMrec", data, newUnit, &AFactoryHandler::HandleMrecRequest);
 }
 
-std::shared_ptr<IFullscreenUnit> AdsFactory::ShouldCreateNewInterstitial(const Request& request) const
+bool AdsFactory::ShouldCreateNewInterstitial(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const
 {
-    return Resolve("ShouldCreateNewInterstitial", request, EmptyUnits::EmptyInterstitialUnit(), [&] {
-        return _unitData.interstitialUnitFunc(
-            FullscreenData(request, _clientData.interstitialClientFunc, _clientData.fastInterstitialClientFunc));
-    });
+    const auto data = FillFullscreen<InterstitialFactoryData>(
+        request, *EmptyUnits::EmptyInterstitialUnit(), _clientData.interstitialClientFunc,
+        _clientData.fastInterstitialClientFunc, _unitData.interstitialUnitFunc);
+    return Resolve("ShouldCreateNewInterstitial", data, newUnit, &AFactoryHandler::HandleInterstitialRequest);
 }
 
-std::shared_ptr<IFullscreenUnit> AdsFactory::ShouldCreateNewRewarded(const Request& request) const
+bool AdsFactory::ShouldCreateNewRewarded(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const
 {
-    return Resolve("ShouldCreateNewRewarded", request, EmptyUnits::EmptyRewardedUnit(), [&] {
-        return _unitData.rewardedUnitFunc(
-            FullscreenData(request, _clientData.rewardedClientFunc, _clientData.fastRewardedClientFunc));
-    });
+    const auto data =
+        FillFullscreen<RewardedFactoryData>(request, *EmptyUnits::EmptyRewardedUnit(), _clientData.rewardedClientFunc,
+                                            _clientData.fastRewardedClientFunc, _unitData.rewardedUnitFunc);
+    return Resolve("ShouldCreateNewRewarded", data, newUnit, &AFactoryHandler::HandleRewardedRequest);
 }
 
 }

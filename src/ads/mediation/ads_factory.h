@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/mediation/ad_units.h"
-#include "ads/mediation/unit_data.h"
+#include "ads/mediation/factory_data.h"
 
 namespace Tumbletile
 {
@@ -10,29 +10,35 @@ namespace Tumbletile
 class AdsFactory
 {
 public:
-    template <class Client>
-    using ClientCreation =
-        std::function<std::shared_ptr<Client>(const std::string& adUnit, const std::string& amazonId)>;
-    using FastClientCreation = std::function<std::shared_ptr<IFullscreenAdClient>(const std::string& adUnit)>;
+    using FooterClientCreation = FactoryData::FooterClientCreation;
+    using FooterUnitCreation = FactoryData::FooterUnitCreation;
+    using MrecClientCreation = FactoryData::MrecClientCreation;
+    using MrecUnitCreation = FactoryData::MrecUnitCreation;
+    using InterstitialClientCreation = FactoryData::InterstitialClientCreation;
+    using InterstitialUnitCreation = FactoryData::InterstitialUnitCreation;
+    using FastInterstitialClientCreation = FactoryData::FastInterstitialClientCreation;
+    using RewardedClientCreation = FactoryData::RewardedClientCreation;
+    using RewardedUnitCreation = FactoryData::RewardedUnitCreation;
+    using FastRewardedClientCreation = FactoryData::FastRewardedClientCreation;
 
-    /// The ads module supplies these.
+    /// The ads module supplies these. Any may be absent: the kind then gets no unit.
     struct FactoryUnitData
     {
-        std::function<std::shared_ptr<IBannerUnit>(BannerUnitData)> footerUnitFunc;
-        std::function<std::shared_ptr<IMrecUnit>(BannerUnitData)> mrecUnitFunc;
-        std::function<std::shared_ptr<IFullscreenUnit>(FullscreenUnitData)> interstitialUnitFunc;
-        std::function<std::shared_ptr<IFullscreenUnit>(FullscreenUnitData)> rewardedUnitFunc;
+        FooterUnitCreation footerUnitFunc = {};
+        MrecUnitCreation mrecUnitFunc = {};
+        InterstitialUnitCreation interstitialUnitFunc = {};
+        RewardedUnitCreation rewardedUnitFunc = {};
     };
 
-    /// The mediation supplies these.
+    /// The mediation supplies these. Any may be absent: the kind's units then get no client.
     struct FactoryClientData
     {
-        ClientCreation<IBannerAdClient> footerClientFunc;
-        ClientCreation<IBannerAdClient> mrecClientFunc;
-        ClientCreation<IFullscreenAdClient> interstitialClientFunc;
-        FastClientCreation fastInterstitialClientFunc;
-        ClientCreation<IFullscreenAdClient> rewardedClientFunc;
-        FastClientCreation fastRewardedClientFunc;
+        FooterClientCreation footerClientFunc = {};
+        MrecClientCreation mrecClientFunc = {};
+        InterstitialClientCreation interstitialClientFunc = {};
+        FastInterstitialClientCreation fastInterstitialClientFunc = {};
+        RewardedClientCreation rewardedClientFunc = {};
+        FastRewardedClientCreation fastRewardedClientFunc = {};
     };
 
     /// What one kind should be now.
@@ -54,14 +60,20 @@ public:
 
     explicit AdsFactory(FactoryUnitData unitData) : _unitData(std::move(unitData)) {}
 
-    void AppendClientData(FactoryClientData clientData) { _clientData = std::move(clientData); }
+    /// Replaces all six client callbacks.
+    AdsFactory& AppendClientData(FactoryClientData clientData)
+    {
+        _clientData = std::move(clientData);
+        return *this;
+    }
 
-    /// Each gives the unit to take the existing one's place, or null to keep it. A unit that is replaced is destroyed
-    /// first, since an SDK may know both by one id.
-    std::shared_ptr<IBannerUnit> ShouldCreateNewFooter(const Request& request) const;
-    std::shared_ptr<IMrecUnit> ShouldCreateNewMrec(const Request& request) const;
-    std::shared_ptr<IFullscreenUnit> ShouldCreateNewInterstitial(const Request& request) const;
-    std::shared_ptr<IFullscreenUnit> ShouldCreateNewRewarded(const Request& request) const;
+    /// Each answers true when the kind's unit must become `newUnit`, which is null when the kind has no unit callback,
+    /// and false to keep the existing one (`newUnit` is then null). A unit that is replaced is destroyed first, since
+    /// an SDK may know both by one id.
+    bool ShouldCreateNewFooter(const Request& request, std::shared_ptr<IBannerUnit>& newUnit) const;
+    bool ShouldCreateNewMrec(const Request& request, std::shared_ptr<IMrecUnit>& newUnit) const;
+    bool ShouldCreateNewInterstitial(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const;
+    bool ShouldCreateNewRewarded(const Request& request, std::shared_ptr<IFullscreenUnit>& newUnit) const;
 
 private:
     FactoryUnitData _unitData;

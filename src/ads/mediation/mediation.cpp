@@ -10,11 +10,14 @@ namespace
 {
 
 template <class Unit>
-bool Replace(std::shared_ptr<Unit>& unit, std::shared_ptr<Unit> newUnit)
+bool Replace(std::shared_ptr<Unit>& unit, const AdsFactory& factory, const AdsFactory::Request& request,
+             bool (AdsFactory::*shouldCreateNew)(const AdsFactory::Request&, std::shared_ptr<Unit>&) const)
 {
-    if (newUnit)
-        unit = newUnit;
-    return newUnit != nullptr;
+    std::shared_ptr<Unit> newUnit;
+    if (!(factory.*shouldCreateNew)(request, newUnit))
+        return false;
+    unit = std::move(newUnit);
+    return true;
 }
 
 void DestroyUnless(bool isAllowed, IAdMediationUnit* unit)
@@ -88,22 +91,22 @@ Task<> AMediation::CreateAdUnitsAsync(AdsPermissions permissions)
 
     const auto footer = request(_footerBanner, permissions.isFooterAllowed, &AdUnitIdsSet::footer, times.footerTryAgain,
                                 times.footerRefresh, "");
-    if (Replace(_footerBanner, factory.ShouldCreateNewFooter(footer)))
+    if (Replace(_footerBanner, factory, footer, &AdsFactory::ShouldCreateNewFooter))
         co_await NextFrame();
 
     const auto mrec =
         request(_mediumRect, permissions.isMrecAllowed, &AdUnitIdsSet::mrec, times.mrecTryAgain, times.mrecRefresh, "");
-    if (Replace(_mediumRect, factory.ShouldCreateNewMrec(mrec)))
+    if (Replace(_mediumRect, factory, mrec, &AdsFactory::ShouldCreateNewMrec))
         co_await NextFrame();
 
     const auto interstitial = request(_interstitial, permissions.isInterstitialAllowed, &AdUnitIdsSet::interstitial,
                                       times.interstitialTryAgain, 0, ids.fastInterstitial);
-    if (Replace(_interstitial, factory.ShouldCreateNewInterstitial(interstitial)))
+    if (Replace(_interstitial, factory, interstitial, &AdsFactory::ShouldCreateNewInterstitial))
         co_await NextFrame();
 
     const auto rewarded = request(_rewardedVideo, permissions.isRewardedAllowed, &AdUnitIdsSet::rewarded,
                                   times.rewardedTryAgain, 0, ids.fastRewarded);
-    Replace(_rewardedVideo, factory.ShouldCreateNewRewarded(rewarded));
+    Replace(_rewardedVideo, factory, rewarded, &AdsFactory::ShouldCreateNewRewarded);
 }
 
 }

@@ -163,7 +163,7 @@ void OverlayFeatureKeys(GameConfiguration& game)
     Overlay("DEZ_double_coins", setDoubling, IfAbsent::Log);
     Overlay("DEZ_goal_reached_config", [&](const ConfigValue& value) {
         if (game.goalReachedBehaviour)
-            game.goalReachedBehaviour->goalReachedConfig.boolValue = value.BooleanValue();
+            game.goalReachedBehaviour->GoalReachedConfig().boolValue = value.BooleanValue();
     });
     Overlay("DEZ_renovate", [&](const ConfigValue& value) {
         const auto events =

@@ -1,56 +1,37 @@
 #include "platform/consent/consent_panel_view.h"
 
-#include "app_core/declination/app_declination_manager.h"
-#include "engine/host/application.h"
 #include "foundation/utilities/simple_open_hyperlinks.h"
 #include "kit/kit.h"
-#include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_utilities.h"
+#include "platform/consent/consent_views.h"
+#include "platform/localization/localized_rich_text.h"
 
 namespace Tumbletile
 {
 namespace
 {
 
-constexpr const char* OptInDisclaimerFallback =
-    "By playing our game, you confirm you accept our privacy policy and terms and conditions.\n\n"
-    "<link=\"{0}\"><u>Terms of Service</u></link>        <link=\"{1}\"><u>Privacy Policy</u></link>\n\n"
-    "This app uses targeted advertising. Click 'Accept' to confirm you're happy for us to share your data with our "
-    "partners, so you get personalised ads. You're also confirming you're over 16, and that you understand some of "
-    "the ads might not be relevant.\n\nYou can change your mind later within the settings of the app. And you can find "
-    "out more about our partners and how we use your data in our Privacy Policy.";
-
-constexpr const char* OptOutDisclaimerFallback =
-    "By pressing \"Play\", I confirm that I have read and accepted the\n"
-    "<link=\"{0}\"><u>Terms & Conditions</u></link> and <link=\"{1}\"><u>Privacy Policy</u></link>";
-
-void AddDisclaimer(Ui::Node body, const Kit::Text& text)
+/// The view fills in its text when it starts.
+Ref<LocalizedRichText> AddDisclaimer(Ui::Node body)
 {
-    const auto app = AppDeclinationManager::Current();
-    Kit::Caption(body, text.With(app->userAgreementLink, app->privacyAndPolicyLink))
-        .Named("Disclaimer")
-        .TakeTaps()
-        .With<SimpleOpenHyperlinks>();
+    return Kit::Caption(body, "").Named("Disclaimer").TakeTaps().With<SimpleOpenHyperlinks>().Add<LocalizedRichText>();
 }
 
 }
 
 void ConsentPanelView::OnCreate()
 {
-    _ui.optInAcceptButton->OnClick.Add(this, [this] { Answer(true); });
-    _ui.optOutAcceptButton->OnClick.Add(this, [this] { Answer(true); });
-    _ui.nonRelevantAdsButton->OnClick.Add(this, [this] { Answer(false); });
-    _ui.optInCountryConsentView->SetActive(ConsentUtilities::IsOptInUser());
-    _ui.optOutCountryConsentView->SetActive(!ConsentUtilities::IsOptInUser());
+    for (const auto& view : {_ui.optInCountryConsentView, _ui.optOutCountryConsentView})
+        view->OnContinueLoading.Add(this, &ConsentPanelView::ContinueLoading);
+    _ui.optInCountryConsentView->Owner()->SetActive(ConsentUtilities::IsOptInUser());
+    _ui.optOutCountryConsentView->Owner()->SetActive(!ConsentUtilities::IsOptInUser());
 }
 
-void ConsentPanelView::Answer(bool allowsTargetedAds)
+void ConsentPanelView::ContinueLoading()
 {
-    if (allowsTargetedAds)
-        ConsentManager::Instance().AcceptTermsAndTargetedAds();
-    else
-        ConsentManager::Instance().AcceptTermsOnly();
     Owner()->SetActive(false);
+    for (const auto& view : {_ui.optInCountryConsentView, _ui.optOutCountryConsentView})
+        view->OnContinueLoading.Remove(this, &ConsentPanelView::ContinueLoading);
     OnContinueLoading.Invoke();
 }
 
@@ -60,26 +41,21 @@ Ref<ConsentPanelView> BuildConsentPanelView(Ui::Node parent)
     const auto title = Localized("consent_welcome", "Welcome!");
 
     const auto optIn = Kit::Dialog(root, "OptInCountryView", title, {.closable = false});
-    AddDisclaimer(optIn.body, Localized("ml_gdpr_consent_opt_in_disclaimer", OptInDisclaimerFallback));
+    const auto optInDisclaimer = AddDisclaimer(optIn.body);
     const auto accept = Kit::Button(optIn.body, "AcceptTerms", Tone::Go, Localized("consent_accept", "Accept"));
     const auto refuse = Kit::LinkButton(optIn.body, "NonRelevantAds",
                                         Localized("consent_non_relevant_ads", "Play with less relevant ads"));
 
     const auto optOut = Kit::Dialog(root, "OptOutCountryView", title, {.closable = false});
     Kit::Icon(optOut.body, "mascot/duck", 380);
-    Kit::Body(
-        optOut.body,
-        Localized("ml_consent_opt_out_prompt", "Press 'Play' to start playing \n{0}").With(Application::ProductName()));
+    const auto prompt = Kit::Body(optOut.body, "").Add<LocalizedRichText>();
     const auto play = Kit::Button(optOut.body, "AcceptTerms", Tone::Go, Localized("consent_play", "Play"),
                                   {.size = Kit::ButtonSize::Large});
-    AddDisclaimer(optOut.body, Localized("ml_consent_opt_out_disclaimer", OptOutDisclaimerFallback));
+    const auto optOutDisclaimer = AddDisclaimer(optOut.body);
 
     return root.Add<ConsentPanelView>({
-        .optInCountryConsentView = optIn.root,
-        .optInAcceptButton = accept,
-        .nonRelevantAdsButton = refuse,
-        .optOutCountryConsentView = optOut.root,
-        .optOutAcceptButton = play,
+        .optInCountryConsentView = optIn.root.Add<OptInCountryView>(accept, refuse, optInDisclaimer),
+        .optOutCountryConsentView = optOut.root.Add<OptOutCountryView>(play, prompt, optOutDisclaimer),
     });
 }
 

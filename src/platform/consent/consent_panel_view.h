@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/ui/button.h"
 #include "engine/ui/node.h"
 
 namespace Tumbletile
 {
+
+class AConsentViewBehaviour;
 
 /// The first-launch panel on which the player accepts the terms. The splash screen activates it while they are not
 /// accepted. It shows one of two views, by country, and hides itself at the first answer.
@@ -13,13 +14,11 @@ class ConsentPanelView : public Component
 public:
     struct Wiring
     {
-        Ref<SceneObject> optInCountryConsentView;
-        Ref<Ui::Button> optInAcceptButton;
-        Ref<Ui::Button> nonRelevantAdsButton;
-        Ref<SceneObject> optOutCountryConsentView;
-        Ref<Ui::Button> optOutAcceptButton;
+        Ref<AConsentViewBehaviour> optInCountryConsentView;
+        Ref<AConsentViewBehaviour> optOutCountryConsentView;
     };
 
+    /// Raised once, after the player answered.
     Event<> OnContinueLoading;
 
     explicit ConsentPanelView(Wiring wiring) : _ui(std::move(wiring)) {}
@@ -27,7 +26,7 @@ public:
     void OnCreate() override;
 
 private:
-    void Answer(bool allowsTargetedAds);
+    void ContinueLoading();
 
     Wiring _ui;
 };

@@ -14,6 +14,9 @@ public:
     /// Remote configuration can switch the banner off.
     AssetBoolValue goalReachedConfig;
 
+    AssetBoolValue& GoalReachedConfig() { return goalReachedConfig; }
+    const AssetBoolValue& GoalReachedConfig() const { return goalReachedConfig; }
+
     virtual bool ShouldShowGoalReached(const LevelRuntimeData& levelData) const = 0;
     virtual bool ShouldShowFirstTry() const = 0;
 };

@@ -8,7 +8,7 @@ namespace Tumbletile
 
 bool GoalReachedOneAttemptZeroRevivesBehaviour::ShouldShowGoalReached(const LevelRuntimeData& levelData) const
 {
-    return goalReachedConfig.boolValue && levelData.TotalRevives() == 0 &&
+    return GoalReachedConfig().boolValue && levelData.TotalRevives() == 0 &&
            DataManager::Get()->GetLevelAttemptData().AttemptNumber() == 1;
 }
 

@@ -17,7 +17,7 @@ public:
 class GoalReachedOnEveryRunButNotFirstTryBehaviour final : public AGoalReachedBehaviour
 {
 public:
-    bool ShouldShowGoalReached(const LevelRuntimeData&) const override { return goalReachedConfig.boolValue; }
+    bool ShouldShowGoalReached(const LevelRuntimeData&) const override { return GoalReachedConfig().boolValue; }
     bool ShouldShowFirstTry() const override { return false; }
 };
 

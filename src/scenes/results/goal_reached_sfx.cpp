@@ -1,9 +1,11 @@
 #include "scenes/results/goal_reached_sfx.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/waits.h"
 #include "kit/kit.h"
 #include "metagame/config/game_configuration.h"
 #include "scenes/results/a_goal_reached_behaviour.h"
+#include "scenes/results/goal_reached_letters_controller.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
@@ -11,7 +13,7 @@ namespace Tumbletile
 namespace
 {
 
-constexpr const char* FirstTryClip = "IsFirstTry";
+constexpr const char* FirstTryClip = GoalReachedLettersController::IsFirstTry;
 constexpr const char* AnyTryClip = "AnyTry";
 
 /// The duck jumps up, the words follow, and all shrinks away. The other clip's words stay out of sight.
@@ -31,9 +33,9 @@ AnimationClip Celebration(const char* name, Ui::Node stage, Ui::Node duck, Ui::N
 
 Task<> GoalReachedSFX::PlayAnimation()
 {
-    const bool isFirstTry = GameConfiguration::Get().goalReachedBehaviour->ShouldShowFirstTry();
+    _goalReachedLettersController->SetIsFirstTry(GameConfiguration::Get().goalReachedBehaviour->ShouldShowFirstTry());
     Owner()->SetActive(true);
-    co_await _goalReachedLettersAnimator->Play(isFirstTry ? FirstTryClip : AnyTryClip);
+    co_await WaitUntil([this] { return !_goalReachedLettersAnimator->IsPlaying(); });
     Owner()->SetActive(false);
 }
 
@@ -53,7 +55,10 @@ Ref<GoalReachedSFX> BuildGoalReached(Ui::Node parent)
     const auto animator = root.Add<Animator>();
     animator->AddClip(Celebration(FirstTryClip, stage, duck, firstTry, anyTry));
     animator->AddClip(Celebration(AnyTryClip, stage, duck, anyTry, firstTry));
-    return root.Add<GoalReachedSFX>(animator);
+    const char* flag = GoalReachedLettersController::IsFirstTry;
+    animator->AddTransition({.to = FirstTryClip, .flag = flag, .flagValue = true});
+    animator->AddTransition({.to = AnyTryClip, .flag = flag, .flagValue = false});
+    return root.Add<GoalReachedSFX>(root.Add<GoalReachedLettersController>(animator), animator);
 }
 
 }

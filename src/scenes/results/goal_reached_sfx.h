@@ -6,16 +6,23 @@ namespace Tumbletile
 {
 
 class Animator;
+class GoalReachedLettersController;
 
 /// The banner that congratulates the player before the results. It is hidden while it does not play.
 class GoalReachedSFX final : public Component
 {
 public:
-    explicit GoalReachedSFX(Ref<Animator> lettersAnimator) : _goalReachedLettersAnimator(std::move(lettersAnimator)) {}
+    GoalReachedSFX(Ref<GoalReachedLettersController> lettersController, Ref<Animator> lettersAnimator)
+        : _goalReachedLettersController(std::move(lettersController)),
+          _goalReachedLettersAnimator(std::move(lettersAnimator))
+    {
+    }
 
+    /// With the first-try letters when the configuration's rule asks for them.
     Task<> PlayAnimation();
 
 private:
+    Ref<GoalReachedLettersController> _goalReachedLettersController;
     Ref<Animator> _goalReachedLettersAnimator;
 };
 

@@ -6,11 +6,13 @@
 namespace Tumbletile
 {
 
-void ConfirmationButton::Init(ConfirmationOption option, std::function<void(ConfirmationOption)> confirmationCallback)
+void ConfirmationButton::Init(ConfirmationOption option, std::function<void(ConfirmationOption)> confirmationCallback,
+                              bool isDefault)
 {
     _id = EnumName(option);
     Owner()->SetName("btn " + _id);
     _ui.button->OnClick.Add([option, confirmationCallback] { confirmationCallback(option); });
+    SetDefault(isDefault);
 }
 
 void ConfirmationButton::UpdateText(const std::string& textOverride) const

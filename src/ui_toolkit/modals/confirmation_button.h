@@ -37,7 +37,11 @@ public:
     const std::string& ID() const { return _id; }
     const Ref<Ui::Button>& Button() const { return _ui.button; }
 
-    void Init(ConfirmationOption option, std::function<void(ConfirmationOption)> confirmationCallback);
+    /// A reused button keeps the callback and the default mark of its first `Init`.
+    void Init(ConfirmationOption option, std::function<void(ConfirmationOption)> confirmationCallback, bool isDefault);
+
+    /// The prompt's look gives the default answer no mark of its own, so this changes nothing.
+    void SetDefault([[maybe_unused]] bool isDefault) {}
 
     /// The override is a key or a plain text. Without one the button shows its option's own text.
     void UpdateText(const std::string& textOverride) const;

@@ -5,20 +5,45 @@
 namespace Tumbletile
 {
 
+ModalsController::ConfirmationPromptHandler& ModalsController::RaiseConfirmationPromptHandler()
+{
+    static ConfirmationPromptHandler event;
+    return event;
+}
+
 void ModalsController::RequestConfirmationPromptHandler(std::string_view titleKey, std::string_view textKey,
                                                         const Sprite& img,
                                                         const std::vector<ConfirmationOption>& confOptions,
-                                                        ZqConfirmationPrompt::ResponseCallback responseCallback)
+                                                        ZqConfirmationPrompt::ResponseCallback responseCallback,
+                                                        ConfirmationOption defaultOption)
 {
-    if (const auto controller = Instance(); controller && controller->IsActiveAndEnabled())
+    if (RaiseConfirmationPromptHandler().IsEmpty())
     {
-        const auto prompt =
-            Instantiate(controller->_wiring.confirmationPromptTemplate, controller->_wiring.modalsParent);
-        prompt->Prompt(LocalizationController::Get(titleKey), LocalizationController::Get(textKey), img, confOptions,
-                       std::move(responseCallback));
+        if (responseCallback)
+            responseCallback(ConfirmationOption::Cancel);
+        return;
     }
-    else if (responseCallback)
-        responseCallback(ConfirmationOption::Cancel);
+    RaiseConfirmationPromptHandler().Invoke(LocalizationController::Get(titleKey), LocalizationController::Get(textKey),
+                                            img, confOptions, responseCallback, defaultOption);
+}
+
+void ModalsController::OnEnable()
+{
+    RaiseConfirmationPromptHandler().Add(this, &ModalsController::OnRaiseConfirmationPrompt);
+}
+
+void ModalsController::OnDisable()
+{
+    RaiseConfirmationPromptHandler().Remove(this, &ModalsController::OnRaiseConfirmationPrompt);
+}
+
+void ModalsController::OnRaiseConfirmationPrompt(const std::string& title, const std::string& text, const Sprite& img,
+                                                 const std::vector<ConfirmationOption>& confOptions,
+                                                 const ZqConfirmationPrompt::ResponseCallback& responseCallback,
+                                                 ConfirmationOption defaultOption)
+{
+    const auto prompt = Instantiate(_wiring.confirmationPromptTemplate, _wiring.modalsParent);
+    prompt->Prompt(title, text, img, confOptions, responseCallback, defaultOption);
 }
 
 }

@@ -11,6 +11,7 @@ namespace Tumbletile
 
 void ZqConfirmationPrompt::Prompt(std::string title, std::string body, const Sprite& sprite,
                                   const std::vector<ConfirmationOption>& options, ResponseCallback responseCallback,
+                                  ConfirmationOption defaultOption,
                                   const std::vector<std::string>& buttonsTextsOverride)
 {
     _responseCallback = std::move(responseCallback);
@@ -20,7 +21,7 @@ void ZqConfirmationPrompt::Prompt(std::string title, std::string body, const Spr
         button->Owner()->SetActive(false);
     for (std::size_t index = 0; index < options.size(); ++index)
     {
-        const Ref<ConfirmationButton> button = ButtonFor(options[index]);
+        const Ref<ConfirmationButton> button = ButtonFor(options[index], defaultOption);
         button->Owner()->SetActive(true);
         button->UpdateText(index < buttonsTextsOverride.size() ? buttonsTextsOverride[index] : std::string());
         _buttons.push_back(button->Button());
@@ -40,7 +41,7 @@ void ZqConfirmationPrompt::Question(QuestionFields fields, std::function<void(bo
             callback(answer == ConfirmationOption::Yes);
     };
     Prompt(fields.title, fields.body, {}, {ConfirmationOption::No, ConfirmationOption::Yes}, respond,
-           {fields.buttonNegative, fields.buttonPositive});
+           ConfirmationOption::None, {fields.buttonNegative, fields.buttonPositive});
 }
 
 void ZqConfirmationPrompt::Alert(AlertFields fields, std::function<void()> callback)
@@ -49,10 +50,11 @@ void ZqConfirmationPrompt::Alert(AlertFields fields, std::function<void()> callb
         if (callback)
             callback();
     };
-    Prompt(fields.title, fields.body, {}, {ConfirmationOption::OK}, respond, {fields.buttonText});
+    Prompt(fields.title, fields.body, {}, {ConfirmationOption::OK}, respond, ConfirmationOption::None,
+           {fields.buttonText});
 }
 
-Ref<ConfirmationButton> ZqConfirmationPrompt::ButtonFor(ConfirmationOption option)
+Ref<ConfirmationButton> ZqConfirmationPrompt::ButtonFor(ConfirmationOption option, ConfirmationOption defaultOption)
 {
     for (const auto& button : _confButtons)
     {
@@ -60,7 +62,7 @@ Ref<ConfirmationButton> ZqConfirmationPrompt::ButtonFor(ConfirmationOption optio
             return button;
     }
     const Ref<ConfirmationButton> button = Instantiate(BuildConfirmationButton, _buttonsParent, option);
-    button->Init(option, [this](ConfirmationOption answer) { Answer(answer); });
+    button->Init(option, [this](ConfirmationOption answer) { Answer(answer); }, option == defaultOption);
     return _confButtons.emplace_back(button);
 }
 

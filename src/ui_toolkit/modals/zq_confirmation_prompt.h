@@ -29,6 +29,7 @@ public:
     /// The title and the body show as they are. There may be fewer overrides than options.
     void Prompt(std::string title, std::string body, const Sprite& sprite,
                 const std::vector<ConfirmationOption>& options, ResponseCallback responseCallback,
+                ConfirmationOption defaultOption = ConfirmationOption::None,
                 const std::vector<std::string>& buttonsTextsOverride = {});
 
     void Question(QuestionFields fields, std::function<void(bool)> callback) override;
@@ -38,7 +39,7 @@ protected:
     void OnCloseClicked() override { Answer(ConfirmationOption::Cancel); }
 
 private:
-    Ref<ConfirmationButton> ButtonFor(ConfirmationOption option);
+    Ref<ConfirmationButton> ButtonFor(ConfirmationOption option, ConfirmationOption defaultOption);
     void Answer(ConfirmationOption option);
 
     Ref<Ui::Image> _img;

@@ -1,7 +1,10 @@
+#include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_config.h"
 #include "device/settings.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/threading/thread_manager.h"
 #include "kit/canvases.h"
@@ -10,6 +13,7 @@
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_panel_view.h"
 #include "platform/consent/consent_ui_utility.h"
+#include "platform/localization/localization_controller.h"
 #include "platform/native_popups/native_popups.h"
 #include "support/engine_test.h"
 
@@ -51,6 +55,33 @@ TEST_F(Consent, MostCountriesStartWithTargetedAdsAndMayWithdrawThem)
     ConsentUiUtility::PromptForConsentChange(false, {});
     Tap("AlertNegative");
     EXPECT_EQ(Prefs::GetInt("targeted_ads", -1), 0);
+}
+
+TEST_F(Consent, EachViewFillsItsTextsAndThePanelContinuesOnce)
+{
+    StartIn("US");
+    const auto panel = World::Find<ConsentPanelView>();
+    int continued = 0;
+    panel->OnContinueLoading.Add([&] { ++continued; });
+    RunSeconds(1);
+    std::vector<std::string> texts;
+    for (const auto& label : World::FindAll<Ui::Label>())
+        texts.push_back(label->Text());
+    const auto app = AppDeclinationManager::Current();
+    const auto has = [&](const std::string& part) {
+        return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; });
+    };
+    EXPECT_TRUE(has("Press 'Play' to start playing \n" + LocalizationController::ProductName()));
+    EXPECT_TRUE(has("<link=\"" + app->userAgreementLink + "\"><u>Terms & Conditions</u></link> and <link=\"" +
+                    app->privacyAndPolicyLink + "\">"));
+    EXPECT_FALSE(has("Terms of Service"));
+
+    Tap("AcceptTerms");
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(panel->Owner()->ActiveSelf());
+    panel->Owner()->SetActive(true);
+    Tap("AcceptTerms");
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(Consent, InBrazilThePlayerMustChoose)

@@ -375,7 +375,7 @@ Ref<RiverAdventureViewCheckpoint> BuildCheckpoint(Ui::Node parent)
         Ui::Node(dialog.close).Hidden();
     const auto timer = Kit::Pill(dialog.body, "", {.icon = "icons/stopwatch", .size = {320, 76}});
     Kit::Body(dialog.body, Localized("dez_river_checkpoint_text",
-                                     "Take this prize and leave on the boat,\nor keep going for the grand prize!"));
+                                     "Take this prize and leave on the boat, or keep going for the grand prize!"));
     const auto rewards = Kit::WellRow(dialog.body).Named("RiverCheckpointRewards").Height(200);
     const auto buttons = dialog.body.Row({.spacing = 30});
     const auto leave = Kit::Button(buttons, "RiverLeave", Tone::Gold, Localized("dez_river_leave", "TAKE PRIZE"),
@@ -442,13 +442,18 @@ Ref<ChallengeShowButton> BuildRiverButton(Ui::Node parent)
 {
     const auto frame = ChallengeButtonFrame(parent, "RiverButton", Tone::Calm, "river/paddle");
     const Ui::Node button = frame.parts.openButton;
+    Ui::Node(frame.parts.buttonIcon).Hidden();
+    // The ring takes the place of the disc, and the paddle sits in it.
     const auto ring = BuildCircularProgressBar(button, 176, Kit::ShadesOf(Tone::Gold).top);
     Ui::Node(ring).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
+    const auto paddle = Kit::Icon(Ui::Node(ring), "river/paddle", 120).CenterAt(Anchor::Center, {0, 4});
     const auto attention = Kit::Badge(button, "!", Tone::Danger, 56).Hidden();
     const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {170, 10});
+    ChallengeShowButton::Parts parts = frame.parts;
+    parts.buttonIcon = Ref<Ui::Image>(paddle->Get<Ui::Image>());
     const auto end = frame.root.Child("FlightEnd").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {0, 10});
     return frame.root.Add<RiverAdventureHomeButton>({
-        .button = frame.parts,
+        .button = parts,
         .startTarget = start,
         .endTarget = end,
         .attentionIcon = attention,

@@ -35,7 +35,7 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 
-constexpr int DevMenuRow = 2;
+constexpr int DevMenuRow = 8;
 constexpr const char* NamesAsset = "player_names";
 constexpr const char* ContentAsset = "river/board";
 

@@ -11,6 +11,13 @@ namespace Tumbletile
 {
 
 class ButtonScreenManager;
+
+namespace Ui
+{
+class Button;
+class Label;
+}
+
 class GoalReachedSFX;
 class LevelRuntimeData;
 
@@ -28,6 +35,11 @@ public:
 
         /// All but the celebration.
         Ref<Ui::CanvasGroup> mainResultScreenCanvas;
+
+        /// The level time that was left.
+        Ref<Ui::Label> timeNumberText;
+        Ref<Ui::Button> continueButton;
+        Ref<Ui::Button> closeButton;
     };
 
     bool SupportsChallengeButtons() const { return static_cast<bool>(_parts.resultsButtonScreenManager); }

@@ -100,11 +100,14 @@ Ref<ResultsPanel> BuildLegacyResultsPanel(Ui::Node parent)
     PanelSettings settings = FadingPanel;
     settings.dontDisableContainer = false;
     return root.Add<ResultsPanel>({
-        .results = {CustomPanel(root, container, dim, settings), {}, BuildGoalReached(container), content},
+        .results = {CustomPanel(root, container, dim, settings),
+                    {},
+                    BuildGoalReached(container),
+                    content,
+                    time.label,
+                    continueButton,
+                    Kit::CloseButton(stage).At(Anchor::TopRight, {-30, -30})},
         .titleText = title.label,
-        .timeNumberText = time.label,
-        .continueButton = continueButton,
-        .closeButton = Kit::CloseButton(stage).At(Anchor::TopRight, {-30, -30}),
         .stars = stars.stars,
         .collectableUITemplate = BuildCollectableView,
         .collectableGroupUITemplate = BuildCollectableGroupView,

@@ -44,8 +44,8 @@ void ResultsPanel::OnCreate()
         MrecHelper::Hide();
         DisablePanel({});
     };
-    _ui.continueButton->OnClick.Add(this, close);
-    _ui.closeButton->OnClick.Add(this, close);
+    _parts.continueButton->OnClick.Add(this, close);
+    _parts.closeButton->OnClick.Add(this, close);
 }
 
 void ResultsPanel::OnStart()
@@ -57,7 +57,7 @@ void ResultsPanel::OnStart()
 
 void ResultsPanel::OnDestroy()
 {
-    _ui.continueButton->OnClick.Clear();
+    _parts.continueButton->OnClick.Clear();
     AResultsPanel::OnDestroy();
 }
 
@@ -74,7 +74,7 @@ void ResultsPanel::Show(std::shared_ptr<LevelRuntimeData> levelRuntimeData, Call
     Kit::SetText(
         _ui.titleText,
         Localized("results_level_complete", "Level {0} complete!").With(_currentLevelRuntimeData->globalLevelIndex));
-    _ui.timeNumberText->SetText(TimeManager::GetTimeFormatFromSeconds(_currentLevelRuntimeData->TimeRemaining()));
+    _parts.timeNumberText->SetText(TimeManager::GetTimeFormatFromSeconds(_currentLevelRuntimeData->TimeRemaining()));
 
     _collectablesView.clear();
     DestroyChildren(*_ui.collectablesParent->Owner());
@@ -92,7 +92,7 @@ void ResultsPanel::Show(std::shared_ptr<LevelRuntimeData> levelRuntimeData, Call
 
 void ResultsPanel::SetButtonsInteractable(bool interactable)
 {
-    _ui.continueButton->SetInteractable(interactable);
+    _parts.continueButton->SetInteractable(interactable);
 }
 
 void ResultsPanel::SetDefaultStars()

@@ -18,9 +18,7 @@ class ICollectableUI;
 
 namespace Ui
 {
-class Button;
 class Image;
-class Label;
 class RowLayout;
 }
 
@@ -34,9 +32,6 @@ public:
     {
         Parts results;
         Ref<Ui::Label> titleText;
-        Ref<Ui::Label> timeNumberText;
-        Ref<Ui::Button> continueButton;
-        Ref<Ui::Button> closeButton;
 
         std::vector<Ref<Ui::Image>> stars;
         Template<CollectableUITemplate> collectableUITemplate;

@@ -30,6 +30,20 @@ double MillisecondsOf(const std::function<void()>& work)
 
 }
 
+FrameMeter::FrameMeter()
+{
+    // A few frames, for the pictures that the atlas spreads over several.
+    constexpr int MostFrames = 10;
+    for (int frame = 0; frame < MostFrames; ++frame)
+    {
+        _builder.Build();
+        _painter.Paint(_builder.GetAtlas());
+        if (!_builder.GetAtlas().WantsAnotherFrame() && !_painter.IsBusy())
+            break;
+    }
+    _shownRevision = World::Revision();
+}
+
 void FrameMeter::Measure(const std::function<void()>& runFrame)
 {
     Cost cost{.update = MillisecondsOf(runFrame)};

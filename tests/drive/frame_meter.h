@@ -16,6 +16,10 @@ namespace Tumbletile
 class FrameMeter
 {
 public:
+    /// Paints what shows already, unmeasured, as a window that has been showing it would have done: otherwise the first
+    /// frame would pay for every picture on the screen, not only for the new ones.
+    FrameMeter();
+
     void Measure(const std::function<void()>& runFrame);
 
     /// The figures of the frames since the last call, on one line.

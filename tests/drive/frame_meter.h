@@ -44,6 +44,8 @@ private:
         int slow = 0;
         std::size_t mostDrawCalls = 0;
         Cost worst;
+        /// In a row, for pictures still being painted.
+        int mostFramesHeld = 0;
     };
 
     void Draw(Cost& cost);
@@ -52,6 +54,9 @@ private:
     PagePainter _painter;
     std::optional<std::uint64_t> _shownRevision;
     Figures _figures;
+    int _framesHeld = 0;
+    /// At the last report.
+    double _workerMilliseconds = 0;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game_test.h"
 
@@ -48,6 +49,13 @@ protected:
     {
         PressKey(Key::D);
         Tap("DebugTabs");
+        RunSeconds(0.5);
+        // The tab list is longer than the screen.
+        for (const auto& list : World::FindAll<Ui::ScrollView>())
+            for (const auto& tab : list->Owner()->GetAllInChildren<Ui::RectTransform>())
+                if (tab->Owner()->Name() == title + " tab")
+                    list->CenterOn(*tab);
+        RunSeconds(0.5);
         Tap(title);
     }
 };

@@ -3,6 +3,7 @@
 #include "app_core/backend/remote_config.h"
 #include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/module_report.h"
+#include "debug/test_device_launch.h"
 #include "device/journal.h"
 #include "engine/input/clipboard.h"
 #include "engine/scene/world.h"
@@ -21,13 +22,7 @@ namespace
 class BackendPagesTest : public GameTest
 {
 protected:
-    void LaunchOnTestDevice(const std::string& settings = "")
-    {
-        DataFolder::Write("device.json", R"({"test_device": true)" + settings + "}");
-        LaunchGame();
-        Tap("AcceptTerms");
-        RunUntil([] { return ModuleReport::GetMainLibStatusColor() == Color::Green(); });
-    }
+    void LaunchOnTestDevice(const std::string& settings = "") { Tumbletile::LaunchOnTestDevice(*this, settings); }
 
     /// Scrolls the button whose caption is the text into view, and taps it.
     void ScrollAndTap(const std::string& caption)

@@ -4,7 +4,7 @@
 #include "debug/console/in_game_debug_log_item_custom.h"
 #include "debug/console/in_game_debug_log_manager_custom.h"
 #include "debug/console/in_game_debug_popup_custom.h"
-#include "debug/pages/module_report.h"
+#include "debug/test_device_launch.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/logging/debug.h"
@@ -36,10 +36,7 @@ class LogConsoleTest : public GameTest
 protected:
     void LaunchOnTestDevice(const std::string& settings = "")
     {
-        DataFolder::Write("device.json", R"({"test_device": true)" + settings + "}");
-        LaunchGame();
-        Tap("AcceptTerms");
-        RunUntil([] { return ModuleReport::GetMainLibStatusColor() == Color::Green(); });
+        Tumbletile::LaunchOnTestDevice(*this, settings);
         console = InGameDebugLogManagerCustom::Instance();
         popup = DebugConsoleManager::LogPopup();
         ASSERT_TRUE(console && popup);

@@ -19,14 +19,15 @@ std::string TrueOrFalse(bool value)
     return value ? "True" : "False";
 }
 
-ConsentBridge::OnSuccess Succeeded(std::string request)
+ConsentBridge::OnSuccess Notice(std::string text)
 {
-    return [request] { NativePopups::Notify(request + " Succeeded."); };
+    return [text] { NativePopups::Notify(text); };
 }
 
-ConsentBridge::OnFailure Failed(std::string request)
+/// The reason as the plug-in gives it, after the prefix.
+ConsentBridge::OnFailure Failure(std::string prefix)
 {
-    return [request](const std::string& reason) { NativePopups::Notify(request + " failed with error: " + reason); };
+    return [prefix](const std::string& reason) { NativePopups::Notify(prefix + " " + reason); };
 }
 
 std::string CurrentProvider()
@@ -70,22 +71,23 @@ void UmpConsentDebugPage::OnStart()
     AddButton(
         "Request Consent Info Update",
         [] {
-            ConsentBridge::Instance().RequestConsentInfoUpdate(Succeeded("RequestConsentInfoUpdate"),
-                                                               Failed("RequestConsentInfoUpdate"));
+            ConsentBridge::Instance().RequestConsentInfoUpdate(Notice("RequestConsentInfoUpdate Succeeded."),
+                                                               Failure("RequestConsentInfoUpdate failed with error:"));
         },
         "RequestConsentInfoUpdate");
     AddButton(
         "Load and Show Consent form if required",
         [] {
-            ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(Succeeded("LoadAndShowConsentFormIfRequired"),
-                                                                       Failed("LoadAndShowConsentFormIfRequired"));
+            ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(
+                Notice("LoadAndShowConsentFormIfRequired Succeeded."),
+                Failure("LoadAndShowConsentFormIfRequired failed with error:"));
         },
         "LoadAndShowConsentFormIfRequired");
     AddButton(
         "Show Privacy Options Form",
         [] {
-            ConsentBridge::Instance().ShowPrivacyOptionsForm(Succeeded("ShowPrivacyOptionsForm"),
-                                                             Failed("ShowPrivacyOptionsForm"));
+            ConsentBridge::Instance().ShowPrivacyOptionsForm(Notice("ShowPrivacyOptionsForm Succeeded."),
+                                                             Failure("ShowPrivacyOptionsForm failed with error:"));
         },
         "ShowPrivacyOptionsForm");
     AddButton(

@@ -44,11 +44,12 @@ void InventoryDebugMenu::OnStart()
         "Clear Inventory", [] { WithInventory([](Inventory& inventory) { inventory.ClearInventory(); }); },
         "ClearInventory");
     AddButton("Update List", [this] { UpdateList(); }, "UpdateList");
-    AddItemButtons("No Ads", "item_no_ads");
-    AddItemButtons("No Footers", "item_no_footers");
-    AddItemButtons("No Mrecs", "item_no_mrecs");
-    AddItemButtons("No Interstitials", "item_no_interstitials");
-    AddItemButtons("No Rewarded", "item_no_rewarded");
+    // The right-hand captions have no closing quotation mark.
+    AddItemButtons("Add 'No Ads Item'", "Remove 'No Ads Item", "item_no_ads");
+    AddItemButtons("Add 'No Footers Item'", "Remove 'No Footers Item", "item_no_footers");
+    AddItemButtons("Add 'No Mrecs Item'", "Remove 'No Mrecs Item", "item_no_mrecs");
+    AddItemButtons("Add 'No Interstitials Item'", "Remove 'No Interstitials Item", "item_no_interstitials");
+    AddItemButtons("Add 'No Rewarded Item'", "Remove 'No Rewarded Item", "item_no_rewarded");
     UpdateList();
 }
 
@@ -91,13 +92,11 @@ void InventoryDebugMenu::UpdateList()
     }
 }
 
-void InventoryDebugMenu::AddItemButtons(const std::string& name, const std::string& itemId)
+void InventoryDebugMenu::AddItemButtons(const std::string& addText, const std::string& removeText,
+                                        const std::string& itemId)
 {
-    // The right-hand caption has no closing quotation mark.
     AddDualButtons(
-        "Add '" + name + " Item'",
-        [itemId] { WithInventory([&](Inventory& inventory) { inventory.AddItem(itemId, 1); }); },
-        "Remove '" + name + " Item",
+        addText, [itemId] { WithInventory([&](Inventory& inventory) { inventory.AddItem(itemId, 1); }); }, removeText,
         [itemId] { WithInventory([&](Inventory& inventory) { inventory.RemoveItem(itemId, 1); }); });
 }
 

@@ -18,7 +18,7 @@ public:
 private:
     Task<> SubscribeWhenInventoryExists();
     void UpdateList();
-    void AddItemButtons(const std::string& name, const std::string& itemId);
+    void AddItemButtons(const std::string& addText, const std::string& removeText, const std::string& itemId);
 
     std::vector<Ref<TextControl>> _contentList;
 };

@@ -92,8 +92,9 @@ void LeaderboardsDebugPage::AddExtraButtons()
                 [] { NativePopups::Notify("You are now signed in."); });
         },
         "SignIn");
-    for (const int score : {100, 200, 500})
-        AddButton(Format("Submit {0} Score", score), [this, score] { SubmitScore(score); }, "SubmitScore");
+    AddButton("Submit 100 Score", [this] { SubmitScore(100); }, "SubmitScore");
+    AddButton("Submit 200 Score", [this] { SubmitScore(200); }, "SubmitScore");
+    AddButton("Submit 500 Score", [this] { SubmitScore(500); }, "SubmitScore");
     AddButton(
         "Show Leaderboard",
         [this] {

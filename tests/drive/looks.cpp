@@ -28,7 +28,9 @@ bool TryScrollTo(const std::string& name)
     {
         for (const auto& item : list->Owner()->GetAllInChildren<Ui::RectTransform>())
         {
-            if (list->Vertical() && item->Owner()->Name() == name)
+            const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
+            const bool isCalled = item->Owner()->Name() == name || (label && Strings::Replace(label->PlainText(), "\n", " ") == name);
+            if (list->Vertical() && isCalled)
             {
                 list->CenterOn(*item);
                 return true;

@@ -1,17 +1,22 @@
 #include "app/wiring/debug_menu.h"
 
+#include "ads/revenue/paid_events_aggregator_debug_menu.h"
+
 #include "debug/ai_logger/ai_logger_debug_page.h"
 #include "debug/menu/debug_menu_system_initializer.h"
+#include "debug/pages/ads_debug_page.h"
 #include "debug/pages/analytics_debug_menu.h"
 #include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/device_apps_debug_page.h"
 #include "debug/pages/event_manager_debug_menu.h"
+#include "debug/pages/iap_debug_menu.h"
 #include "debug/pages/info_page.h"
 #include "debug/pages/localization_controller_debug_menu.h"
 #include "debug/pages/mahjong_debug_page.h"
 #include "debug/pages/main_page.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/skarvet_debug_page.h"
+#include "debug/pages/store_debug_menu.h"
 #include "debug/test_device/debug_device_debug_menu_page.h"
 #include "platform/status_bar/status_bar_debug_page.h"
 
@@ -38,6 +43,11 @@ void CreateDebugMenu()
         DebugPageType::Of<RemoteConfigDebugPage>(),
         DebugPageType::Of<SkarvetDebugPage>(),
         DebugPageType::Of<StatusBarDebugPage>(),
+        // Advertising and purchases.
+        DebugPageType::Of<AdsDebugPage>(),
+        DebugPageType::Of<IAPDebugMenu>(),
+        DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
+        DebugPageType::Of<StoreDebugMenu>(),
     });
 }
 

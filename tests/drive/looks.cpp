@@ -29,7 +29,8 @@ bool TryScrollTo(const std::string& name)
         for (const auto& item : list->Owner()->GetAllInChildren<Ui::RectTransform>())
         {
             const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
-            const bool isCalled = item->Owner()->Name() == name || (label && Strings::Replace(label->PlainText(), "\n", " ") == name);
+            const bool isCalled =
+                item->Owner()->Name() == name || (label && Strings::Replace(label->PlainText(), "\n", " ") == name);
             if (list->Vertical() && isCalled)
             {
                 list->CenterOn(*item);

@@ -121,7 +121,8 @@ constexpr Verb Verbs[] = {
     // Input.
     {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
     {"drag X Y X Y", "drags from one point to the other", Drag},
-    {"scroll NAME", "scrolls its list to it, named or captioned so", [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
+    {"scroll NAME", "scrolls its list to it, named or captioned so",
+     [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
     {"key KEY", "presses a key; Escape is the back key", PressKey},
     {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},
 

@@ -72,7 +72,8 @@ void BlockerActivator::OnUpdate()
 
 Ref<SceneObject> BuildFullscreenAdInteractionBlocker(Ref<SceneObject> parent)
 {
-    const auto canvas = Kit::Canvas("FullscreenAdInteractionBlocker", Kit::Layer::Ads, parent, Device::AboveDebugMenu + OrderAboveBanners);
+    const auto canvas = Kit::Canvas("FullscreenAdInteractionBlocker", Kit::Layer::Ads, parent,
+                                    Device::AboveDebugMenu + OrderAboveBanners);
     const auto button = canvas.Button("AdBlocker");
     canvas.Add<BlockerActivator>({.button = button, .image = button.Block(Color::Hex(0x000000, 0))});
     return canvas;

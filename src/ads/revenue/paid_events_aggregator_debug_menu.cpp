@@ -101,8 +101,7 @@ void InterstitialBasedDebugPageData::AddDataToPage(DebugMenuPage& page)
                           : ColorUtilities::ToYellow(Gone);
     });
     page.AddDualButtons(
-        "Clear Data", [this] { WithAggregator([](IPaidEventsAggregator& it) { it.ClearData(); }); },
-        "Force Send Event",
+        "Clear Data", [this] { WithAggregator([](IPaidEventsAggregator& it) { it.ClearData(); }); }, "Force Send Event",
         [windowed] {
             // Sends the window's sum even when the thresholds are not met.
             if (const auto aggregator = windowed())

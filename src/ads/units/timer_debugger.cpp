@@ -22,7 +22,9 @@ void TimerDebugger::OnCreate()
                                     .Offset({0, -40})
                                     .AsColumn({.padding = Ui::Insets::Symmetric(24, 12)})
                                     .FitHeight();
-    _label = background.Label({}, {.size = 40, .minSize = 16, .align = TextAlign::Left}, {.color = Color::White(), .outlineWidth = 0.12f, .outlineColor = Color::Black()})
+    _label = background
+                 .Label({}, {.size = 40, .minSize = 16, .align = TextAlign::Left},
+                        {.color = Color::White(), .outlineWidth = 0.12f, .outlineColor = Color::Black()})
                  .Named("Text")
                  .FitHeight();
 }

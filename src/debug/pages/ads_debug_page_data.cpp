@@ -174,8 +174,7 @@ void GeneralAdsDebugPageData::PopulatePage()
     DebugMenuPage& page = Page();
     page.AddButton("Add $1 to LTV", [] { SendDummyLtvEvent(1'000'000); }, "SendDummyLtvEvent");
     page.AddDualButtons(
-        "Add $0.1 to LTV", [] { SendDummyLtvEvent(100'000); }, "Add $0.01 to LTV",
-        [] { SendDummyLtvEvent(10'000); });
+        "Add $0.1 to LTV", [] { SendDummyLtvEvent(100'000); }, "Add $0.01 to LTV", [] { SendDummyLtvEvent(10'000); });
     page.AddToggle("Fullscreen blocker visible", _isBlockerVisible, ToggleBlockerVisibility);
     page.AddToggle("Show Ad Timers", _timerDebuggerVisible, [this](bool value) { ToggleTimerDebugger(value); });
     page.AddLongText("", [this] { return GetInfo(); });
@@ -449,7 +448,8 @@ void FooterAdDebugPageData::PopulatePage()
     page.AddDualButtons(
         "Show Footer Top Centered", [] { WithFooter([](FooterAd& footer) { footer.ShowOnTop(); }); },
         "Show Footer Bottom Centered", [] { WithFooter([](FooterAd& footer) { footer.ShowOnBottom(); }); });
-    page.AddButton("Remove all Footer visibility bans", [] { AdVisibilityBanManager::RemoveAllBans(ZQAdType::Banner); });
+    page.AddButton("Remove all Footer visibility bans",
+                   [] { AdVisibilityBanManager::RemoveAllBans(ZQAdType::Banner); });
     AddReadouts();
 }
 
@@ -485,15 +485,16 @@ void MrecAdDebugPageDebugData::PopulatePage()
         "Show mrec at x,y", [this] { ShowMrec(); }, "Show mrec center of screen",
         [] { WithMrec([](MrecAd& mrec) { mrec.Show(Screen::Width() / 2, Screen::Height() / 2, true); }); });
     page.AddDualButtons(
-        "Show Mrec Top Centered", [] { WithMrec([](MrecAd& mrec) { mrec.ShowOnTop(); }); },
-        "Show Mrec Bottom Centered", [] { WithMrec([](MrecAd& mrec) { mrec.ShowOnBottom(); }); });
+        "Show Mrec Top Centered", [] { WithMrec([](MrecAd& mrec) { mrec.ShowOnTop(); }); }, "Show Mrec Bottom Centered",
+        [] { WithMrec([](MrecAd& mrec) { mrec.ShowOnBottom(); }); });
     page.AddDualButtons(
         "Hide mrec", [] { WithMrec([](MrecAd& mrec) { mrec.Hide(); }); }, "Remove all Mrec visibility bans",
         [] { AdVisibilityBanManager::RemoveAllBans(ZQAdType::MediumRect); });
-    _createPlaceholderButton = page.AddButton("Create Mrec Placeholder", [this] { CreateTempMrecPlaceholder(); },
-                                              "CreateTempMrecPlaceholder");
+    _createPlaceholderButton =
+        page.AddButton("Create Mrec Placeholder", [this] { CreateTempMrecPlaceholder(); }, "CreateTempMrecPlaceholder");
     _moveMrecAndPlaceholderButtons = page.AddDualButtons(
-        "Move Placeholder to x,y", [this] { AdjustMrecPlaceholderPosition(); }, "Show Mrec at Placeholder", [this] {
+        "Move Placeholder to x,y", [this] { AdjustMrecPlaceholderPosition(); }, "Show Mrec at Placeholder",
+        [this] {
             if (_mrecPlaceholder)
                 WithMrec([this](MrecAd& mrec) { mrec.Show(*_mrecPlaceholder, true); });
         });

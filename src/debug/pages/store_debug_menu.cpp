@@ -51,8 +51,7 @@ std::string StoreDebugMenu::GetStatus()
     if (!store)
         return ToYellow("Instance is NULL");
     // The module lists no assortments while it has no market.
-    const std::string assortments =
-        store->HasMarket() ? ToCyan(ToText(store->Assortments().size())) : ToYellow("NULL");
+    const std::string assortments = store->HasMarket() ? ToCyan(ToText(store->Assortments().size())) : ToYellow("NULL");
     const auto inventory = MainLib::Inventory::Instance();
     return Format("Assortments {0} PriceLists {1} Coins {2}", assortments, ToCyan(ToText(store->PriceLists().size())),
                   inventory ? ToYellow(ToText(inventory->GetCoins())) : ToYellow("NULL"));
@@ -84,13 +83,14 @@ void StoreDebugMenu::UpdateStoreInfo()
                 AddContent(AddText(" - " + item.itemId, "Count " + ToCyan(ToText(item.count))));
         }
         for (const std::string& id : assortment.subscriptions)
-            AddContent(AddButton(Format("{0} subscription {1}", BuyText(), id), [id] { PurchaseProduct(id); }, "Purchase"));
+            AddContent(
+                AddButton(Format("{0} subscription {1}", BuyText(), id), [id] { PurchaseProduct(id); }, "Purchase"));
         for (const std::vector<std::string>& group : assortment.linkedSubscriptions)
         {
             AddContent(AddText("Linked Subscriptions", ToText(group.size())));
             for (const std::string& id : group)
-                AddContent(
-                    AddButton(Format("{0} subscription {1}", BuyText(), id), [id] { PurchaseProduct(id); }, "Purchase"));
+                AddContent(AddButton(
+                    Format("{0} subscription {1}", BuyText(), id), [id] { PurchaseProduct(id); }, "Purchase"));
         }
     }
 

@@ -51,9 +51,8 @@ std::string AAdsDebugPageData::GetFastAdUnitIdInfo(const PreloadedAdUnit* handle
         return Format("<b>Fast Ad Unit ID:</b> {0}", RequestsDisabled);
     const std::string& id = handler->FastAdUnitId();
     const std::string& adapter = handler->LastFastAdAdapterName();
-    return Format("<b>Fast Ad Unit ID:</b> {0}\n<b>Fast Ad Adapter:</b> {1}",
-                  id.empty() ? "Load a fast ad to get the ID" : id,
-                  adapter.empty() ? "Load a fast ad to get the adapter" : adapter);
+    return Format("<b>Fast Ad Unit ID:</b> {0}", id.empty() ? "Load a fast ad to get the ID" : id) + "\n" +
+           Format("<b>Fast Ad Adapter:</b> {0}", adapter.empty() ? "Load a fast ad to get the adapter" : adapter);
 }
 
 AdsDebugPage::AdsDebugPage() = default;

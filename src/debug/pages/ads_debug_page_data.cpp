@@ -45,18 +45,27 @@ const char* FastOrNormal(bool isFast)
     return isFast ? "Fast" : "Normal";
 }
 
-/// The ways of a showing that a kind's view logs; `kind` is "interstitial" or "rewarded".
-FullscreenCallbacks LoggingCallbacks(const std::string& kind, const std::string& failurePrefix, bool rewards)
+/// What a kind's view writes to the log at each step of a showing.
+struct CallbackTexts
+{
+    /// After "Shown a " and "Fast" or "Normal".
+    const char* shown;
+    /// After "Fast" or "Normal".
+    const char* closed;
+    const char* requested;
+    /// Of the failure's cause and its error.
+    const char* failed;
+};
+
+FullscreenCallbacks LoggingCallbacks(const CallbackTexts& texts, bool rewards)
 {
     FullscreenCallbacks callbacks = {
-        .onAdShown = [kind](bool isFast) { Debug::Log(std::string("Shown a ") + FastOrNormal(isFast) + " " + kind); },
-        .onAdClosed = [kind](bool isFast) { Debug::Log(FastOrNormal(isFast) + (" " + kind + " ad closed")); },
-        .onFastAdRequested = [kind] { Debug::Log("Fast " + kind + " ad was requested"); },
+        .onAdShown = [texts](bool isFast) { Debug::Log(std::string("Shown a ") + FastOrNormal(isFast) + texts.shown); },
+        .onAdClosed = [texts](bool isFast) { Debug::Log(std::string(FastOrNormal(isFast)) + texts.closed); },
+        .onFastAdRequested = [texts] { Debug::Log(texts.requested); },
         .onFastAdLoaded = [] {},
-        .onFastAdFailed =
-            [failurePrefix](FastAdFailureCause cause, const std::string& error) {
-                Debug::Log(Format("{0}: cause={1}, error={2}", failurePrefix, cause, error));
-            },
+        .onFastAdFailed = [texts](FastAdFailureCause cause,
+                                  const std::string& error) { Debug::Log(Format(texts.failed, cause, error)); },
     };
     if (rewards)
     {
@@ -286,17 +295,17 @@ std::string GeneralAdsDebugPageData::GetConfigs()
         return text + "\nConfig not yet loaded";
     const AdsRemoteConfigData& data = config->remoteData;
     const std::pair<const char*, float> lines[] = {
-        {"NewGame", data.newGameInterstitialProbability},
-        {"EndGameBeforeResults", data.endGameBeforeResultsInterstitialProbability},
-        {"EndGameAfterResults", data.endGameAfterResultsInterstitialProbability},
-        {"BackFromBackground", data.backFromBackgroundInterstitialProbability},
-        {"CloseMenu", data.closeMenuInterstitialProbability},
-        {"EndRoundBeforeResults", data.endRoundBeforeResultsInterstitialProbability},
-        {"EndRoundAfterResults", data.endRoundAfterResultsInterstitialProbability},
-        {"BackToMainMenu", data.backToMainMenuInterstitialProbability},
+        {"NewGame: {0}", data.newGameInterstitialProbability},
+        {"EndGameBeforeResults: {0}", data.endGameBeforeResultsInterstitialProbability},
+        {"EndGameAfterResults: {0}", data.endGameAfterResultsInterstitialProbability},
+        {"BackFromBackground: {0}", data.backFromBackgroundInterstitialProbability},
+        {"CloseMenu: {0}", data.closeMenuInterstitialProbability},
+        {"EndRoundBeforeResults: {0}", data.endRoundBeforeResultsInterstitialProbability},
+        {"EndRoundAfterResults: {0}", data.endRoundAfterResultsInterstitialProbability},
+        {"BackToMainMenu: {0}", data.backToMainMenuInterstitialProbability},
     };
-    for (const auto& [name, probability] : lines)
-        text += Format("\n{0}: {1}", name, probability);
+    for (const auto& [line, probability] : lines)
+        text += "\n" + Format(line, probability);
     return text;
 }
 
@@ -560,14 +569,15 @@ PreloadedAdUnit* AFullscreenAdDebugPageData::FastAdHandler() const
 void AFullscreenAdDebugPageData::PopulatePage()
 {
     DebugMenuPage& page = Page();
-    page.AddButton(std::string("Show ") + KindText(), [this] { Show(); });
+    const FullscreenTexts& texts = Texts();
+    page.AddButton(texts.show, [this] { Show(); });
     if (FastAdHandler())
-        page.AddButton(std::string("Force Show Fast ") + KindText(), [this] {
+        page.AddButton(texts.forceShowFast, [this] {
             if (PreloadedAdUnit* handler = FastAdHandler())
                 handler->ShowFastAd(CallbackActions());
         });
     else
-        page.AddText(std::string("Fast ") + KindText() + " ad unit ID not set.", "");
+        page.AddText(texts.fastUnitIdNotSet, "");
     AddReadouts();
 }
 
@@ -579,7 +589,14 @@ InterstitialAdDebugPageData::InterstitialAdDebugPageData(AdsDebugPageCommons& co
 
 const FullscreenCallbacks& InterstitialAdDebugPageData::Callbacks()
 {
-    static const FullscreenCallbacks callbacks = LoggingCallbacks("interstitial", "Error loading fast ad", false);
+    static const FullscreenCallbacks callbacks = LoggingCallbacks(
+        {
+            .shown = " interstitial",
+            .closed = " interstitial ad closed",
+            .requested = "Fast interstitial ad was requested",
+            .failed = "Error loading fast ad: cause={0}, error={1}",
+        },
+        false);
     return callbacks;
 }
 
@@ -603,7 +620,14 @@ RewardedAdDebugPageData::RewardedAdDebugPageData(AdsDebugPageCommons& commons, D
 
 const FullscreenCallbacks& RewardedAdDebugPageData::Callbacks()
 {
-    static const FullscreenCallbacks callbacks = LoggingCallbacks("rewarded", "Error loading fast rewarded ad", true);
+    static const FullscreenCallbacks callbacks = LoggingCallbacks(
+        {
+            .shown = " rewarded",
+            .closed = " rewarded ad closed",
+            .requested = "Fast rewarded ad was requested",
+            .failed = "Error loading fast rewarded ad: cause={0}, error={1}",
+        },
+        true);
     return callbacks;
 }
 

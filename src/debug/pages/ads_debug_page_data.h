@@ -148,8 +148,14 @@ public:
     PreloadedAdUnit* FastAdHandler() const;
 
 protected:
-    /// "Interstitial"
-    virtual const char* KindText() const = 0;
+    struct FullscreenTexts
+    {
+        const char* show;
+        const char* forceShowFast;
+        const char* fastUnitIdNotSet;
+    };
+
+    virtual const FullscreenTexts& Texts() const = 0;
     virtual void Show() const = 0;
     /// What each step of a showing writes to the log.
     virtual const FullscreenCallbacks& CallbackActions() const = 0;
@@ -166,7 +172,15 @@ public:
     static const FullscreenCallbacks& Callbacks();
 
 private:
-    const char* KindText() const override { return "Interstitial"; }
+    const FullscreenTexts& Texts() const override
+    {
+        static constexpr FullscreenTexts texts = {
+            .show = "Show Interstitial",
+            .forceShowFast = "Force Show Fast Interstitial",
+            .fastUnitIdNotSet = "Fast Interstitial ad unit ID not set.",
+        };
+        return texts;
+    }
     void Show() const override;
     const FullscreenCallbacks& CallbackActions() const override { return Callbacks(); }
 };
@@ -179,7 +193,15 @@ public:
     static const FullscreenCallbacks& Callbacks();
 
 private:
-    const char* KindText() const override { return "Rewarded"; }
+    const FullscreenTexts& Texts() const override
+    {
+        static constexpr FullscreenTexts texts = {
+            .show = "Show Rewarded",
+            .forceShowFast = "Force Show Fast Rewarded",
+            .fastUnitIdNotSet = "Fast Rewarded ad unit ID not set.",
+        };
+        return texts;
+    }
     void Show() const override;
     const FullscreenCallbacks& CallbackActions() const override { return Callbacks(); }
     bool IsLoaded() const override;

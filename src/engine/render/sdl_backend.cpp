@@ -81,7 +81,15 @@ bool SdlBackend::DrawFrame(Vector2Int corner)
 {
     const DrawList& list = _frames.Build();
     const Vector2Int size = {Screen::Width(), Screen::Height()};
-    const std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
+    std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
+    if (!PagePainter::IsFrameReady(GetAtlas()))
+    {
+        // The picture before stays until this one's pictures have been painted, so no panel shows half painted.
+        _heldRepaints.insert(_heldRepaints.end(), repainted.begin(), repainted.end());
+        return false;
+    }
+    repainted.insert(repainted.end(), _heldRepaints.begin(), _heldRepaints.end());
+    _heldRepaints.clear();
     const Rect area = AreaToPaint(list, corner, size, repainted);
     if (area.IsEmpty())
         return false;
@@ -150,7 +158,8 @@ std::vector<RepaintedArea> SdlBackend::UpdateTextures()
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
-    for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas()))
+    const auto finish = _shown && _canvas ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
+    for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas(), finish))
     {
         const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);

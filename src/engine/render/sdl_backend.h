@@ -76,6 +76,8 @@ private:
     FrameBuilder _frames;
     PagePainter _painter;
     std::optional<Shown> _shown;
+    /// The parts of pages painted while the frame before stayed.
+    std::vector<RepaintedArea> _heldRepaints;
     Rect _painted;
 };
 

@@ -29,8 +29,10 @@ bool TryScrollTo(const std::string& name)
         for (const auto& item : list->Owner()->GetAllInChildren<Ui::RectTransform>())
         {
             const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
-            const bool isCalled =
-                item->Owner()->Name() == name || (label && Strings::Replace(label->PlainText(), "\n", " ") == name);
+            // A label is known by its text as it shows too, without its tags and line ends.
+            const bool isCalled = item->Owner()->Name() == name ||
+                                  (label && (label->Text() == name ||
+                                             Strings::Replace(label->PlainText(), "\n", " ") == name));
             if (list->Vertical() && isCalled)
             {
                 list->CenterOn(*item);

@@ -121,7 +121,7 @@ constexpr Verb Verbs[] = {
     // Input.
     {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
     {"drag X Y X Y", "drags from one point to the other", Drag},
-    {"scroll NAME", "scrolls its list to it, named or captioned so",
+    {"scroll NAME", "scrolls its list to the object or label",
      [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
     {"key KEY", "presses a key; Escape is the back key", PressKey},
     {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},

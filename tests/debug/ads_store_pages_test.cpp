@@ -4,6 +4,7 @@
 #include "ads/units/timer_debugger.h"
 #include "app_core/data/inventory.h"
 #include "app_core/events/event_manager.h"
+#include "debug/menu/debug_menu_system.h"
 #include "debug/pages/ads_debug_page.h"
 #include "debug/pages/iap_debug_menu.h"
 #include "debug/pages/store_debug_menu.h"
@@ -94,6 +95,24 @@ protected:
         return std::ranges::any_of(Rows<Page>(), [&](const std::string& row) { return Strings::Contains(row, part); });
     }
 
+    /// Back on the page, with the menu open and nothing over it.
+    void ReturnTo(const std::string& title)
+    {
+        for (const char* away : {"CloseAd", "FinishAd", "OK", "SheetCancel", "CloseAdInspector"})
+            if (Shows(away))
+                Tap(away);
+        const auto menu = DebugMenuSystem::Instance();
+        const auto header = menu->Owner()->GetAllInChildren<Ui::Label>();
+        const bool isOnPage = std::ranges::any_of(header, [&](const Ref<Ui::Label>& label) {
+            return label->Owner()->Name() == "DebugTitle" && label->PlainText() == title;
+        });
+        if (menu->IsOpened() && isOnPage && !Shows(title + " tab"))
+            return;
+        if (menu->IsOpened())
+            PressKey(Key::D);
+        OpenPage(title);
+    }
+
     static bool IsLocked(const std::string& caption)
     {
         for (const auto& button : World::Find<AdsDebugPage>()->Owner()->GetAllInChildren<Ui::Button>())
@@ -102,6 +121,22 @@ protected:
         throw std::runtime_error("no button " + caption);
     }
 };
+
+TEST_F(AdsStorePagesTest, RandomTapsOnThePagesFindNothingWrong)
+{
+    LaunchOnTestDevice();
+    for (const char* title : {"Ads", "Paid Events Aggregator", "Store", "IAP"})
+    {
+        for (int step = 0; step < 30; ++step)
+        {
+            ReturnTo(title);
+            Monkey(1);
+        }
+    }
+    ReturnTo("IAP");
+    Tap("DebugClose");
+    GoHome();
+}
 
 TEST_F(AdsStorePagesTest, ThePaidEventsPageKeepsTheLatestImpressionsNewestFirst)
 {

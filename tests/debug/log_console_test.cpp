@@ -78,7 +78,10 @@ TEST_F(LogConsoleTest, OnlyAnErrorFromAnyThreadShowsThePopupWhichStartsHidden)
     LogOnWorker([] { LogFromOnePlace("worker failed"); });
     EXPECT_TRUE(popup->IsShown());
     ASSERT_EQ(EntriesWith("worker failed").size(), 1u);
-    EXPECT_FALSE(EntriesWith("worker failed").front()->stackTrace.empty());
+    // The trace starts at the code that logged, by name, without the log's own frames.
+    const std::string& trace = EntriesWith("worker failed").front()->stackTrace;
+    EXPECT_LT(trace.find("LogFromOnePlace"), trace.find('\n')) << trace;
+    EXPECT_EQ(trace.find("Log::"), std::string::npos) << trace;
 }
 
 TEST_F(LogConsoleTest, ASuppressedLineShowsNoPopupUntilItIsDisclosed)

@@ -63,13 +63,19 @@ TEST_F(ModulePagesTest, ButtonsDoNothingWhileTheirModuleIsAbsent)
          {"Clear Inventory", "Update List", "Add 'No Ads Item'", "Remove 'No Ads Item"},
          "Instance is NULL"},
         {"In Game Console", {"Show Console Popup"}, "Show Console Popup"},
+        {"Local Notifications",
+         {"Clear Data", "Force Trigger Event", "Test in 1s", "Remove Pending", "Dismiss Delivered",
+          "Schedule notifications"},
+         "Permission status:"},
+        {"InAppUpdate", {}, "InAppUpdates is not initialized."},
     };
     for (const Case& page : cases)
     {
         SCOPED_TRACE(page.title);
         if (menu)
             menu->Owner()->DestroyNow();
-        OpenPage<CustomEventLibDebugMenu, InventoryDebugMenu, DebugConsoleDebugMenuPage>(page.title);
+        OpenPage<CustomEventLibDebugMenu, InventoryDebugMenu, DebugConsoleDebugMenuPage, LocalNotificationsDebugMenu,
+                 InAppUpdateDebugPage>(page.title);
         Until(page.shown);
         for (const std::string& button : page.buttons)
             Tap(button);

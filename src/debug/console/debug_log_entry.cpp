@@ -2,37 +2,22 @@
 
 #include "runtime/stack_trace.h"
 
-#include <cxxabi.h>
-#include <memory>
+#include <array>
 
 namespace Tumbletile
 {
 namespace
 {
 
-/// "binary(symbol+0x1f) [0x…]" becomes the symbol's demangled name, or stays as it is.
-std::string Readable(const std::string& frame)
-{
-    const std::size_t open = frame.find('(');
-    const std::size_t plus = frame.find('+', open);
-    if (open == std::string::npos || plus == std::string::npos || plus == open + 1)
-        return frame;
-    const std::string symbol = frame.substr(open + 1, plus - open - 1);
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? name.get() : symbol;
-}
-
 /// The frames of the trace itself, the log and the console, which every trace starts with.
 bool IsLogMachinery(const std::string& frame)
 {
-    for (const std::string_view part :
-         {"Tumbletile::StackTrace", "Tumbletile::LogStackTrace", "Tumbletile::Log::", "InGameDebugLogManagerCustom",
-          "std::function", "std::_Function_handler", "Tumbletile::Debug::"})
-        if (frame.find(part) != std::string::npos)
-            return true;
-    return false;
+    constexpr std::array parts = {
+        "backtrace",         "Tumbletile::StackTrace", "Tumbletile::LogStackTrace",
+        "Tumbletile::Log::", "Tumbletile::Debug::",    "InGameDebugLogManagerCustom",
+        "std::function",     "std::_Function_handler", "std::__invoke",
+    };
+    return std::ranges::any_of(parts, [&](const char* part) { return frame.find(part) != std::string::npos; });
 }
 
 }
@@ -43,11 +28,10 @@ std::string LogStackTrace()
     bool inMachinery = true;
     for (const std::string& frame : StackTrace())
     {
-        std::string readable = Readable(frame);
-        if (inMachinery && IsLogMachinery(readable))
+        if (inMachinery && IsLogMachinery(frame))
             continue;
         inMachinery = false;
-        trace += readable + "\n";
+        trace += frame + "\n";
     }
     return trace;
 }

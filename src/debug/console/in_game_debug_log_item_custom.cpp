@@ -58,7 +58,7 @@ void InGameDebugLogItemCustom::SetContent(const DebugLogEntry& entry, DateTime t
     _ui.message->SetText(entry.logString);
     const bool hasTrace = !entry.stackTrace.empty();
     _ui.expandButton->Owner()->SetActive(hasTrace);
-    _ui.expandText->SetText(isExpanded ? "Hide Trace" : "Trace");
+    _ui.expandText->SetText(isExpanded ? "Hide" : "Trace");
     _ui.trace->SetText(TrimmedEnd(entry.stackTrace));
     _ui.trace->Owner()->SetActive(hasTrace && isExpanded);
     CheckSuppressionParameters(entry);

@@ -30,13 +30,14 @@ Ref<InGameDebugLogItemCustom> BuildRow(Ref<SceneObject> list)
 {
     const Ui::Node row = Ui::Node(list).Column({.spacing = 8, .padding = Insets::All(Margin)}).Named("LogRow");
     row.Icon(Kit::Frames::Rounded(12)).Tint(Plain::Surface).IgnoreLayout();
-    const Ui::Node header = Plain::Label(row, "");
+    // The time and kind share a line with the buttons, so that a row of one line stays low.
+    const Ui::Node line = Plain::Row(row);
+    const Ui::Node header = Plain::Label(line, "").Grow();
+    const Kit::LabelledParts expand = Plain::Button(line.Column().Width(150), "LogTrace", "Trace");
+    const Kit::LabelledParts suppress = Plain::Button(line.Column().Width(270), "SuppressPopup", "Suppress Popup");
+    const Kit::LabelledParts mail = Plain::Button(line.Column().Width(130), "MailLog", "Mail", Tone::Go);
     const Ui::Node message = Plain::Label(row, "");
     const Ui::Node trace = Plain::Code(row, "").Tint(Plain::Ink.WithAlpha(0.7f));
-    const Ui::Node buttons = Plain::Row(row);
-    const Kit::LabelledParts expand = Plain::Button(buttons, "LogTrace", "Trace");
-    const Kit::LabelledParts suppress = Plain::Button(buttons, "SuppressPopup", "Suppress Popup");
-    const Kit::LabelledParts mail = Plain::Button(buttons, "MailLog", "Mail", Tone::Go);
     return row.Add<InGameDebugLogItemCustom>({
         .header = header.Get<Ui::Label>(),
         .message = message.Get<Ui::Label>(),

@@ -152,12 +152,13 @@ void InAppUpdateDebugPage::OnStart()
         return;
     }
     const std::shared_ptr<InAppUpdates::IPlatform> platform = controller->Platform();
-    // Read once, as the stored date stood when first needed.
-    const std::optional<DateTime> detected = InAppUpdateController::StoredUpdateDetectedDate();
 
     AddText("Last Checked Version", [] { return ToText(InAppUpdateController::LastCheckedVersion().value_or(0)); });
-    AddText("Days Since New Ver. Detected", [controller, detected] {
-        return controller ? DaysSinceDetected(detected, controller->Now()) : std::string();
+    AddText("Days Since New Ver. Detected", [this, controller] {
+        // Read until a date is stored, and then kept: a later change of it is not seen here.
+        if (!_lastCheckedDate)
+            _lastCheckedDate = InAppUpdateController::StoredUpdateDetectedDate();
+        return controller ? DaysSinceDetected(_lastCheckedDate, controller->Now()) : std::string();
     });
     if (platform->State() == UpdateState::Available)
         AddDownloadButton();

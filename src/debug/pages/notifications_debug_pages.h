@@ -1,6 +1,9 @@
 #pragma once
 
 #include "debug/menu/debug_menu_page.h"
+#include "runtime/date_time.h"
+
+#include <optional>
 
 namespace Tumbletile
 {
@@ -47,6 +50,7 @@ private:
     void OnCheckIfUpdateAvailable(bool isAvailable, int version);
     void OnUpdateDownloaded(InAppUpdates::UpdateState state);
 
+    std::optional<DateTime> _lastCheckedDate;
     Ref<ButtonControl> _downloadButton;
     Ref<TextControl> _downloadProgress;
 };

@@ -10,6 +10,9 @@
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "engine/scene/template.h"
 #include "kit/canvases.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/config/game_features.h"
+#include "metagame/goods/constants_dez.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "platform/localization/localization_controller.h"
@@ -203,6 +206,54 @@ TEST_F(ChallengesTest, TheRewardPanelIsClaimedByItsSecondTap)
     Gone("ClaimChest");
     panel->OnApplicationQuit();
     EXPECT_EQ(claims, 1);
+}
+
+TEST_F(ChallengesTest, ALevelChestPaysOnlyTheLevelsPassedSinceItLastOpenedAndWantsAWinLessBeforeLevelEleven)
+{
+    OpenData();
+    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
+                     R"({"currentChestStars":5,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":20})");
+    LaunchAtHome(51);
+    const auto chests = ChestChallengeDataManager::Get();
+    chests->OnLevelWon(3);
+    EXPECT_EQ(Prefs::GetString(ChestChallengeDataManager::DATA_CACHE_KEY),
+              R"({"currentChestStars":8,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":20})");
+
+    // Level 20's prize was paid by the last opening; level 50's is due.
+    const std::size_t draws = GameFeatures::BoosterPanelEnabled() ? 3 : 2;
+    const RewardList first = chests->OpenLevelChest();
+    ASSERT_EQ(first.size(), draws + 1);
+    EXPECT_EQ(first.back().First().itemIdToReward.itemId, "coins");
+    EXPECT_EQ(first.back().First().rewardAmount, 150);
+    EXPECT_EQ(chests->GetCurrentChestLevels(), 0);
+    EXPECT_EQ(chests->GetCurrentChestStars(), 8);
+    EXPECT_EQ(chests->OpenLevelChest().size(), draws);
+
+    for (const auto& [index, required] : {std::pair{10, 9}, {11, 10}})
+    {
+        Hub().DebugSetGlobalLevelIndex(index);
+        EXPECT_EQ(chests->LevelProgress().required, required) << index;
+    }
+}
+
+TEST_F(ChallengesTest, AWonLevelHoldsThreeTokensAtLeastUpToLevelSixteenAndTwiceAsManyWhileDoubled)
+{
+    LaunchAtHome(24);
+    ASSERT_TRUE(Weekly().IsActive());
+    AmountProbability& table =
+        GameConfiguration::Get().weeklyProperties.As<WeeklyChallengesProperties>()->tokenAmountProbabilities;
+    table = {{{2, 1}}};
+    const auto placed = [] {
+        const auto data = Weekly().GetCollectablesGameplayData();
+        return data.empty() ? 0 : data[0].AmountToInstantiate * data[0].AmountMultiplier;
+    };
+    for (const auto& [index, tokens] : {std::pair{16, 3}, {17, 2}})
+    {
+        Hub().DebugSetGlobalLevelIndex(index);
+        EXPECT_EQ(placed(), tokens) << index;
+    }
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY, TimeSpan::FromHours(1));
+    EXPECT_EQ(placed(), 4);
 }
 
 }

@@ -6,7 +6,10 @@
 #include "analytics/providers/facebook_manager.h"
 #include "analytics/trackers/data.h"
 #include "analytics_test.h"
+#include "app_core/events/event_manager.h"
 #include "engine/storage/data_folder.h"
+
+#include <ranges>
 
 namespace Tumbletile
 {
@@ -124,6 +127,53 @@ TEST_F(AnalyticsManager, AVariantIsAnnouncedOncePerChange)
     remote.Fetch("variation_id", "7");
     remote.Fetch("variation_id", "7");
     EXPECT_THAT(Sent("firebase"), Contains("rcid_7").Times(1));
+}
+
+TEST_F(AnalyticsManager, EachWholeMinuteIsToldOnceAndOnlyMilestonesAreSent)
+{
+    DataFolder::Write("analytics-data.json", R"({"FirstLaunch": false, "LaunchNumber": 5, "PlayedSeconds": 55})");
+    Start();
+    const auto minutesTold = [] {
+        std::vector<std::string> values;
+        for (const auto& entry : Device::Journal::Read("analytics_properties"))
+            if (entry["service"].AsString() == "firebase" && entry["name"].AsString() == "zq_played_minutes")
+                values.push_back(entry["value"].AsString());
+        return values;
+    };
+    // Seconds played before five more, and the milestones that the whole minute reached then sends.
+    const std::pair<int, std::vector<std::string>> steps[] = {
+        {55, {"zq_played_1_minutes"}}, {355, {}}, {3595, {"zq_played_1_hours"}}, {3655, {}}};
+    for (const auto& [seconds, milestones] : steps)
+    {
+        AnalyticsSystem::Data::Get().playedSeconds = seconds;
+        const auto before = Sent("firebase").size();
+        RunSeconds(5.5);
+        std::vector<std::string> sent;
+        for (const auto& name : Sent("firebase") | std::views::drop(before))
+            if (name.starts_with("zq_played_"))
+                sent.push_back(name);
+        EXPECT_EQ(sent, milestones) << seconds;
+    }
+    EXPECT_THAT(minutesTold(), ElementsAre("1", "6", "60", "61"));
+}
+
+TEST_F(AnalyticsManager, LeavingDuringAnInterstitialSaysWhetherTheLevelHadFinished)
+{
+    Start();
+    const auto backgroundScreen = [this] {
+        SetFocus(false);
+        RunFrames(1);
+        SetFocus(true);
+        RunFrames(1);
+        return AllParametersOf("firebase", "evt_sent_background").back();
+    };
+    EventManager::Instance().EmitImpressionInterstitial();
+    Analytics::Game(Analytics::GameEvent::Finish, 10);
+    EXPECT_EQ(backgroundScreen(), R"({"screen":"end_game_interstitial"})");
+    Analytics::Game(Analytics::GameEvent::Start, 0);
+    EXPECT_EQ(backgroundScreen(), R"({"screen":"start_game_interstitial"})");
+    EventManager::Instance().EmitCloseInterstitial();
+    EXPECT_EQ(backgroundScreen(), R"({"screen":"game"})");
 }
 
 }

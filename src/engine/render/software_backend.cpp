@@ -109,23 +109,30 @@ void PaintTriangle(Bitmap& target, const Pixels& area, std::array<Vertex, 3> cor
 
 std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
 {
+    std::vector<PagePainter::Patch> patches;
+    for (const Atlas::Upload& upload : atlas.TakeUploads())
+        patches.push_back({upload.page, atlas.PageSize(upload.page), upload.corner, upload.Pixels()});
+    return UpdatePages(atlas, patches);
+}
+
+std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches)
+{
     std::vector<RepaintedArea> repainted;
     std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
-    for (const Atlas::Upload& upload : atlas.TakeUploads())
+    for (const auto& [number, pageSize, corner, picture] : patches)
     {
-        Bitmap& page = _pages[upload.page];
-        if (page.pixels.empty())
-            page = Bitmap::Blank(atlas.PageSize(upload.page));
-        const Bitmap picture = upload.Pixels();
+        // A draft is painted small, and its page with it, until the picture in full takes its place.
+        Bitmap& page = _pages[number];
+        if (page.width != pageSize.x || page.height != pageSize.y)
+            page = Bitmap::Blank(pageSize);
         for (int y = 0; y < picture.height; ++y)
         {
             std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
-                        page.pixels.begin() + (upload.corner.y + y) * page.width + upload.corner.x);
+                        page.pixels.begin() + (corner.y + y) * page.width + corner.x);
         }
-        const Vector2 pageSize = Vector2Int{page.width, page.height}.ToFloat();
-        repainted.push_back({upload.page,
-                             {upload.corner.x / pageSize.x, upload.corner.y / pageSize.y, picture.width / pageSize.x,
-                              picture.height / pageSize.y}});
+        const Vector2 size = pageSize.ToFloat();
+        repainted.push_back(
+            {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
     }
     return repainted;
 }
@@ -150,11 +157,20 @@ void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area)
         std::fill(row + pixels.left, row + pixels.right, background);
     }
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
+    const Rect inside = {static_cast<float>(pixels.left), static_cast<float>(pixels.bottom),
+                         static_cast<float>(pixels.right - pixels.left),
+                         static_cast<float>(pixels.top - pixels.bottom)};
     for (const DrawList::Batch& batch : list.Batches())
     {
+        const Bitmap& page = _pages.at(batch.page);
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
-            PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, _pages.at(batch.page),
-                          batch.blend);
+        {
+            const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+            const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
+            const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
+            if (inside.Overlaps(Rect::FromMinMax(min, max)))
+                PaintTriangle(target, pixels, corners, page, batch.blend);
+        }
     }
 }
 

@@ -77,6 +77,11 @@ SystemLanguage Application::Language()
     return TheState().facts.language;
 }
 
+bool Application::LocaleNamesLanguage()
+{
+    return TheState().facts.localeNamesLanguage;
+}
+
 bool Application::IsDevelopmentBuild()
 {
     return TheState().facts.developmentBuild;

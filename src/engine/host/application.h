@@ -33,6 +33,8 @@ public:
     {
         GameConfig config = GameConfig::Iap;
         SystemLanguage language = SystemLanguage::English;
+        /// False when the locale names no language, as the plain C one does.
+        bool localeNamesLanguage = true;
         bool developmentBuild = false;
     };
 
@@ -52,6 +54,7 @@ public:
     static std::string DataPath();
     static GameConfig Config();
     static SystemLanguage Language();
+    static bool LocaleNamesLanguage();
     static bool IsDevelopmentBuild();
     static void SetFacts(Facts facts);
 

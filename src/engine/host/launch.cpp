@@ -39,6 +39,7 @@ Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
     Application::SetFacts({
         .config = options.config,
         .language = LanguageOfLocale(options.locale),
+        .localeNamesLanguage = LocaleNamesLanguage(options.locale),
         .developmentBuild = options.developmentBuild,
     });
     if (options.locale.find('_') != std::string::npos)

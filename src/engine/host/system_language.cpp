@@ -81,10 +81,16 @@ std::string_view LanguageName(SystemLanguage language)
     return entry != std::end(Languages) ? entry->name : "Unknown";
 }
 
+bool LocaleNamesLanguage(std::string_view locale)
+{
+    const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
+    return !withRegion.empty() && withRegion != "C" && withRegion != "POSIX";
+}
+
 SystemLanguage LanguageOfLocale(std::string_view locale)
 {
     const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
-    if (withRegion.empty() || withRegion == "C" || withRegion == "POSIX")
+    if (!LocaleNamesLanguage(locale))
     {
         return SystemLanguage::English;
     }

@@ -60,4 +60,7 @@ std::string_view LanguageName(SystemLanguage language);
 /// The language of a POSIX locale name such as "pt_BR.UTF-8". "C", "POSIX" and "" are English.
 SystemLanguage LanguageOfLocale(std::string_view locale);
 
+/// False for "C", "POSIX" and "", which name no language.
+bool LocaleNamesLanguage(std::string_view locale);
+
 }

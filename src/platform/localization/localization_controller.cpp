@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "kit/text.h"
 #include "platform/localization/localization_settings.h"
+#include "platform/native/native.h"
 #include "runtime/date_time.h"
 #include "runtime/log.h"
 #include "runtime/strings.h"
@@ -245,7 +246,10 @@ std::vector<std::string> LocalizationController::GetSupportedLanguagesCodes()
 
 Language LocalizationController::GetDeviceSupportedSystemLanguage()
 {
-    return IsSupported(Application::Language()) ? Application::Language() : Language::English;
+    // A device whose locale names no language, as the plain C one, speaks the main language of its country.
+    const Language device = Application::LocaleNamesLanguage() ? Application::Language()
+                                                               : GetLanguageFromISOCountryCode(Native::CountryCode());
+    return IsSupported(device) ? device : Language::English;
 }
 
 std::string LocalizationController::ProductName()

@@ -50,6 +50,8 @@ TEST(SystemLanguage, FollowsTheLocale)
     EXPECT_EQ(LanguageOfLocale("zh_TW"), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(LanguageOfLocale("C.UTF-8"), SystemLanguage::English);
     EXPECT_EQ(LanguageOfLocale("xx_YY"), SystemLanguage::Unknown);
+    EXPECT_FALSE(LocaleNamesLanguage("C.UTF-8") || LocaleNamesLanguage("POSIX") || LocaleNamesLanguage(""));
+    EXPECT_TRUE(LocaleNamesLanguage("en_US.UTF-8"));
 }
 
 TEST(SystemLanguage, ReadsTheVariablesInTheOrderOfDesktopPrograms)

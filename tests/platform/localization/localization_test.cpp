@@ -1,3 +1,4 @@
+#include "device/settings.h"
 #include "engine/assets/assets.h"
 #include "engine/host/application.h"
 #include "engine/storage/prefs.h"
@@ -74,6 +75,27 @@ TEST_F(LocalizationTest, AStoredCodeWinsOverTheDeviceEvenWhenMisspelt)
     EXPECT_EQ(Texts::GetLanguageFromISOLanguageCode(""), Language::Unknown);
     EXPECT_EQ(Texts::GetLanguageFromISOCountryCode("MX"), Language::Spanish);
     EXPECT_EQ(Texts::GetLanguageFromISOCountryCode("us"), Language::English);
+}
+
+TEST_F(LocalizationTest, ANewPlayerWithoutALanguageInTheLocaleGetsTheCountrysLanguage)
+{
+    struct Case
+    {
+        bool localeNamesLanguage;
+        const char* country;
+        Language expected;
+    };
+    Install();
+    const Case cases[] = {
+        {false, "MX", Language::Spanish}, {false, "be", Language::French}, {false, "de", Language::English},
+        {false, "us", Language::English}, {true, "mx", Language::English},
+    };
+    for (const Case& test : cases)
+    {
+        Device::Settings::Set("country", test.country);
+        Application::SetFacts({.language = Language::English, .localeNamesLanguage = test.localeNamesLanguage});
+        EXPECT_EQ(Texts::GetDeviceSupportedSystemLanguage(), test.expected) << test.country;
+    }
 }
 
 TEST_F(LocalizationTest, LabelsFollowTheLanguage)

@@ -1,11 +1,14 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_asset.h"
 #include "platform/localization/localization_dictionary.h"
+#include "platform/localization/localization_settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,20 +58,126 @@ std::set<std::string> KeysUsedIn(const std::string& source)
     return keys;
 }
 
-TEST(ShippedTexts, BothLanguagesHaveTheSameKeysAndPlaceholders)
+/// The rich-text tags of a text in order, or an empty optional when one is malformed or left open.
+std::optional<std::vector<std::string>> TagsOf(const std::string& text)
 {
-    const Texts english = ReadTexts("en");
-    const Texts spanish = ReadTexts("es");
-    const std::regex placeholder(R"(\{(\d+))");
+    static const std::regex tag(R"re(^<(/?)([a-z]+)(=[^<>]+)?>)re");
+    std::vector<std::string> tags;
+    std::vector<std::string> open;
+    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1))
+    {
+        std::smatch match;
+        const std::string rest = text.substr(at);
+        if (!std::regex_search(rest, match, tag))
+            return std::nullopt;
+        tags.push_back(match[0]);
+        const std::string name = match[2];
+        if (match[1].length() > 0)
+        {
+            if (open.empty() || open.back() != name)
+                return std::nullopt;
+            open.pop_back();
+        }
+        else if (name != "sprite")
+            open.push_back(name);
+    }
+    if (!open.empty())
+        return std::nullopt;
+    std::ranges::sort(tags);
+    return tags;
+}
+
+/// What a translation gets wrong against the English texts: missing and extra keys, other placeholders, other or
+/// broken rich-text tags, other references to texts.
+std::vector<std::string> ProblemsOf(const Texts& english, const Texts& translation)
+{
+    static const std::regex placeholder(R"(\{(\d+))");
+    static const std::regex reference(R"(@@(.*?)@@)");
+    std::vector<std::string> problems;
     for (const auto& [key, text] : english)
     {
-        if (!spanish.contains(key))
-            ADD_FAILURE() << key << " has no Spanish text";
-        else
-            EXPECT_EQ(Captures(text, placeholder), Captures(spanish.at(key), placeholder)) << key;
+        const auto found = translation.find(key);
+        if (found == translation.end())
+        {
+            problems.push_back(key + " has no text");
+            continue;
+        }
+        const std::string& translated = found->second;
+        if (Captures(text, placeholder) != Captures(translated, placeholder))
+            problems.push_back(key + " has other placeholders");
+        if (Captures(text, reference) != Captures(translated, reference))
+            problems.push_back(key + " quotes other texts");
+        const auto tags = TagsOf(translated);
+        if (!tags)
+            problems.push_back(key + " has a broken tag");
+        else if (tags != TagsOf(text))
+            problems.push_back(key + " has other tags");
     }
-    for (const auto& [key, text] : spanish)
-        EXPECT_TRUE(english.contains(key)) << key << " has no English text";
+    for (const auto& [key, text] : translation)
+    {
+        if (!english.contains(key))
+            problems.push_back(key + " is not in English");
+    }
+    return problems;
+}
+
+/// The codes of the folders in text/.
+std::set<std::string> LanguageFolders()
+{
+    std::set<std::string> codes;
+    for (const std::string& file : AssetFiles::List("text", ".json"))
+        codes.insert(std::filesystem::path(file).parent_path().filename().string());
+    return codes;
+}
+
+TEST(ShippedTexts, TheCheckFindsWhatATranslationGetsWrong)
+{
+    const Texts english = {{"coins", "<sprite=coin> {0} coins"},
+                           {"link", "Read the <link=\"{1}\"><u>terms</u></link>, {0}"},
+                           {"name", "Play @@app_name@@"}};
+    struct Case
+    {
+        Texts translation;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {{{"coins", "{0} <sprite=coin> pièces"},
+          {"link", "Lis les <link=\"{1}\"><u>conditions</u></link>, {0}"},
+          {"name", "Joue à @@app_name@@"}},
+         {}},
+        {{{"coins", "<sprite=coin> {0}"}, {"link", "<link=\"{1}\"><u>x</u></link> {0}"}}, {"name has no text"}},
+        {{{"coins", "<sprite=coin> {0} {1}"},
+          {"link", "<link=\"{1}\"><u>x</u></link>"},
+          {"name", "@@app_name@@"},
+          {"extra", "x"}},
+         {"coins has other placeholders", "link has other placeholders", "extra is not in English"}},
+        {{{"coins", "<sprite=coin {0}"}, {"link", "<link=\"{1}\"><u>x</link></u> {0}"}, {"name", "@@app_nom@@"}},
+         {"coins has a broken tag", "link has a broken tag", "name quotes other texts"}},
+        {{{"coins", "{0}"}, {"link", "<link=\"{1}\">x</link> {0}"}, {"name", "@@app_name@@ <b>"}},
+         {"coins has other tags", "link has other tags", "name has a broken tag"}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ProblemsOf(english, test.translation), test.problems);
+}
+
+TEST(ShippedTexts, EveryLanguageHasEveryTextOfEnglishAndIsOffered)
+{
+    const Texts english = ReadTexts("en");
+    ASSERT_GT(english.size(), 100u);
+    EXPECT_EQ(ProblemsOf(english, english), std::vector<std::string>());
+
+    LocalizationSettings settings;
+    Assets::LoadInto("config/localization.json", settings);
+    std::set<std::string> offered = {"en"};
+    for (const Language language : settings.supportedLanguages)
+        offered.insert(LanguageTables::GetISOCountryCodeFromLanguage(language).value());
+    EXPECT_EQ(LanguageFolders(), offered);
+
+    for (const std::string& code : LanguageFolders())
+    {
+        for (const std::string& problem : ProblemsOf(english, ReadTexts(code)))
+            ADD_FAILURE() << code << ": " << problem;
+    }
 }
 
 TEST(ShippedTexts, EveryKeyInTheSourcesHasAText)

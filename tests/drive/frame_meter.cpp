@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "runtime/format.h"
+#include "runtime/jobs.h"
 
 #include <algorithm>
 #include <ctime>
@@ -30,6 +31,22 @@ double MillisecondsOf(const std::function<void()>& work)
 
 }
 
+FrameMeter::FrameMeter()
+{
+    // A few frames, for the pictures that the atlas spreads over several.
+    constexpr int MostFrames = 10;
+    for (int frame = 0; frame < MostFrames; ++frame)
+    {
+        _builder.Build();
+        _painter.Paint(_builder.GetAtlas(), PagePainter::Finish::Now);
+        Jobs::Settle();
+        if (!_builder.GetAtlas().WantsAnotherFrame() && !_painter.IsBusy())
+            break;
+    }
+    _shownRevision = World::Revision();
+    _workerMilliseconds = _painter.WorkerMilliseconds();
+}
+
 void FrameMeter::Measure(const std::function<void()>& runFrame)
 {
     Cost cost{.update = MillisecondsOf(runFrame)};
@@ -50,13 +67,19 @@ void FrameMeter::Draw(Cost& cost)
     cost.drawList = MillisecondsOf(
         [this] { _figures.mostDrawCalls = std::max(_figures.mostDrawCalls, _builder.Build().Batches().size()); });
     cost.painting = MillisecondsOf([this] { _painter.Paint(_builder.GetAtlas()); });
-    if (_builder.GetAtlas().WantsAnotherFrame())
+    if (PagePainter::IsFrameReady(_builder.GetAtlas()))
+        _framesHeld = 0;
+    else
+        _figures.mostFramesHeld = std::max(_figures.mostFramesHeld, ++_framesHeld);
+    if (_builder.GetAtlas().WantsAnotherFrame() || _painter.IsBusy())
         _shownRevision.reset();
 }
 
 std::string FrameMeter::TakeReport()
 {
-    auto [frames, drawn, slow, mostDrawCalls, worst] = std::exchange(_figures, {});
+    auto [frames, drawn, slow, mostDrawCalls, worst, mostFramesHeld] = std::exchange(_figures, {});
+    const double workerMilliseconds =
+        _painter.WorkerMilliseconds() - std::exchange(_workerMilliseconds, _painter.WorkerMilliseconds());
     if (frames.empty())
         return "no frames";
     std::ranges::sort(frames);
@@ -65,7 +88,9 @@ std::string FrameMeter::TakeReport()
                   frames[frames.size() * 99 / 100]) +
            Format("worst frame {0:0.0} ms ({1:0.0} update, {2:0.0} draw list, {3:0.0} painting), ", worst.Total(),
                   worst.update, worst.drawList, worst.painting) +
-           Format("{0} over {1} ms", slow, SlowFrame);
+           Format("{0} over {1} ms; ", slow, SlowFrame) +
+           Format("pictures painted on the workers in {0:0.0} ms, while up to {1} frames waited", workerMilliseconds,
+                  mostFramesHeld);
 }
 
 }

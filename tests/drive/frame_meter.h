@@ -16,6 +16,10 @@ namespace Tumbletile
 class FrameMeter
 {
 public:
+    /// Paints what shows already, unmeasured, as a window that has been showing it would have done: otherwise the first
+    /// frame would pay for every picture on the screen, not only for the new ones.
+    FrameMeter();
+
     void Measure(const std::function<void()>& runFrame);
 
     /// The figures of the frames since the last call, on one line.
@@ -40,6 +44,8 @@ private:
         int slow = 0;
         std::size_t mostDrawCalls = 0;
         Cost worst;
+        /// In a row, for pictures still being painted.
+        int mostFramesHeld = 0;
     };
 
     void Draw(Cost& cost);
@@ -48,6 +54,9 @@ private:
     PagePainter _painter;
     std::optional<std::uint64_t> _shownRevision;
     Figures _figures;
+    int _framesHeld = 0;
+    /// At the last report.
+    double _workerMilliseconds = 0;
 };
 
 }

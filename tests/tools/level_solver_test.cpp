@@ -1,11 +1,16 @@
+#include "engine/assets/json_asset.h"
+#include "runtime/json.h"
 #include "support/engine_test.h"
+#include "tile_match/level_data/journeys/layered_progression.h"
 #include "tools/board_fixture.h"
 #include "tools/solver/level_solver.h"
 #include "tools/solver/solver_pool.h"
+#include "tools/tester/level_seed_data.h"
 #include "tools/tester/target_seeds_level_data.h"
 #include "tools/tester/tester_persistence.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Tumbletile::Tester
 {
@@ -94,6 +99,56 @@ TEST_F(LevelSolverRun, AStoppedSolverPlaysNothing)
     work.WriteDataToFile();
     EXPECT_TRUE(record->levelSeedData._seedData.empty());
     EXPECT_FALSE(fs::exists(folder / "Automatic Distributions"));
+}
+
+/// Plays two passes (the level's kinds and one fewer) of the eleventh level of the tested progression, whose seeds
+/// differ, on a pool of that many
+/// threads, with random choices that repeat.
+LevelSeedData PassOnThreads(int threads)
+{
+    DataAssets::Progression progression;
+    Assets::LoadInto("levels/tested_progression.json", progression);
+    SolverPool pool(threads, 4 * threads);
+    auto record =
+        std::make_shared<TargetSeedsLevelData>(std::make_shared<LevelBlueprint>(*progression.levels.at(10), 10), 11,
+                                               std::vector<int>{0, 10, 30, 50, 70, 90, 97, 100}, "J");
+    LevelSolver::Work work({.totalSeedsToRun = 40,
+                            .attemptsPerSeed = 30,
+                            .maxUniqueTileAdjustments = 1,
+                            .breakOnSeedsFound = false,
+                            .journeyName = "J",
+                            .repeatableRandom = 1234},
+                           record, pool, nullptr);
+    work.Run();
+    record->ParseGroupInfo();
+    return record->levelSeedData;
+}
+
+class LevelSolverThreads : public EngineTest
+{
+};
+
+TEST_F(LevelSolverThreads, APassFilesTheSameSeedsOnOneThreadAndOnEight)
+{
+    const LevelSeedData alone = PassOnThreads(1);
+    EXPECT_EQ(PassOnThreads(8).ToJson(), alone.ToJson());
+
+    // Equal records prove little unless the seeds differ and the random choices mattered.
+    ASSERT_EQ(alone._seedData.Keys().size(), 2u);
+    std::set<int> rates;
+    int randomPaths = 0;
+    for (const auto& [kinds, seeds] : alone._seedData)
+    {
+        ASSERT_EQ(seeds.size(), 40u);
+        for (int seed = 0; seed < 40; ++seed)
+        {
+            EXPECT_EQ(seeds.at(static_cast<std::size_t>(seed)).Seed, seed);
+            rates.insert(seeds.at(static_cast<std::size_t>(seed)).SuccessRate);
+            randomPaths += seeds.at(static_cast<std::size_t>(seed)).uniquePaths > 1;
+        }
+    }
+    EXPECT_GE(rates.size(), 2u);
+    EXPECT_GT(randomPaths, 20);
 }
 
 TEST(SolverBoardEnd, AFullBarLosesEvenWhenTheSamePlayReachesTheTargets)

@@ -126,6 +126,7 @@ void Atlas::BeginFrame()
     _areaThisFrame = 0;
     _addedThisFrame = 0;
     _wantsAnotherFrame = false;
+    _unpaintedThisFrame.clear();
 }
 
 AtlasRegion Atlas::Place(const std::shared_ptr<const Picture>& picture, Vector2 shownPixels, bool grey)
@@ -140,15 +141,54 @@ AtlasRegion Atlas::Place(const std::shared_ptr<const Picture>& picture, Vector2 
         const auto pixelsFor = _entries[picture->Id()].empty() ? PixelsToPaintFirst : PixelsToPaint;
         entry = Add(picture, pixelsFor(*picture, shownPixels), grey);
     }
-    if (std::exchange(entry->lastFrame, _frame) != _frame && entry->page->isShared)
-        _areaThisFrame += entry->size.x * entry->size.y;
-    entry->page->lastFrame = _frame;
+    Use(*entry);
+    if (IsPainted(*entry))
+        return entry->region;
+
+    // Until its pixels come, another size of it serves.
+    if (Entry* standIn = FindStandIn(*picture, shownPixels, grey))
+    {
+        Use(*standIn);
+        return standIn->region;
+    }
+    _unpaintedThisFrame.push_back(entry->ticket);
     return entry->region;
+}
+
+void Atlas::Use(Entry& entry)
+{
+    if (std::exchange(entry.lastFrame, _frame) != _frame && entry.page->isShared)
+        _areaThisFrame += entry.size.x * entry.size.y;
+    entry.page->lastFrame = _frame;
+}
+
+bool Atlas::IsPainted(const Entry& entry) const
+{
+    return entry.ticket < _firstUntaken && !_paintedLater.contains(entry.ticket);
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads()
 {
+    _firstUntaken = _nextTicket;
     return std::exchange(_uploads, {});
+}
+
+void Atlas::PaintLater(const Upload& upload)
+{
+    if (HasPage(upload.page))
+        _paintedLater.emplace(upload.ticket, upload.page);
+}
+
+void Atlas::Painted(std::uint64_t ticket)
+{
+    _paintedLater.erase(ticket);
+}
+
+bool Atlas::ShowsUnpainted() const
+{
+    return std::ranges::any_of(_unpaintedThisFrame, [this](std::uint64_t ticket) {
+        return ticket >= _firstUntaken || _paintedLater.contains(ticket);
+    });
 }
 
 std::size_t Atlas::ByteCount() const
@@ -164,6 +204,8 @@ void Atlas::Clear()
     _pages.clear();
     _entries.clear();
     _uploads.clear();
+    _paintedLater.clear();
+    _unpaintedThisFrame.clear();
 }
 
 Atlas::Entry* Atlas::FindFitting(const Picture& picture, Vector2 shownPixels, bool grey)
@@ -184,7 +226,7 @@ Atlas::Entry* Atlas::FindStandIn(const Picture& picture, Vector2 shownPixels, bo
     for (Entry& entry : _entries[picture.Id()])
     {
         const Vector2 stretch = shownPixels / entry.size.ToFloat();
-        if (entry.grey == grey && entry.firstFrame < _frame && stretch.x <= 2 && stretch.y <= 2)
+        if (entry.grey == grey && IsPainted(entry) && stretch.x <= 2 && stretch.y <= 2)
         {
             _wantsAnotherFrame = true;
             return &entry;
@@ -203,8 +245,9 @@ Atlas::Entry* Atlas::Add(const std::shared_ptr<const Picture>& picture, Vector2I
     const Rect uv = Rect::FromMinMax((corner + rim).ToFloat() / pageSize, (corner + rim + size).ToFloat() / pageSize);
 
     ++_addedThisFrame;
-    _uploads.push_back({picture, number, corner, size, grey});
-    return &_entries[picture->Id()].emplace_back(Entry{size, grey, {number, uv}, &page, _frame});
+    const std::uint64_t ticket = _nextTicket++;
+    _uploads.push_back({picture, number, corner, size, grey, ticket});
+    return &_entries[picture->Id()].emplace_back(Entry{size, grey, {number, uv}, &page, ticket});
 }
 
 int Atlas::Reserve(Vector2Int area, Vector2Int& corner)
@@ -273,6 +316,7 @@ void Atlas::Drop(int page)
         std::erase_if(entries, [&](const Entry& entry) { return entry.region.page == page; });
     std::erase_if(_entries, [](const auto& item) { return item.second.empty(); });
     std::erase_if(_uploads, [&](const Upload& upload) { return upload.page == page; });
+    std::erase_if(_paintedLater, [&](const auto& item) { return item.second == page; });
     _pages.erase(page);
 }
 

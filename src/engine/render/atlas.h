@@ -29,6 +29,10 @@ struct AtlasRegion
 
 /// Finds each picture a place on a texture page, at about the size it is shown at, and forgets old ones so that memory
 /// stays bounded. It holds no pixels: the back end paints what `TakeUploads` lists.
+///
+/// A painter may paint an upload later, on a worker or in a later frame, if it says so (`PaintLater`). Until it is
+/// `Painted`, a picture that has pixels at another size shows those, and a frame that shows one that has none is not
+/// ready (`ShowsUnpainted`): the window keeps the frame before, so that no panel shows half painted.
 class Atlas
 {
 public:
@@ -43,6 +47,8 @@ public:
         Vector2Int corner;
         Vector2Int size;
         bool grey;
+        /// Never the same twice.
+        std::uint64_t ticket;
 
         /// With the rim. A picture that cannot be painted is reported and stays transparent.
         Bitmap Pixels() const;
@@ -60,6 +66,13 @@ public:
 
     std::vector<Upload> TakeUploads();
     bool HasUploads() const { return !_uploads.empty(); }
+
+    /// Says that a taken upload's pixels will reach its page later.
+    void PaintLater(const Upload& upload);
+    /// Says that they are there.
+    void Painted(std::uint64_t ticket);
+    /// Whether the frame placed a picture whose pixels are not on its page, of which it has no other size.
+    bool ShowsUnpainted() const;
 
     /// Page numbers are never used twice.
     bool HasPage(int page) const { return _pages.contains(page); }
@@ -95,12 +108,14 @@ private:
         bool grey;
         AtlasRegion region;
         Page* page;
-        std::uint64_t firstFrame;
+        std::uint64_t ticket;
         std::uint64_t lastFrame = 0;
     };
 
     Entry* FindFitting(const Picture& picture, Vector2 shownPixels, bool grey);
     Entry* FindStandIn(const Picture& picture, Vector2 shownPixels, bool grey);
+    bool IsPainted(const Entry& entry) const;
+    void Use(Entry& entry);
     Entry* Add(const std::shared_ptr<const Picture>& picture, Vector2Int size, bool grey);
     int Reserve(Vector2Int area, Vector2Int& corner);
     int SharedSide() const;
@@ -111,6 +126,13 @@ private:
     std::map<int, Page> _pages;
     std::unordered_map<std::uint64_t, std::vector<Entry>> _entries;
     std::vector<Upload> _uploads;
+    std::uint64_t _nextTicket = 0;
+    /// Uploads before it have been taken.
+    std::uint64_t _firstUntaken = 0;
+    /// Taken, and still to be painted.
+    std::unordered_map<std::uint64_t, int> _paintedLater;
+    /// Of the pictures placed in this frame that were not painted when placed.
+    std::vector<std::uint64_t> _unpaintedThisFrame;
     std::uint64_t _frame = 0;
     int _nextPage = 0;
     /// The oldest shared page, while there are too many: what still shows moves off it, a little in each frame.

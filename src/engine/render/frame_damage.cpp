@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -228,8 +229,12 @@ std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, st
 }
 
 std::vector<Rect> ShownFrame::Update(const DrawList& list, Vector2Int corner, Vector2Int size,
-                                     std::span<const RepaintedArea> repainted)
+                                     std::span<const RepaintedArea> repaintedNow, bool ready)
 {
+    _heldRepaints.insert(_heldRepaints.end(), repaintedNow.begin(), repaintedNow.end());
+    if (!ready)
+        return {};
+    const std::vector<RepaintedArea> repainted = std::exchange(_heldRepaints, {});
     const Rect whole = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     std::vector<Rect> areas;
     if (!_shown || _shown->corner != corner || _shown->size != size || _shown->frame.background != list.Background())

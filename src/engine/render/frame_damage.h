@@ -43,12 +43,17 @@ class ShownFrame
 public:
     /// The whole pixels, y up and with a rim of one, of a screen `size` large at `corner` of the window that `list`
     /// must paint anew: all of it when nothing is known to show, or when the screen moved, changed its size or its
-    /// background; none when the picture would be the one showing. `list` is what shows from then on.
+    /// background; none when the picture would be the one showing. `list` is what shows from then on. A list that is
+    /// not `ready`, because some of its pictures are still being painted, paints nothing, and the frame before stays;
+    /// the parts of pages repainted meanwhile count in the next frame that is ready.
     std::vector<Rect> Update(const DrawList& list, Vector2Int corner, Vector2Int size,
-                             std::span<const RepaintedArea> repainted);
+                             std::span<const RepaintedArea> repainted, bool ready = true);
 
     /// For a window whose picture was lost: the next update paints it whole.
     void Forget() { _shown.reset(); }
+
+    /// Whether some frame shows, so that a frame that is not ready can leave it there.
+    bool IsShowing() const { return _shown.has_value(); }
 
 private:
     struct Shown
@@ -59,6 +64,7 @@ private:
     };
 
     std::optional<Shown> _shown;
+    std::vector<RepaintedArea> _heldRepaints;
 };
 
 }

@@ -2,14 +2,17 @@
 
 #include "engine/render/atlas.h"
 
-#include <future>
-#include <list>
+#include <deque>
+#include <memory>
 
 namespace Tumbletile
 {
 
-/// Paints the pictures that an atlas has found places for. A background would hold up several frames, so it is first
-/// painted small, and in full on another thread.
+/// Paints the pictures that an atlas has found places for, so that no frame holds the main thread for long: those that
+/// can be painted on any thread are painted on the workers, side by side, and the others here, a few milliseconds'
+/// worth in each frame. A frame that shows a picture still underway is not ready (`IsFrameReady`), and the window keeps
+/// the one before until it is; after a few such frames it waits for them. A background is first painted small, here,
+/// and in full on a worker.
 class PagePainter
 {
 public:
@@ -22,14 +25,43 @@ public:
         Bitmap pixels;
     };
 
-    /// Takes the atlas's uploads, and adds the full pictures that have become ready.
-    std::vector<Patch> Paint(Atlas& atlas);
+    /// Whether a frame may show the one before for a while, or needs every picture it shows now: the first frame has
+    /// nothing to show instead.
+    enum class Finish
+    {
+        WhenReady,
+        Now,
+    };
 
-    /// Whether a draft is still showing.
-    bool IsBusy() const { return !_underway.empty(); }
+    PagePainter();
+    ~PagePainter();
+    PagePainter(const PagePainter&) = delete;
+    PagePainter& operator=(const PagePainter&) = delete;
+
+    /// Takes the atlas's uploads and starts painting them, and hands back the pixels that are ready.
+    std::vector<Patch> Paint(Atlas& atlas, Finish finish = Finish::WhenReady);
+
+    /// Whether the frame that the atlas placed last can be shown, its pictures being on their pages once the patches
+    /// handed back are.
+    static bool IsFrameReady(const Atlas& atlas) { return !atlas.ShowsUnpainted(); }
+
+    /// Whether some picture is still being painted, or a draft still shows.
+    bool IsBusy() const;
+
+    /// The processor time that the workers have spent painting, in milliseconds.
+    double WorkerMilliseconds() const;
 
 private:
-    std::list<std::future<Patch>> _underway;
+    struct Mailbox;
+
+    void Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches);
+    void PaintWaiting(Atlas& atlas, std::vector<Patch>& patches, bool all);
+    void Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitForOne);
+
+    std::shared_ptr<Mailbox> _mailbox;
+    /// Those that paint only on the main thread and did not fit in their frame.
+    std::deque<Atlas::Upload> _waiting;
+    int _framesHeld = 0;
 };
 
 }

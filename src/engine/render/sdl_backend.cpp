@@ -76,7 +76,7 @@ bool SdlBackend::DrawFrame(Vector2Int corner)
     const std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
     if (!_canvas || SizeOf(_canvas.get()) != size)
         _shown.Forget();
-    _painted = _shown.Update(list, corner, size, repainted);
+    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()));
     if (_painted.empty())
         return false;
     PaintCanvas(list, size, _painted);
@@ -147,7 +147,8 @@ std::vector<RepaintedArea> SdlBackend::UpdateTextures()
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
-    for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas()))
+    const auto finish = _shown.IsShowing() && _canvas ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
+    for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas(), finish))
     {
         const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);

@@ -37,10 +37,11 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
         throw InvalidOperationException(std::string("Cannot draw in the window: ") + SDL_GetError());
     const DrawList& list = _frames.Build();
     const Vector2Int size = {Screen::Width(), Screen::Height()};
-    const std::vector<RepaintedArea> repainted = _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas()));
     if (surface != _surface || _screen.width != size.x || _screen.height != size.y)
         _shown.Forget();
-    _painted = _shown.Update(list, corner, size, repainted);
+    const auto finish = _shown.IsShowing() ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
+    const std::vector<RepaintedArea> repainted = _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish));
+    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()));
     if (_painted.empty())
         return false;
 

@@ -4,14 +4,11 @@
 #include "engine/ui/button.h"
 #include "foundation/logging/debug.h"
 #include "runtime/log.h"
-#include "tools/solver/seed_statistics.h"
+#include "tools/solver/seed_pass.h"
 #include "tools/solver/solver_pool.h"
 #include "tools/tester/classifier_input_config.h"
 #include "tools/tester/target_seeds_level_data.h"
 #include "tools/tester/tester_persistence.h"
-
-#include <deque>
-#include <future>
 
 namespace Tumbletile::Tester
 {
@@ -159,82 +156,41 @@ bool LevelSolver::Work::RunPass()
         .attemptsPerSeed = _settings.attemptsPerSeed,
         .writePlayValidator = _settings.writePlayValidator,
         .playValidatorSuccessOnly = _settings.playValidatorSuccessOnly,
+        .repeatableRandom = _settings.repeatableRandom,
     };
-    // Seeds in flight stop early once the pass has its answer.
-    const auto passOver = std::make_shared<std::atomic<bool>>(false);
-    const CancellationToken token = _cancellation.Token();
-    const auto stop = [passOver, token] { return passOver->load() || token.IsCancellationRequested(); };
+    bool passGoesOn = true;
+    PlaySeedPass(_pool, board, seed, _settings.totalSeedsToRun, seedSettings, _cancellation.Token(),
+                 [&](SeedOutcome& outcome) {
+                     CheckIfTaskWasCancelled();
+                     if (outcome.replay)
+                     {
+                         TesterPersistence::WriteSolvedLevelPlay(ToText(_record->GlobalIndex), outcome.seed, kinds,
+                                                                 *outcome.replay);
+                         _taskCompleted = false;
+                         passGoesOn = false;
+                         return false;
+                     }
 
-    std::deque<std::future<SeedOutcome>> inFlight;
-    int next = seed;
-    const int window = 2 * _pool.Threads();
-    const auto settle = [&] {
-        passOver->store(true);
-        for (auto& outcome : inFlight)
-            outcome.wait();
-    };
-
-    try
-    {
-        while (seed < _settings.totalSeedsToRun)
-        {
-            CheckIfTaskWasCancelled();
-            while (next < _settings.totalSeedsToRun && std::ssize(inFlight) < window)
-            {
-                auto promise = std::make_shared<std::promise<SeedOutcome>>();
-                inFlight.push_back(promise->get_future());
-                _pool.Submit([promise, board, nextSeed = next, seedSettings, stop] {
-                    try
-                    {
-                        promise->set_value(PlaySeed(board, nextSeed, seedSettings, stop));
-                    }
-                    catch (...)
-                    {
-                        promise->set_exception(std::current_exception());
-                    }
-                });
-                ++next;
-            }
-
-            SeedOutcome outcome = inFlight.front().get();
-            inFlight.pop_front();
-            if (outcome.canceled)
-                CheckIfTaskWasCancelled();
-            if (outcome.replay)
-            {
-                TesterPersistence::WriteSolvedLevelPlay(ToText(_record->GlobalIndex), outcome.seed, kinds,
-                                                        *outcome.replay);
-                _taskCompleted = false;
-                settle();
-                return false;
-            }
-
-            _record->AddSeed(kinds, *outcome.data);
-            if (_row)
-                _row->UpdateUI(
-                    seed, blueprint.levelUniqueTilesAdjust,
-                    Format("FallBack: {0}\nGroups Found: {1}", _record->HasFallBackSeed(), _record->GroupString()));
-            if (_settings.breakOnSeedsFound)
-            {
-                _taskCompleted = _record->HasFallBackSeed();
-                if (_taskCompleted)
-                {
-                    Show(SolverButtonState::Completed);
-                    settle();
-                    return false;
-                }
-            }
-            else
-                _taskCompleted = false;
-            ++seed;
-        }
-    }
-    catch (...)
-    {
-        settle();
-        throw;
-    }
-    return true;
+                     _record->AddSeed(kinds, *outcome.data);
+                     if (_row)
+                         _row->UpdateUI(outcome.seed, blueprint.levelUniqueTilesAdjust,
+                                        Format("FallBack: {0}\nGroups Found: {1}", _record->HasFallBackSeed(),
+                                               _record->GroupString()));
+                     if (_settings.breakOnSeedsFound)
+                     {
+                         _taskCompleted = _record->HasFallBackSeed();
+                         if (_taskCompleted)
+                         {
+                             Show(SolverButtonState::Completed);
+                             passGoesOn = false;
+                             return false;
+                         }
+                     }
+                     else
+                         _taskCompleted = false;
+                     return true;
+                 });
+    return passGoesOn;
 }
 
 void LevelSolver::Work::StopTaskBecauseOfUniqueTilesLimit()

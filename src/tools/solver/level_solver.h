@@ -6,7 +6,9 @@
 #include "tools/tester/distribution_info_view.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Tumbletile::Tester
 {
@@ -80,6 +82,8 @@ public:
         bool breakOnSeedsFound = true;
         std::vector<int> uniqueTilesAdjConstraints = {};
         std::string journeyName = {};
+        /// For tests: the seeds' random choices repeat on every run (SeedSettings::repeatableRandom).
+        std::optional<std::uint64_t> repeatableRandom = {};
     };
 
     Work(Settings settings, std::shared_ptr<TargetSeedsLevelData> record, SolverPool& pool,

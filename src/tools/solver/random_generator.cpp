@@ -4,6 +4,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -30,6 +31,25 @@ void FillFromSystem(std::uint8_t* bytes, std::size_t count)
     }
 }
 
+/// SplitMix64: any seed, even 0, gives well-spread bytes.
+void FillRepeatably(std::uint64_t& state, std::uint8_t* bytes, std::size_t count)
+{
+    for (std::size_t place = 0; place < count; place += sizeof(std::uint64_t))
+    {
+        std::uint64_t mixed = state += 0x9E3779B97F4A7C15u;
+        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+        mixed ^= mixed >> 31;
+        std::memcpy(bytes + place, &mixed, std::min(sizeof mixed, count - place));
+    }
+}
+
+}
+
+void RandomGenerator::Repeat(std::uint64_t seed)
+{
+    _repeatable = seed;
+    _used = BlockSize;
 }
 
 int RandomGenerator::Next(int minValue, int maxExclusiveValue)
@@ -66,7 +86,10 @@ void RandomGenerator::Take(std::uint8_t* bytes, std::size_t count)
     {
         if (_used == BlockSize)
         {
-            FillFromSystem(_block.data(), BlockSize);
+            if (_repeatable)
+                FillRepeatably(*_repeatable, _block.data(), BlockSize);
+            else
+                FillFromSystem(_block.data(), BlockSize);
             _used = 0;
         }
         const std::size_t step = std::min(count, BlockSize - _used);

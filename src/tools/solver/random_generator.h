@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Tumbletile::Tester
@@ -15,6 +16,9 @@ public:
     /// Equally likely from `minValue` up to but not including `maxExclusiveValue`. Throws ArgumentOutOfRangeException
     /// unless the range holds a value.
     int Next(int minValue, int maxExclusiveValue);
+    /// From now on draws from a generator started at `seed` in place of the system's, so that a board makes the same
+    /// choices on every run. For tests only: these numbers are predictable.
+    void Repeat(std::uint64_t seed);
     std::uint32_t GetRandomUInt();
     std::vector<std::uint8_t> GenerateRandomBytes(int bytesNumber);
 
@@ -25,6 +29,7 @@ private:
 
     std::array<std::uint8_t, BlockSize> _block = {};
     std::size_t _used = BlockSize;
+    std::optional<std::uint64_t> _repeatable;
 };
 
 }

@@ -72,6 +72,8 @@ SeedOutcome PlaySeed(const std::shared_ptr<const SolverBoard::Blueprint>& bluepr
     SolverBoard::Settings boardSettings = settings.board;
     boardSettings.recordPlays = settings.writePlayValidator;
     SolverBoard board(blueprint, boardSettings);
+    if (settings.repeatableRandom)
+        board.random.Repeat(*settings.repeatableRandom + static_cast<std::uint64_t>(seed));
     SeedStatistics statistics;
     SeedOutcome outcome;
     outcome.seed = seed;

@@ -35,6 +35,9 @@ struct SeedSettings
     /// Stop at the first attempt that qualifies, and keep its plays.
     bool writePlayValidator = false;
     bool playValidatorSuccessOnly = true;
+    /// For tests: seed N draws its random choices from a generator started at this plus N, in place of the
+    /// system's, so that a pass gives the same results on any number of threads.
+    std::optional<std::uint64_t> repeatableRandom = {};
 };
 
 /// A seed played out: its statistics, or the plays of the attempt that was kept for a replay.

@@ -75,16 +75,39 @@ int FirstPixel(float edge, int first, int end)
         std::fmin(std::fmax(std::ceil(edge - 0.5f), static_cast<float>(first)), static_cast<float>(end)));
 }
 
+/// Over a plain white tint the texel's own colour is painted, with integers: what `Blend` gives for it.
+Pixel BlendUntinted(Pixel under, Pixel texel)
+{
+    const Pixel alpha = texel >> 24;
+    if (alpha == 255)
+        return texel;
+    const auto channel = [&](int shift) {
+        const Pixel mixed = (under >> shift & 255) * (255 - alpha) + (texel >> shift & 255) * alpha;
+        return (mixed * 2 + 255) / 510 << shift;
+    };
+    return Opaque | channel(16) | channel(8) | channel(0);
+}
+
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
                BlendMode mode)
 {
     const int end = FirstPixel(right.position.x, area.left, area.right);
-    for (int x = FirstPixel(left.position.x, area.left, area.right); x < end; ++x)
+    const int begin = FirstPixel(left.position.x, area.left, area.right);
+    if (begin >= end)
+        return;
+    const float width = right.position.x - left.position.x;
+    const Vector2 uvStep = right.uv - left.uv;
+    // Most pictures are painted as they are: their tint is plain white.
+    const bool untinted = mode == BlendMode::Normal && left.color == right.color && left.color.r >= 1 &&
+                          left.color.g >= 1 && left.color.b >= 1 && left.color.a >= 1;
+    for (int x = begin; x < end; ++x)
     {
-        const float t = (x + 0.5f - left.position.x) / (right.position.x - left.position.x);
-        const Pixel texel = Sample(page, left.uv + (right.uv - left.uv) * t);
-        if ((texel & Opaque) != 0)
-            row[x] = Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
+        const float t = (x + 0.5f - left.position.x) / width;
+        const Pixel texel = Sample(page, left.uv + uvStep * t);
+        if ((texel & Opaque) == 0)
+            continue;
+        row[x] = untinted ? BlendUntinted(row[x], texel)
+                          : Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
     }
 }
 

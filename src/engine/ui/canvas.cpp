@@ -9,6 +9,7 @@
 #include "engine/ui/hierarchy.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 #include <tuple>
@@ -17,6 +18,13 @@ namespace Tumbletile::Ui
 {
 namespace
 {
+
+/// How many times a canvas has been moved to another parent, or one above it has.
+std::uint64_t& CanvasMoves()
+{
+    static std::uint64_t moves = 1;
+    return moves;
+}
 
 auto PaintingKey(const Canvas* canvas)
 {
@@ -68,8 +76,21 @@ RectTransform& Canvas::Transform() const
 
 Canvas* Canvas::Parent() const
 {
-    const auto parent = Owner()->Parent();
-    return parent ? parent->GetInParent<Canvas>().Get() : nullptr;
+    // A component that comes or goes changes the world's revision; a move of an object that is not active does not,
+    // but tells each canvas below it.
+    const std::pair<std::uint64_t, std::uint64_t> now = {World::Revision(), CanvasMoves()};
+    if (_parentFoundAt != now)
+    {
+        const auto parent = Owner()->Parent();
+        _parent = parent ? parent->GetInParent<Canvas>().Get() : nullptr;
+        _parentFoundAt = now;
+    }
+    return _parent;
+}
+
+void Canvas::OnParentChanged([[maybe_unused]] bool keptWorldPose)
+{
+    ++CanvasMoves();
 }
 
 Canvas& Canvas::Root()

@@ -26,18 +26,50 @@ Pixel Mix(Pixel from, Pixel to, Pixel share)
     return (low & Even) | (high & ~Even);
 }
 
-Pixel Sample(const Bitmap& page, Vector2 uv)
+/// The page's colour between texels: `x` and `y` count 1/256 of a texel from the middle of the first.
+Pixel SampleAt(const Bitmap& page, int x, int y)
 {
-    const auto steps = [](float fraction, int length) {
-        return static_cast<int>(std::clamp(fraction * length - 0.5f, 0.0f, length - 1.0f) * 256 + 0.5f);
-    };
-    const int x = steps(uv.x, page.width);
-    const int y = steps(uv.y, page.height);
     const Pixel* upper = page.pixels.data() + (y >> 8) * page.width + (x >> 8);
     const Pixel* lower = (y & 255) != 0 ? upper + page.width : upper;
     const int right = (x & 255) != 0 ? 1 : 0;
     return Mix(Mix(upper[0], upper[right], x & 255), Mix(lower[0], lower[right], x & 255), y & 255);
 }
+
+/// Walks a span's place on a page from pixel to pixel, in 1/65536 of a texel, as a filtering graphics card samples.
+class TexelWalk
+{
+public:
+    TexelWalk(const Bitmap& page, Vector2 uv, Vector2 uvPerPixel)
+        : _x(ToFixed(uv.x * page.width - 0.5f)),
+          _y(ToFixed(uv.y * page.height - 0.5f)),
+          _stepX(ToFixed(uvPerPixel.x * page.width)),
+          _stepY(ToFixed(uvPerPixel.y * page.height)),
+          _lastX(std::int64_t{page.width - 1} << 16),
+          _lastY(std::int64_t{page.height - 1} << 16)
+    {
+    }
+
+    Pixel Next(const Bitmap& page)
+    {
+        const auto steps = [](std::int64_t fixed, std::int64_t last) {
+            return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
+        };
+        const Pixel texel = SampleAt(page, steps(_x, _lastX), steps(_y, _lastY));
+        _x += _stepX;
+        _y += _stepY;
+        return texel;
+    }
+
+private:
+    static std::int64_t ToFixed(float texels) { return std::llround(static_cast<double>(texels) * 65536); }
+
+    std::int64_t _x;
+    std::int64_t _y;
+    std::int64_t _stepX;
+    std::int64_t _stepY;
+    std::int64_t _lastX;
+    std::int64_t _lastY;
+};
 
 Pixel Blend(Pixel under, Pixel texel, Color tint, BlendMode mode)
 {
@@ -88,6 +120,35 @@ Pixel BlendUntinted(Pixel under, Pixel texel)
     return Opaque | channel(16) | channel(8) | channel(0);
 }
 
+/// What `Blend` does with a white texel under that tint, in fixed point: each channel keeps a share of what lies under
+/// it and adds its own.
+class PlainColour
+{
+public:
+    PlainColour(Color tint, BlendMode mode)
+    {
+        const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+        _kept = Fixed(mode == BlendMode::Additive ? 1 : 1 - alpha);
+        const float channels[] = {tint.r, tint.g, tint.b};
+        for (int channel = 0; channel < 3; ++channel)
+            _added[channel] = Fixed(255 * std::clamp(channels[channel], 0.0f, 1.0f) * alpha + 0.5f);
+    }
+
+    Pixel Over(Pixel under) const
+    {
+        const auto channel = [&](int shift, int index) {
+            return std::min<Pixel>(((under >> shift & 255) * _kept + _added[index]) >> 16, 255) << shift;
+        };
+        return Opaque | channel(16, 0) | channel(8, 1) | channel(0, 2);
+    }
+
+private:
+    static Pixel Fixed(float value) { return static_cast<Pixel>(std::lround(value * 65536)); }
+
+    Pixel _kept;
+    Pixel _added[3];
+};
+
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
                BlendMode mode)
 {
@@ -96,18 +157,38 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     if (begin >= end)
         return;
     const float width = right.position.x - left.position.x;
-    const Vector2 uvStep = right.uv - left.uv;
+    const float first = (begin + 0.5f - left.position.x) / width;
+    TexelWalk texels(page, left.uv + (right.uv - left.uv) * first, (right.uv - left.uv) / width);
     // Most pictures are painted as they are: their tint is plain white.
     const bool untinted = mode == BlendMode::Normal && left.color == right.color && left.color.r >= 1 &&
                           left.color.g >= 1 && left.color.b >= 1 && left.color.a >= 1;
+    if (untinted)
+    {
+        for (int x = begin; x < end; ++x)
+        {
+            const Pixel texel = texels.Next(page);
+            if ((texel & Opaque) != 0)
+                row[x] = BlendUntinted(row[x], texel);
+        }
+        return;
+    }
+    // A plain colour, such as a dim, is a white picture under one tint: the same blend in each pixel, with integers.
+    const bool plainTint = left.color == right.color;
+    const PlainColour plain(left.color, mode);
     for (int x = begin; x < end; ++x)
     {
-        const float t = (x + 0.5f - left.position.x) / width;
-        const Pixel texel = Sample(page, left.uv + uvStep * t);
+        const Pixel texel = texels.Next(page);
         if ((texel & Opaque) == 0)
             continue;
-        row[x] = untinted ? BlendUntinted(row[x], texel)
-                          : Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
+        if (plainTint && texel == 0xFFFFFFFF)
+            row[x] = plain.Over(row[x]);
+        else if (plainTint)
+            row[x] = Blend(row[x], texel, left.color, mode);
+        else
+        {
+            const float t = (x + 0.5f - left.position.x) / width;
+            row[x] = Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
+        }
     }
 }
 

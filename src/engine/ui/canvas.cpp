@@ -3,13 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/visible_change.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hierarchy.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/scene/world.h"
 
 #include <algorithm>
 #include <tuple>

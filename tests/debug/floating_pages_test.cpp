@@ -63,6 +63,23 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
 }
 
+TEST_F(FloatingPagesTest, ThePagesLieUnderTheDebugMenuAndOverTheGame)
+{
+    LaunchOnTestDevice(20);
+    Tap("Core");
+    Tap("CoreDebugMenu");
+    Until("DebugClose");
+    for (const char* page : {"Core", "Language", "Buttons", "CoreDebugMenu", "CoreGameClock"})
+        EXPECT_FALSE(Sight::TapPoint(page)) << page << " lies over the debug menu";
+    Tap("DebugClose");
+    RunSeconds(1);
+    // Back over the game.
+    for (const char* page : {"Core", "Language", "Buttons", "CoreDebugMenu"})
+        EXPECT_TRUE(Sight::TapPoint(page)) << page;
+    Tap("CoreGameClock");
+    Until("ClockDayFront");
+}
+
 TEST_F(FloatingPagesTest, TheClockOverlayMovesByTypedWholeDaysAndKeepsItsValuesOnlyWhenAsked)
 {
     EarlierLaunch([&] {

@@ -81,6 +81,32 @@ TEST_F(HubTest, ALevelDecidedWhileATutorialHoldsTheClockStillEnds)
     EXPECT_EQ(hub->GetGameFlowState(), LevelLost);
 }
 
+TEST_F(HubTest, NothingAsksForAPauseBeforeTheLevelsClockRuns)
+{
+    StartAt(3);
+    SetAmount("powerup2", 0);
+    hub->OpenLevel(false);
+    if (GameFeatures::BoosterPanelEnabled())
+        view.Accept();
+    ASSERT_EQ(hub->GetGameFlowState(), LevelOpened);
+
+    // The pause button, a tutorial and an empty power-up while the tiles are still coming in.
+    hub->PauseGame();
+    EXPECT_NE(view.screen, "pause");
+    hub->OnTutorialBecomesActive();
+    hub->UsePowerUp2();
+    ASSERT_EQ(view.screen, "buy powerup2");
+    view.Accept();
+    hub->OnTutorialBecomesInactive();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelOpened);
+
+    game->finishAnimation();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelTimerRunning);
+    RunSeconds(5);
+    EXPECT_NEAR(game->shownTime, 95, 0.1);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
 TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
 {
     StartAt(1);

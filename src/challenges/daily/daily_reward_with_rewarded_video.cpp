@@ -152,7 +152,7 @@ Ref<DailyRewardWithRewardedVideo> BuildDailyRewardWithRewardedVideo(Ui::Node par
     Kit::Icon(claimed, "icons/tick", 120).CenterAt(Anchor::Center);
     const auto disabled = row.Image(Kit::Frames::Well(Color::Hex(0x8A7A66).WithAlpha(0.45f))).Named("DailyRowLocked");
     // On the button's corner, like a padlock on a door, so that its word stays readable.
-    Kit::Icon(disabled, "icons/lock", 76).CenterAt(Anchor::Right, {-40, 42});
+    Kit::Icon(disabled, "icons/lock", 76).CenterAt(Anchor::Right, {-22, 50});
 
     return row.Add<DailyRewardWithRewardedVideo>({
         .claimButton = claim,

@@ -1,6 +1,7 @@
 #include "debug/floating/app_time_debug_menu.h"
 
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "debug/debug_canvas_order.h"
 #include "debug/floating/debug_floating_page.h"
 #include "debug/test_device/test_device.h"
 #include "engine/input/input.h"
@@ -225,9 +226,8 @@ void AppTimeDebugMenu::UpdateDates()
 
 Ref<AppTimeDebugMenu> BuildAppTimeDebugMenu()
 {
-    const Ui::Node root = Kit::Canvas("Game clock overlay", Kit::Layer::Debug);
-    // Over the floating pages, one of which opens it.
-    root.Get<Ui::Canvas>()->SetSortingOrder(DebugFloatingPage::SortingOrder + 1);
+    const Ui::Node root =
+        Kit::Canvas("Game clock overlay", Kit::Layer::SystemDialogs, {}, DebugCanvasOrder::ClockOverlay);
     const Ui::Node group = root.Child("Overlay");
     group.Block(Kit::Palette::Dim);
     const Ui::Node container = group.Child("Container");

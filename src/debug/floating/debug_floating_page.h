@@ -1,7 +1,9 @@
 #pragma once
 
+#include "debug/debug_canvas_order.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "kit/canvases.h"
 #include "metagame/config/game_features.h"
 #include "ui_toolkit/helpers/component_reference_behaviour.h"
 
@@ -15,7 +17,8 @@ class DraggableButton;
 class DebugFloatingPage : public ComponentReferenceBehaviour<Ui::Canvas>
 {
 public:
-    static constexpr int SortingOrder = 32767;
+    /// Under the debug menu and over the game (DebugCanvasOrder).
+    static constexpr int SortingOrder = Kit::OrderOf(Kit::Layer::SystemDialogs) + DebugCanvasOrder::FloatingPages;
 
     struct Wiring
     {

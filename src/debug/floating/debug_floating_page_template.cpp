@@ -1,5 +1,6 @@
 #include "debug/floating/debug_floating_page_template.h"
 
+#include "debug/debug_canvas_order.h"
 #include "kit/kit.h"
 #include "ui_toolkit/helpers/draggable_button.h"
 
@@ -12,7 +13,8 @@ FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 pos
     constexpr float PanelWidth = 600;
     constexpr float ButtonWidth = 160;
 
-    const Ui::Node root = Kit::Canvas(caption + " floating page", Kit::Layer::Debug);
+    const Ui::Node root =
+        Kit::Canvas(caption + " floating page", Kit::Layer::SystemDialogs, {}, DebugCanvasOrder::FloatingPages);
     const Ui::Node handle = root.Column().Named("Handle").Width(ButtonWidth).At(Ui::Anchor::Center, position);
     const Ui::Node button = Kit::Plain::Button(handle, caption, caption, Tone::Event);
 

@@ -1,5 +1,6 @@
 #include "debug/menu/debug_menu_template.h"
 
+#include "debug/debug_canvas_order.h"
 #include "debug/menu/debug_menu_contents_resizer.h"
 #include "debug/menu/debug_menu_tab.h"
 #include "debug/menu/debug_swipe_provider.h"
@@ -19,9 +20,6 @@ constexpr float HeaderHeight = 108;
 constexpr float Gap = 12;
 constexpr float Margin = 20;
 constexpr Ui::LineOptions Rows = {.spacing = Gap, .padding = Insets::All(Margin), .align = Ui::Anchor::Top};
-
-/// Pages open the device's dialogs, which must show above the menu.
-constexpr int BelowSystemDialogs = -1000;
 
 Ref<DebugMenuTab> BuildTab(Ui::Node parent)
 {
@@ -50,7 +48,7 @@ Ui::Node HeaderButton(Ui::Node header, const std::string& name, const std::strin
 
 Ref<DebugMenuSystem> BuildDebugMenu(std::vector<DebugPageType> pageTypes)
 {
-    const Ui::Node canvas = Kit::Canvas("DebugMenuSystem", Kit::Layer::SystemDialogs, {}, BelowSystemDialogs);
+    const Ui::Node canvas = Kit::Canvas("DebugMenuSystem", Kit::Layer::SystemDialogs, {}, DebugCanvasOrder::Menu);
     const Ui::Node content = canvas.Block(Plain::Ground).Named("DebugMenu").Hidden().With<DebugSwipeProvider>();
     const Ui::Node area = content.Child("Area").With<DebugMenuContentsResizer>(canvas.Get<Ui::Canvas>());
 

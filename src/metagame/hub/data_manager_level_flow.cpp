@@ -167,14 +167,19 @@ void DataManager::ResumeLevelTimer()
 
 void DataManager::StopLevelTimer()
 {
+    // Only a running clock can be paused: before the opening has started it there is nothing to stop, and a second
+    // holder (a tutorial over a store) finds it stopped already.
+    if (GetGameFlowState() != GameFlowState::LevelTimerRunning)
+        return;
     if (TransitionTo(GameFlowState::LevelTimerPaused))
         _timeManager->StopTimer();
 }
 
 void DataManager::PauseGame()
 {
-    // The pause button stays on the screen while the results or the home screen fade in over it.
-    if (!_levelIsActive)
+    // The pause button stays on the screen while the results or the home screen fade in over it. Before the level's
+    // clock runs, the opening would start it behind the pause panel.
+    if (!_levelIsActive || GetGameFlowState() == GameFlowState::LevelOpened)
         return;
     Save();
     StopLevelTimer();

@@ -261,6 +261,15 @@ TEST_F(GameplayTest, ALayeredBoardIsWonByPresses)
     view->AnimateInGameScreen(false).Play();
     RunSeconds(1);
     EXPECT_EQ(layers.at(0)->GetTileData(2)->startPositionOnBoard.XY(), Vector2());
+    // The layout reads row by row: the second tile stands two columns right of the first, the third a row away
+    // between them.
+    const Vector2 first = OnScreen(*view->GetTileView(0));
+    const Vector2 second = OnScreen(*view->GetTileView(1));
+    const Vector2 third = OnScreen(*view->GetTileView(2));
+    EXPECT_NEAR(second.y, first.y, 1);
+    EXPECT_GT(second.x, first.x + 10);
+    EXPECT_NEAR(third.x, (first.x + second.x) / 2, 1);
+    EXPECT_GT(std::abs(third.y - first.y), 10);
 
     for (const int id : {0, 1, 2})
     {

@@ -1,10 +1,12 @@
 #include "engine/scene/scene_object.h"
+#include "engine/storage/prefs.h"
 #include "metagame/progression/level_data_for_skill.h"
 #include "support/game_backend_test.h"
 #include "tile_match/gameplay/skill/difficulty_multiplier.h"
 #include "tile_match/gameplay/skill/gameplay_multipliers_configs.h"
 #include "tile_match/gameplay/skill/krl_configs_updater.h"
 #include "tile_match/gameplay/skill/skill_categorization.h"
+#include "tile_match/gameplay/skill/skill_profile_data.h"
 #include "tile_match/pile_2d/safeguard_configuration.h"
 
 namespace Tumbletile
@@ -45,6 +47,18 @@ TEST_F(Skill, TheTrackedBandDecidesTheGroup)
     EXPECT_EQ(skill->GetPlayerSkill(), "2");
     skill->OnCalculateCompletionTime(1e6f);
     EXPECT_EQ(skill->GetPlayerSkill(), "5");
+}
+
+TEST_F(Skill, ACalculatedSkillIsStoredAtOnceAndReadBack)
+{
+    SkillProfileData profile;
+    profile.OnSkillCalculated(321.5f);
+    EXPECT_EQ(Prefs::GetString("skill-profile-data"), R"({"totalCompletionTime":321.5,"skillCalculated":true})");
+
+    SkillProfileData nextLaunch;
+    nextLaunch.Load();
+    EXPECT_TRUE(nextLaunch.skillCalculated);
+    EXPECT_EQ(nextLaunch.totalCompletionTime, 321.5f);
 }
 
 TEST_F(Skill, RemoteGroupsWithoutACatchAllLeaveTheLastGroup)

@@ -69,12 +69,19 @@ VipOfferView::Parts BuildSmallPrint(const Popup& popup)
     };
 }
 
-/// The plan's length on the left, and room for its price on the right.
-Kit::ButtonParts BuildPlan(Ui::Node parent, std::string name, Tone tone, const Kit::Text& length)
+/// The plan's length on the left, and room for its price on the right. A saving stands beside the length, so that a
+/// long word for the length pushes it aside instead of running under it.
+Kit::ButtonParts BuildPlan(Ui::Node parent, std::string name, Tone tone, const Kit::Text& length,
+                           Ref<Ui::Label>* saving = nullptr)
 {
     constexpr Vector2 Size = {780, 140};
     Kit::ButtonParts plan = Kit::Button(parent, std::move(name), tone, length, {.size = Size});
     plan.content.Fill({.left = 48, .right = 48, .bottom = Kit::Frames::GlossyFoot(Size.y)});
+    if (saving)
+    {
+        plan.content.Gap(16);
+        *saving = Kit::Tag(plan.content, " ", Tone::Danger, 62).label;
+    }
     plan.content.Spacer();
     plan.price = Kit::Title(plan.content, " ", tone, 58);
     return plan;
@@ -88,9 +95,8 @@ Ref<VipFullPopupView> BuildFullPopup(Ref<SceneObject> parent)
     const Ui::Node under = Kit::Heading(plans, " ");
     const auto month = BuildPlan(plans, "VipMonth", Tone::Calm, Localized("vip_month", "1 month"));
     const auto sixMonths = BuildPlan(plans, "VipSixMonths", Tone::Calm, Localized("vip_six_months", "6 months"));
-    const auto year = BuildPlan(plans, "VipYear", Tone::Go, Localized("vip_year", "1 year"));
-    const auto saving = Kit::Tag(year.face, " ", Tone::Danger, 62);
-    saving.CenterAt(Ui::Anchor::Center, {0, 10});
+    Ref<Ui::Label> saving;
+    const auto year = BuildPlan(plans, "VipYear", Tone::Go, Localized("vip_year", "1 year"), &saving);
     return popup.canvas.Add<VipFullPopupView>({
         .offer = BuildSmallPrint(popup),
         .oneMonthButton = month,
@@ -100,7 +106,7 @@ Ref<VipFullPopupView> BuildFullPopup(Ref<SceneObject> parent)
         .oneMonthUnderText = under,
         .sixMonthsPriceText = sixMonths.price,
         .oneYearPriceText = year.price,
-        .saveText = saving.label,
+        .saveText = saving,
     });
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace Tumbletile
 {
@@ -250,6 +252,31 @@ Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int siz
 }
 
 void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+{
+    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
+    // the same triangles in the same order.
+    constexpr float LargeArea = 256 * 256;
+    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
+    if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
+    {
+        std::vector<std::future<void>> painting;
+        const float bottom = std::floor(area.y);
+        const float top = std::ceil(area.YMax());
+        for (int band = 0; band < bands; ++band)
+        {
+            const float low = std::floor(bottom + (top - bottom) * band / bands);
+            const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
+            const Rect rows = {area.x, low, area.width, high - low};
+            painting.push_back(std::async(std::launch::async, [&, rows] { PaintRows(list, target, rows); }));
+        }
+        for (auto& band : painting)
+            band.get();
+        return;
+    }
+    PaintRows(list, target, area);
+}
+
+void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area) const
 {
     const Pixels pixels = {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
                            std::min(target.width, static_cast<int>(area.XMax())),

@@ -31,6 +31,8 @@ public:
     void PaintArea(const DrawList& list, Bitmap& target, Rect area) const;
 
 private:
+    void PaintRows(const DrawList& list, Bitmap& target, Rect area) const;
+
     std::map<int, Bitmap> _pages;
 };
 

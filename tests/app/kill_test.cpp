@@ -247,6 +247,77 @@ TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsChar
     });
 }
 
+/// A sale's offer whose payment clears only once the game has been killed, when no buyer waits for it any more.
+struct UnclaimedOffer
+{
+    const char* recordKey;
+    const char* record;
+    int level;
+    const char* saleButton;
+    const char* offerButton;
+    int coins;
+    std::function<std::string()> progress;
+    std::string progressAfter;
+};
+
+class UnclaimedOfferTest : public KillTest
+{
+protected:
+    void PayWhileAway(const UnclaimedOffer& offer)
+    {
+        EarlierLaunch(
+            [&] {
+                OpenData();
+                Prefs::SetString(offer.recordKey, offer.record);
+                LaunchWithMarket(offer.level);
+                Device::Settings::Set("billing_deferred", true);
+                Tap(offer.saleButton);
+                RunSeconds(1);
+                Buy(offer.offerButton);
+                Until("PurchaseFailed");
+                EXPECT_EQ(Coins(), StartingCoins);
+            },
+            Ending::Kill);
+
+        // Granted once, with the sale moved on as a purchase from it would have, and no more at the next start.
+        EarlierLaunch([&] {
+            SetDevice(R"({"billing_start_seconds": 0, "billing_deferred_seconds": 0})");
+            Relaunch();
+            EXPECT_EQ(Coins(), StartingCoins + offer.coins);
+            EXPECT_EQ(offer.progress(), offer.progressAfter);
+        });
+        Relaunch();
+        EXPECT_EQ(Coins(), StartingCoins + offer.coins);
+        EXPECT_EQ(offer.progress(), offer.progressAfter);
+    }
+};
+
+TEST_F(UnclaimedOfferTest, APickOneOfferCompletesTheSale)
+{
+    PayWhileAway({PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", 40, "PickOneSaleButton",
+                  "PickOneOffer2", 2000, [] { return Format("{0}", PickOneDataManager::Get()->GetIsCompleted()); },
+                  "True"});
+}
+
+TEST_F(UnclaimedOfferTest, AnEndlessOfferMovesTheChainOn)
+{
+    Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+    PayWhileAway({EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})", 50,
+                  "EndlessSaleButton", "EndlessSaleBuy", 600,
+                  [] { return Format("{0}", EndlessSaleDataManager::Get()->GetPiecesClaimed()); }, "2"});
+}
+
+TEST_F(UnclaimedOfferTest, TheLastPieceOfThePuzzleCompletesItWithItsPrize)
+{
+    PayWhileAway({PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", 30,
+                  "PuzzleSaleButton", "PuzzleSaleBuy4", 2500 + 500,
+                  [] {
+                      const auto record = PuzzleSaleDataManager::Get();
+                      return Format("{0} {1}", record->GetPiecesClaimed(), record->GetIsCompleted());
+                  },
+                  "4 True"});
+}
+
 TEST_F(KillTest, AClaimedLifeIsInTheBankOrWithThePlayer)
 {
     const auto journey = [&] {

@@ -241,6 +241,59 @@ TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn
     Until("DAY 14");
 }
 
+/// The ways in which a running game meets a new day.
+enum class NewDay
+{
+    ClockRunsPastMidnight,
+    ClockMovedByADay,
+    ClockMovedByAnHourPastMidnight,
+};
+
+class DailyRewardNewDays : public DailyRewardTest, public testing::WithParamInterface<NewDay>
+{
+};
+
+TEST_P(DailyRewardNewDays, ThePopupOpensByItselfOnEachNewDayOfOneSession)
+{
+    // Late in the evening, with today's popup seen and its free row claimed.
+    Options().now = Options().now.Date() + TimeSpan::FromHours(23.5);
+    StoreClaim(1, TimeSpan::FromHours(1), true);
+    LaunchAtHome(Level);
+    for (int day = 1; day <= 2; ++day)
+    {
+        const DateTime now = AppTime::Get()->CurrentDateTime();
+        const double toMidnight = (now.Date().AddDays(1) - now).TotalSeconds();
+        switch (GetParam())
+        {
+        case NewDay::ClockRunsPastMidnight:
+            Skip(toMidnight - 5);
+            RunSeconds(10);
+            break;
+        case NewDay::ClockMovedByADay:
+            AppTime::Get()->MoveByDay(1);
+            break;
+        case NewDay::ClockMovedByAnHourPastMidnight:
+            Skip(toMidnight - 1800);
+            RunSeconds(1);
+            AppTime::Get()->MoveByHour(1);
+            break;
+        }
+        RunSeconds(3);
+        ASSERT_TRUE(Shows("ClaimDailyGift")) << "new day " << day;
+        const int coins = Coins();
+        Tap("ClaimDailyGift");
+        RunSeconds(2);
+        EXPECT_EQ(Coins(), coins + FreeCoins) << "new day " << day;
+        Tap("Close");
+        RunSeconds(2);
+        EXPECT_FALSE(Record().GetFirstTimeShowing());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyRewardNewDays,
+                         testing::Values(NewDay::ClockRunsPastMidnight, NewDay::ClockMovedByADay,
+                                         NewDay::ClockMovedByAnHourPastMidnight));
+
 }
 
 }

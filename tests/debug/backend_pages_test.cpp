@@ -3,12 +3,14 @@
 #include "app_core/backend/remote_config.h"
 #include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/module_report.h"
+#include "debug/test_device_launch.h"
 #include "device/journal.h"
 #include "engine/input/clipboard.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game_test.h"
 
@@ -20,13 +22,7 @@ namespace
 class BackendPagesTest : public GameTest
 {
 protected:
-    void LaunchOnTestDevice(const std::string& settings = "")
-    {
-        DataFolder::Write("device.json", R"({"test_device": true)" + settings + "}");
-        LaunchGame();
-        Tap("AcceptTerms");
-        RunUntil([] { return ModuleReport::GetMainLibStatusColor() == Color::Green(); });
-    }
+    void LaunchOnTestDevice(const std::string& settings = "") { Tumbletile::LaunchOnTestDevice(*this, settings); }
 
     /// Scrolls the button whose caption is the text into view, and taps it.
     void ScrollAndTap(const std::string& caption)
@@ -48,6 +44,13 @@ protected:
     {
         PressKey(Key::D);
         Tap("DebugTabs");
+        RunSeconds(0.5);
+        // The tab list is longer than the screen.
+        for (const auto& list : World::FindAll<Ui::ScrollView>())
+            for (const auto& tab : list->Owner()->GetAllInChildren<Ui::RectTransform>())
+                if (tab->Owner()->Name() == title + " tab")
+                    list->CenterOn(*tab);
+        RunSeconds(0.5);
         Tap(title);
     }
 };

@@ -28,7 +28,8 @@ bool TryScrollTo(const std::string& name)
     {
         for (const auto& item : list->Owner()->GetAllInChildren<Ui::RectTransform>())
         {
-            if (list->Vertical() && item->Owner()->Name() == name)
+            const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
+            if (list->Vertical() && (item->Owner()->Name() == name || (label && label->Text() == name)))
             {
                 list->CenterOn(*item);
                 return true;

@@ -7,6 +7,7 @@
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "foundation/config/configuration_manager.h"
 #include "runtime/parse.h"
 #include "runtime/strings.h"
 
@@ -93,6 +94,24 @@ void WriteFile(GameDriver&, Arguments& arguments)
     DataFolder::Write(name, arguments.Rest());
 }
 
+void Configure(GameDriver&, Arguments& arguments)
+{
+    const std::string type = arguments.Word();
+    const std::string text = arguments.Rest();
+    Json fields;
+    try
+    {
+        fields = Json::Parse(text);
+    }
+    catch (const JsonException& error)
+    {
+        throw StepFailed("the fields are not JSON: " + error.Message());
+    }
+    if (!fields.IsObject())
+        throw StepFailed("the fields are one JSON object");
+    ConfigurationManager::OverrideFields(type, fields);
+}
+
 void ExpectInFile(GameDriver&, Arguments& arguments)
 {
     const std::string name = arguments.Word();
@@ -121,7 +140,8 @@ constexpr Verb Verbs[] = {
     // Input.
     {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
     {"drag X Y X Y", "drags from one point to the other", Drag},
-    {"scroll NAME", "scrolls its list to it", [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
+    {"scroll NAME", "scrolls its list to the object or label",
+     [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
     {"key KEY", "presses a key; Escape is the back key", PressKey},
     {"type TEXT", "types text", [](GameDriver& game, Arguments& args) { game.Type(args.Text()); }},
 
@@ -143,6 +163,7 @@ constexpr Verb Verbs[] = {
     {"device KEY VALUE", "changes a fact or fault of the device", SetDevice, true},
     {"file NAME TEXT", "writes a file of the data folder", WriteFile, true},
     {"set KEY VALUE", "stores an integer, a real or a text", SetPref, true},
+    {"configure TYPE JSON", "gives fields of a configuration file other values for this launch", Configure, true},
 
     // Looking.
     {"screen", "prints the visible buttons and labels",

@@ -1,9 +1,11 @@
+#include "app_core/events/event_manager.h"
 #include "device/billing/billing.h"
 #include "store/market/engine_market.h"
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/spender/user_profile.h"
 #include "store/statistics/statistics.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
 
 namespace Tumbletile
@@ -132,10 +134,14 @@ TEST_F(StoreTest, ADeferredRemovalOfAdsPaysItsCoinsOnceAndLeavesTheOpenList)
     std::string restore;
     market.OnRestoreStarted.Add([&] { restore += "started "; });
     market.OnRestoreProductsSuccess.Add([&] { restore += "restored"; });
+    EventManager::Instance().OnProductPurchased.Add([&](const Purchase&) { restore += "purchase "; });
+    const std::size_t attributedSales = SentEvents("af_purchase", "appsflyer").size();
     market.RestorePurchasedProducts();
     RunSeconds(1);
-    EXPECT_EQ(restore, "started restored");
+    EXPECT_EQ(restore, "started purchase restored");
     EXPECT_EQ(Coins(), 2000);
+    // A restore is no second sale for the attribution service.
+    EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), attributedSales);
 }
 
 TEST_F(StoreTest, APaymentThatClearsBeforeTheMetaGameListensIsGrantedAndTheBeginnerBundleGoes)

@@ -70,14 +70,21 @@ TEST_F(TesterTest, APassWritesARecordForEachLevelAndSkipsThemTheNextTime)
                               "maxConcurrentFiles": 2})");
     Tap("Run");
     RunUntil([&] { return std::ranges::count(States(tester), SolverButtonState::Completed) == 3; }, "three records");
-    RunSeconds(0.5);
+    // A row shows its level as completed before the record reaches the disk, which may take a while on a busy
+    // machine: wait for the files themselves.
     const std::string journey = TesterPersistence::SeedRecordsFolder("tested_progression");
+    std::vector<std::string> files;
     for (const auto& [index, record] : tester.TargetSeedsResult())
     {
         EXPECT_TRUE(record->HasFallBackSeed());
-        const std::string file = Format("{0}/{1}_{2}.json", journey, index, record->LevelBluePrint->levelHash);
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        files.push_back(Format("{0}/{1}_{2}.json", journey, index, record->LevelBluePrint->levelHash));
     }
+    ASSERT_EQ(files.size(), 3u);
+    RunUntil(
+        [&] {
+            return std::ranges::all_of(files, [](const std::string& file) { return std::filesystem::exists(file); });
+        },
+        "the three records on disk");
     tester.Run(true);
     EXPECT_TRUE(tester.Solvers().empty());
 }

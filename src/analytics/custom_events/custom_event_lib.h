@@ -38,6 +38,11 @@ public:
     void IncreaseEvent(CustomEventTrigger eventType, int amount, bool checkEvents) override;
     void IncreasePlaytime(int seconds) { IncreaseEvent(CustomEventTrigger::SecondsPlayed, seconds, false); }
     void CheckTriggers();
+    /// The debug menu's own way to a counter: the same path, so that it is stored and the rules are checked.
+    void IncreaseEventDebug(CustomEventTrigger eventType, int amount, bool checkEvents = true)
+    {
+        IncreaseEvent(eventType, amount, checkEvents);
+    }
 
     CustomEvents::Data& GetData() override { return _data; }
     void SetData(CustomEvents::Data data) { _data = std::move(data); }
@@ -45,6 +50,8 @@ public:
 
     /// The rules that have not held yet.
     const CustomEvents::RemoteConfiguration& GetConfig() const { return _configuration; }
+    /// Empty before `Initialize`.
+    const Ref<ICustomEventLibFrameworks>& Frameworks() const { return _frameworks; }
 
 private:
     Task<> ApplyConfigAsync();

@@ -6,6 +6,7 @@
 #include "app/wiring/storage_notices.h"
 #include "app/wiring/store.h"
 #include "app_core/backend/firebase_core.h"
+#include "debug/console/debug_console_manager.h"
 #include "debug/test_device/debug_menu_main_lib_initializer.h"
 #include "foundation/threading/thread_manager.h"
 #include "metagame/palette/color_palette_controller.h"
@@ -25,6 +26,7 @@ Startup::Hooks HooksAfterFirstScene()
     hooks.push_back(ConnectStorageNotices);
     hooks.push_back(CreateUserProfile);
     hooks.push_back(DebugMenuMainLibInitializer::Initialize);
+    hooks.push_back(DebugConsoleManager::Initialize);
     hooks.push_back(ColorPaletteController::Initialize);
     hooks.push_back(StatusBar::Initialize);
     hooks.push_back(ZenDeskManager::Initialise);

@@ -8,6 +8,7 @@
 #include "scenes/home/home_screen_template.h"
 #include "scenes/lives/level_failed_lives_panel.h"
 #include "scenes/results/goal_reached_behaviours.h"
+#include "scenes/results/results_panel.h"
 #include "scenes/results/results_panel_with_challenges.h"
 #include "scenes/revive/a_revive_panel.h"
 #include "scenes/revive/revive_templates.h"
@@ -44,7 +45,10 @@ void ChooseTemplates()
     templates.splashscreenTemplate = BuildSplashscreen;
     templates.pausePanelTemplate = BuildPausePanel;
     GameConfiguration::Get().mascotArmatureTemplate = BuildTutorialMascot;
-    templates.resultsPanelTemplate = BuildResultsPanel;
+    if (GameConfiguration::Get().resultsPanelTemplate == ResultsPanelTemplate::ResultsPanel)
+        templates.resultsPanelTemplate = BuildLegacyResultsPanel;
+    else
+        templates.resultsPanelTemplate = BuildResultsPanel;
     templates.revivePanelTemplate = isIap ? BuildRevivePanel : BuildRevivePanelRewarded;
     templates.levelFailedLivesPanelTemplate = BuildLevelFailedLivesPanel;
     ChooseGoalReachedBehaviour(isIap);

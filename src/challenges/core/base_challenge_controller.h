@@ -159,6 +159,17 @@ protected:
     const Ref<ChallengeShowButton>& GetChallengeHomeButton() const { return _homeButton; }
     const Ref<ChallengeShowButton>& GetChallengeResultsButton() const { return _resultsButton; }
 
+    /// Runs `action` on the home button and then the results button, each that exists and is a `Button`.
+    template <class Button, class Action>
+    void ForEachButton(Action action) const
+    {
+        for (const auto& button : {_homeButton.As<Button>(), _resultsButton.As<Button>()})
+        {
+            if (button)
+                action(*button);
+        }
+    }
+
     DateTime _eventStartDate;
     DateTime _activationTime;
     DateTime _endOfEventTime;

@@ -2,6 +2,7 @@
 
 #include "challenges/core/challenge_data_manager.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/date_time.h"
 
 namespace Tumbletile
 {
@@ -31,6 +32,27 @@ public:
     }
 
 protected:
+    /// Changes one of the record's fields and saves the record.
+    template <class T>
+    void Store(T& field, T value)
+    {
+        field = std::move(value);
+        Save();
+    }
+
+    /// For a record with `eventActivated` and `properActivationDate`: the day from which the event's cycle counts,
+    /// which the first call fixes at `now`.
+    DateTime FixedActivationDate(DateTime now)
+    {
+        if (!_record.eventActivated)
+        {
+            _record.properActivationDate = now;
+            _record.eventActivated = true;
+            Save();
+        }
+        return _record.properActivationDate;
+    }
+
     /// For the challenge's own fields. Those of `ChallengeData` are in `_shared`.
     Record _record;
 

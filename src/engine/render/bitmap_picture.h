@@ -12,6 +12,7 @@ public:
     explicit BitmapPicture(Bitmap bitmap);
 
     Vector2 MostPixels() const override { return Size(); }
+    bool PaintsOnAnyThread() const override { return true; }
     void PaintTo(cairo_t* canvas) const override;
 
     /// Paints straight-alpha pixels smoothly from (0, 0) to their size.

@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap_picture.h"
 
+#include <algorithm>
 #include <cairo.h>
 
 namespace Tumbletile
@@ -25,6 +26,8 @@ ComposedPicture::ComposedPicture(Vector2 size, std::vector<SpriteLayer> layers)
     : Picture(size), _layers(std::move(layers))
 {
     std::erase_if(_layers, [](const SpriteLayer& layer) { return !layer.sprite; });
+    _paintsOnAnyThread = std::ranges::all_of(
+        _layers, [](const SpriteLayer& layer) { return layer.sprite.GetPicture()->PaintsOnAnyThread(); });
 }
 
 void ComposedPicture::PaintTo(cairo_t* canvas) const

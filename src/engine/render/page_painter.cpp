@@ -18,8 +18,9 @@ constexpr int DraftShrinking = 4;
 /// Of main-thread painting in a frame; the picture that crosses it is finished.
 constexpr auto FrameBudget = std::chrono::milliseconds(12);
 
-/// So many frames keep the picture before while pictures are painted, about a tenth of a second; then the frame waits.
-constexpr int MostFramesHeld = 6;
+/// So many frames keep the picture before while pictures are painted, about half a second; then the frame waits. A
+/// board of two hundred pieces takes about that long on the workers.
+constexpr int MostFramesHeld = 30;
 
 /// Beyond this a frame that waits for the workers shows what it has, as when they have stopped at the end.
 constexpr auto LongestWait = std::chrono::seconds(2);

@@ -1,10 +1,7 @@
 #include "events/car_race/car_race_car_bot_debug_tooltip.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "events/car_race/car_race_properties.h"
 #include "runtime/format.h"
 
@@ -46,7 +43,7 @@ Color CarRaceCarBotDebugTooltip::StepColor(const CarBot& bot, int step)
 
 void CarRaceCarBotDebugTooltip::OnShow(const CarBot& bot, Vector3 position)
 {
-    if (_isOn)
+    if (IsOn())
         return;
     Owner()->SetPosition(position);
     _ui.difficultyText->SetText(
@@ -61,35 +58,14 @@ void CarRaceCarBotDebugTooltip::OnShow(const CarBot& bot, Vector3 position)
         line->SetColor(StepColor(bot, step));
         _activeDebugs.push_back(line);
     }
-    _isOn = true;
-    Tweens::Kill(Owner());
-    Owner()->SetActive(true);
-    Owner()->SetLocalScale(0);
-    Sequence::Create(this).Append(Tweens::Scale(Owner(), 1.1f, 0.2f)).Append(Tweens::Scale(Owner(), 1, 0.1f));
-}
-
-void CarRaceCarBotDebugTooltip::OnUpdate()
-{
-    if (!_isOn)
-        return;
-    const Ui::RectTransform& rect = Ui::RectTransform::Of(*Owner());
-    const auto touches = Input::Touches();
-    const bool outside = touches.empty()
-                             ? Input::PointerDown() && !rect.ContainsScreenPoint(Input::PointerPosition())
-                             : std::ranges::any_of(touches, [&](const Touch& touch) {
-                                   return touch.phase == TouchPhase::Began && !rect.ContainsScreenPoint(touch.position);
-                               });
-    if (outside)
-        OnHide();
+    PopUp();
 }
 
 void CarRaceCarBotDebugTooltip::OnHide()
 {
     for (const auto& line : std::exchange(_activeDebugs, {}))
         line->Owner()->Destroy();
-    _isOn = false;
-    Tweens::Kill(Owner());
-    Tweens::Scale(Owner(), 0, 0.1f).OnComplete([this] { Owner()->SetActive(false); });
+    PopDown();
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "events/car_race/car_race_data_manager.h"
+#include "kit/pop_up_bubble.h"
 
 namespace Tumbletile
 {
@@ -14,7 +15,7 @@ class Label;
 
 /// On test devices, a rival's whole race: its difficulty and each step of its timeline, coloured by whether it has
 /// counted, counts now, is a loss or lies after the finish.
-class CarRaceCarBotDebugTooltip final : public Component
+class CarRaceCarBotDebugTooltip final : public Kit::PopUpBubble
 {
 public:
     struct Wiring
@@ -30,18 +31,16 @@ public:
     /// At the world position given.
     void OnShow(const CarBot& bot, Vector3 position);
     void OnHide();
-    bool IsOn() const { return _isOn; }
-
-    void OnUpdate() override;
 
     /// The line of one step, and its colour.
     static std::string StepText(const TimelineStep& step, int streak);
     static Color StepColor(const CarBot& bot, int step);
 
 private:
+    void OnPressOutside() override { OnHide(); }
+
     Wiring _ui;
     std::vector<Ref<Ui::Label>> _activeDebugs;
-    bool _isOn = false;
 };
 
 }

@@ -458,11 +458,7 @@ void CarRaceController::OnShowButtonClick()
 
 Analytics::ChallengeReport CarRaceController::Report(std::string state) const
 {
-    return {.periodId = Prefs::GetString(StateKey),
-            .attemptNumber = ToText(Record().GetAttempt()),
-            .challengeName = ChallengeName,
-            .stateUserProperty = StateKey,
-            .state = std::move(state)};
+    return ChallengeAnalyticsGate::ReportOf(StateKey, ChallengeName, Record().GetAttempt(), std::move(state));
 }
 
 void CarRaceController::SendState(std::string state) const
@@ -482,28 +478,19 @@ Ref<CarRaceHomeButton> CarRaceController::ResultsButton() const
     return GetChallengeResultsButton().As<CarRaceHomeButton>();
 }
 
-void CarRaceController::OnEachButton(const std::function<void(CarRaceHomeButton&)>& action) const
-{
-    for (const auto& button : {HomeButton(), ResultsButton()})
-    {
-        if (button)
-            action(*button);
-    }
-}
-
 void CarRaceController::UpdateButtonsRanks(int rank) const
 {
-    OnEachButton([rank](CarRaceHomeButton& button) { button.UpdateRank(rank); });
+    ForEachButton<CarRaceHomeButton>([rank](CarRaceHomeButton& button) { button.UpdateRank(rank); });
 }
 
 void CarRaceController::SetButtonsWaitingStart(bool waiting) const
 {
-    OnEachButton([waiting](CarRaceHomeButton& button) { button.SetWaitingStart(waiting); });
+    ForEachButton<CarRaceHomeButton>([waiting](CarRaceHomeButton& button) { button.SetWaitingStart(waiting); });
 }
 
 void CarRaceController::ShowButtonsLocked() const
 {
-    OnEachButton([](CarRaceHomeButton& button) { button.ShowLocked(); });
+    ForEachButton<CarRaceHomeButton>([](CarRaceHomeButton& button) { button.ShowLocked(); });
 }
 
 void CarRaceController::SetButtonsWillAnimate() const

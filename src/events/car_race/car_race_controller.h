@@ -100,7 +100,6 @@ private:
     void SendState(std::string state) const;
     Ref<CarRaceHomeButton> HomeButton() const;
     Ref<CarRaceHomeButton> ResultsButton() const;
-    void OnEachButton(const std::function<void(CarRaceHomeButton&)>& action) const;
 
     Ref<CarRaceMachine> _machine;
     bool _isActiveNow = false;

@@ -105,14 +105,6 @@ public:
     void SetDateSettings(const DateHandler& settings) { _record.cachedDateSettings = settings; }
     /// The rivals, replayed in place; stored with the next save.
     std::vector<CarBot>& CarBots() { return _record.carBots; }
-
-private:
-    template <class T>
-    void Store(T& field, T value)
-    {
-        field = std::move(value);
-        Save();
-    }
 };
 
 }

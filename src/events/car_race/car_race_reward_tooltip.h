@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "kit/pop_up_bubble.h"
 
 namespace Tumbletile
 {
@@ -11,7 +12,7 @@ class Button;
 }
 
 /// A bubble with the prize of the race's tier. A press outside it puts it away.
-class CarRaceRewardTooltip final : public Component
+class CarRaceRewardTooltip final : public Kit::PopUpBubble
 {
 public:
     struct Wiring
@@ -25,13 +26,11 @@ public:
     void OnShow();
     void OnHide();
     void ReleaseResources();
-    bool IsOn() const { return _isOn; }
-
-    void OnUpdate() override;
 
 private:
+    void OnPressOutside() override { OnHide(); }
+
     Wiring _ui;
-    bool _isOn = false;
 };
 
 /// The button that shows the tier's prize in its tooltip.

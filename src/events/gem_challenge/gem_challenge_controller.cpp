@@ -224,11 +224,7 @@ std::string GemChallengeController::FindCurrentActivePeriod() const
 
 Analytics::ChallengeReport GemChallengeController::Report(std::string state) const
 {
-    return {.periodId = Prefs::GetString(StateKey),
-            .attemptNumber = "1",
-            .challengeName = ChallengeName,
-            .stateUserProperty = StateKey,
-            .state = std::move(state)};
+    return ChallengeAnalyticsGate::ReportOf(StateKey, ChallengeName, 1, std::move(state));
 }
 
 // The popups.

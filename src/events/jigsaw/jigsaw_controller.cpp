@@ -305,29 +305,19 @@ Ref<JigsawHomeButton> JigsawController::ResultsButton() const
     return GetChallengeResultsButton().As<JigsawHomeButton>();
 }
 
-template <class Operation>
-void JigsawController::OnEachButton(Operation operation) const
-{
-    for (const auto& button : {HomeButton(), ResultsButton()})
-    {
-        if (button)
-            operation(*button);
-    }
-}
-
 void JigsawController::SetButtonsWaitingStart(bool show) const
 {
-    OnEachButton([show](JigsawHomeButton& button) { button.SetWaitingStart(show); });
+    ForEachButton<JigsawHomeButton>([show](JigsawHomeButton& button) { button.SetWaitingStart(show); });
 }
 
 void JigsawController::CheckButtonsForAttentionIcon() const
 {
-    OnEachButton([](JigsawHomeButton& button) { button.CheckForAttentionIcon(); });
+    ForEachButton<JigsawHomeButton>([](JigsawHomeButton& button) { button.CheckForAttentionIcon(); });
 }
 
 void JigsawController::ShowButtonsLocked() const
 {
-    OnEachButton([](JigsawHomeButton& button) { button.ShowLocked(); });
+    ForEachButton<JigsawHomeButton>([](JigsawHomeButton& button) { button.ShowLocked(); });
 }
 
 void JigsawController::SetButtonsWillAnimateAndCollectablesAmount() const

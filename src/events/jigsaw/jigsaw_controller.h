@@ -99,8 +99,6 @@ private:
 
     Ref<JigsawHomeButton> HomeButton() const;
     Ref<JigsawHomeButton> ResultsButton() const;
-    template <class Operation>
-    void OnEachButton(Operation operation) const;
 
     Wiring _ui;
 };

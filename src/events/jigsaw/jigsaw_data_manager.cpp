@@ -38,66 +38,6 @@ void JigsawDataManager::Load()
     StoredChallengeDataManager::Load();
 }
 
-void JigsawDataManager::SetFirstTimeOfTheWeek(bool value)
-{
-    _record.firstTimeOfTheWeek = value;
-    Save();
-}
-
-void JigsawDataManager::SetIsExpired(bool value)
-{
-    _record.isExpired = value;
-    Save();
-}
-
-void JigsawDataManager::SetWaitingStart(bool value)
-{
-    _record.waitingStart = value;
-    Save();
-}
-
-void JigsawDataManager::SetAllPieces(std::vector<JigsawPieceData> pieces)
-{
-    _record.allPiecesData = std::move(pieces);
-    Save();
-}
-
-void JigsawDataManager::SetUnclaimedPieces(std::vector<JigsawPieceData> pieces)
-{
-    _record.unclaimedPiecesData = std::move(pieces);
-    Save();
-}
-
-void JigsawDataManager::SetClaimedPieces(std::vector<JigsawPieceData> pieces)
-{
-    _record.claimedPiecesData = std::move(pieces);
-    Save();
-}
-
-void JigsawDataManager::SetForceOpenView(bool value)
-{
-    _record.forceOpenView = value;
-    Save();
-}
-
-void JigsawDataManager::SetAmountOfAvailablePieces(int amount)
-{
-    _record.availablePieces = amount;
-    Save();
-}
-
-void JigsawDataManager::SetCompletedRewards(int tiers)
-{
-    _record.completedRewards = tiers;
-    Save();
-}
-
-void JigsawDataManager::SetCurrentEvent(int index)
-{
-    _record.lastEventIndex = index;
-    Save();
-}
-
 void JigsawDataManager::ClaimPiece(std::size_t unclaimedIndex)
 {
     auto& unclaimed = _record.unclaimedPiecesData;
@@ -106,17 +46,6 @@ void JigsawDataManager::ClaimPiece(std::size_t unclaimedIndex)
     _record.availablePieces -= 1;
     _record.isExpired = true;
     Save();
-}
-
-DateTime JigsawDataManager::GetProperActivationDate(DateTime now)
-{
-    if (!_record.eventActivated)
-    {
-        _record.properActivationDate = now;
-        _record.eventActivated = true;
-        Save();
-    }
-    return _record.properActivationDate;
 }
 
 }

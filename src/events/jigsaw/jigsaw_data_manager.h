@@ -45,17 +45,20 @@ public:
     /// A fresh installation stores its defaults at once, with the first picture.
     void Load() override;
 
-    void SetFirstTimeOfTheWeek(bool value);
-    void SetIsExpired(bool value);
-    void SetWaitingStart(bool value);
-    void SetAllPieces(std::vector<JigsawPieceData> pieces);
-    void SetUnclaimedPieces(std::vector<JigsawPieceData> pieces);
-    void SetClaimedPieces(std::vector<JigsawPieceData> pieces);
-    void SetForceOpenView(bool value);
-    void SetAmountOfAvailablePieces(int amount);
-    void SetCompletedRewards(int tiers);
+    void SetFirstTimeOfTheWeek(bool value) { Store(_record.firstTimeOfTheWeek, value); }
+    void SetIsExpired(bool value) { Store(_record.isExpired, value); }
+    void SetWaitingStart(bool value) { Store(_record.waitingStart, value); }
+    void SetAllPieces(std::vector<JigsawPieceData> pieces) { Store(_record.allPiecesData, std::move(pieces)); }
+    void SetUnclaimedPieces(std::vector<JigsawPieceData> pieces)
+    {
+        Store(_record.unclaimedPiecesData, std::move(pieces));
+    }
+    void SetClaimedPieces(std::vector<JigsawPieceData> pieces) { Store(_record.claimedPiecesData, std::move(pieces)); }
+    void SetForceOpenView(bool value) { Store(_record.forceOpenView, value); }
+    void SetAmountOfAvailablePieces(int amount) { Store(_record.availablePieces, amount); }
+    void SetCompletedRewards(int tiers) { Store(_record.completedRewards, tiers); }
     /// The picture's month.
-    void SetCurrentEvent(int index);
+    void SetCurrentEvent(int index) { Store(_record.lastEventIndex, index); }
     /// One piece goes from the unplaced to the placed ones and leaves the available count, in one save.
     void ClaimPiece(std::size_t unclaimedIndex);
 
@@ -73,7 +76,7 @@ public:
     int GetAmountOfTimesActivated() const { return _record.amountOfTimesActivated; }
 
     /// Fixes the day the first time, and then gives that day whatever `now` is.
-    DateTime GetProperActivationDate(DateTime now);
+    DateTime GetProperActivationDate(DateTime now) { return FixedActivationDate(now); }
 };
 
 }

@@ -265,12 +265,9 @@ std::string RenovateController::FindCurrentActivePeriod()
 
 Analytics::ChallengeReport RenovateController::Report(std::string state) const
 {
-    return {.periodId = Prefs::GetString(StateKey),
-            .attemptNumber = "1",
-            .challengeName = ChallengeName,
-            .stateUserProperty = StateKey,
-            .state = std::move(state),
-            .extraParameters = {{"theme_name", Record().GetSelectedEvent()}}};
+    Analytics::ChallengeReport report = ChallengeAnalyticsGate::ReportOf(StateKey, ChallengeName, 1, std::move(state));
+    report.extraParameters = {{"theme_name", Record().GetSelectedEvent()}};
+    return report;
 }
 
 void RenovateController::OnGetOnlevelWon(bool won)

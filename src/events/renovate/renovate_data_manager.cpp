@@ -70,17 +70,6 @@ void RenovateDataManager::Load()
         _stepIndexWithPreviousAmount.TryAdd(step.stepType, step.currentAmount);
 }
 
-DateTime RenovateDataManager::GetProperActivationDate(DateTime now)
-{
-    if (!_record.eventActivated)
-    {
-        _record.properActivationDate = now;
-        _record.eventActivated = true;
-        Save();
-    }
-    return _record.properActivationDate;
-}
-
 RenovateState RenovateDataManager::UpdateState(const DynamicLevelActivation& settings, DateTime currentDate)
 {
     // Taken once, before the first change, so that a fresh record passes the offset in its first call.

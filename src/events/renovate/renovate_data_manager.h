@@ -94,7 +94,7 @@ public:
     int GetAmountOfTimesActivated() const { return _record.amountOfTimesActivated; }
     bool GetEventActivated() const { return _record.eventActivated; }
     /// Sets the anchor to `now` the first time.
-    DateTime GetProperActivationDate(DateTime now);
+    DateTime GetProperActivationDate(DateTime now) { return FixedActivationDate(now); }
     /// Not saved.
     int GetCurrentAnalyticsStep() const { return _record.currentAnalyticsStep; }
     void SetCurrentAnalyticsStep(int step) { _record.currentAnalyticsStep = step; }
@@ -131,12 +131,6 @@ public:
     void CompleteSteps();
 
 private:
-    template <class T>
-    void Store(T& field, T value)
-    {
-        field = std::move(value);
-        Save();
-    }
     RenovateTierStepSaveData* Find(int step);
     RenovateTierStepSaveData& Make(int step, int amount);
 

@@ -458,11 +458,7 @@ Task<> RiverAdventureController::ShowVisualReward(RewardList rewards)
 
 Analytics::ChallengeReport RiverAdventureController::Report(std::string state) const
 {
-    return {.periodId = Prefs::GetString(StateKey),
-            .attemptNumber = ToText(Record().GetAttempt()),
-            .challengeName = ChallengeName,
-            .stateUserProperty = StateKey,
-            .state = std::move(state)};
+    return ChallengeAnalyticsGate::ReportOf(StateKey, ChallengeName, Record().GetAttempt(), std::move(state));
 }
 
 void RiverAdventureController::SendEnd(std::string reason) const
@@ -496,28 +492,20 @@ Ref<RiverAdventureHomeButton> RiverAdventureController::ResultsButton() const
     return GetChallengeResultsButton().As<RiverAdventureHomeButton>();
 }
 
-void RiverAdventureController::OnEachButton(const std::function<void(RiverAdventureHomeButton&)>& action) const
-{
-    for (const auto& button : {HomeButton(), ResultsButton()})
-    {
-        if (button)
-            action(*button);
-    }
-}
-
 void RiverAdventureController::UpdateButtonsFill(float amount) const
 {
-    OnEachButton([amount](RiverAdventureHomeButton& button) { button.UpdateFill(amount); });
+    ForEachButton<RiverAdventureHomeButton>([amount](RiverAdventureHomeButton& button) { button.UpdateFill(amount); });
 }
 
 void RiverAdventureController::SetButtonsWaitingStart(bool waiting) const
 {
-    OnEachButton([waiting](RiverAdventureHomeButton& button) { button.SetWaitingStart(waiting); });
+    ForEachButton<RiverAdventureHomeButton>(
+        [waiting](RiverAdventureHomeButton& button) { button.SetWaitingStart(waiting); });
 }
 
 void RiverAdventureController::ShowButtonsLocked() const
 {
-    OnEachButton([](RiverAdventureHomeButton& button) { button.ShowLocked(); });
+    ForEachButton<RiverAdventureHomeButton>([](RiverAdventureHomeButton& button) { button.ShowLocked(); });
 }
 
 void RiverAdventureController::SetButtonsWaitAnimations() const

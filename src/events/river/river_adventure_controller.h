@@ -123,7 +123,6 @@ private:
     float Fill() const;
     Ref<RiverAdventureHomeButton> HomeButton() const;
     Ref<RiverAdventureHomeButton> ResultsButton() const;
-    void OnEachButton(const std::function<void(RiverAdventureHomeButton&)>& action) const;
 
     Wiring _ui;
 };

@@ -111,14 +111,6 @@ public:
     void SetRiverBots(std::vector<RiverBot> bots) { Store(_record.riverBot, std::move(bots)); }
     void SetMineCartTime(std::int64_t value) { Store(_record.mineCartTime, value); }
     void SetAttempt(int value) { Store(_record.attempt, value); }
-
-private:
-    template <class T>
-    void Store(T& field, T value)
-    {
-        field = std::move(value);
-        Save();
-    }
 };
 
 }

@@ -204,17 +204,22 @@ Ref<Ui::CanvasGroup> BuildCoin(Ref<SceneObject> parent)
     return coin.With<Ui::CanvasGroup>();
 }
 
-void BuildMineCart(Ui::Node viewport)
+/// Beside the start, below the first island on its bank. It scrolls with the river, so that no island, token or boat
+/// further up ever passes under it.
+void BuildMineCart(Ui::Node river)
 {
-    constexpr Vector2 CartSize = {170, 140};
-    const float y = -ViewportSize.y / 2 + CartSize.y / 2 + 20;
-    // Beside the start, on the bank across from the first island.
-    const auto shown = viewport.Child("CartShown").IgnoreLayout().Size(0).CenterAt(Anchor::Center, {330, y});
-    const auto hidden = viewport.Child("CartHidden").IgnoreLayout().Size(0).CenterAt(Anchor::Center, {640, y});
-    const auto button = Kit::BareButton(viewport, "RiverMineCart", CartSize);
-    button.IgnoreLayout().CenterAt(Anchor::Center, {330, y});
+    constexpr Vector2 CartSize = {140, 116};
+    // Level with the first island, under the second and inside the bank's numbers.
+    constexpr Vector2 Shown = {IslandX + 110, FirstIslandY - 5};
+    const auto shown = river.Child("CartShown").IgnoreLayout().Size(0).CenterAt(Anchor::Bottom, Shown);
+    const auto hidden = river.Child("CartHidden")
+                            .IgnoreLayout()
+                            .Size(0)
+                            .CenterAt(Anchor::Bottom, {RiverWidth / 2 + CartSize.x, Shown.y});
+    const auto button = Kit::BareButton(river, "RiverMineCart", CartSize);
+    button.IgnoreLayout().CenterAt(Anchor::Bottom, Shown);
     Kit::Icon(button.face, "river/mine_cart").Fill();
-    viewport.Add<RiverAdventureMineCart>({
+    river.Add<RiverAdventureMineCart>({
         .coinTemplate = {"RiverCoin", BuildCoin},
         .shownPosition = shown,
         .hidePosition = hidden,
@@ -268,7 +273,7 @@ BoardParts BuildBoard(Ui::Node parent, const Ref<RiverAdventureViewWinner>& winn
             .Size(10)
             .CenterAt(Anchor::Bottom, {0, FirstIslandY + IslandStep * island});
     };
-    BuildMineCart(frame);
+    BuildMineCart(river);
     const auto blocker = frame.Child("RiverBlocker").Fill().TakeTaps().Hidden();
     const auto scroll = root.Add<RiverAdventureScroll>({
         .blocker = blocker,
@@ -375,7 +380,7 @@ Ref<RiverAdventureViewCheckpoint> BuildCheckpoint(Ui::Node parent)
         Ui::Node(dialog.close).Hidden();
     const auto timer = Kit::Pill(dialog.body, "", {.icon = "icons/stopwatch", .size = {320, 76}});
     Kit::Body(dialog.body, Localized("dez_river_checkpoint_text",
-                                     "Take this prize and leave on the boat,\nor keep going for the grand prize!"));
+                                     "Take this prize and leave on the boat, or keep going for the grand prize!"));
     const auto rewards = Kit::WellRow(dialog.body).Named("RiverCheckpointRewards").Height(200);
     const auto buttons = dialog.body.Row({.spacing = 30});
     const auto leave = Kit::Button(buttons, "RiverLeave", Tone::Gold, Localized("dez_river_leave", "TAKE PRIZE"),
@@ -442,13 +447,18 @@ Ref<ChallengeShowButton> BuildRiverButton(Ui::Node parent)
 {
     const auto frame = ChallengeButtonFrame(parent, "RiverButton", Tone::Calm, "river/paddle");
     const Ui::Node button = frame.parts.openButton;
+    Ui::Node(frame.parts.buttonIcon).Hidden();
+    // The ring takes the place of the disc, and the paddle sits in it.
     const auto ring = BuildCircularProgressBar(button, 176, Kit::ShadesOf(Tone::Gold).top);
     Ui::Node(ring).IgnoreLayout().CenterAt(Anchor::Center).NoTaps();
+    const auto paddle = Kit::Icon(Ui::Node(ring), "river/paddle", 120).CenterAt(Anchor::Center, {0, 4});
     const auto attention = Kit::Badge(button, "!", Tone::Danger, 56).Hidden();
     const auto start = frame.root.Child("FlightStart").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {170, 10});
+    ChallengeShowButton::Parts parts = frame.parts;
+    parts.buttonIcon = Ref<Ui::Image>(paddle->Get<Ui::Image>());
     const auto end = frame.root.Child("FlightEnd").Size(0).IgnoreLayout().CenterAt(Anchor::Center, {0, 10});
     return frame.root.Add<RiverAdventureHomeButton>({
-        .button = frame.parts,
+        .button = parts,
         .startTarget = start,
         .endTarget = end,
         .attentionIcon = attention,

@@ -78,10 +78,26 @@ TypeMap LoadAll()
     return map;
 }
 
+/// What `OverrideFields` was given, by type.
+std::map<std::string, Json>& Overrides()
+{
+    static std::map<std::string, Json> overrides;
+    return overrides;
+}
+
 TypeMap& ConfigurationTypeMap()
 {
     static TypeMap map = LoadAll();
     return map;
+}
+
+void ApplyOverrides(const std::string& type, Json& fields)
+{
+    const auto found = Overrides().find(type);
+    if (found == Overrides().end())
+        return;
+    for (const auto& [name, value] : found->second.Members())
+        fields.Set(name, value);
 }
 
 }
@@ -89,6 +105,13 @@ TypeMap& ConfigurationTypeMap()
 void ConfigurationManager::Initialize()
 {
     ConfigurationTypeMap();
+}
+
+void ConfigurationManager::OverrideFields(const std::string& type, const Json& fields)
+{
+    Json& overrides = Overrides().try_emplace(type, Json::Object()).first->second;
+    for (const auto& [name, value] : fields.Members())
+        overrides.Set(name, value);
 }
 
 AConfigurationAsset& ConfigurationManager::Get(const std::type_info& type, Reader read)
@@ -102,6 +125,7 @@ AConfigurationAsset& ConfigurationManager::Get(const std::type_info& type, Reade
     {
         try
         {
+            ApplyOverrides(found->first, registration.fields);
             registration.asset = read(registration.fields);
         }
         catch (const JsonException& error)

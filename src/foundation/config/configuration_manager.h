@@ -27,6 +27,10 @@ public:
     /// Start-up hook: reads the folder. Asking for a configuration before it has run does the same.
     static void Initialize();
 
+    /// Gives fields of the configuration of type `type` ("GameConfiguration") other values for this launch, in place
+    /// of those of its file; for tests that try another setting. Call it before the game starts.
+    static void OverrideFields(const std::string& type, const Json& fields);
+
     /// Always the same object. The first call checks the file's fields against `T`, and throws `AssetException`
     /// when they do not fit.
     template <std::derived_from<AConfigurationAsset> T>

@@ -3,6 +3,9 @@
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectable_gameplay_data.h"
 
+#include <span>
+#include <vector>
+
 namespace Tumbletile
 {
 
@@ -38,6 +41,19 @@ private:
     Ref<Collectable> _collectableDefinition;
     int _amountCollected;
     int _collectedAmountMultiplier;
+};
+
+/// Gathered things as a screen shows them: each kind without a group icon one by one, and the others behind their
+/// kind's group icon, one group for each kind in the order in which it first appears.
+struct CollectableViewsPlan
+{
+    std::vector<CollectableData> single;
+    std::vector<std::vector<CollectableData>> groups;
+
+    static CollectableViewsPlan Of(std::span<const CollectableData> collectables);
+
+    /// What a group's view shows.
+    static int TotalCollected(std::span<const CollectableData> members);
 };
 
 }

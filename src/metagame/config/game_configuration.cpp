@@ -19,6 +19,7 @@ void GameConfiguration::Fields(JsonFields& field)
     field("AutoOpenUpUntilLevelNo", autoOpenUpUntilLevelNo);
     field("settingsEntries", settingsEntries);
     field("ColorPalette", colorPalette);
+    field("ResultsPanelTemplate", resultsPanelTemplate);
     field("SoundsConfiguration", soundsConfiguration);
     field("MaxTutorialLevelInGame", maxTutorialLevelInGame);
     field("TutorialStepsOfGame", tutorialStepsOfGame);

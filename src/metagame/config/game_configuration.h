@@ -6,6 +6,7 @@
 #include "metagame/config/double_rewards_configuration.h"
 #include "metagame/config/game_features.h"
 #include "metagame/config/template_factory.h"
+#include "runtime/enum_names.h"
 
 namespace Tumbletile
 {
@@ -28,6 +29,14 @@ class TutorialStep;
 class UnlockProperties;
 class WinningStreakConfiguration;
 
+/// Which results screen the view hub makes: the one with the challenges' buttons and popups, or the plainer one.
+enum class ResultsPanelTemplate
+{
+    ResultsPanelWithChallenges,
+    ResultsPanel,
+};
+TUMBLETILE_ENUM_NAMES(ResultsPanelTemplate, ResultsPanelWithChallenges, ResultsPanel);
+
 /// The meta-game's settings, one file for each edition in config/GameConfiguration. Each feature's own settings are
 /// linked from here. `DEZConfigsUpdater` writes remote values into them, so read a value when it is needed.
 class GameConfiguration : public AConfigurationAsset
@@ -42,6 +51,8 @@ public:
     AssetLink<SettingsEntries> settingsEntries;
     AssetLink<ColorPaletteAsset> colorPalette;
     TemplateFactory templates;
+    /// "ResultsPanelTemplate"; absent, the screen with the challenges.
+    ResultsPanelTemplate resultsPanelTemplate = ResultsPanelTemplate::ResultsPanelWithChallenges;
     AssetLink<GameSoundsConfiguration> soundsConfiguration;
 
     int maxTutorialLevelInGame = 11;

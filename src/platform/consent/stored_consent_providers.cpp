@@ -45,6 +45,11 @@ void AConsentProvider::Answer(bool isGiven)
     DataCache::SaveInt(_key, isGiven ? 1 : 0);
 }
 
+void AConsentProvider::SaveData() const
+{
+    DataCache::SaveInt(_key, _isGiven ? 1 : 0);
+}
+
 std::string AConsentProvider::Name() const
 {
     return TypeName(typeid(*this));

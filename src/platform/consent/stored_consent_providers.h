@@ -16,6 +16,8 @@ public:
 
     /// Does nothing when the consent is already given.
     void GiveConsent() override;
+    /// Stores the answer as it stands, given or not; for the consent debug page.
+    void SaveData() const;
 
 protected:
     using Migrator = std::optional<bool> (*)();

@@ -1,6 +1,7 @@
 #include "platform/leaderboards/leaderboard_manager.h"
 
 #include "platform/leaderboards/android_leaderboard_controller.h"
+#include "runtime/type_name.h"
 
 namespace Tumbletile
 {
@@ -12,6 +13,12 @@ LeaderboardManager& LeaderboardManager::Instance()
 }
 
 LeaderboardManager::LeaderboardManager() : _controller(std::make_unique<AndroidLeaderboardController>()) {}
+
+std::string LeaderboardManager::ControllerName() const
+{
+    const ILeaderboardController& controller = *_controller;
+    return TypeName(typeid(controller));
+}
 
 void LeaderboardManager::Setup(TextAction onFailure, Action onSuccess)
 {

@@ -15,6 +15,8 @@ public:
 
     /// A set-up has succeeded.
     bool IsInitialized() const { return _isInitialized; }
+    /// The class that talks to the platform, for the debug menu.
+    std::string ControllerName() const;
 
     void Setup(TextAction onFailure = {}, Action onSuccess = {}) override;
     bool IsSignedIn() const override { return _controller->IsSignedIn(); }

@@ -41,6 +41,7 @@ void LocalNotifications::Initialize(bool isHandledManually, std::string title, s
     _definitions = std::move(*notifications);
     _customNotifications.clear();
     _platform = platform ? std::move(platform) : std::make_unique<AndroidLocalNotificationsPlatform>();
+    _isHandledManually = isHandledManually;
     OnPlatform("Notifications platform failed to initialize",
                [&](auto& device) { device.Initialize(isHandledManually); });
 
@@ -182,6 +183,12 @@ void LocalNotifications::RemoveDeliveredNotifications()
 void LocalNotifications::UnscheduleAll()
 {
     OnPlatform("Couldn't clear scheduled notifications", &ILocalNotificationsPlatform::UnscheduleAll);
+}
+
+void LocalNotifications::ScheduleNotifications()
+{
+    _notificationsWereScheduled = false;
+    Schedule();
 }
 
 void LocalNotifications::Schedule()

@@ -46,6 +46,15 @@ public:
     std::string GetNextNotification() const;
     void ClearData();
     void SendTestNotification(float inSeconds);
+    void ClearScheduledNotifications() { UnscheduleAll(); }
+    void RemoveDeliveredNotifications();
+    /// Schedules the whole set again, even when it was scheduled since the game last had the focus.
+    void ScheduleNotifications();
+    /// What the device holds, soonest first.
+    std::vector<LocalNotificationData> GetScheduledNotifications() const { return FutureNotifications(); }
+    /// Null before `Initialize`.
+    const ILocalNotificationsPlatform* Platform() const { return _platform.get(); }
+    bool IsHandledManually() const { return _isHandledManually; }
 
     void OnApplicationFocus(bool hasFocus) override;
 
@@ -53,7 +62,6 @@ private:
     Task<> RequestPermission();
     void LocalizeTitle();
     void CheckOpenedByNotification();
-    void RemoveDeliveredNotifications();
     void UnscheduleAll();
     void Schedule();
     void RebuildSchedule();
@@ -74,6 +82,7 @@ private:
     std::vector<LocalNotificationData> _customNotifications;
     std::optional<int> _countedNotificationId;
     bool _notificationsWereScheduled = false;
+    bool _isHandledManually = false;
     ModuleStatus _status = ModuleStatus::WaitingInitialization;
 };
 

@@ -67,6 +67,7 @@ public:
     void ShowNativeRatingPopup() const { _popup->ShowRatingPopup(); }
 
     const StoredData& GetData() const { return _data; }
+    bool IsHandledManually() const { return _isHandledManually; }
     void SetData(StoredData data) { _data = std::move(data); }
     void SaveData() const;
     static StoredData LoadData();

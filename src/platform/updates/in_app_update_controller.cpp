@@ -46,6 +46,11 @@ DateTime InAppUpdateController::LastUpdateDetectedDate() const
     return StoredDetectionDate().value_or(_timeProvider->Now());
 }
 
+std::optional<DateTime> InAppUpdateController::StoredUpdateDetectedDate()
+{
+    return StoredDetectionDate();
+}
+
 std::optional<int> InAppUpdateController::LastCheckedVersion()
 {
     return Prefs::HasKey(LastCheckedVersionKey) ? std::optional(Prefs::GetInt(LastCheckedVersionKey)) : std::nullopt;

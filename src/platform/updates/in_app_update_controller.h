@@ -35,6 +35,10 @@ public:
     const std::shared_ptr<IPlatform>& Platform() const { return _platform; }
     DateTime LastUpdateDetectedDate() const;
     static std::optional<int> LastCheckedVersion();
+    /// Absent while no update has been seen.
+    static std::optional<DateTime> StoredUpdateDetectedDate();
+    /// The clock by which the days since a detection are counted.
+    DateTime Now() const { return _timeProvider->Now(); }
 
 private:
     void ApplyConfig() { StartRoutine(ApplyConfigAsync()); }

@@ -8,7 +8,6 @@
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_features.h"
 #include "metagame/hub/data_manager.h"
-#include "runtime/ordered_map.h"
 
 namespace Tumbletile
 {
@@ -20,15 +19,13 @@ void CollectablesPage::Setup(const std::vector<CollectableData>& collectables)
     _collectableUiViews.clear();
     DestroyChildren(*_parts.collectablesParent->Owner());
 
-    OrderedMap<Ref<Collectable>, std::vector<CollectableData>> groups;
-    for (const CollectableData& collectable : collectables)
+    const auto plan = CollectableViewsPlan::Of(collectables);
+    for (const CollectableData& collectable : plan.single)
     {
-        if (collectable.GroupIcon())
-            groups[collectable.GetCollectableDefinition()].push_back(collectable);
-        else if (hasRoom())
+        if (hasRoom())
             AddView(collectable.Icon(), collectable.AmountCollected());
     }
-    for (const auto& [kind, members] : groups)
+    for (const auto& members : plan.groups)
     {
         if (hasRoom())
             AddGroupView(members);
@@ -52,11 +49,8 @@ Ref<SceneObject> CollectablesPage::AddView(const Sprite& icon, int amount)
 
 void CollectablesPage::AddGroupView(const std::vector<CollectableData>& members)
 {
-    int amount = 0;
-    for (const CollectableData& member : members)
-        amount += member.AmountCollected();
     const auto view = Instantiate(_parts.collectableGroupUITemplate, _parts.collectablesParent->Owner());
-    view->Setup(members.front().GroupIcon(), amount, true, members);
+    view->Setup(members.front().GroupIcon(), CollectableViewsPlan::TotalCollected(members), true, members);
     _collectableUiViews.push_back(view->Owner());
 }
 

@@ -3,6 +3,7 @@
 #include "ads/helper/interstitial_mediator.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/logging/debug.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "scenes/results/a_goal_reached_behaviour.h"
@@ -13,12 +14,17 @@
 namespace Tumbletile
 {
 
-void AResultsPanel::BeginShow()
+void AResultsPanel::LogUnsupported()
+{
+    Debug::LogError("Unsupported");
+}
+
+void AResultsPanel::BeginShow(bool announceOpening)
 {
     if (GameConfiguration::Get().goalReachedBehaviour->ShouldShowGoalReached(*_currentLevelRuntimeData))
         return ShowCongratulations().Forget();
-    ShowInterstitial([this] {
-        AnnounceResults();
+    ShowInterstitial([this, announceOpening] {
+        AnnounceResults(announceOpening);
         ShowPanel(DefaultDuration, true, [this] { AfterShowPanel().Forget(); });
     });
 }
@@ -28,14 +34,15 @@ Task<> AResultsPanel::ShowCongratulations()
     _parts.mainResultScreenCanvas->SetAlpha(0);
     ShowPanel();
     co_await _parts.goalReachedObject->PlayAnimation();
-    AnnounceResults();
+    AnnounceResults(true);
     ShowInterstitial([this] { AfterShowPanel().Forget(); });
 }
 
-void AResultsPanel::AnnounceResults()
+void AResultsPanel::AnnounceResults(bool announceOpening)
 {
     DezAudioManager::Get()->LevelCompletePopupOpened();
-    DuriRadiDurozavEventsManager::Get()->OnResultsOpenBeforeAnimations();
+    if (announceOpening)
+        DuriRadiDurozavEventsManager::Get()->OnResultsOpenBeforeAnimations();
 }
 
 void AResultsPanel::ShowInterstitial(Callback callback)

@@ -11,6 +11,13 @@ namespace Tumbletile
 {
 
 class ButtonScreenManager;
+
+namespace Ui
+{
+class Button;
+class Label;
+}
+
 class GoalReachedSFX;
 class LevelRuntimeData;
 
@@ -28,6 +35,11 @@ public:
 
         /// All but the celebration.
         Ref<Ui::CanvasGroup> mainResultScreenCanvas;
+
+        /// The level time that was left.
+        Ref<Ui::Label> timeNumberText;
+        Ref<Ui::Button> continueButton;
+        Ref<Ui::Button> closeButton;
     };
 
     bool SupportsChallengeButtons() const { return static_cast<bool>(_parts.resultsButtonScreenManager); }
@@ -35,10 +47,13 @@ public:
 
     virtual void Show(std::shared_ptr<LevelRuntimeData> levelRuntimeData, Callback onResultsPanelClose) = 0;
 
-    /// The button takes part in the opening sequence through the interfaces in scenes/interfaces.
+    /// The button takes part in the opening sequence through the interfaces in scenes/interfaces. A panel without
+    /// challenge buttons logs an error and makes none.
     template <class T>
     Ref<T> AddButtonToResults(const Template<T>& buttonTemplate, ChallengeResultsButtonPlacement placement)
     {
+        if (!SupportsChallengeButtons())
+            return LogUnsupported(), Ref<T>();
         const Ref<T> button = Instantiate(buttonTemplate, ParentFor(placement));
         RegisterButton(button, placement);
         return button;
@@ -54,8 +69,9 @@ protected:
     virtual void RegisterButton(const Ref<Component>& button, ChallengeResultsButtonPlacement placement) = 0;
     virtual Task<> AfterShowPanel() = 0;
 
-    /// The end of every `Show`: the celebration if it is due, the interstitial, and then `AfterShowPanel`.
-    void BeginShow();
+    /// The end of every `Show`: the celebration if it is due, the interstitial, and then `AfterShowPanel`. Without the
+    /// celebration, `announceOpening` says whether the screen tells the meta-game that it is opening.
+    void BeginShow(bool announceOpening = true);
 
     Parts _parts;
     std::shared_ptr<LevelRuntimeData> _currentLevelRuntimeData;
@@ -63,8 +79,9 @@ protected:
     AdVisibilityBan _resultsFooterBan{"results"};
 
 private:
+    static void LogUnsupported();
     Task<> ShowCongratulations();
-    static void AnnounceResults();
+    static void AnnounceResults(bool announceOpening);
     static void ShowInterstitial(Callback callback);
 };
 

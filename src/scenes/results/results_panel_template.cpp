@@ -128,11 +128,10 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     PanelSettings settings = FadingPanel;
     settings.dontDisableContainer = true;
     const auto panel = root.Add<ResultsPanelWithChallenges>({
-        .results = {CustomPanel(root, container, dim, settings), columns, BuildGoalReached(container), content},
+        .results = {CustomPanel(root, container, dim, settings), columns, BuildGoalReached(container), content,
+                    stars.time, playButton->Owner()->GetInChildren<Ui::Button>(Inactive::Include),
+                    Kit::CloseButton(stage).At(Anchor::TopRight, {-30, -30})},
         .titleText = stars.title,
-        .timeNumberText = stars.time,
-        .continueButton = playButton->Owner()->GetInChildren<Ui::Button>(Inactive::Include),
-        .closeButton = Kit::CloseButton(stage).At(Anchor::TopRight, {-30, -30}),
         .coinsButton = coins,
         .coinsText = coins.label,
         .debugRunAppearingSequence = Kit::RoundButton(stage, "ReplayResults", Tone::Muted, "glyphs/restart", 100)

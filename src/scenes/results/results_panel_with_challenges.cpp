@@ -87,15 +87,15 @@ void ResultsPanelWithChallenges::OnCreate()
 
 void ResultsPanelWithChallenges::SetupButtons()
 {
-    _ui.continueButton->OnClick.Add(this, [this] {
+    _parts.continueButton->OnClick.Add(this, [this] {
         MrecHelper::Hide();
         DisablePanel([] { DataManager::Get()->ContinueToNextLevel(); }, false);
     });
-    _ui.closeButton->OnClick.Add(this, [this] {
+    _parts.closeButton->OnClick.Add(this, [this] {
         MrecHelper::Hide();
         ReturnToHome({});
     });
-    _ui.closeButton->Owner()->SetActive(false);
+    _parts.closeButton->Owner()->SetActive(false);
     _ui.coinsButton->OnClick.Add([] { DuriRadiDurozavView::Get()->OpenStore(StoreOpenOrigin::ResultsScreen); });
     _ui.debugRunAppearingSequence->OnClick.Add(this, &ResultsPanelWithChallenges::DebugRunAppearSequence);
     _ui.debugRunAppearingSequence->Owner()->SetActive(false);
@@ -149,7 +149,7 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
     Kit::SetText(
         _ui.titleText,
         Localized("results_level_complete", "Level {0} complete!").With(_currentLevelRuntimeData->globalLevelIndex));
-    _ui.timeNumberText->SetText(TimeManager::GetTimeFormatFromSeconds(_currentLevelRuntimeData->TimeRemaining()));
+    _parts.timeNumberText->SetText(TimeManager::GetTimeFormatFromSeconds(_currentLevelRuntimeData->TimeRemaining()));
     SetButtonsInteractable(false);
     SetupLimitedTimeRewards();
     DEZAnalyticsController::SendEvent([] { Analytics::ShowScreen(AppScreen::EndRound); });
@@ -159,7 +159,7 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
 
 void ResultsPanelWithChallenges::SetupAnimatorsBeforeAppear()
 {
-    _ui.closeButton->Owner()->SetLocalScale(0);
+    _parts.closeButton->Owner()->SetLocalScale(0);
     _ui.starsScreenAnimator->SetupBeforeShow();
     ResultsButtonScreenManager()->SetupBeforeResultsAppear();
     _ui.playButton->SetupBeforeResultsAppear();
@@ -177,7 +177,7 @@ void ResultsPanelWithChallenges::SetupLimitedTimeRewards()
 
 void ResultsPanelWithChallenges::SetButtonsInteractable(bool interactable)
 {
-    for (const auto& button : {_ui.closeButton, _ui.continueButton, _ui.debugRunAppearingSequence})
+    for (const auto& button : {_parts.closeButton, _parts.continueButton, _ui.debugRunAppearingSequence})
         button->SetInteractable(interactable);
     _ui.debugRunAppearingSequence->Owner()->SetActive(interactable && TestDevice::Instance().IsEnabled());
 }
@@ -207,7 +207,7 @@ Task<> ResultsPanelWithChallenges::DispatchAfterShowPanel()
         Debug::LogHandledException(HandledException(error, "The results screen's opening sequence failed"));
         DuriRadiDurozavEventsManager::Get()->OnEnableInput();
     }
-    Tweens::Scale(_ui.closeButton->Owner(), 1, ElementAnimDuration).SetEase(Ease::OutBack);
+    Tweens::Scale(_parts.closeButton->Owner(), 1, ElementAnimDuration).SetEase(Ease::OutBack);
     co_await _ui.playButton->ResultsAppearAnimation();
     co_await _ui.playButton->AnimationAfterShow();
     Guarded([] { EventManager::Instance().EmitOnCanDistractUser(); });

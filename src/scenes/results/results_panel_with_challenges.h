@@ -20,12 +20,6 @@ class WeeklyChallengeHomeButton;
 class WinningStreakTopBannerPopup;
 class WisdomProgressIndicator;
 
-namespace Ui
-{
-class Button;
-class Label;
-}
-
 /// The results: first the stars, and then the challenges' progress, rewards and popups, and the next level's button.
 class ResultsPanelWithChallenges final : public AResultsPanel
 {
@@ -34,9 +28,6 @@ public:
     {
         Parts results;
         Ref<Ui::Label> titleText;
-        Ref<Ui::Label> timeNumberText;
-        Ref<Ui::Button> continueButton;
-        Ref<Ui::Button> closeButton;
         Ref<Ui::Button> coinsButton;
         Ref<Ui::Label> coinsText;
         Ref<Ui::Button> debugRunAppearingSequence;

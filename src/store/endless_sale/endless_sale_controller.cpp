@@ -6,6 +6,7 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
+#include "store/endless_sale/endless_sale_chain.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/endless_sale/endless_sale_machine.h"
 #include "store/endless_sale/endless_sale_panels.h"
@@ -69,6 +70,19 @@ void EndlessSaleController::GrantOffer(int index, const SaleItem& offer)
     CacheReceivedRewards(offer.items);
     _record->SetPiecesClaimed(index + 1);
     _ui.purchase->Rearm();
+}
+
+bool EndlessSaleController::GrantUnclaimedOffer(const std::string& productId)
+{
+    const auto& offers = EndlessSaleProperties::piecesDetails().SaleItems;
+    const EndlessSaleChain::Row row =
+        EndlessSaleChain::RowFrom(_record->GetPiecesClaimed(), static_cast<int>(offers.size()));
+    if (!row.offers.empty() && offers.at(row.offers.front()).productId == productId)
+    {
+        GrantOffer(row.offers.front(), offers.at(row.offers.front()));
+        return true;
+    }
+    return GrantGoodsOf(offers, productId);
 }
 
 void EndlessSaleController::CreateNewPage()

@@ -43,6 +43,8 @@ public:
 
     /// Grants a bought offer and moves the chain on past it, in one frame.
     void GrantOffer(int index, const SaleItem& offer);
+    /// The next offer of the chain, when it is that offer's product.
+    bool GrantUnclaimedOffer(const std::string& productId) override;
 
     const Ref<OfferPurchase>& Purchase() const { return _ui.purchase; }
 

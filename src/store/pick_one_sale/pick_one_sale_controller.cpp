@@ -94,6 +94,16 @@ void PickOneSaleController::OnSaleItemSuccessfullyPurchased(const PickOneSaleSal
     OnComplete();
 }
 
+bool PickOneSaleController::GrantUnclaimedOffer(const std::string& productId)
+{
+    const auto& offers = PickOneSaleProperties::offers().SaleItems;
+    const auto offer = std::ranges::find(offers, productId, &PickOneSaleSaleItem::productId);
+    if (offer == offers.end() || _record->GetIsCompleted())
+        return GrantGoodsOf(offers, productId);
+    OnSaleItemSuccessfullyPurchased(*offer);
+    return true;
+}
+
 void PickOneSaleController::OnComplete()
 {
     _record->SetIsCompleted(true);

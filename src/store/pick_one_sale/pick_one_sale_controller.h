@@ -49,6 +49,9 @@ public:
 
     void OnDestroy() override { _priceWait.Cancel(); }
 
+    /// Any offer completes the sale, unless another one has.
+    bool GrantUnclaimedOffer(const std::string& productId) override;
+
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
     void OnOutsideWindow() override;

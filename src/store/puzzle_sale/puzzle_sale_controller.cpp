@@ -74,6 +74,19 @@ void PuzzleSaleController::GrantPiece(int number, const PuzzleSaleSaleItem& offe
         _ui.purchase->Rearm();
 }
 
+bool PuzzleSaleController::GrantUnclaimedOffer(const std::string& productId)
+{
+    const auto& offers = PuzzleSaleProperties::piecesDetails().SaleItems;
+    const int number = _record->GetPiecesClaimed() + 1;
+    if (number <= std::min(std::ssize(offers), std::ptrdiff_t{PuzzleSaleMachine::Pieces}) &&
+        offers[number - 1].productId == productId)
+    {
+        GrantPiece(number, offers[number - 1]);
+        return true;
+    }
+    return GrantGoodsOf(offers, productId);
+}
+
 void PuzzleSaleController::SetView()
 {
     PuzzleSaleWeekLoader::Instance()->LoadSpriteForWeek(_record->GetWeekIndex());

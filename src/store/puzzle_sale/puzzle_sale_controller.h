@@ -44,6 +44,8 @@ public:
 
     /// Grants a bought piece, counts it, and with the fourth the prize, in one frame. `number` counts from 1.
     void GrantPiece(int number, const PuzzleSaleSaleItem& offer);
+    /// The next piece, when it is that piece's product.
+    bool GrantUnclaimedOffer(const std::string& productId) override;
 
     const Ref<OfferPurchase>& Purchase() const { return _ui.purchase; }
 

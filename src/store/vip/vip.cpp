@@ -135,6 +135,12 @@ bool Vip::TryShowVipPromotionPopup()
     return true;
 }
 
+void Vip::ShowPromoView()
+{
+    if (_vipUi)
+        _vipUi->ShowPromoView();
+}
+
 bool Vip::TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable,
                               Callback onCloseCallback)
 {

@@ -48,6 +48,8 @@ public:
     std::vector<Subscription> GetActiveSubscriptions() const override;
 
     bool TryShowVipPromotionPopup();
+    /// Opens the promotion with no rule, for the debug menu. Nothing before `Initialize`.
+    void ShowPromoView();
 
     /// The callback runs only if the popup has opened.
     bool TryShowFullVipPopup(Analytics::VIPOpenSource source, bool showNativeAlertIfNotAvailable,

@@ -19,6 +19,12 @@ void WeeklySaleController::Initialise(Ref<ButtonScreenManager> homeButtonScreenM
     BaseChallengeController::Initialise(std::move(homeButtonScreenManager), std::move(resultsButtonScreenManager));
     CountLevelsFromNow();
     SetCanProceedToGameplay(true);
+    UnclaimedPurchases::AddSale(Ref<WeeklySaleController>(this).As<ISaleOffers>());
+}
+
+void WeeklySaleController::GrantGoods(const RewardList& goods)
+{
+    DataManager::Get()->UpdateUserInventoryFromRewards(goods, false);
 }
 
 Ref<WeeklySaleProperties> WeeklySaleController::GetSaleProperties() const

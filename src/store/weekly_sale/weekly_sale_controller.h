@@ -2,6 +2,10 @@
 
 #include "challenges/core/base_challenge_controller.h"
 #include "challenges/core/focus_change_limiter.h"
+#include "metagame/rewards/base_reward.h"
+#include "store/purchase/unclaimed_purchases.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -10,10 +14,11 @@ class WeeklySaleProperties;
 
 /// What the puzzle sale, the pick-one sale and the endless sale share: a window in each week, a popup that waits for a
 /// won level, a button that resets the sale once its time is up, and focus changes taken at most once in five seconds.
-class WeeklySaleController : public BaseChallengeController
+class WeeklySaleController : public BaseChallengeController, public ISaleOffers
 {
 public:
-    /// The framework's, then the level from which a won level counts, then the start-up may go on.
+    /// The framework's, then the level from which a won level counts, then the start-up may go on, and then the
+    /// offers that were paid for with no buyer waiting are granted.
     void Initialise(Ref<ButtonScreenManager> homeButtonScreenManager,
                     Ref<ButtonScreenManager> resultsButtonScreenManager) override;
 
@@ -43,6 +48,18 @@ protected:
     /// A level must be won after start-up or a reset before the popup shows.
     bool CanActivatorBeShown() const override;
     void CountLevelsFromNow();
+
+    /// For an offer that is not the one the sale waits for, so that the record has nothing to move on: its goods.
+    template <class Item>
+    static bool GrantGoodsOf(const std::vector<Item>& offers, const std::string& productId)
+    {
+        const auto offer = std::ranges::find(offers, productId, &Item::productId);
+        if (offer == offers.end())
+            return false;
+        GrantGoods(offer->items);
+        return true;
+    }
+    static void GrantGoods(const RewardList& goods);
 
     void OnFocusGained() override;
     void OnFocusLost() override;

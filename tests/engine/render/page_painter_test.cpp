@@ -93,7 +93,7 @@ TEST(PagePainterTest, PaintsOnTheWorkersAndHoldsTheFrameUntilTheyAreDone)
     Atlas atlas;
     PagePainter painter;
     const auto gated = std::make_shared<GatedPicture>();
-    const Sprite onMainThread = Sprite::Compose({10, 10}, {{Sprite::White()}});
+    const Sprite onMainThread = Sprite::Emoji("🍎");
 
     atlas.BeginFrame();
     const AtlasRegion region = atlas.Place(gated, {20, 20}, false);
@@ -125,7 +125,7 @@ TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
         const auto gated = std::make_shared<GatedPicture>();
         std::jthread opener;
         bool ready = false;
-        for (int frame = 0; frame < 7 && !ready; ++frame)
+        for (int frame = 0; frame < 32 && !ready; ++frame)
         {
             atlas.BeginFrame();
             atlas.Place(gated, {20, 20}, false);

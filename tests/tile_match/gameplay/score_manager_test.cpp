@@ -40,6 +40,22 @@ TEST_F(Score, AComboGrowsUntilFourSecondsPass)
     EXPECT_EQ(shown, (std::vector<float>{30, 60, 90, 30}));
 }
 
+TEST_F(Score, ACollectableTakenInTheWindowKeepsARunningComboGoing)
+{
+    // After a single triple there is no combo yet to keep.
+    for (const int triples : {1, 2})
+    {
+        for (int triple = 0; triple < triples; ++triple)
+            ClearTriple();
+        RunSeconds(3);
+        events->OnCollectCollectableKeepCombo();
+        RunSeconds(3);
+        ClearTriple();
+        RunSeconds(5);
+    }
+    EXPECT_EQ(shown, (std::vector<float>{30, 30, 30, 60, 90}));
+}
+
 TEST_F(Score, PointsAndWisdomStopGrowingAtTen)
 {
     GameFeatures::SetWisdomFeature(true);

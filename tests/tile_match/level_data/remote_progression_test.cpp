@@ -100,6 +100,9 @@ TEST_F(CustomProgression, TheRecordHasItsFixedLayout)
     EXPECT_EQ(record.size(), 5u + 92u);
     EXPECT_TRUE(record.starts_with("\4Año\3\0\0\0\x0F\0\0\0\x4D\0\0\0\1\0\0\0\2\0\0\0\1\0\0\0\5\0\0\0\6\0\0\0"s));
     EXPECT_TRUE(GZipCompression::Compress(std::string(300, 'x')).starts_with("\x2C\1\0\0\x1F\x8B"s));
+    // The length comes first and has the last word: what the stream holds beyond it is not part of the level.
+    EXPECT_EQ(GZipCompression::Decompress("\3\0\0\0"s + Gzip::Compress("abcdef")), "abc");
+    EXPECT_EQ(GZipCompression::Decompress(GZipCompression::Compress("")), "");
 }
 
 TEST_F(CustomProgression, AValueCutAnywhereFallsBack)

@@ -1,0 +1,175 @@
+#include "analytics/custom_events/custom_event_lib.h"
+#include "debug/console/debug_console_manager.h"
+#include "debug/menu/debug_menu_controller_interface.h"
+#include "debug/menu/debug_menu_logger.h"
+#include "debug/menu/debug_menu_system.h"
+#include "debug/menu/debug_menu_template.h"
+#include "debug/pages/custom_events_debug_pages.h"
+#include "debug/pages/device_facts_debug_pages.h"
+#include "debug/pages/inventory_debug_pages.h"
+#include "debug/pages/notifications_debug_pages.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/native/native.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+#include "ui_toolkit/safe_area/device_notch_utility.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+struct TestDeviceController : IDebugMenuController
+{
+    bool IsEnabled() override { return true; }
+};
+
+/// The menu alone, with the pages under test, before any module of the service library exists.
+class ModulePagesTest : public EngineTest
+{
+protected:
+    template <class... Pages>
+    void OpenPage(const std::string& title)
+    {
+        menu = Instantiate(BuildDebugMenu, std::vector<DebugPageType>{DebugPageType::Of<Pages>()...});
+        menu->Initialize(std::make_unique<EngineLoggerImpl>(), controller);
+        menu->OpenMenuWithProductionSecurity();
+        Tap("DebugTabs");
+        Tap(title);
+    }
+
+    TestDeviceController controller;
+    Ref<DebugMenuSystem> menu;
+};
+
+TEST_F(ModulePagesTest, ButtonsDoNothingWhileTheirModuleIsAbsent)
+{
+    struct Case
+    {
+        std::string title;
+        std::vector<std::string> buttons;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"Custom Event Lib",
+         {"Clear Data", "Send Test Event", "Add StartGame", "Add 600 SecondsPlayed", "Force Check Triggers"},
+         "Instance is NULL"},
+        {"Inventory",
+         {"Clear Inventory", "Update List", "Add 'No Ads Item'", "Remove 'No Ads Item"},
+         "Instance is NULL"},
+        {"In Game Console", {"Show Console Popup"}, "Show Console Popup"},
+        {"Local Notifications",
+         {"Clear Data", "Force Trigger Event", "Test in 1s", "Remove Pending", "Dismiss Delivered",
+          "Schedule notifications"},
+         "Permission status:"},
+        {"InAppUpdate", {}, "InAppUpdates is not initialized."},
+    };
+    for (const Case& page : cases)
+    {
+        SCOPED_TRACE(page.title);
+        if (menu)
+            menu->Owner()->DestroyNow();
+        OpenPage<CustomEventLibDebugMenu, InventoryDebugMenu, DebugConsoleDebugMenuPage, LocalNotificationsDebugMenu,
+                 InAppUpdateDebugPage>(page.title);
+        Until(page.shown);
+        for (const std::string& button : page.buttons)
+            Tap(button);
+        RunFrames(2);
+    }
+    EXPECT_FALSE(CustomEventLib::Instance());
+    EXPECT_FALSE(DebugConsoleManager::LogPopup());
+}
+
+TEST_F(ModulePagesTest, TheSecondsButtonAddsSixHundredAndEveryOtherTriggerOne)
+{
+    const Ref<CustomEventLib> module = CustomEventLib::CreateInstance();
+    OpenPage<CustomEventLibDebugMenu>("Custom Event Lib");
+    const std::vector<std::pair<std::string, CustomEventTrigger>> buttons = {
+        {"Add StartGame", CustomEventTrigger::StartGame},
+        {"Add EndGame", CustomEventTrigger::EndGame},
+        {"Add Interstitial", CustomEventTrigger::Interstitial},
+        {"Add StartSession", CustomEventTrigger::StartSession},
+        {"Add DailySession", CustomEventTrigger::DailySession},
+        {"Add 600 SecondsPlayed", CustomEventTrigger::SecondsPlayed},
+    };
+    for (const auto& [button, trigger] : buttons)
+    {
+        const std::int64_t before = module->GetData().Count(trigger);
+        Tap(button);
+        EXPECT_EQ(module->GetData().Count(trigger) - before, trigger == CustomEventTrigger::SecondsPlayed ? 600 : 1)
+            << button;
+    }
+    Tap("Clear Data");
+    EXPECT_EQ(module->GetData().Count(CustomEventTrigger::SecondsPlayed), 0);
+}
+
+TEST_F(ModulePagesTest, TheDaysSinceADetectionAreWholeDaysCutTowardZero)
+{
+    const DateTime now = DateTime::UtcNow();
+    EXPECT_EQ(InAppUpdateDebugPage::DaysSinceDetected(std::nullopt, now), "Never");
+    EXPECT_EQ(InAppUpdateDebugPage::DaysSinceDetected(now.AddHours(-36), now), "1");
+    EXPECT_EQ(InAppUpdateDebugPage::DaysSinceDetected(now.AddDays(-3), now), "3");
+    EXPECT_EQ(InAppUpdateDebugPage::DaysSinceDetected(now, now), "0");
+}
+
+TEST_F(ModulePagesTest, TestBarsTouchTheEdgesOrSitAboveTheFooterAndOutliveTheirCanvas)
+{
+    OpenPage<SafeAreaPage>("Safe Area");
+    const Ref<SafeAreaPage> page = World::FindAll<SafeAreaPage>().at(0);
+    Tap("Add Rect on top");
+    Tap("Add Rect on bottom");
+    RunFrames(2);
+    ASSERT_EQ(page->Rects().size(), 2u);
+    const Rect top = Ui::RectTransform::Of(*page->Rects()[0]).ScreenRect();
+    const Rect bottom = Ui::RectTransform::Of(*page->Rects()[1]).ScreenRect();
+    EXPECT_NEAR(top.YMax(), static_cast<float>(Screen::Height()), 1);
+    EXPECT_NEAR(bottom.y, 0, 1);
+    EXPECT_NEAR(top.width, static_cast<float>(Screen::Width()) / 2, 1);
+    EXPECT_NEAR(top.height, 25, 1);
+
+    Tap("Include Bottom Footer");
+    Tap("Include Bottom Notch");
+    Tap("Add Rect on bottom");
+    RunFrames(2);
+    const Rect raised = Ui::RectTransform::Of(*page->Rects()[2]).ScreenRect();
+    EXPECT_NEAR(raised.y, std::trunc(Native::AdDefaultHeightInPx()) + DeviceNotchUtility::BottomNotchHeight(), 1);
+
+    Tap("Remove all Rects");
+    Tap("Remove all Rects");
+    EXPECT_TRUE(page->Rects().empty());
+    RunFrames(2);
+    Gone("Test Rect");
+    Tap("Add Rect on top");
+    Until("Test Rect");
+    EXPECT_EQ(page->Rects().size(), 1u);
+}
+
+class ModulePagesMonkeyTest : public GameTest
+{
+};
+
+TEST_F(ModulePagesMonkeyTest, RandomInputInsideTheMenuRaisesNothing)
+{
+    DataFolder::Write("device.json", R"({"test_device": true, "os_version": 32})");
+    LaunchGame();
+    GoHome();
+    const auto menuIsOpen = [] {
+        const auto menus = World::FindAll<DebugMenuSystem>();
+        return !menus.empty() && menus.front()->IsOpened();
+    };
+    // Whenever the random input closes the menu, it opens again, so that nearly every step lands on a page.
+    for (int step = 0; step < 200; ++step)
+    {
+        if (!menuIsOpen())
+            PressKey(Key::D);
+        Monkey(1);
+    }
+}
+
+}
+}

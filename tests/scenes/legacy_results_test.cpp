@@ -1,0 +1,131 @@
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "foundation/config/configuration_manager.h"
+#include "home_test.h"
+#include "metagame/collectables/collectable_data.h"
+#include "metagame/collectables/collectable_ui.h"
+#include "metagame/view/duri_radi_durozav_view.h"
+#include "runtime/json.h"
+#include "scenes/results/results_panel.h"
+#include "support/engine_test.h"
+
+namespace Tumbletile
+{
+namespace
+{
+
+TEST(LegacyResultsSpacing, NarrowsAsTheViewsAddUp)
+{
+    struct Case
+    {
+        int tokens;
+        int entries;
+        int spacing;
+    };
+    for (const Case& row :
+         {Case{0, 0, 46}, Case{0, 3, 46}, Case{1, 3, 25}, Case{2, 2, 25}, Case{0, 4, 25}, Case{2, 3, 5}, Case{0, 6, 5}})
+    {
+        SCOPED_TRACE(Format("{0} tokens, {1} entries", row.tokens, row.entries));
+        EXPECT_EQ(ResultsPanel::SpacingFor(row.tokens, row.entries), row.spacing);
+    }
+}
+
+using CollectableViewsPlanTest = EngineTest;
+
+TEST_F(CollectableViewsPlanTest, GathersAKindWithAGroupIconBehindOneViewOfTheirSum)
+{
+    const auto plain = std::make_shared<Collectable>();
+    plain->SetIconVariations({Sprite::White()});
+    const auto grouped = std::make_shared<Collectable>();
+    grouped->SetGroupIcon(Sprite::White());
+    const auto other = std::make_shared<Collectable>();
+    other->SetGroupIcon(Sprite::White());
+    const std::vector<CollectableData> collected = {
+        {0, grouped, 5, 2, 1, true},
+        {0, plain, 5, 3, 1, true},
+        {0, other, 5, 1, 1, true},
+        {1, grouped, 5, 4, 2, true},
+    };
+
+    const auto plan = CollectableViewsPlan::Of(collected);
+
+    ASSERT_EQ(plan.single.size(), 1u);
+    EXPECT_TRUE(plan.single.front().IsSameCollectable(plain));
+    ASSERT_EQ(plan.groups.size(), 2u);
+    EXPECT_TRUE(plan.groups.front().front().IsSameCollectable(grouped));
+    EXPECT_EQ(CollectableViewsPlan::TotalCollected(plan.groups.front()), 2 + 4 * 2);
+    EXPECT_EQ(CollectableViewsPlan::TotalCollected(plan.groups.back()), 1);
+}
+
+class LegacyResults : public HomeTest
+{
+protected:
+    void LaunchWithLegacyPanel(int level)
+    {
+        ConfigurationManager::OverrideFields("GameConfiguration",
+                                             Json::Parse(R"({"ResultsPanelTemplate": "ResultsPanel"})"));
+        LaunchAtHome(level);
+    }
+
+    static ResultsPanel& Panel() { return *World::Find<ResultsPanel>(Inactive::Include); }
+
+    static int ShownStars()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->Owner()->Name() == "Star" && image->Owner()->ActiveInHierarchy() &&
+                       image->Owner()->IsChildOf(Panel().Owner());
+            }));
+    }
+
+    static int ShownViews()
+    {
+        return static_cast<int>(std::ranges::count_if(
+            Panel().CollectableViews(), [](const auto& view) { return view->Transform()->ActiveInHierarchy(); }));
+    }
+};
+
+TEST_F(LegacyResults, TakesNoChallengeButtonsAndShowsNoInterstitialOfItsOwn)
+{
+    LaunchWithLegacyPanel(30);
+    EXPECT_FALSE(DuriRadiDurozavView::Get()->ResultsSupportsChallengeButtons());
+    const Template<CollectableUITemplate> button = [](Ref<SceneObject>) -> Ref<CollectableUITemplate> {
+        ADD_FAILURE() << "made a button";
+        return {};
+    };
+    EXPECT_FALSE(DuriRadiDurozavView::Get()->AddButtonToResults(button, ChallengeResultsButtonPlacement::Left));
+
+    bool called = false;
+    static_cast<IInterstitialDisplay&>(Panel()).ShowInterstitial([&] { called = true; }, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(LegacyResults, RevealsTheStarsOneByOneThenWhatWasGatheredAndLeadsHome)
+{
+    SetDevice("ads_never_ready", "true");
+    LaunchWithLegacyPanel(30);
+    Play(1);
+    RunUntil([] { return ShownStars() > 0; }, "the first star");
+    EXPECT_EQ(ShownViews(), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(ShownStars(), 1);
+    RunSeconds(0.15);
+    EXPECT_EQ(ShownStars(), 2);
+    RunUntil(
+        [] { return !Panel().CollectableViews().empty() && ShownViews() == std::ssize(Panel().CollectableViews()); },
+        "the gathered things");
+    EXPECT_EQ(ShownStars(), 3);
+
+    const int level = Hub().GlobalLevelIndex();
+    // The button waits for the end of the last view's entrance.
+    RunSeconds(0.5);
+    Tap("Continue");
+    Gone("ResultsPanel");
+    RunSeconds(2);
+    EXPECT_FALSE(Hub().LevelIsActive());
+    EXPECT_EQ(Hub().GlobalLevelIndex(), level);
+}
+
+}
+}

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ranges>
+#include <thread>
 
 namespace Tumbletile
 {
@@ -315,11 +316,21 @@ TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)
                  sparkles[1]->Owner()->SetActive(false);
              }},
         };
+        // A new picture is painted on a worker, and the frame before stays until it is there.
+        const auto drawOnceReady = [&] {
+            for (int tries = 0; tries < 1000; ++tries)
+            {
+                if (way.draw())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            return false;
+        };
         for (const auto& [change, makeChange] : changes)
         {
             SCOPED_TRACE(change);
             makeChange();
-            EXPECT_TRUE(way.draw());
+            EXPECT_TRUE(drawOnceReady());
             EXPECT_EQ(differentPixels(way.seen(), way.whole().get()), 0);
         }
         float sparkleArea = 0;

@@ -62,11 +62,20 @@ std::vector<Canvas*> Canvas::InPaintingOrder()
 
 void Canvas::FitAllToScreen()
 {
+    // A fit reads only what changes the world's revision when it changes, and the screen's size, so a still screen
+    // needs none. A fit that changes something is made once more in the next frame, for a canvas below one that moved.
+    using Inputs = std::tuple<std::uint64_t, std::uint64_t, Vector2>;
+    static Inputs fitted;
+    const auto inputs = [] { return Inputs(World::Revision(), CanvasMoves(), Screen::Size()); };
+    const Inputs before = inputs();
+    if (before == fitted)
+        return;
     for (Canvas* canvas : InstanceList<Canvas>::All())
     {
         if (canvas->IsAlive() && canvas->Owner())
             canvas->FitToScreen();
     }
+    fitted = inputs() == before ? before : Inputs();
 }
 
 RectTransform& Canvas::Transform() const

@@ -13,7 +13,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "platform/native/native.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -153,20 +155,40 @@ class ModulePagesMonkeyTest : public GameTest
 {
 };
 
-TEST_F(ModulePagesMonkeyTest, RandomInputInsideTheMenuRaisesNothing)
+TEST_F(ModulePagesMonkeyTest, RandomInputInsideTheModulesPagesRaisesNothing)
 {
     DataFolder::Write("device.json", R"({"test_device": true, "os_version": 32})");
     LaunchGame();
     GoHome();
-    const auto menuIsOpen = [] {
-        const auto menus = World::FindAll<DebugMenuSystem>();
-        return !menus.empty() && menus.front()->IsOpened();
+    // Other pages crash the game on purpose, so the input stays on these.
+    const std::vector<std::string> pages = {
+        "Safe Area",   "Native Utils", "Custom Event Lib", "Sharing",           "Consent",
+        "UMP Consent", "ATT",          "Inventory",        "Installation Info", "Local Notifications",
+        "InAppUpdate", "Leaderboards", "App Rating",       "Cross Promo",       "ANR WatchCat",
+        "VIP",         "Statistics",   "In Game Console",
     };
-    // Whenever the random input closes the menu, it opens again, so that nearly every step lands on a page.
+    const auto menu = [] {
+        const auto menus = World::FindAll<DebugMenuSystem>();
+        return menus.empty() ? Ref<DebugMenuSystem>() : menus.front();
+    };
+    const auto shownTitle = [] {
+        for (const auto& label : World::FindAll<Ui::Label>())
+            if (label->Owner()->Name() == "DebugTitle")
+                return label->Text();
+        return std::string();
+    };
     for (int step = 0; step < 200; ++step)
     {
-        if (!menuIsOpen())
+        if (!menu() || !menu()->IsOpened())
             PressKey(Key::D);
+        if (std::ranges::find(pages, shownTitle()) == pages.end())
+        {
+            const std::string title = pages.at(static_cast<std::size_t>(step) % pages.size());
+            for (const auto& tab : menu()->TabsRootObject()->Children())
+                if (tab->Name() == title + " tab")
+                    tab->Get<Ui::Toggle>()->SetIsOn(true);
+            RunFrames(2);
+        }
         Monkey(1);
     }
 }

@@ -10,6 +10,7 @@
 #include "events/car_race/car_race_views.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "platform/localization/localization_controller.h"
 
 #include <set>
 
@@ -174,6 +175,15 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_EQ(Record().GetCurrentScore(), 0);
     EXPECT_FALSE(CarRaceController::RaceStarted());
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
+}
+
+TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
+{
+    RaceAtHome();
+    LocalizationController::ChangeLanguage(Language::German);
+    Tap("CarRaceButton");
+    Until("Du");
+    EXPECT_FALSE(Shows("You"));
 }
 
 TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)

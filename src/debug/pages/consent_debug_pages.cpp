@@ -50,7 +50,8 @@ void ConsentDebugMenu::OnStart()
     AddButton("Enable Targeted Ads", [] { ConsentManager::Instance().Ads().GiveConsent(); }, "GiveConsent");
     // Chosen once: a country that changes later keeps this button until the next launch.
     if (consent.IsOptInUser())
-        AddButton("Show Consent Form", [] { ConsentManager::Instance().ShowConsentForm(); }, "ShowConsentForm");
+        AddButton(
+            "Show Consent Form", [] { ConsentManager::Instance().ShowConsentForm().Forget(); }, "ShowConsentForm");
     else
         AddButton(
             "Disable Targeted Ads", [] { ConsentManager::Instance().Ads().WithdrawConsent(); }, "WithdrawConsent");

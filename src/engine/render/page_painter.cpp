@@ -3,10 +3,12 @@
 #include "engine/render/picture.h"
 #include "runtime/jobs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -21,6 +23,9 @@ constexpr auto FrameBudget = std::chrono::milliseconds(12);
 /// So many frames keep the picture before while pictures are painted, about half a second; then the frame waits. A
 /// board of two hundred pieces takes about that long on the workers.
 constexpr int MostFramesHeld = 30;
+
+/// Of the shared workers' jobs, at most.
+constexpr int MostJobs = 3;
 
 /// Beyond this a frame that waits for the workers shows what it has, as when they have stopped at the end.
 constexpr auto LongestWait = std::chrono::seconds(2);
@@ -47,19 +52,54 @@ Atlas::Upload DraftOf(Atlas::Upload upload)
 
 }
 
-/// What the workers hand back. It outlives the painter, for the work still underway when it goes.
+/// The pictures for the workers, and what they hand back. It outlives the painter, for the work still underway when it
+/// goes. A few jobs of the shared workers take pictures from it until none is left, and a frame that must wait takes
+/// some too, so that the pictures never wait for the workers' other jobs.
 struct PagePainter::Mailbox
 {
+    struct Work
+    {
+        Atlas::Upload upload;
+        Vector2Int textureSize;
+        bool isBackground;
+        /// The painter's call that queued it.
+        std::uint64_t call;
+    };
+
     struct Finished
     {
         std::uint64_t ticket;
         Patch patch;
     };
 
+    /// Paints one picture on this thread, if one is left; with `before`, no background and only one queued before that
+    /// call. Takes and gives back the lock.
+    bool PaintOne(std::unique_lock<std::mutex>& lock, std::optional<std::uint64_t> before = std::nullopt)
+    {
+        const auto next = std::ranges::find_if(
+            queued, [&](const Work& work) { return !before || (!work.isBackground && work.call < *before); });
+        if (next == queued.end())
+            return false;
+        const Work work = std::move(*next);
+        queued.erase(next);
+        lock.unlock();
+        const Atlas::Upload& upload = work.upload;
+        Patch patch = work.isBackground ? PaintWholePage(upload)
+                                        : Patch{upload.page, work.textureSize, upload.corner, upload.Pixels()};
+        lock.lock();
+        finished.push_back({upload.ticket, std::move(patch)});
+        --underway;
+        arrived.notify_all();
+        return true;
+    }
+
     std::mutex mutex;
     std::condition_variable arrived;
+    std::deque<Work> queued;
     std::vector<Finished> finished;
+    /// Queued or being painted.
     int underway = 0;
+    int jobs = 0;
     double workerMilliseconds = 0;
 };
 
@@ -69,10 +109,20 @@ PagePainter::~PagePainter() = default;
 
 std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish)
 {
+    const auto start = std::chrono::steady_clock::now();
+    ++_calls;
     std::vector<Patch> patches;
     for (const Atlas::Upload& upload : atlas.TakeUploads())
         Start(atlas, upload, patches);
     PaintWaiting(atlas, patches, finish == Finish::Now);
+    // What is left of the frame's time helps the workers with what they have not taken since the frames before, so
+    // that a panel shows sooner.
+    {
+        std::unique_lock lock(_mailbox->mutex);
+        while (!IsFrameReady(atlas) && std::chrono::steady_clock::now() - start < FrameBudget &&
+               _mailbox->PaintOne(lock, _calls))
+            ;
+    }
     Collect(atlas, patches, false);
 
     if (!IsFrameReady(atlas) && (finish == Finish::Now || ++_framesHeld > MostFramesHeld))
@@ -101,21 +151,19 @@ void PagePainter::Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<P
         patches.push_back(PaintWholePage(DraftOf(upload)));
     else
         atlas.PaintLater(upload);
-    const Vector2Int textureSize = atlas.PageSize(upload.page);
-    {
-        std::scoped_lock lock(_mailbox->mutex);
-        ++_mailbox->underway;
-    }
-    Jobs::Enqueue([mailbox = _mailbox, upload, textureSize, isBackground] {
+    std::scoped_lock lock(_mailbox->mutex);
+    _mailbox->queued.push_back({upload, atlas.PageSize(upload.page), isBackground, _calls});
+    ++_mailbox->underway;
+    if (_mailbox->jobs >= MostJobs)
+        return;
+    ++_mailbox->jobs;
+    Jobs::Enqueue([mailbox = _mailbox] {
         const double start = ThreadMilliseconds();
-        Patch patch =
-            isBackground ? PaintWholePage(upload) : Patch{upload.page, textureSize, upload.corner, upload.Pixels()};
-        const double spent = ThreadMilliseconds() - start;
-        std::scoped_lock lock(mailbox->mutex);
-        mailbox->finished.push_back({upload.ticket, std::move(patch)});
-        mailbox->workerMilliseconds += spent;
-        --mailbox->underway;
-        mailbox->arrived.notify_all();
+        std::unique_lock lock(mailbox->mutex);
+        while (mailbox->PaintOne(lock))
+            ;
+        --mailbox->jobs;
+        mailbox->workerMilliseconds += ThreadMilliseconds() - start;
     });
 }
 
@@ -137,7 +185,7 @@ void PagePainter::Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitFo
     std::vector<Mailbox::Finished> finished;
     {
         std::unique_lock lock(_mailbox->mutex);
-        if (waitForOne)
+        if (waitForOne && !_mailbox->PaintOne(lock))
         {
             _mailbox->arrived.wait_for(lock, LongestWait,
                                        [this] { return !_mailbox->finished.empty() || _mailbox->underway == 0; });

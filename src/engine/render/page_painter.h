@@ -9,10 +9,10 @@ namespace Tumbletile
 {
 
 /// Paints the pictures that an atlas has found places for, so that no frame holds the main thread for long: those that
-/// can be painted on any thread are painted on the workers, side by side, and the others here, a few milliseconds'
-/// worth in each frame. A frame that shows a picture still underway is not ready (`IsFrameReady`), and the window keeps
-/// the one before until it is; after a few such frames it waits for them. A background is first painted small, here,
-/// and in full on a worker.
+/// can be painted on any thread are painted on the workers, side by side, helped by what is left of each frame's few
+/// milliseconds, and the others here, a few milliseconds' worth in each frame. A frame that shows a picture still
+/// underway is not ready (`IsFrameReady`), and the window keeps the one before until it is; after a few such frames it
+/// waits for them. A background is first painted small, here, and in full on a worker.
 class PagePainter
 {
 public:
@@ -62,6 +62,7 @@ private:
     /// Those that paint only on the main thread and did not fit in their frame.
     std::deque<Atlas::Upload> _waiting;
     int _framesHeld = 0;
+    std::uint64_t _calls = 0;
 };
 
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "events/car_race/car_race_car_bot_debug_tooltip.h"
 #include "events/car_race/car_race_controller.h"
+#include "platform/localization/localization_controller.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include <algorithm>
@@ -35,6 +36,14 @@ std::string CarRaceCarBot::TruncateName(const std::string& name, int maxLength)
     return name.substr(0, static_cast<std::size_t>(std::max(maxLength - 3, 0))) + "...";
 }
 
+std::string CarRaceCarBot::ShownName(const CarBot& data, int maxLength)
+{
+    // The record keeps the player's entry as "You", in English; the player reads it in the language of the moment.
+    if (data.isPlayer)
+        return LocalizationController::Get("dez_race_you", "You");
+    return TruncateName(data.botName, maxLength);
+}
+
 void CarRaceCarBot::OnCreate()
 {
     if (TestDevice::Instance().IsEnabled())
@@ -52,7 +61,7 @@ void CarRaceCarBot::ViewSchedule()
 void CarRaceCarBot::SetData(CarBot data)
 {
     _data = std::move(data);
-    _ui.nameLabel->SetText(TruncateName(_data.botName, NameLength));
+    _ui.nameLabel->SetText(ShownName(_data, NameLength));
     _ui.scoreabel->SetText(ToText(_data.score));
     _maxValue = std::max(_data.maxScore, 1);
     _value = std::clamp(_data.score, 0, _maxValue);

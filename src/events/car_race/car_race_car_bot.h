@@ -58,6 +58,8 @@ public:
 
     /// An empty name is the player's; a long one is cut to fit.
     static std::string TruncateName(const std::string& name, int maxLength);
+    /// What a lane or a badge calls this car: the player's in the player's language, a rival's by its name.
+    static std::string ShownName(const CarBot& data, int maxLength);
 
 private:
     std::string TrackPositionKey() const;

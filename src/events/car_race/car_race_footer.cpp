@@ -32,7 +32,7 @@ constexpr float RewardScale = 0.8f;
 
 Task<> RaceFooterPlayer::Setup(CarBot data, int delay)
 {
-    _ui.playerNameText->SetText(CarRaceCarBot::TruncateName(data.botName, NameLength));
+    _ui.playerNameText->SetText(CarRaceCarBot::ShownName(data, NameLength));
     _ui.playerPositionText->SetText(ToText(data.rank));
     _ui.backgroundImage->SetSprite(data.isPlayer ? _ui.playerBackgroundSprite : _ui.botBackgroundSprite);
     _ui.positionBackgroundCircle->SetColor(data.rank == 1 ? _ui.firstInnerColor : _ui.nonFirstInnerColor);

@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr float TickAngle = -10;
+constexpr float ShineSteps = 8;
 constexpr float SettleSeconds = 1;
 
 }
@@ -20,14 +21,20 @@ constexpr float SettleSeconds = 1;
 void FortuneWheelWofPointerAnimation::StartShiningAnimation()
 {
     StopShiningAnimation();
-    const auto shine = _ui.wofShineTransform;
-    const auto glow = _ui.wofCircleTransform;
-    _shineSequence =
-        Sequence::Create(this)
-            .AppendInterval(_ui.shineInterval)
-            .Append(Tweens::MoveY(shine, _ui.wofEndTransform->Position().y, _ui.shineDuration).SetEase(Ease::Linear))
-            .Join(Tweens::MoveY(glow, _ui.wofCircleEndTransform->Position().y, _ui.shineDuration).SetEase(Ease::Linear))
-            .SetLoops(Endless);
+    // The glint crosses the pointer in a few steps, so that a wheel at rest costs a few small paintings every few
+    // seconds and not a frame of the whole window each sixtieth of a second.
+    const auto sweep = [shine = _ui.wofShineTransform, glow = _ui.wofCircleTransform,
+                        shineFrom = _ui.wofStartTransform->Position(), shineTo = _ui.wofEndTransform->Position().y,
+                        glowFrom = _ui.wofCircleStartTransform->Position(),
+                        glowTo = _ui.wofCircleEndTransform->Position().y](float progress) {
+        const float step = std::floor(progress * ShineSteps) / ShineSteps;
+        shine->SetPosition({shineFrom.x, shineFrom.y + (shineTo - shineFrom.y) * step, shineFrom.z});
+        glow->SetPosition({glowFrom.x, glowFrom.y + (glowTo - glowFrom.y) * step, glowFrom.z});
+    };
+    _shineSequence = Sequence::Create(this)
+                         .AppendInterval(_ui.shineInterval)
+                         .Append(Tweens::Value(this, 0.0f, 1.0f, _ui.shineDuration, sweep).SetEase(Ease::Linear))
+                         .SetLoops(Endless);
 }
 
 void FortuneWheelWofPointerAnimation::StopShiningAnimation()

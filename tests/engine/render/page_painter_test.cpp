@@ -10,6 +10,7 @@
 #include "runtime/jobs.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <cairo.h>
 #include <future>
 #include <gtest/gtest.h>
@@ -33,12 +34,17 @@ public:
 
     void PaintTo(cairo_t* canvas) const override
     {
+        _started.test_and_set();
+        _started.notify_all();
         _opened.wait_for(5s);
         cairo_set_source_rgb(canvas, 1, 0, 0);
         cairo_paint(canvas);
     }
 
     void Open() { _gate.set_value(); }
+
+    /// Until a worker is painting it, and the main thread cannot take it over.
+    void WaitUntilStarted() const { _started.wait(false); }
 
     /// From another thread, a little later, while the caller waits in the painter.
     std::jthread OpenSoon()
@@ -52,6 +58,7 @@ public:
 private:
     std::promise<void> _gate;
     std::shared_future<void> _opened;
+    mutable std::atomic_flag _started;
 };
 
 TEST(AtlasTest, AFramePaintedLaterIsReadyOnlyOnceItsPixelsAreThereOrAnotherSizeIsPainted)
@@ -132,6 +139,8 @@ TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
             if (frame == (first ? 0 : 3))
                 opener = gated->OpenSoon();
             painter.Paint(atlas, first ? PagePainter::Finish::Now : PagePainter::Finish::WhenReady);
+            if (frame == 0 && !first)
+                gated->WaitUntilStarted();
             ready = PagePainter::IsFrameReady(atlas);
             EXPECT_TRUE(ready || !first);
             if (!ready)
@@ -160,6 +169,7 @@ TEST(PagePainterTest, TheWindowKeepsThePictureBeforeUntilTheNewPicturesArePainte
     for (int frame = 0; frame < 3; ++frame)
     {
         EXPECT_FALSE(present());
+        gated->WaitUntilStarted();
         EXPECT_EQ(middle(), 0x0000FFu) << "a picture shown before it was painted";
         EXPECT_TRUE(backend.WantsAnotherFrame());
     }

@@ -144,6 +144,20 @@ TEST_F(LocalizationTest, WritesDatesFromTheShippedTexts)
     EXPECT_EQ(Texts::GetDayLocalization(1), "domingo");
     EXPECT_EQ(Texts::GetMonthLocalization(13), "");
     EXPECT_EQ(LocalizationDate::LocalizedLongDate(DateTime::Now()), "miércoles, 04 marzo, 2026");
+
+    // Each language writes the day, the month and the year in its own order.
+    const std::tuple<Language, std::string, std::string> dates[] = {
+        {Language::English, "03/04/2026", "March 4, 2026"},         {Language::French, "04/03/2026", "4 mars 2026"},
+        {Language::German, "04.03.2026", "4. März 2026"},           {Language::Greek, "04/03/2026", "4 Μαρτίου 2026"},
+        {Language::Portuguese, "04/03/2026", "4 de março de 2026"}, {Language::Turkish, "04.03.2026", "4 Mart 2026"},
+        {Language::Indonesian, "04/03/2026", "4 Maret 2026"},
+    };
+    for (const auto& [language, shortDate, longDate] : dates)
+    {
+        Texts::ChangeLanguage(language);
+        EXPECT_EQ(Texts::GetShortDateLocalization(), shortDate) << LanguageName(language);
+        EXPECT_EQ(Texts::GetLongDateLocalization(), longDate) << LanguageName(language);
+    }
 }
 
 TEST(LocalizationDictionary, FillsInQuotationsOneLevelDeep)

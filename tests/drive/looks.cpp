@@ -29,7 +29,11 @@ bool TryScrollTo(const std::string& name)
         for (const auto& item : list->Owner()->GetAllInChildren<Ui::RectTransform>())
         {
             const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
-            if (list->Vertical() && (item->Owner()->Name() == name || (label && label->Text() == name)))
+            // A label is known by its text as it shows too, without its tags and line ends.
+            const bool isCalled = item->Owner()->Name() == name ||
+                                  (label && (label->Text() == name ||
+                                             Strings::Replace(label->PlainText(), "\n", " ") == name));
+            if (list->Vertical() && isCalled)
             {
                 list->CenterOn(*item);
                 return true;

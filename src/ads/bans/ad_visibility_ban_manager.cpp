@@ -110,6 +110,11 @@ bool AdVisibilityBanManager::CanBeShown(ZQAdType adType)
     return BansOf(adType).empty();
 }
 
+std::vector<AdVisibilityBan> AdVisibilityBanManager::Bans(ZQAdType adType)
+{
+    return BansOf(adType);
+}
+
 void AdVisibilityBanManager::LogBanReasonsForType(ZQAdType adType)
 {
     for (const auto& ban : BansOf(adType))

@@ -4,6 +4,8 @@
 #include "ads/zq_ad_type.h"
 #include "runtime/event.h"
 
+#include <vector>
+
 namespace Tumbletile
 {
 
@@ -39,6 +41,9 @@ public:
     /// The same for the footer and then the medium rectangle.
     static void AddBanOnBanners(const AdVisibilityBan& ban);
     static void RemoveBanOnBanners(const AdVisibilityBan& ban);
+
+    /// In the order in which they were added.
+    static std::vector<AdVisibilityBan> Bans(ZQAdType adType);
 
     static bool CanBeShown(ZQAdType adType);
     static bool CanBeShown(const IAdCanBeBanned& ad) { return CanBeShown(ad.AdType()); }

@@ -79,4 +79,14 @@ std::shared_ptr<IFullscreenUnit> EmptyRewardedUnit()
     return instance;
 }
 
+bool IsEmpty(const IAdMediationUnit& unit)
+{
+    return dynamic_cast<const EmptyBannerUnit*>(&unit) || dynamic_cast<const EmptyFullscreenUnit*>(&unit);
+}
+
+const AdTimersHandler* TimersHandlerOf(const IAdMediationUnit* unit)
+{
+    return unit && !IsEmpty(*unit) ? &unit->Timers() : nullptr;
+}
+
 }

@@ -13,4 +13,10 @@ std::shared_ptr<IMrecUnit> EmptyMrecUnit();
 std::shared_ptr<IFullscreenUnit> EmptyInterstitialUnit();
 std::shared_ptr<IFullscreenUnit> EmptyRewardedUnit();
 
+/// One of the four above.
+bool IsEmpty(const IAdMediationUnit& unit);
+
+/// The timers of a real unit; null for an empty one or none.
+const AdTimersHandler* TimersHandlerOf(const IAdMediationUnit* unit);
+
 }

@@ -2,6 +2,7 @@
 
 #include "app_core/backend/firebase_crashlytics.h"
 #include "app_core/events/event_manager.h"
+#include "device/ads/ad_format.h"
 #include "engine/scene/time.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utilities/task_extensions.h"
@@ -71,7 +72,8 @@ void BlockerActivator::OnUpdate()
 
 Ref<SceneObject> BuildFullscreenAdInteractionBlocker(Ref<SceneObject> parent)
 {
-    const auto canvas = Kit::Canvas("FullscreenAdInteractionBlocker", Kit::Layer::Ads, parent, OrderAboveBanners);
+    const auto canvas = Kit::Canvas("FullscreenAdInteractionBlocker", Kit::Layer::Ads, parent,
+                                    Device::AboveDebugMenu + OrderAboveBanners);
     const auto button = canvas.Button("AdBlocker");
     canvas.Add<BlockerActivator>({.button = button, .image = button.Block(Color::Hex(0x000000, 0))});
     return canvas;

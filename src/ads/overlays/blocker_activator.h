@@ -37,6 +37,7 @@ public:
     bool ShouldHandleTaps() const { return ElapsedTime() >= TimeoutInSeconds; }
     /// For the debug pages: tints it red, and green once it takes taps.
     void ToggleVisibility() { _isVisible = !_isVisible; }
+    bool IsVisible() const { return _isVisible; }
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -21,6 +21,7 @@ public:
     bool EvaluateAndSendEvent(bool force) override;
     void ClearData() override { _data = {}; }
     std::string PrintData() const override;
+    Decimal ThresholdMicros() const { return _threshold; }
 
     void OnCreate() override;
     void OnApplicationPause(bool isPaused) override;

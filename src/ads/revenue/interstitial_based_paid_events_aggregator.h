@@ -24,6 +24,8 @@ public:
     bool EvaluateAndSendEvent(DateTime currentTime, bool force);
     void ClearData() override;
     std::string PrintData() const override;
+    int CountThreshold() const { return _countThreshold; }
+    int HourThreshold() const { return _hourThreshold; }
 
 private:
     Decimal DefaultThreshold() const override { return 0; }

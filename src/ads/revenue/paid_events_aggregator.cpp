@@ -30,6 +30,11 @@ void AFacebookAggregator::UpdateConfiguration(const AdRevenueRemoteConfigData& d
                       _threshold * AdsConstants::DollarsToMicroDollars));
 }
 
+Decimal AFacebookAggregator::ThresholdMicros() const
+{
+    return _threshold * AdsConstants::DollarsToMicroDollars;
+}
+
 bool AFacebookAggregator::IsEnough(std::int64_t micros) const
 {
     return AdsConstants::MicroDollarsToDollars(micros) >= _threshold;

@@ -59,6 +59,7 @@ public:
     explicit AFacebookAggregator(IFacebookManager& facebookManager) : _facebookManager(facebookManager) {}
 
     void UpdateConfiguration(const AdRevenueRemoteConfigData& data) override;
+    Decimal ThresholdMicros() const;
 
 protected:
     /// In dollars, for when the configuration has none.

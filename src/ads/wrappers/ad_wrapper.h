@@ -21,6 +21,8 @@ public:
 
     std::string AdUnitId() const;
     std::string AmazonAdUnitId() const;
+    /// For the debug pages: the unit bound now, real or empty; null before the first binding.
+    const IAdMediationUnit* CurrentUnit() const { return Unit(); }
 
 protected:
     /// `kindName` is for the log: "footer".

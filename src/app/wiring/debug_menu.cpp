@@ -1,8 +1,11 @@
 #include "app/wiring/debug_menu.h"
 
+#include "ads/revenue/paid_events_aggregator_debug_menu.h"
+
 #include "debug/ai_logger/ai_logger_debug_page.h"
 #include "debug/console/debug_console_manager.h"
 #include "debug/menu/debug_menu_system_initializer.h"
+#include "debug/pages/ads_debug_page.h"
 #include "debug/pages/analytics_debug_menu.h"
 #include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/consent_debug_pages.h"
@@ -10,6 +13,7 @@
 #include "debug/pages/device_apps_debug_page.h"
 #include "debug/pages/device_facts_debug_pages.h"
 #include "debug/pages/event_manager_debug_menu.h"
+#include "debug/pages/iap_debug_menu.h"
 #include "debug/pages/info_page.h"
 #include "debug/pages/inventory_debug_pages.h"
 #include "debug/pages/localization_controller_debug_menu.h"
@@ -20,6 +24,7 @@
 #include "debug/pages/promotion_debug_pages.h"
 #include "debug/pages/service_state_debug_pages.h"
 #include "debug/pages/skarvet_debug_page.h"
+#include "debug/pages/store_debug_menu.h"
 #include "debug/test_device/debug_device_debug_menu_page.h"
 #include "platform/status_bar/status_bar_debug_page.h"
 
@@ -66,6 +71,12 @@ void CreateDebugMenu()
         DebugPageType::Of<StatisticsDebugMenu>(),
         DebugPageType::Of<UmpConsentDebugPage>(),
         DebugPageType::Of<VipStatusDebugMenu>(),
+
+        // Advertising and purchases.
+        DebugPageType::Of<AdsDebugPage>(),
+        DebugPageType::Of<IAPDebugMenu>(),
+        DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
+        DebugPageType::Of<StoreDebugMenu>(),
     });
 }
 

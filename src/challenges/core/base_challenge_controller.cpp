@@ -219,6 +219,25 @@ void BaseChallengeController::SetPeriod(const ChallengeWindow& window)
     _dateDataUpdated = true;
 }
 
+bool BaseChallengeController::SetPeriodFromMidnight(const ChallengeWindow& window, DateTime now)
+{
+    const bool isOpen = window.IsOpenFromMidnight(now);
+    _eventStartDate = window.activation.Date();
+    if (isOpen)
+    {
+        Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
+        SetNewEndTime(window.end);
+    }
+    else
+    {
+        _endOfEventTime = DateTime();
+    }
+    _activationTime = window.activation;
+    _minimumStartHours = window.minimumStartHours;
+    _dateDataUpdated = true;
+    return isOpen;
+}
+
 std::string BaseChallengeController::ChangeTimeRemaining(TimeSpan time) const
 {
     return HasConnection() ? TimeLeftText::TwoUnits(time) : TimeLeftText::Offline();

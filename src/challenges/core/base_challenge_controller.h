@@ -129,6 +129,9 @@ protected:
     /// Works out the period and hands it to `SetPeriod`: at start-up, on a new day and after a remote update.
     virtual void UpdateDateData() = 0;
     void SetPeriod(const ChallengeWindow& window);
+    /// Like `SetPeriod`, for a window that counts from the midnight of its first day: outside it no time is left,
+    /// and the record keeps the end it has. Says whether `now` lies inside.
+    bool SetPeriodFromMidnight(const ChallengeWindow& window, DateTime now);
 
     /// Neither is called before the record is loaded, so that defaults never overwrite progress.
     virtual void OnFocusGained() {}

@@ -1,5 +1,6 @@
 #include "challenges/tournament/tournament_properties.h"
 
+#include "metagame/clock/simplified_date_struct.h"
 #include "runtime/format.h"
 #include "runtime/json_record.h"
 
@@ -34,7 +35,7 @@ std::optional<DateHandler> TournamentWindows::FindCurrent(const std::vector<Date
 
 std::string TournamentWindows::PeriodId(const ChallengeWindow& window)
 {
-    return Format("{0}{1:00}{2:00}", window.day.Year(), window.day.Month(), window.day.Day());
+    return SimplifiedDateStruct(window.day).AnalyticsString();
 }
 
 }

@@ -20,6 +20,10 @@ float PixelsPerDp();
 float BannerHeightDp();
 constexpr Vector2 MrecSizeDp = {300, 250};
 
+/// Added to the ads' layer. A phone's ad views lie over all that the game draws, the testers' menu too, which sorts
+/// just under the system's dialogs.
+constexpr int AboveDebugMenu = 2500;
+
 constexpr bool IsFullscreen(AdFormat format)
 {
     return format == AdFormat::Interstitial || format == AdFormat::Rewarded;

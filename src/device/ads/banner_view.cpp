@@ -10,7 +10,7 @@ namespace Tumbletile::Device
 
 Ref<BannerView> BannerView::Create(AdFormat format)
 {
-    const auto canvas = Kit::Canvas("AdView", Kit::Layer::Ads).Hidden();
+    const auto canvas = Kit::Canvas("AdView", Kit::Layer::Ads, {}, AboveDebugMenu).Hidden();
     canvas->MakePersistent();
     const auto frame = canvas.Button(format == AdFormat::Banner ? "FooterAd" : "MrecAd").Clipped();
     const auto view = canvas.Add<BannerView>(format, frame);

@@ -33,7 +33,8 @@ FullscreenAdView::Wiring BuildVideoControls(Ui::Node parent)
 Ref<FullscreenAdView> FullscreenAdView::Open(AdFormat format, int houseAd)
 {
     const bool isVideo = format == AdFormat::Rewarded;
-    const auto canvas = Kit::Canvas(isVideo ? "RewardedAd" : "InterstitialAd", Kit::Layer::Ads, {}, OrderAboveBanners);
+    const auto canvas =
+        Kit::Canvas(isVideo ? "RewardedAd" : "InterstitialAd", Kit::Layer::Ads, {}, AboveDebugMenu + OrderAboveBanners);
     canvas->MakePersistent();
     const auto picture = canvas.Button("AdPicture");
     HouseAds::DrawFullscreen(picture, houseAd);

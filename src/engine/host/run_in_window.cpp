@@ -60,12 +60,11 @@ void FollowWindow(Launch& launch, const Window& window)
         launch.SetFocused(window.HasFocus());
 }
 
-/// The first frame starts most of the program, so the player gets a picture before it, and before the icon.
-void ShowFirstScene(Window& window)
+/// Lays out and shows what there is, before any frame runs.
+void ShowAtOnce(Window& window)
 {
     World::On(FramePhase::Layout).InvokeGuarded();
     Guarded([&] { window.Refresh(); });
-    Guarded([&] { window.ShowIcon(); });
 }
 
 void RunFrames(Launch& launch, Window& window)
@@ -103,8 +102,16 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     Launch launch(options);
     TextShaper::StartLoadingFonts();
     Window window(options.size);
+    // The start-up hooks do much that the first picture does not show.
+    if (startup.firstPicture)
+    {
+        Guarded(startup.firstPicture);
+        ShowAtOnce(window);
+    }
     launch.Start(startup);
-    ShowFirstScene(window);
+    // The first frame starts most of the program, so the player gets a picture before it, and before the icon.
+    ShowAtOnce(window);
+    Guarded([&] { window.ShowIcon(); });
     Audio::OpenDevice();
     RunFrames(launch, window);
 

@@ -14,6 +14,7 @@
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/simplified_date_struct.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
@@ -124,20 +125,7 @@ void CarRaceController::UpdateDateData()
 
     const DateTime now = GetAppTime().CurrentDateTime();
     Debug::Log(Format("CAR RACE TIME{0}", now));
-    const ChallengeWindow window = settings.WindowInWeekOf(now);
-    _eventStartDate = window.activation.Date();
-    if (window.IsOpenFromMidnight(now))
-    {
-        Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
-        SetNewEndTime(window.end);
-    }
-    else
-    {
-        _endOfEventTime = DateTime();
-    }
-    _minimumStartHours = settings.minimumStartHours;
-    _activationTime = window.activation;
-    _dateDataUpdated = true;
+    SetPeriodFromMidnight(settings.WindowInWeekOf(now), now);
     UpdateEventData();
 }
 
@@ -153,7 +141,7 @@ std::string CarRaceController::FindCurrentActivePeriod() const
     const ChallengeWindow window = GetCastProperties().GetDateProperties().WindowInWeekOf(now);
     if (!window.IsOpenFromMidnight(now))
         throw Exception("i should get an activation date here for car race");
-    return Format("{0}{1:00}{2:00}", window.day.Year(), window.day.Month(), window.day.Day());
+    return SimplifiedDateStruct(window.day).AnalyticsString();
 }
 
 bool CarRaceController::IsLockedAnsShouldSkip()

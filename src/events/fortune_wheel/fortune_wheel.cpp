@@ -24,8 +24,8 @@ namespace Tumbletile
 namespace
 {
 
-/// How far the rays turn in a spin; they start at about a turn in 20 s and come to rest with the wheel.
-constexpr float RaysTurnInASpin = 240;
+constexpr float RaysSeconds = 20;
+constexpr float RaysRotation = 360;
 constexpr float SettleSeconds = 1;
 constexpr const char* VideoPlacement = "FortuneWheel";
 
@@ -85,9 +85,14 @@ void FortuneWheel::SetupBeforeShow()
     SetupButton();
     EnableLights(false);
     StopAnimations();
-    // The rays rest while the wheel does, and turn with its spins: turning for ever, they had the window paint the
-    // whole wheel again and again on a screen that the player only looks at.
     _ui.raysImage->SetLocalEulerAngles({0, 0, 0});
+    // The rays turn in steps, in time with the lights, so that the wheel is painted anew with each step of the lights
+    // and not in every frame.
+    const float step = RaysRotation * _ui.alternateTime / RaysSeconds;
+    const auto turn = [rays = _ui.raysImage, step](float angle) {
+        rays->SetLocalEulerAngles({0, 0, std::floor(angle / step) * step});
+    };
+    _raysTween = Tweens::Value(this, 0.0f, RaysRotation, RaysSeconds, turn).SetEase(Ease::Linear).SetLoops(Endless);
     _alternateOuterLightsSequence = AlternateLights(_ui.outerRingLights, false);
     _alternateInnerLightsSequence = AlternateLights(_ui.innerRingLights, true);
 }
@@ -274,11 +279,6 @@ Task<> FortuneWheel::TurnTo(int slot)
     const float angle = _piecesAngles.at(slot);
     const float target = angle - 360.0f * static_cast<float>(_ui.spins) - 0.5f * _angleStep * _ui.overshoot;
     _ui.wofPointerAnimation->SpinAnimation(_ui.spinDuration);
-    const float settling = _ui.overshoot > 0 ? SettleSeconds : 0;
-    _raysTween.Kill();
-    _raysTween = Tweens::LocalRotate(_ui.raysImage, _ui.raysImage->LocalEulerAngles().z - RaysTurnInASpin,
-                                     _ui.spinDuration + settling, RotateMode::Beyond360)
-                     .SetEase(Ease::OutQuad);
     // A fast start and a long ease out, a little past the slot; then it settles back onto it.
     const Tween turn = Tweens::LocalRotate(_ui.piecesParent, {0, 0, target}, _ui.spinDuration, RotateMode::Beyond360)
                            .SetEase(_ui.spinCurve);

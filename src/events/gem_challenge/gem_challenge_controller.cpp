@@ -11,6 +11,7 @@
 #include "events/gem_challenge/gem_challenge_reward_manager.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/simplified_date_struct.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_configuration.h"
@@ -219,7 +220,7 @@ std::string GemChallengeController::FindCurrentActivePeriod() const
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     if (now < window.day || now >= window.end)
         throw Exception("i should get an activation date here for " + GetChallengeName());
-    return Format("{0}{1:00}{2:00}", window.day.Year(), window.day.Month(), window.day.Day());
+    return SimplifiedDateStruct(window.day).AnalyticsString();
 }
 
 Analytics::ChallengeReport GemChallengeController::Report(std::string state) const

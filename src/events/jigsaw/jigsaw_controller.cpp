@@ -16,6 +16,7 @@
 #include "foundation/events/game_event_listener.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/simplified_date_struct.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_configuration.h"
@@ -173,7 +174,7 @@ std::string JigsawController::FindCurrentActivePeriod()
     if (const auto [start, end] = CurrentWindow(); now < start || now >= end)
         throw Exception("i should get an activation date here for " + GetChallengeName());
     const DateTime day = Record().GetProperActivationDate(now.Date());
-    return Format("{0}{1:00}{2:00}", day.Year(), day.Month(), day.Day());
+    return SimplifiedDateStruct(day).AnalyticsString();
 }
 
 // State.

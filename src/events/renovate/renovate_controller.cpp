@@ -17,6 +17,7 @@
 #include "foundation/logging/handled_exception.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/simplified_date_struct.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
@@ -260,7 +261,7 @@ std::string RenovateController::FindCurrentActivePeriod()
     Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
     if (now < start || now >= start.AddDays(settings.durationDays))
         throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
-    return Format("{0}{1:00}{2:00}", anchor.Year(), anchor.Month(), anchor.Day());
+    return SimplifiedDateStruct(anchor).AnalyticsString();
 }
 
 Analytics::ChallengeReport RenovateController::Report(std::string state) const

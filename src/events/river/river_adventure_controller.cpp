@@ -11,6 +11,7 @@
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/simplified_date_struct.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
@@ -109,20 +110,7 @@ void RiverAdventureController::UpdateDateData()
     const RiverAdventureProperties& properties = GetCastProperties();
     const DateTime now = Now();
     Debug::Log(Format("RIVER ADVENTURE TIME{0}", now));
-    const ChallengeWindow window = properties.WindowInWeekOf(now);
-    _eventStartDate = window.activation.Date();
-    if (window.IsOpenFromMidnight(now))
-    {
-        Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
-        SetNewEndTime(window.end);
-    }
-    else
-    {
-        _endOfEventTime = DateTime();
-    }
-    _activationTime = window.activation;
-    _minimumStartHours = properties.minimumStartHours;
-    _dateDataUpdated = true;
+    SetPeriodFromMidnight(properties.WindowInWeekOf(now), now);
     UpdateEventData();
 }
 
@@ -132,7 +120,7 @@ std::string RiverAdventureController::FindCurrentActivePeriod() const
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     if (!window.IsOpenFromMidnight(now))
         throw Exception("i should get an activation date here for " + GetChallengeName());
-    return Format("{0}{1:00}{2:00}", window.day.Year(), window.day.Month(), window.day.Day());
+    return SimplifiedDateStruct(window.day).AnalyticsString();
 }
 
 bool RiverAdventureController::IsLockedAnsShouldSkip()

@@ -25,9 +25,14 @@ Task<> StoreModule::ApplyConfig()
 {
     const auto config = co_await _remoteConfig->DeserializeAsync<StoreSystem::Config>(RemoteConfigKey, "STOR");
     _config = config.value_or(StoreSystem::Config());
+    InitializeMarket();
+    SetStatus(ModuleStatus::Ready);
+}
+
+void StoreModule::InitializeMarket()
+{
     if (_nativeMarketEnabled && !_market)
         StartMarket();
-    SetStatus(ModuleStatus::Ready);
 }
 
 void StoreModule::StartMarket()

@@ -31,6 +31,10 @@ public:
     bool ApplyConsumable(const std::string& productId) override { return GrantItems(productId); }
     void ApplyPurchasedNonConsumables();
 
+    /// Starts the market, unless the native market is switched off or there already is one.
+    void InitializeMarket();
+    bool HasMarket() const { return _market != nullptr; }
+
 private:
     Task<> ApplyConfig();
     void StartMarket();

@@ -6,6 +6,8 @@
 #include "store/market/purchase.h"
 #include "store/market/purchase_fail_reason.h"
 
+#include <utility>
+
 namespace Tumbletile
 {
 
@@ -54,6 +56,8 @@ public:
 
     /// Those of this launch, oldest first.
     const std::vector<Purchase>& Purchases() const { return _purchases; }
+    /// For the debug pages: hands the purchases over, and forgets them.
+    std::vector<Purchase> TakePurchases() { return std::exchange(_purchases, {}); }
 
 protected:
     bool HasPurchased(const std::string& productId) const;

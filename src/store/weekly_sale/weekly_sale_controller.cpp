@@ -45,21 +45,8 @@ void WeeklySaleController::UpdateDateData()
         return;
     const auto properties = GetProperties().As<DateChallengeProperties>();
     const DateTime now = GetAppTime().CurrentDateTime();
-    const ChallengeWindow window = properties->WindowInWeekOf(now);
-    _eventStartDate = window.activation.Date();
-    if (window.IsOpenFromMidnight(now))
-    {
-        Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
-        SetNewEndTime(window.end);
-    }
-    else
-    {
-        _endOfEventTime = DateTime();
+    if (!SetPeriodFromMidnight(properties->WindowInWeekOf(now), now))
         OnOutsideWindow();
-    }
-    _activationTime = window.activation;
-    _minimumStartHours = window.minimumStartHours;
-    _dateDataUpdated = true;
     UpdateEventData();
 }
 

@@ -23,9 +23,10 @@ constexpr int UsualFrameRate = 60;
 constexpr std::chrono::milliseconds NapWhileMinimized{100};
 
 /// After so many frames without a change or an event, frames come further apart until there is one. A clock that ticks
-/// each second wakes the full rate each time, so the count is kept small.
+/// each second wakes the full rate each time, so the count is kept small. Ten frames a second while dozing keep a
+/// clock's second within a tenth of a second; an event ends the doze at once.
 constexpr int FramesBeforeDozing = 6;
-constexpr int DozeMilliseconds = 60;
+constexpr int DozeMilliseconds = 100;
 
 /// Holds the frames to the target rate, and measures the time between them.
 class FramePacer

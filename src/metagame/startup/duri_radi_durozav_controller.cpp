@@ -24,6 +24,8 @@ namespace
 
 constexpr int FramesPerSecond = 60;
 constexpr int SplashSortingOrder = 20000;
+constexpr double SceneSettleSeconds = 0.5;
+constexpr double GatePollSeconds = 0.1;
 constexpr double FirstLevelExtraSeconds = 1;
 
 void LogLine(const std::string& line)
@@ -93,9 +95,7 @@ Task<> DuriRadiDurozavController::StartGame(Ref<IDuriRadiDurozavView> dezView)
     _progressBarHolder->UpdateProgressBar(0.4f);
     LogLine("Loading GamePlayScene");
     co_await Scenes::Load(GameConfiguration::Get().gamePlaySceneName, LoadMode::Additive);
-    // The scene's objects have their first frame before anything reads them. Nothing else needs the wait of half a
-    // second that this once was, and a returning player would see the splash screen for it.
-    co_await NextFrame();
+    co_await DelayRealtime(SceneSettleSeconds);
 
     _progressBarHolder->UpdateProgressBar(0.6f);
     co_await WaitForGates(dezView);
@@ -113,7 +113,6 @@ Task<> DuriRadiDurozavController::StartGame(Ref<IDuriRadiDurozavView> dezView)
 Task<> DuriRadiDurozavController::WaitForGates(Ref<IDuriRadiDurozavView> dezView)
 {
     LogLine("Waiting for MainLibInitializer.Instance.CanProceedToGameplay");
-    std::string lastLine;
     while (true)
     {
         const bool areServicesReady = MainLibInitializer::Instance()->CanProceedToGameplay();
@@ -125,11 +124,8 @@ Task<> DuriRadiDurozavController::WaitForGates(Ref<IDuriRadiDurozavView> dezView
             LogLine(line);
             co_return;
         }
-        // The gates are looked at in each frame, so that the splash screen goes as soon as they open, and the log
-        // tells only when one of them changes.
-        if (std::string waiting = Format("{0}, {1}", line, isViewReady); waiting != lastLine)
-            LogLine(lastLine = std::move(waiting));
-        co_await NextFrame();
+        LogLine(Format("{0}, {1}", line, isViewReady));
+        co_await DelayRealtime(GatePollSeconds);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/startup/phases.h"
 #include "scenes/scene_names.h"
+#include "scenes/splash/splashscreen_manager.h"
 
 namespace Tumbletile
 {
@@ -9,6 +10,7 @@ namespace Tumbletile
 Startup GameStartup()
 {
     return {
+        .firstPicture = ShowSplashscreenAtOnce,
         .afterProgramLoad = HooksAfterProgramLoad(),
         .beforeFirstScene = HooksBeforeFirstScene(),
         .firstScene = SceneNames::Splash,

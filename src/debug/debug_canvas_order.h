@@ -11,5 +11,7 @@ constexpr int Menu = -1000;
 constexpr int FloatingPages = Menu - 10;
 /// The game-clock overlay lies over the floating page that opens it.
 constexpr int ClockOverlay = FloatingPages + 1;
+/// The log console's popup and window lie over the floating pages, and under the debug menu.
+constexpr int LogConsole = Menu - 5;
 
 }

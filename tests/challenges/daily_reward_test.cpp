@@ -241,6 +241,29 @@ TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn
     Until("DAY 14");
 }
 
+TEST_F(DailyRewardTest, AClockMovedAheadAndBackOpensThePopupOnTheNextNewDay)
+{
+    StoreClaim(1, TimeSpan::FromHours(1), true);
+    LaunchAtHome(Level);
+    AppTime& clock = *AppTime::Get();
+    clock.MoveByDay(1);
+    RunSeconds(3);
+    ASSERT_TRUE(Shows("ClaimDailyGift"));
+    Tap("Close");
+    RunSeconds(2);
+
+    // Back on the live clock, as the overlay's reset puts it, the day is one whose popup has shown.
+    clock.SetUseDebugValuesDate(false);
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("ClaimDailyGift"));
+
+    // The date that the clock reached ahead comes again, as a new day.
+    const DateTime now = clock.CurrentDateTime();
+    Skip((now.Date().AddDays(1) - now).TotalSeconds() - 5);
+    RunSeconds(10);
+    EXPECT_TRUE(Shows("ClaimDailyGift"));
+}
+
 /// The ways in which a running game meets a new day.
 enum class NewDay
 {

@@ -138,6 +138,44 @@ TEST_F(AdsStorePagesTest, RandomTapsOnThePagesFindNothingWrong)
     GoHome();
 }
 
+TEST_F(AdsStorePagesTest, BeforeTheModulesStartThePagesSaySoAndTheirButtonsDoNothing)
+{
+    DataFolder::Write("device.json", R"({"test_device": true})");
+    LaunchGame();
+    Until("AcceptTerms");
+    OpenPage("Ads");
+    RunSeconds(1.1);
+    EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("STATUS: Ads module not instantiated"));
+    for (const char* button : {"Switch test device status", "Open Ad Debugger", "Show Footer Data", "Show Footer",
+                               "Hide footer", "Remove all Footer visibility bans", "Show Interstitial Data",
+                               "Show Interstitial", "Show Rewarded Data", "Show Rewarded"})
+        ScrollAndTap(button);
+    Tap("DebugTabs");
+    ScrollTo(*this, "Paid Events Aggregator tab");
+    Tap("Paid Events Aggregator tab");
+    Until("No aggregators: the ads module has not started");
+    Tap("Show Interstitial");
+    Tap("Show Rewarded");
+    Tap("DebugTabs");
+    ScrollTo(*this, "IAP tab");
+    Tap("IAP tab");
+    Until("MarketManager is NULL");
+    for (const char* button : {"Apply Non Consumable Purchases", "Reset Purchases", "Restore Purchased Products"})
+        Tap(button);
+    Tap("DebugTabs");
+    ScrollTo(*this, "Store tab");
+    Tap("Store tab");
+    Until("Instance is NULL");
+    Tap("Initialize Market");
+
+    // Once they have started, the pages fill in.
+    Tap("DebugClose");
+    Tap("AcceptTerms");
+    RunUntil([] { return Ads::UnsafeInstance() && Ads::UnsafeInstance()->Status() == ModuleStatus::Ready; });
+    OpenPage("Paid Events Aggregator");
+    Until("Firebase");
+}
+
 TEST_F(AdsStorePagesTest, ThePaidEventsPageKeepsTheLatestImpressionsNewestFirst)
 {
     LaunchOnTestDevice();

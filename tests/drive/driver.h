@@ -23,6 +23,8 @@ struct DriverOptions
     std::int64_t seed = 1;
     /// In local time, unless its kind is UTC.
     DateTime now = DateTime(2026, 3, 4, 10, 0, 0);
+    /// Every launch shows one in so many frames in a real window; none for 0.
+    int watch = 0;
 };
 
 /// Runs the engine without a window, on a virtual clock, and works it as a player would: by real input events on what
@@ -78,7 +80,7 @@ public:
     void SetFocus(bool focused);
 
     /// Saves a PNG picture of the screen, making its folder if need be.
-    void Shot(const std::string& path) const;
+    virtual void Shot(const std::string& path) const;
 
     /// The exceptions that have reached the engine since the last call, each as "Type: message".
     std::vector<std::string> TakeUncaught();

@@ -17,6 +17,8 @@ void GameDriver::LaunchGame()
     if (HasStarted())
         return;
     OpenData();
+    if (_options.watch > 0)
+        Watch(_options.watch);
     Start(GameStartup());
     RunFrames();
 }

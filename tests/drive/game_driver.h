@@ -54,6 +54,10 @@ public:
     /// Shows one in so many frames in a real window, which takes no input.
     void Watch(int framesPerPicture);
 
+    /// With a window, saves what the window shows, once its pictures are sharp: so the tour compares the ways of
+    /// drawing.
+    void Shot(const std::string& path) const override;
+
 protected:
     void RunFrame() override;
 

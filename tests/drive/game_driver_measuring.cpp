@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,22 @@ void GameDriver::Watch(int framesPerPicture)
     if (!_window)
         _window = std::make_shared<Window>(PixelSize{Screen::Width(), Screen::Height()});
     _framesPerPicture = framesPerPicture;
+}
+
+void GameDriver::Shot(const std::string& path) const
+{
+    if (!_window)
+        return Driver::Shot(path);
+    // Large pictures are painted on other threads, and show as drafts until then.
+    constexpr int Tries = 500;
+    _window->Refresh();
+    for (int tries = 0; tries < Tries && _window->IsSettling(); ++tries)
+    {
+        usleep(10'000);
+        _window->Refresh();
+    }
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    _window->ReadScreen().SavePng(path);
 }
 
 void GameDriver::RunFrame()

@@ -30,9 +30,9 @@ bool TryScrollTo(const std::string& name)
         {
             const Ref<Ui::Label> label = item->Owner()->Get<Ui::Label>();
             // A label is known by its text as it shows too, without its tags and line ends.
-            const bool isCalled = item->Owner()->Name() == name ||
-                                  (label && (label->Text() == name ||
-                                             Strings::Replace(label->PlainText(), "\n", " ") == name));
+            const bool isCalled =
+                item->Owner()->Name() == name ||
+                (label && (label->Text() == name || Strings::Replace(label->PlainText(), "\n", " ") == name));
             if (list->Vertical() && isCalled)
             {
                 list->CenterOn(*item);

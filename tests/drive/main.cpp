@@ -21,9 +21,10 @@ constexpr int UsageStatus = 2;
 constexpr std::string_view OptionsMark = "# options:";
 
 constexpr std::string_view Usage =
-    R"(drive [--data DIR] [--seed N] [--size WxH] [--now 2026-03-04T10:00:00] [--config iap|ad] [SCRIPT]
+    R"(drive [--data DIR] [--seed N] [--size WxH] [--now 2026-03-04T10:00:00] [--config iap|ad] [--watch N] [SCRIPT]
 
 Runs the game without a window, on a virtual clock, by one command a line from SCRIPT or standard input.
+--watch N shows every Nth frame of every launch in a real window, and takes shots from it.
 NAME is an object's name or a label's text. X and Y are pixels from the top left corner.
 A line that begins with # is a comment; in SCRIPT, "# options: ..." gives options.
 
@@ -57,6 +58,8 @@ struct CommandLine
                 options.seed = TakeValue(arguments, TryParse<std::int64_t>);
             else if (arguments.front() == "--now")
                 options.now = TakeValue(arguments, DateTime::TryParse);
+            else if (arguments.front() == "--watch")
+                options.watch = TakeValue(arguments, TryParse<int>);
             else if (arguments.front().starts_with('-') || !script.empty())
                 options.launch.TakeOption(arguments);
             else

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -28,6 +29,16 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
         RunSeconds(2);
         EXPECT_FALSE(Shows("VipOffer"));
         EXPECT_FALSE(Shows("FooterAd"));
+
+        // A restore grants it again, but is no second purchase for the analytics.
+        std::vector<bool> restores;
+        Vip::Instance()->OnVipGranted.Add([&](const std::string&, bool isRestore) { restores.push_back(isRestore); });
+        const std::size_t purchases = SentEvents("zq_vipstore_purchase").size();
+        EXPECT_EQ(purchases, 1u);
+        Market().RestorePurchasedProducts();
+        RunSeconds(1);
+        EXPECT_EQ(restores, std::vector{true});
+        EXPECT_EQ(SentEvents("zq_vipstore_purchase").size(), purchases);
     });
 
     StayAway(TimeSpan::FromDays(29));

@@ -6,6 +6,7 @@
 #include "app_core/backend/remote_config_defaults.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/threading/thread_manager.h"
+#include "metagame/config/game_configuration.h"
 
 namespace Tumbletile
 {
@@ -20,8 +21,8 @@ BackendTest::BackendTest(const DriverOptions& options) : EngineTest(options)
 void BackendTest::StartBackend(std::string_view remoteConfig)
 {
     DataFolder::Write("remote_config.json", remoteConfig);
-    // As before the game's first scene, so that the overlay writes into each challenge's own settings.
-    DeclareChallengeProperties();
+    // The configuration declares these as it is read; naming them again keeps the wiring's declarations linked in.
+    DeclareChallengeProperties(GameConfiguration::Get());
     FirebaseCore::Initialize();
     RunUntilAnnounced();
 }

@@ -28,7 +28,6 @@ Startup::Hooks HooksBeforeFirstScene()
     // Configuration and preloaded assets.
     hooks.push_back(Tarvella::Core::MainThreadDispatcher::Initialize);
     hooks.push_back(ConfigurationManager::Initialize);
-    hooks.push_back(DeclareChallengeProperties);
     hooks.push_back(LoadServiceLibraryAssets);
     hooks.push_back(ChooseTemplates);
     hooks.push_back(DezVersion::Initialize);

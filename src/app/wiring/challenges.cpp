@@ -31,10 +31,17 @@
 namespace Tumbletile
 {
 
-void DeclareChallengeProperties()
+namespace
+{
+
+[[maybe_unused]] const bool declaresChallengeProperties =
+    (GameConfiguration::DeclareLinkClasses(&DeclareChallengeProperties), true);
+
+}
+
+void DeclareChallengeProperties(const GameConfiguration& game)
 {
     // One line for each challenge whose settings are a class of its own.
-    const GameConfiguration& game = GameConfiguration::Get();
     game.weeklyProperties.ReadAs<WeeklyChallengesProperties>();
     game.tournamentProperties.ReadAs<TournamentProperties>();
     game.dailyProperties.ReadAs<DailyRewardProperties>();

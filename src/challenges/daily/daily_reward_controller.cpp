@@ -92,11 +92,16 @@ void DailyRewardController::UpdateDateData()
             continue;
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
         DailyRewardDataManager& record = Record();
-        if (now.Date() > DateTime(record.GetLastTimeShown()).Date())
+        const DateTime shown = DateTime(record.GetLastTimeShown()).Date();
+        if (now.Date() > shown)
         {
             record.SetLastTimeShown(now.Date().Ticks());
             record.SetFirstTimeShowing(true);
         }
+        // A clock set back, by the device or the game-clock overlay, enters the window on an earlier day, which is then
+        // the last day entered: otherwise the popup would wait for the date reached ahead, and skip the next new day.
+        else if (now.Date() < shown)
+            record.SetLastTimeShown(now.Date().Ticks());
         EnableButtonsOnScreen(false);
         SetPeriod(window);
         break;

@@ -3,6 +3,7 @@
 #include "debug/console/in_game_debug_log_item_custom.h"
 #include "debug/console/in_game_debug_log_manager_custom.h"
 #include "debug/console/in_game_debug_popup_custom.h"
+#include "debug/debug_canvas_order.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -69,8 +70,8 @@ Ref<InGameDebugPopupCustom> BuildPopup(Ui::Node canvas)
 
 Ref<InGameDebugLogManagerCustom> BuildInGameLogConsole()
 {
-    // Over the floating pages, and under the debug menu.
-    const Ui::Node canvas = Kit::Canvas("InGameLogConsoleCustom", Kit::Layer::SystemDialogs, {}, -1500);
+    const Ui::Node canvas =
+        Kit::Canvas("InGameLogConsoleCustom", Kit::Layer::SystemDialogs, {}, DebugCanvasOrder::LogConsole);
     const Plain::PageParts window = Plain::Page(canvas, "LogWindow", "Log");
     window.root.Fill().Hidden();
     const Kit::LabelledParts clear = Plain::Button(window.header.Column().Width(180), "LogClear", "Clear");

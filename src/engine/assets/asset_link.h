@@ -8,7 +8,7 @@ namespace Tumbletile
 
 /// Refers to a data asset by its path, and finds it on first use, so that assets need no loading order. An asset that
 /// nobody has added is read from "config/<path>.json", as the class that `ReadAs` declared for it or else as the class
-/// that the first reader asks for; one of an abstract class has to be added or declared by a start-up hook.
+/// that the first reader asks for; one of an abstract class has to be added or declared before anyone follows it.
 /// In JSON a link is the path, or null. `T` may be incomplete wherever the link is not followed.
 template <class T>
 class AssetLink
@@ -23,8 +23,9 @@ public:
     /// Empty for a null link, and when there is neither such an asset nor such a file.
     Ref<T> Get() const { return As<T>(); }
 
-    /// Makes every link to this path read its file as `U`, whichever class its first reader asks for. Call it from a
-    /// start-up hook, before anyone follows such a link: a link typed by a base class reads only the base's fields.
+    /// Makes every link to this path read its file as `U`, whichever class its first reader asks for. Call it before
+    /// anyone can follow such a link, as `GameConfiguration::DeclareLinkClasses` does: a link typed by a base class
+    /// reads only the base's fields.
     template <std::derived_from<T> U>
         requires JsonMapping::Record<U> && std::is_default_constructible_v<U>
     void ReadAs() const

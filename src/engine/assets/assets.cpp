@@ -4,6 +4,7 @@
 #include "runtime/type_name.h"
 
 #include <map>
+#include <mutex>
 
 namespace Tumbletile::Assets::Detail
 {
@@ -15,6 +16,14 @@ struct Entry
     std::string path;
     std::shared_ptr<DataAsset> asset;
 };
+
+/// Guards the entries and the declarations. A worker's load may look assets up while the main thread adds one, and an
+/// asset that is being read or enabled may look up or add others.
+std::recursive_mutex& Guard()
+{
+    static auto& guard = *new std::recursive_mutex;
+    return guard;
+}
 
 std::vector<Entry>& Entries()
 {
@@ -37,6 +46,7 @@ std::map<std::string, Declaration, std::less<>>& Declarations()
 
 std::vector<DataAsset*> Where(const std::function<bool(const Entry&)>& matches)
 {
+    const std::lock_guard lock(Guard());
     std::vector<DataAsset*> assets;
     for (const Entry& entry : Entries())
     {
@@ -50,6 +60,7 @@ std::vector<DataAsset*> Where(const std::function<bool(const Entry&)>& matches)
 
 void Add(std::string path, std::shared_ptr<DataAsset> asset)
 {
+    const std::lock_guard lock(Guard());
     DataAsset& added = *asset;
     for (const DataAsset* other : Where([&](const Entry& entry) { return entry.path == path; }))
     {
@@ -76,6 +87,7 @@ std::vector<DataAsset*> In(std::string_view folder)
 
 void DeclareClass(const std::string& path, const std::type_info& type, Reader read)
 {
+    const std::lock_guard lock(Guard());
     if (const auto known = Declarations().find(path); known != Declarations().end())
     {
         if (*known->second.type != type)
@@ -94,9 +106,16 @@ void DeclareClass(const std::string& path, const std::type_info& type, Reader re
 
 DataAsset* CreateDeclared(const std::string& path)
 {
+    const std::lock_guard lock(Guard());
     const auto declared = Declarations().find(path);
     if (declared == Declarations().end())
         return nullptr;
+    // Another thread may have read it since its caller looked.
+    for (DataAsset* asset : At(path))
+    {
+        if (typeid(*asset) == *declared->second.type)
+            return asset;
+    }
     std::shared_ptr<DataAsset> asset = declared->second.read();
     if (!asset)
         return nullptr;

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-/// The game's data assets, each under a path of folders and a name ("GameConfiguration/Timer"). Main thread only.
+/// The game's data assets, each under a path of folders and a name ("GameConfiguration/Timer"). Any thread may look
+/// them up and add them; an asset itself is the main thread's unless it says otherwise.
 namespace Tumbletile::Assets
 {
 

@@ -23,9 +23,10 @@ constexpr int UsualFrameRate = 60;
 constexpr std::chrono::milliseconds NapWhileMinimized{100};
 
 /// After so many frames without a change or an event, frames come further apart until there is one. A clock that ticks
-/// each second wakes the full rate each time, so the count is kept small.
+/// each second wakes the full rate each time, so the count is kept small. Ten frames a second while dozing keep a
+/// clock's second within a tenth of a second; an event ends the doze at once.
 constexpr int FramesBeforeDozing = 6;
-constexpr int DozeMilliseconds = 60;
+constexpr int DozeMilliseconds = 100;
 
 /// Holds the frames to the target rate, and measures the time between them.
 class FramePacer
@@ -60,12 +61,11 @@ void FollowWindow(Launch& launch, const Window& window)
         launch.SetFocused(window.HasFocus());
 }
 
-/// The first frame starts most of the program, so the player gets a picture before it, and before the icon.
-void ShowFirstScene(Window& window)
+/// Lays out and shows what there is, before any frame runs.
+void ShowAtOnce(Window& window)
 {
     World::On(FramePhase::Layout).InvokeGuarded();
     Guarded([&] { window.Refresh(); });
-    Guarded([&] { window.ShowIcon(); });
 }
 
 void RunFrames(Launch& launch, Window& window)
@@ -103,8 +103,16 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     Launch launch(options);
     TextShaper::StartLoadingFonts();
     Window window(options.size);
+    // The start-up hooks do much that the first picture does not show.
+    if (startup.firstPicture)
+    {
+        Guarded(startup.firstPicture);
+        ShowAtOnce(window);
+    }
     launch.Start(startup);
-    ShowFirstScene(window);
+    // The first frame starts most of the program, so the player gets a picture before it, and before the icon.
+    ShowAtOnce(window);
+    Guarded([&] { window.ShowIcon(); });
     Audio::OpenDevice();
     RunFrames(launch, window);
 

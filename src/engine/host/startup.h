@@ -13,6 +13,10 @@ struct Startup
 {
     using Hooks = std::vector<std::function<void()>>;
 
+    /// In a window, builds what shows before any hook runs, so that the player gets a picture at once. It needs none
+    /// of the hooks' work, and its objects must go by themselves once the first scene shows the same.
+    std::function<void()> firstPicture = {};
+
     /// The preference store is open, and no scene exists yet.
     Hooks afterProgramLoad = {};
     Hooks beforeFirstScene = {};

@@ -131,6 +131,16 @@ void Window::Refresh()
     _presenter->Present();
 }
 
+bool Window::IsSettling()
+{
+    return _presenter->IsSettling();
+}
+
+Bitmap Window::ReadScreen()
+{
+    return _presenter->ReadScreen();
+}
+
 void Window::HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/viewport.h"
+#include "engine/render/bitmap.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,12 @@ public:
 
     /// Draws only if the picture would differ from the one that is showing.
     void Refresh();
+
+    /// Whether some picture that shows is not yet as sharp as it will be, so that a refresh would change it.
+    bool IsSettling();
+
+    /// What the window shows of the screen, as the last refresh drew it.
+    Bitmap ReadScreen();
 
     bool WasClosed() const { return _closed; }
     bool HasFocus() const { return _focused; }

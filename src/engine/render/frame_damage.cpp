@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -73,26 +75,90 @@ private:
     std::vector<Triangle> _triangles;
 };
 
-/// Grows to hold each rectangle that it is given.
-class Union
+Rect UnionOf(Rect one, Rect other)
+{
+    return Rect::FromMinMax(Min(one.Min(), other.Min()), Max(one.Max(), other.Max()));
+}
+
+float AreaOf(Rect rect)
+{
+    return rect.width * rect.height;
+}
+
+/// A few rectangles that hold each one that they are given. One that touches or nearly touches another joins it, and
+/// when there are too many, the two that grow the least by it become one.
+class Areas
 {
 public:
     void Add(Rect area)
     {
-        if (_empty)
-            _min = area.Min(), _max = area.Max();
-        else
-            _min = Min(_min, area.Min()), _max = Max(_max, area.Max());
-        _empty = false;
+        // A triangle without area covers no pixel's middle.
+        if (area.IsEmpty())
+            return;
+        for (std::size_t index = 0; index < _areas.size(); ++index)
+        {
+            if (_areas[index].Expanded(Nearness).Overlaps(area))
+            {
+                _areas[index] = UnionOf(_areas[index], area);
+                Settle(index);
+                return;
+            }
+        }
+        _areas.push_back(area);
+        if (_areas.size() > MaxChangedAreas)
+            JoinCheapestPair();
     }
 
-    Rect Result() const { return _empty ? Rect{} : Rect::FromMinMax(_min, _max); }
+    std::vector<Rect> Take() { return std::move(_areas); }
 
 private:
-    bool _empty = true;
-    Vector2 _min;
-    Vector2 _max;
+    static constexpr float Nearness = 4;
+
+    /// The area that has grown takes in those that it now reaches.
+    void Settle(std::size_t grown)
+    {
+        for (std::size_t other = 0; other < _areas.size(); ++other)
+        {
+            if (other == grown || !_areas[grown].Expanded(Nearness).Overlaps(_areas[other]))
+                continue;
+            _areas[grown] = UnionOf(_areas[grown], _areas[other]);
+            _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(other));
+            if (other < grown)
+                --grown;
+            other = static_cast<std::size_t>(-1);
+        }
+    }
+
+    void JoinCheapestPair()
+    {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        float cheapest = std::numeric_limits<float>::max();
+        for (std::size_t one = 0; one < _areas.size(); ++one)
+        {
+            for (std::size_t other = one + 1; other < _areas.size(); ++other)
+            {
+                const float growth =
+                    AreaOf(UnionOf(_areas[one], _areas[other])) - AreaOf(_areas[one]) - AreaOf(_areas[other]);
+                if (growth < cheapest)
+                    cheapest = growth, first = one, second = other;
+            }
+        }
+        _areas[first] = UnionOf(_areas[first], _areas[second]);
+        _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
+        Settle(first);
+    }
+
+    std::vector<Rect> _areas;
 };
+
+/// The whole pixels round `area`, with a rim of one, that lie on a screen of that size.
+Rect WholePixelsRound(Rect area, Vector2Int size)
+{
+    const Vector2 min = Max(Vector2{std::floor(area.x) - 1, std::floor(area.y) - 1}, Vector2::Zero());
+    const Vector2 max = Min(Vector2{std::ceil(area.XMax()) + 1, std::ceil(area.YMax()) + 1}, size.ToFloat());
+    return Rect::FromMinMax(min, Max(min, max));
+}
 
 /// Whether the triangle's picture overlaps a repainted area. Areas that touch count too, for filtering reaches over.
 bool ShowsRepainted(const Triangles& triangles, std::size_t triangle, std::span<const RepaintedArea> repainted)
@@ -115,30 +181,80 @@ void DrawnFrame::Assign(const DrawList& list)
     batches.assign(list.Batches().begin(), list.Batches().end());
 }
 
-Rect ChangedArea(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
+std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
 {
+    // How far ahead to look for the triangle that the other frame goes on with, past some that came or went.
+    constexpr std::size_t LookAhead = 32;
+
     const Triangles old(before.vertices, before.indices, before.batches);
     const Triangles fresh(now.Vertices(), now.Indices(), now.Batches());
+    Areas changed;
+    const auto oldOne = [&](std::size_t triangle) { changed.Add(old.Bounds(triangle, &Vertex::position)); };
+    const auto freshOne = [&](std::size_t triangle) { changed.Add(fresh.Bounds(triangle, &Vertex::position)); };
 
-    // What both begin and end with is painted alike, in the same order, so only the middles can differ.
-    const std::size_t shorter = std::min(old.Count(), fresh.Count());
-    std::size_t start = 0;
-    while (start < shorter && old.Same(start, fresh, start))
-        ++start;
-    std::size_t end = 0;
-    while (end < shorter - start && old.Same(old.Count() - 1 - end, fresh, fresh.Count() - 1 - end))
-        ++end;
-
-    Union changed;
-    for (std::size_t triangle = start; triangle < old.Count() - end; ++triangle)
-        changed.Add(old.Bounds(triangle, &Vertex::position));
-    for (std::size_t triangle = 0; triangle < fresh.Count(); ++triangle)
+    // Triangles that both frames paint alike and in the same order paint the same pixels: whatever covers a pixel
+    // outside the areas of the others is then the same in both, and comes in the same order.
+    std::size_t first = 0;
+    std::size_t second = 0;
+    while (first < old.Count() && second < fresh.Count())
     {
-        const bool inMiddle = triangle >= start && triangle < fresh.Count() - end;
-        if (inMiddle || (!repainted.empty() && ShowsRepainted(fresh, triangle, repainted)))
-            changed.Add(fresh.Bounds(triangle, &Vertex::position));
+        if (old.Same(first, fresh, second))
+        {
+            if (!repainted.empty() && ShowsRepainted(fresh, second, repainted))
+                freshOne(second);
+            ++first, ++second;
+            continue;
+        }
+        std::size_t gone = 0;
+        std::size_t come = 0;
+        for (std::size_t step = 1; step <= LookAhead && gone == 0 && come == 0; ++step)
+        {
+            if (first + step < old.Count() && old.Same(first + step, fresh, second))
+                gone = step;
+            else if (second + step < fresh.Count() && old.Same(first, fresh, second + step))
+                come = step;
+        }
+        if (gone == 0 && come == 0)
+            gone = come = 1;
+        for (; gone > 0; --gone)
+            oldOne(first++);
+        for (; come > 0; --come)
+            freshOne(second++);
     }
-    return changed.Result();
+    for (; first < old.Count(); ++first)
+        oldOne(first);
+    for (; second < fresh.Count(); ++second)
+        freshOne(second);
+    return changed.Take();
+}
+
+std::vector<Rect> ShownFrame::Update(const DrawList& list, Vector2Int corner, Vector2Int size,
+                                     std::span<const RepaintedArea> repaintedNow, bool ready)
+{
+    _heldRepaints.insert(_heldRepaints.end(), repaintedNow.begin(), repaintedNow.end());
+    if (!ready)
+        return {};
+    const std::vector<RepaintedArea> repainted = std::exchange(_heldRepaints, {});
+    const Rect whole = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    std::vector<Rect> areas;
+    if (!_shown || _shown->corner != corner || _shown->size != size || _shown->frame.background != list.Background())
+        areas.push_back(whole);
+    else
+    {
+        areas = ChangedAreas(_shown->frame, list, repainted);
+        for (Rect& area : areas)
+            area = WholePixelsRound(area, size);
+        std::erase_if(areas, [](Rect area) { return area.IsEmpty(); });
+    }
+    if (!areas.empty())
+    {
+        if (!_shown)
+            _shown.emplace();
+        _shown->corner = corner;
+        _shown->size = size;
+        _shown->frame.Assign(list);
+    }
+    return areas;
 }
 
 }

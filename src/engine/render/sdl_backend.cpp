@@ -42,14 +42,6 @@ Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size, SDL_Text
     return texture;
 }
 
-/// The whole pixels round `area`, with a rim of one, that lie on a screen of that size.
-Rect WholePixelsRound(Rect area, Vector2Int size)
-{
-    const Vector2 min = Max(Vector2{std::floor(area.x) - 1, std::floor(area.y) - 1}, Vector2::Zero());
-    const Vector2 max = Min(Vector2{std::ceil(area.XMax()) + 1, std::ceil(area.YMax()) + 1}, size.ToFloat());
-    return Rect::FromMinMax(min, Max(min, max));
-}
-
 /// The same pixels counted from the upper edge, as SDL does.
 SDL_Rect FromTop(Rect area, Vector2Int size)
 {
@@ -81,26 +73,13 @@ bool SdlBackend::DrawFrame(Vector2Int corner)
 {
     const DrawList& list = _frames.Build();
     const Vector2Int size = {Screen::Width(), Screen::Height()};
-    std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
-    if (!PagePainter::IsFrameReady(GetAtlas()))
-    {
-        // The picture before stays until this one's pictures have been painted, so no panel shows half painted.
-        _heldRepaints.insert(_heldRepaints.end(), repainted.begin(), repainted.end());
+    const std::vector<RepaintedArea> repainted = _software ? _software->UpdatePages(GetAtlas()) : UpdateTextures();
+    if (!_canvas || SizeOf(_canvas.get()) != size)
+        _shown.Forget();
+    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()));
+    if (_painted.empty())
         return false;
-    }
-    repainted.insert(repainted.end(), _heldRepaints.begin(), _heldRepaints.end());
-    _heldRepaints.clear();
-    const Rect area = AreaToPaint(list, corner, size, repainted);
-    if (area.IsEmpty())
-        return false;
-
-    if (!_shown)
-        _shown.emplace();
-    _shown->corner = corner;
-    _shown->size = size;
-    _shown->frame.Assign(list);
-    _painted = area;
-    PaintCanvas(list, size, area);
+    PaintCanvas(list, size, _painted);
 
     const SDL_Rect screen = {corner.x, corner.y, size.x, size.y};
     SetDrawColor(Handle(), BarColor);
@@ -109,15 +88,18 @@ bool SdlBackend::DrawFrame(Vector2Int corner)
     return true;
 }
 
-Rect SdlBackend::AreaToPaint(const DrawList& list, Vector2Int corner, Vector2Int size,
-                             std::span<const RepaintedArea> repainted) const
+Bitmap SdlBackend::ReadCanvas()
 {
-    const Rect whole = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    if (!_shown || !_canvas || _shown->corner != corner || _shown->size != size ||
-        _shown->frame.background != list.Background())
-        return whole;
-    const Rect changed = ChangedArea(_shown->frame, list, repainted);
-    return changed.IsEmpty() ? Rect{} : WholePixelsRound(changed, size);
+    if (!_canvas)
+        return {};
+    if (_software)
+        return _softwareFrame;
+    const Vector2Int size = SizeOf(_canvas.get());
+    Bitmap picture = Bitmap::Blank(size);
+    SDL_SetRenderTarget(Handle(), _canvas.get());
+    SDL_RenderReadPixels(Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), size.x * 4);
+    SDL_SetRenderTarget(Handle(), nullptr);
+    return picture;
 }
 
 SDL_Texture* SdlBackend::CanvasOf(Vector2Int size)
@@ -130,26 +112,33 @@ SDL_Texture* SdlBackend::CanvasOf(Vector2Int size)
     return _canvas.get();
 }
 
-void SdlBackend::PaintCanvas(const DrawList& list, Vector2Int size, Rect area)
+void SdlBackend::PaintCanvas(const DrawList& list, Vector2Int size, std::span<const Rect> areas)
 {
     SDL_Texture* canvas = CanvasOf(size);
-    const SDL_Rect pixels = FromTop(area, size);
     if (_software)
     {
         if (_softwareFrame.width != size.x || _softwareFrame.height != size.y)
             _softwareFrame = Bitmap::Blank(size);
-        _software->PaintArea(list, _softwareFrame, area);
-        const std::uint32_t* first = _softwareFrame.pixels.data() + pixels.y * size.x + pixels.x;
-        SDL_UpdateTexture(canvas, &pixels, first, size.x * 4);
+        for (const Rect area : areas)
+        {
+            _software->PaintArea(list, _softwareFrame, area);
+            const SDL_Rect pixels = FromTop(area, size);
+            const std::uint32_t* first = _softwareFrame.pixels.data() + pixels.y * size.x + pixels.x;
+            SDL_UpdateTexture(canvas, &pixels, first, size.x * 4);
+        }
         return;
     }
 
     if (SDL_SetRenderTarget(Handle(), canvas) != 0)
         throw InvalidOperationException(std::string("Cannot draw on a texture: ") + SDL_GetError());
-    SDL_RenderSetClipRect(Handle(), &pixels);
-    SetDrawColor(Handle(), list.Background());
-    SDL_RenderFillRect(Handle(), &pixels);
-    DrawBatches(list, Vector2{0, static_cast<float>(size.y)}, area);
+    for (const Rect area : areas)
+    {
+        const SDL_Rect pixels = FromTop(area, size);
+        SDL_RenderSetClipRect(Handle(), &pixels);
+        SetDrawColor(Handle(), list.Background());
+        SDL_RenderFillRect(Handle(), &pixels);
+        DrawBatches(list, Vector2{0, static_cast<float>(size.y)}, area);
+    }
     SDL_RenderSetClipRect(Handle(), nullptr);
     SDL_SetRenderTarget(Handle(), nullptr);
 }
@@ -158,7 +147,7 @@ std::vector<RepaintedArea> SdlBackend::UpdateTextures()
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_textures, [&](const auto& item) { return !GetAtlas().HasPage(item.first); });
-    const auto finish = _shown && _canvas ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
+    const auto finish = _shown.IsShowing() && _canvas ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
     for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas(), finish))
     {
         const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};

@@ -46,26 +46,19 @@ public:
     bool DrawFrame(Vector2Int corner);
 
     /// Makes the next frame draw whole, for a window whose picture was lost.
-    void ForgetShown() { _shown.reset(); }
+    void ForgetShown() { _shown.Forget(); }
 
     /// The screen pixels, y up, that the last frame painted anew.
-    Rect LastPaintedArea() const { return _painted; }
+    std::span<const Rect> LastPaintedAreas() const { return _painted; }
+
+    /// What the screen shows now, read back from the graphics library; empty before the first frame.
+    Bitmap ReadCanvas();
 
 private:
-    /// What the last frame drew.
-    struct Shown
-    {
-        Vector2Int corner;
-        Vector2Int size;
-        DrawnFrame frame;
-    };
-
     std::vector<RepaintedArea> UpdateTextures();
     SDL_Texture* TextureOf(int page, Vector2Int size);
     SDL_Texture* CanvasOf(Vector2Int size);
-    Rect AreaToPaint(const DrawList& list, Vector2Int corner, Vector2Int size,
-                     std::span<const RepaintedArea> repainted) const;
-    void PaintCanvas(const DrawList& list, Vector2Int size, Rect area);
+    void PaintCanvas(const DrawList& list, Vector2Int size, std::span<const Rect> areas);
     void DrawBatches(const DrawList& list, Vector2 lowerLeft, Rect area);
 
     Owned<SDL_Renderer> _renderer;
@@ -75,10 +68,8 @@ private:
     Owned<SDL_Texture> _canvas;
     FrameBuilder _frames;
     PagePainter _painter;
-    std::optional<Shown> _shown;
-    /// The parts of pages painted while the frame before stayed.
-    std::vector<RepaintedArea> _heldRepaints;
-    Rect _painted;
+    ShownFrame _shown;
+    std::vector<Rect> _painted;
 };
 
 }

@@ -2,13 +2,13 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_damage.h"
+#include "engine/render/page_painter.h"
 
 #include <map>
 
 namespace Tumbletile
 {
 
-class Atlas;
 class DrawList;
 
 /// Paints frames in memory the way a graphics card does, with filtered pictures: for captures, and for a window without
@@ -23,11 +23,16 @@ public:
     /// Paints what the atlas lists, and tells where on its pages.
     std::vector<RepaintedArea> UpdatePages(Atlas& atlas);
 
+    /// Takes pixels that a `PagePainter` painted for the atlas's pages, and tells where on its pages they went.
+    std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches);
+
     /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages
     /// must be up to date.
     void PaintArea(const DrawList& list, Bitmap& target, Rect area) const;
 
 private:
+    void PaintRows(const DrawList& list, Bitmap& target, Rect area) const;
+
     std::map<int, Bitmap> _pages;
 };
 

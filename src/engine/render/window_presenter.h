@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/drawing_path.h"
 
 #include <memory>
 
@@ -10,14 +12,20 @@ namespace Tumbletile
 {
 
 class SdlBackend;
+class SurfaceBackend;
 
 /// Shows the world in a window. The host owns it, and destroys it before the window.
+///
+/// It chooses once how to draw: with OpenGL where there is a graphics card, and otherwise in memory, on the window's
+/// surface, showing only the rectangles that changed (`DrawingPath`).
 class WindowPresenter
 {
 public:
     /// Throws `InvalidOperationException` when the window cannot be drawn to.
     explicit WindowPresenter(SDL_Window* window);
     ~WindowPresenter();
+
+    DrawingPath Path() const { return _surface ? DrawingPath::Software : DrawingPath::OpenGL; }
 
     /// The window's size in real pixels.
     Vector2Int OutputSize() const;
@@ -33,8 +41,16 @@ public:
     /// For when the graphics device was reset.
     void ForgetTextures();
 
+    /// Whether some picture is not yet as sharp as it will be.
+    bool IsSettling();
+
+    /// What the screen shows, as the last call drew it.
+    Bitmap ReadScreen();
+
 private:
-    std::unique_ptr<SdlBackend> _backend;
+    SDL_Window* _window;
+    std::unique_ptr<SdlBackend> _opengl;
+    std::unique_ptr<SurfaceBackend> _surface;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/visible_change.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
@@ -17,6 +18,13 @@ namespace Tumbletile::Ui
 {
 namespace
 {
+
+/// How many times a canvas has been moved to another parent, or one above it has.
+std::uint64_t& CanvasMoves()
+{
+    static std::uint64_t moves = 1;
+    return moves;
+}
 
 auto PaintingKey(const Canvas* canvas)
 {
@@ -54,11 +62,20 @@ std::vector<Canvas*> Canvas::InPaintingOrder()
 
 void Canvas::FitAllToScreen()
 {
+    // A fit reads only what changes the world's revision when it changes, and the screen's size, so a still screen
+    // needs none. A fit that changes something is made once more in the next frame, for a canvas below one that moved.
+    using Inputs = std::tuple<std::uint64_t, std::uint64_t, Vector2>;
+    static Inputs fitted;
+    const auto inputs = [] { return Inputs(World::Revision(), CanvasMoves(), Screen::Size()); };
+    const Inputs before = inputs();
+    if (before == fitted)
+        return;
     for (Canvas* canvas : InstanceList<Canvas>::All())
     {
         if (canvas->IsAlive() && canvas->Owner())
             canvas->FitToScreen();
     }
+    fitted = inputs() == before ? before : Inputs();
 }
 
 RectTransform& Canvas::Transform() const
@@ -68,8 +85,21 @@ RectTransform& Canvas::Transform() const
 
 Canvas* Canvas::Parent() const
 {
-    const auto parent = Owner()->Parent();
-    return parent ? parent->GetInParent<Canvas>().Get() : nullptr;
+    // A component that comes or goes changes the world's revision; a move of an object that is not active does not,
+    // but tells each canvas below it.
+    const std::pair<std::uint64_t, std::uint64_t> now = {World::Revision(), CanvasMoves()};
+    if (_parentFoundAt != now)
+    {
+        const auto parent = Owner()->Parent();
+        _parent = parent ? parent->GetInParent<Canvas>().Get() : nullptr;
+        _parentFoundAt = now;
+    }
+    return _parent;
+}
+
+void Canvas::OnParentChanged([[maybe_unused]] bool keptWorldPose)
+{
+    ++CanvasMoves();
 }
 
 Canvas& Canvas::Root()

@@ -4,6 +4,8 @@
 #include "engine/math/rect.h"
 #include "engine/render/renderer.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Tumbletile::Ui
@@ -66,13 +68,19 @@ public:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(bool keptWorldPose) override;
 
 private:
+    /// The canvas above, which every frame asks for many times. Finding it walks up the tree, so it is kept until the
+    /// world changes or a canvas moves.
     Canvas* Parent() const;
     bool IsShown() const;
     bool IsPaintedByItself() const;
 
     InstanceList<Canvas> _instance{this};
+    mutable Canvas* _parent = nullptr;
+    /// The world's revision and the count of moves when `_parent` was found.
+    mutable std::pair<std::uint64_t, std::uint64_t> _parentFoundAt = {0, 0};
     Ref<Camera> _camera;
     RenderMode _mode = RenderMode::Overlay;
     float _planeDistance = 100;

@@ -7,6 +7,7 @@
 #include "runtime/type_name.h"
 
 #include <map>
+#include <mutex>
 
 namespace Tumbletile
 {
@@ -116,6 +117,10 @@ void ConfigurationManager::OverrideFields(const std::string& type, const Json& f
 
 AConfigurationAsset& ConfigurationManager::Get(const std::type_info& type, Reader read)
 {
+    // Any thread may ask, and nobody sees an asset before its `OnEnable` is done. Recursive, for an asset that asks for
+    // another as it is enabled.
+    static std::recursive_mutex mutex;
+    const std::lock_guard lock(mutex);
     const auto found = ConfigurationTypeMap().find(TypeName(type));
     if (found == ConfigurationTypeMap().end())
         throw ConfigurationManagerException(Format("No configuration registered for type: {0}", FullTypeName(type)));
@@ -123,17 +128,19 @@ AConfigurationAsset& ConfigurationManager::Get(const std::type_info& type, Reade
     Registration& registration = found->second;
     if (!registration.asset)
     {
+        std::shared_ptr<AConfigurationAsset> asset;
         try
         {
             ApplyOverrides(found->first, registration.fields);
-            registration.asset = read(registration.fields);
+            asset = read(registration.fields);
         }
         catch (const JsonException& error)
         {
             throw AssetException(registration.path + ": " + error.Message());
         }
-        registration.asset->SetName(AssetName(registration.path));
-        registration.asset->OnEnable();
+        asset->SetName(AssetName(registration.path));
+        asset->OnEnable();
+        registration.asset = std::move(asset);
     }
     return *registration.asset;
 }

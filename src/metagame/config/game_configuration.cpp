@@ -6,10 +6,31 @@
 namespace Tumbletile
 {
 
+namespace
+{
+
+// Constant-initialised, so that a global's initialiser can set it in any order.
+constinit GameConfiguration::LinkClasses linkClasses = nullptr;
+
+}
+
 GameConfiguration& GameConfiguration::Get()
 {
     static GameConfiguration& configuration = ConfigurationManager::GetConfiguration<GameConfiguration>();
     return configuration;
+}
+
+void GameConfiguration::DeclareLinkClasses(LinkClasses declare)
+{
+    linkClasses = declare;
+}
+
+void GameConfiguration::OnEnable()
+{
+    // Before `ConfigurationManager` hands the configuration to anyone: a link followed first as its base class would
+    // otherwise read a file with the base's fields only.
+    if (linkClasses)
+        linkClasses(*this);
 }
 
 void GameConfiguration::Fields(JsonFields& field)

@@ -44,6 +44,12 @@ class GameConfiguration : public AConfigurationAsset
 public:
     static GameConfiguration& Get();
 
+    /// Names the class that a linked file is read as (`AssetLink::ReadAs`). It runs once, while the configuration is
+    /// being read, so that no thread can follow a link before its class is known. Set it before `main`, from the
+    /// initialiser of a global in the file that declares the classes.
+    using LinkClasses = void (*)(const GameConfiguration& configuration);
+    static void DeclareLinkClasses(LinkClasses declare);
+
     MonetizationStrategy monetizationStrategy = MonetizationStrategy::IAP;
     std::string gamePlaySceneName;
     /// Up to this level the next one opens without the home screen.
@@ -102,6 +108,7 @@ public:
     AssetLink<NoAdsSaleItems> noAdsSaleItems;
 
     void Fields(JsonFields& field);
+    void OnEnable() override;
 
 private:
     void ChallengeFields(JsonFields& field);

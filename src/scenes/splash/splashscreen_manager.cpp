@@ -1,8 +1,10 @@
 #include "scenes/splash/splashscreen_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
+#include "kit/canvases.h"
 #include "kit/kit.h"
 #include "platform/native/native.h"
 
@@ -61,6 +63,14 @@ void SplashscreenManager::UpdateProgressBar(float percentage)
     Tweens::Kill(_ui.progressBarImage);
     Tweens::FillAmount(_ui.progressBarImage, percentage, (percentage - _lastTargetPercentage) * SecondsForWholeBar);
     _lastTargetPercentage = percentage;
+}
+
+void ShowSplashscreenAtOnce()
+{
+    const auto root = SceneObject::Create("FirstPicture");
+    const Ref<Camera> camera = SceneObject::Create("FirstPictureCamera", root)->Add<Camera>();
+    BuildSplashscreen(Kit::Canvas("FirstPictureCanvas", Kit::Layer::Pages, root))->ShowLogo(*camera);
+    Scenes::OnLoaded().Add(root, [root](const std::string&, LoadMode) { root->Destroy(); });
 }
 
 Ref<SplashscreenManager> BuildSplashscreen(Ui::Node parent)

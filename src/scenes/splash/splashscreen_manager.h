@@ -46,4 +46,8 @@ private:
 
 Ref<SplashscreenManager> BuildSplashscreen(Ui::Node parent);
 
+/// The splash screen as it first shows, on a canvas of its own outside every scene, for the window to show before the
+/// game starts up. It goes when the first scene loads, which shows the same.
+void ShowSplashscreenAtOnce();
+
 }

@@ -7,12 +7,14 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface_backend.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ranges>
+#include <thread>
 
 namespace Tumbletile
 {
@@ -209,25 +211,79 @@ TEST_F(DrawingTest, TheWindowDrawsOnlyAPictureThatDiffers)
     EXPECT_FALSE(backend.DrawFrame({0, 10}));
 }
 
-/// A window drawn in part after each change shows what one drawn whole would, whoever paints it.
+/// A window drawn in part after each change shows what one drawn whole would, whoever paints it, and paints little
+/// for a small change.
 TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)
 {
     using Painter = SdlBackend::SoftwarePainter;
+    using Surface = Owned<SDL_Surface>;
     const auto makeSurface = [] {
-        return Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+        return Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888));
     };
     const auto differentPixels = [](SDL_Surface* one, SDL_Surface* other) {
         const auto* first = static_cast<const std::uint32_t*>(one->pixels);
         const auto* otherFirst = static_cast<const std::uint32_t*>(other->pixels);
-        return std::ranges::count_if(std::views::iota(0, one->w * one->h),
-                                     [&](int pixel) { return first[pixel] != otherFirst[pixel]; });
+        return std::ranges::count_if(std::views::iota(0, one->w * one->h), [&](int pixel) {
+            return (first[pixel] & 0xFFFFFF) != (otherFirst[pixel] & 0xFFFFFF);
+        });
     };
 
-    for (const Painter painter : {Painter::Ours, Painter::Sdl})
+    /// A way of drawing in a window: a frame drawn in part, what the player sees of it, and the same frame drawn whole.
+    struct Way
     {
-        SCOPED_TRACE(painter == Painter::Ours ? "ours" : "SDL's");
-        const auto surface = makeSurface();
-        SdlBackend backend(SDL_CreateSoftwareRenderer(surface.get()), painter);
+        std::function<bool()> draw;
+        std::function<SDL_Surface*()> seen;
+        std::function<std::span<const Rect>()> painted;
+        std::function<Surface()> whole;
+    };
+    const auto renderer = [&](Painter painter) {
+        auto surface = std::make_shared<Surface>(makeSurface());
+        auto backend = std::make_shared<SdlBackend>(SDL_CreateSoftwareRenderer(surface->get()), painter);
+        return Way{
+            .draw = [=] { return backend->DrawFrame({}); },
+            .seen = [=] { return surface->get(); },
+            .painted = [=] { return backend->LastPaintedAreas(); },
+            .whole =
+                [=] {
+                    Surface whole = makeSurface();
+                    EXPECT_TRUE(SdlBackend(SDL_CreateSoftwareRenderer(whole.get()), painter).DrawFrame({}));
+                    return whole;
+                },
+        };
+    };
+    // The display holds only what was shown of the surface, so a rectangle painted and not shown would be missed.
+    const auto surface = [&] {
+        auto painted = std::make_shared<Surface>(makeSurface());
+        auto display = std::make_shared<Surface>(makeSurface());
+        const auto show = [=](std::span<const SDL_Rect> areas) {
+            for (SDL_Rect area : areas)
+                SDL_BlitSurface(painted->get(), &area, display->get(), &area);
+        };
+        auto backend = std::make_shared<SurfaceBackend>(
+            SurfaceBackend::Target{.surface = [=] { return painted->get(); }, .show = show});
+        return Way{
+            .draw = [=] { return backend->DrawFrame({}); },
+            .seen = [=] { return display->get(); },
+            .painted = [=] { return backend->LastPaintedAreas(); },
+            .whole =
+                [=] {
+                    Surface whole = makeSurface();
+                    SurfaceBackend other({.surface = [&] { return whole.get(); }, .show = [](auto) {}});
+                    EXPECT_TRUE(other.DrawFrame({}));
+                    EXPECT_EQ(other.ReadScreen().pixels, backend->ReadScreen().pixels) << "read back";
+                    return whole;
+                },
+        };
+    };
+
+    for (const auto& [name, makeWay] : std::vector<std::pair<const char*, std::function<Way()>>>{
+             {"our painter on SDL's renderer", [&] { return renderer(Painter::Ours); }},
+             {"SDL's painter", [&] { return renderer(Painter::Sdl); }},
+             {"the surface", surface},
+         })
+    {
+        SCOPED_TRACE(name);
+        const Way way = makeWay();
         auto under = Square("Under", Color::Red());
         auto veil = Square("Veil", Color::White().WithAlpha(0.5f));
         auto small = Square("Small", Color::Blue());
@@ -235,6 +291,7 @@ TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)
             square->SetSize(Vector2{2, 2});
         veil->Owner()->SetPosition({1, 0, 0});
         small->Owner()->SetPosition({-3, 3, 0});
+        std::vector<Ref<SpriteRenderer>> sparkles;
 
         const std::vector<std::pair<const char*, std::function<void()>>> changes = {
             {"the first frame", [] {}},
@@ -243,20 +300,49 @@ TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)
             {"a new order", [&] { under->SetSortingOrder(5); }},
             {"a new picture", [&] { small->SetSprite(Sprite::FromBitmap({2, 1, {0xFFFF0000, 0xFF00FF00}})); }},
             {"a square gone", [&] { veil->Owner()->SetActive(false); }},
+            {"sparkles in three corners",
+             [&] {
+                 for (const Vector3 place : {Vector3{-4, -4, 0}, Vector3{4, -4, 0}, Vector3{-4, 4, 0}})
+                 {
+                     sparkles.push_back(Square("Sparkle", Color::Yellow()));
+                     sparkles.back()->SetSize(Vector2{0.4f, 0.4f});
+                     sparkles.back()->Owner()->SetPosition(place);
+                 }
+             }},
+            {"sparkles that turn and one that goes",
+             [&] {
+                 for (const auto& sparkle : sparkles)
+                     sparkle->Owner()->SetLocalEulerAngles({0, 0, 45});
+                 sparkles[1]->Owner()->SetActive(false);
+             }},
         };
-        for (const auto& [name, change] : changes)
+        // A new picture is painted on a worker, and the frame before stays until it is there.
+        const auto drawOnceReady = [&] {
+            for (int tries = 0; tries < 1000; ++tries)
+            {
+                if (way.draw())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            return false;
+        };
+        for (const auto& [change, makeChange] : changes)
         {
-            SCOPED_TRACE(name);
-            change();
-            EXPECT_TRUE(backend.DrawFrame({}));
-            const auto whole = makeSurface();
-            EXPECT_TRUE(SdlBackend(SDL_CreateSoftwareRenderer(whole.get()), painter).DrawFrame({}));
-            EXPECT_EQ(differentPixels(surface.get(), whole.get()), 0);
+            SCOPED_TRACE(change);
+            makeChange();
+            EXPECT_TRUE(drawOnceReady());
+            EXPECT_EQ(differentPixels(way.seen(), way.whole().get()), 0);
         }
+        float sparkleArea = 0;
+        for (const Rect area : way.painted())
+            sparkleArea += area.width * area.height;
+        EXPECT_LE(sparkleArea, 3 * 10 * 10) << "sparkles apart";
 
         small->SetColor(Color::Yellow());
-        EXPECT_TRUE(backend.DrawFrame({}));
-        EXPECT_LE(backend.LastPaintedArea().width * backend.LastPaintedArea().height, 30 * 30) << "a small change";
+        EXPECT_TRUE(way.draw());
+        ASSERT_EQ(way.painted().size(), 1U);
+        EXPECT_LE(way.painted()[0].width * way.painted()[0].height, 30 * 30) << "a small change";
+        EXPECT_FALSE(way.draw()) << "no change";
         World::Shutdown();
         camera = SceneObject::Create("Camera")->Add<Camera>();
     }

@@ -50,6 +50,18 @@ protected:
     Sprite blue = Sprite::FromBitmap({1, 1, {0xFF0000FF}});
 };
 
+/// What the areas cover together.
+Rect UnionOf(const std::vector<Rect>& areas)
+{
+    if (areas.empty())
+        return {};
+    Vector2 min = areas[0].Min();
+    Vector2 max = areas[0].Max();
+    for (const Rect area : areas)
+        min = Min(min, area.Min()), max = Max(max, area.Max());
+    return Rect::FromMinMax(min, max);
+}
+
 TEST_F(FrameDamageTest, CoversWhatCameWentOrChangedAndWhatChangedPlacesInTheOrder)
 {
     struct Case
@@ -59,11 +71,17 @@ TEST_F(FrameDamageTest, CoversWhatCameWentOrChangedAndWhatChangedPlacesInTheOrde
         Rect changed;
     };
     const auto addSquare = [](DrawList& list) { list.AddRect({80, 5, 10, 10}, {Color::White()}); };
+    const auto overRed = [](DrawList& list) { list.AddRect({20, 20, 20, 20}, {Color::White()}); };
+    const auto underRed = [&](DrawList& list) {
+        list.Begin({100, 100});
+        list.AddRect({20, 20, 20, 20}, {Color::White()});
+        list.AddSprite(red, {10, 10, 20, 20});
+        list.AddSprite(blue, {50, 50, 20, 20});
+    };
     const std::vector<Case> cases = {
         {"the same", {}, {}},
         {"a picture added", {false, Color::White(), addSquare}, {80, 5, 10, 10}},
         {"a tint", {false, Color::Red(), {}}, {0, 0, 5, 5}},
-        {"two that trade places in the order", {true, Color::White(), {}}, {10, 10, 60, 60}},
     };
     for (const Case& test : cases)
     {
@@ -72,12 +90,76 @@ TEST_F(FrameDamageTest, CoversWhatCameWentOrChangedAndWhatChangedPlacesInTheOrde
         DrawnFrame before;
         before.Assign(list);
         Draw(test.next);
-        EXPECT_EQ(ChangedArea(before, list, {}), test.changed);
+        EXPECT_EQ(UnionOf(ChangedAreas(before, list, {})), test.changed);
 
         before.Assign(list);
         Draw({});
-        EXPECT_EQ(ChangedArea(before, list, {}), test.changed) << "and back";
+        EXPECT_EQ(UnionOf(ChangedAreas(before, list, {})), test.changed) << "and back";
     }
+
+    // Two that lie apart and trade places in the order paint alike; one of them counts as changed.
+    Draw({});
+    DrawnFrame apart;
+    apart.Assign(list);
+    Draw({true, Color::White(), {}});
+    const Rect traded = UnionOf(ChangedAreas(apart, list, {}));
+    EXPECT_TRUE(traded == (Rect{10, 10, 20, 20}) || traded == (Rect{50, 50, 20, 20}));
+
+    // A square that goes from over a picture to under it changes where they overlap.
+    Draw({false, Color::White(), overRed});
+    DrawnFrame before;
+    before.Assign(list);
+    underRed(list);
+    list.AddRect({0, 0, 5, 5}, {Color::White()});
+    const Rect changed = UnionOf(ChangedAreas(before, list, {}));
+    EXPECT_TRUE(changed.Intersection({20, 20, 10, 10}) == (Rect{20, 20, 10, 10})) << "the overlap";
+}
+
+TEST_F(FrameDamageTest, ChangesApartKeepAreasOfTheirOwn)
+{
+    // Sparkles over a board: small squares that come, go and move, each far from the others.
+    const auto sparkles = [](float offset, int count) {
+        return [=](DrawList& list) {
+            for (int index = 0; index < count; ++index)
+                list.AddRect(
+                    {offset + 30.0f * static_cast<float>(index % 3), 40.0f * static_cast<float>(index / 3), 3, 3},
+                    {Color::White()});
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        Frame before;
+        Frame after;
+        std::size_t areas;
+    };
+    const std::vector<Case> cases = {
+        {"one that comes in the middle of the list", {}, {false, Color::White(), sparkles(2, 1)}, 1},
+        {"a tint and one that comes", {}, {false, Color::Red(), sparkles(60, 1)}, 2},
+        {"three that move", {false, Color::White(), sparkles(2, 3)}, {false, Color::White(), sparkles(3, 3)}, 3},
+        {"one of four that goes", {false, Color::White(), sparkles(2, 4)}, {false, Color::White(), sparkles(2, 3)}, 1},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Draw(test.before);
+        DrawnFrame before;
+        before.Assign(list);
+        Draw(test.after);
+        const std::vector<Rect> areas = ChangedAreas(before, list, {});
+        EXPECT_EQ(areas.size(), test.areas);
+        for (const Rect area : areas)
+            EXPECT_LE(area.width * area.height, 5 * 5) << area.x << " " << area.y;
+    }
+
+    // However many there are, the rectangles are few and hold them all.
+    Draw({false, Color::White(), sparkles(2, 9)});
+    DrawnFrame before;
+    before.Assign(list);
+    Draw({false, Color::White(), sparkles(4, 9)});
+    const std::vector<Rect> areas = ChangedAreas(before, list, {});
+    EXPECT_LE(areas.size(), MaxChangedAreas);
+    EXPECT_EQ(UnionOf(areas), (Rect{2, 0, 65, 83}));
 }
 
 TEST_F(FrameDamageTest, CoversWhatShowsARepaintedPartOfAPage)
@@ -89,10 +171,10 @@ TEST_F(FrameDamageTest, CoversWhatShowsARepaintedPartOfAPage)
 
     const RepaintedArea underRed = PageAreaOf(0);
     const RepaintedArea underBlue = PageAreaOf(4);
-    EXPECT_EQ(ChangedArea(before, list, std::vector{underRed}), (Rect{10, 10, 20, 20}));
-    EXPECT_EQ(ChangedArea(before, list, std::vector{underBlue}), (Rect{50, 50, 20, 20}));
+    EXPECT_EQ(UnionOf(ChangedAreas(before, list, std::vector{underRed})), (Rect{10, 10, 20, 20}));
+    EXPECT_EQ(UnionOf(ChangedAreas(before, list, std::vector{underBlue})), (Rect{50, 50, 20, 20}));
     const RepaintedArea otherPage = {underRed.page + 1, underRed.uv};
-    EXPECT_EQ(ChangedArea(before, list, std::vector{otherPage}), Rect{});
+    EXPECT_TRUE(ChangedAreas(before, list, std::vector{otherPage}).empty());
 }
 
 }

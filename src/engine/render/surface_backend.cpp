@@ -1,0 +1,105 @@
+#include "engine/render/surface_backend.h"
+
+#include "engine/render/screen.h"
+#include "runtime/exception.h"
+
+#include <SDL.h>
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr std::uint32_t BarColor = 0xFF10163A;
+
+/// Those pixels, y up, counted from the upper edge of the surface as SDL does.
+SDL_Rect OnSurface(Rect area, Vector2Int size, Vector2Int corner)
+{
+    return {corner.x + static_cast<int>(area.x), corner.y + size.y - static_cast<int>(area.YMax()),
+            static_cast<int>(area.width), static_cast<int>(area.height)};
+}
+
+std::uint32_t* PixelOf(SDL_Surface* surface, int x, int y)
+{
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + x;
+}
+
+}
+
+SurfaceBackend::SurfaceBackend(Target target) : _target(std::move(target)) {}
+
+SurfaceBackend::~SurfaceBackend() = default;
+
+bool SurfaceBackend::DrawFrame(Vector2Int corner)
+{
+    SDL_Surface* surface = _target.surface();
+    if (surface == nullptr)
+        throw InvalidOperationException(std::string("Cannot draw in the window: ") + SDL_GetError());
+    const DrawList& list = _frames.Build();
+    const Vector2Int size = {Screen::Width(), Screen::Height()};
+    if (surface != _surface || _screen.width != size.x || _screen.height != size.y)
+        _shown.Forget();
+    const auto finish = _shown.IsShowing() ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
+    const std::vector<RepaintedArea> repainted = _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish));
+    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()));
+    if (_painted.empty())
+        return false;
+
+    const bool whole = surface != _surface || corner != _corner || _screen.width != size.x || _screen.height != size.y;
+    _surface = surface;
+    _corner = corner;
+    if (_screen.width != size.x || _screen.height != size.y)
+        _screen = Bitmap::Blank(size);
+    std::vector<SDL_Rect> shown;
+    if (whole)
+    {
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGB(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));
+        shown.push_back({0, 0, surface->w, surface->h});
+    }
+
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    for (const Rect area : _painted)
+    {
+        _software.PaintArea(list, _screen, area);
+        const SDL_Rect fromTop = OnSurface(area, size, {0, 0});
+        const SDL_Rect place = OnSurface(area, size, corner);
+        const SDL_Rect visible = {0, 0, surface->w, surface->h};
+        SDL_Rect clipped;
+        if (!SDL_IntersectRect(&place, &visible, &clipped))
+            continue;
+        const std::uint32_t* from =
+            _screen.pixels.data() + (fromTop.y + clipped.y - place.y) * size.x + fromTop.x + clipped.x - place.x;
+        SDL_ConvertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_ARGB8888, from, size.x * 4, surface->format->format,
+                          PixelOf(surface, clipped.x, clipped.y), surface->pitch);
+        if (!whole)
+            shown.push_back(clipped);
+    }
+    if (locked)
+        SDL_UnlockSurface(surface);
+    _target.show(shown);
+    return true;
+}
+
+Bitmap SurfaceBackend::ReadScreen() const
+{
+    SDL_Surface* surface = _target.surface();
+    if (surface == nullptr || _screen.pixels.empty())
+        return {};
+    Bitmap screen = Bitmap::Blank({_screen.width, _screen.height});
+    const SDL_Rect place = {_corner.x, _corner.y, _screen.width, _screen.height};
+    const SDL_Rect visible = {0, 0, surface->w, surface->h};
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&place, &visible, &clipped))
+        return screen;
+    SDL_ConvertPixels(clipped.w, clipped.h, surface->format->format, PixelOf(surface, clipped.x, clipped.y),
+                      surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      screen.pixels.data() + (clipped.y - place.y) * screen.width + clipped.x - place.x,
+                      screen.width * 4);
+    // A surface without alpha reads back as transparent.
+    for (std::uint32_t& pixel : screen.pixels)
+        pixel |= 0xFF000000;
+    return screen;
+}
+
+}

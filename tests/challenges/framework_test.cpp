@@ -170,6 +170,24 @@ TEST_F(ChallengeFramework, NobodyIsInvitedTooLateTooEarlyOrOffline)
     EXPECT_TRUE(StartRegatta(Settings("Open"))->HandlePopupToShow());
 }
 
+TEST_F(ChallengeFramework, WhoHasJoinedStaysToTheEndAndOnlyAMissedGoalSaysGoodbye)
+{
+    LaunchAtHome(4);
+    const auto settings = Settings("Late");
+    settings->minimumStartHours = 39;
+    const auto regatta = StartRegatta(settings);
+    EXPECT_FALSE(regatta->HandlePopupToShow());
+    regatta->GetDataManager()->SetFirstTimeShowing(false);
+    EXPECT_TRUE(regatta->IsActive());
+
+    Skip(2 * 86400);
+    RunFrames(1);
+    EXPECT_FALSE(regatta->IsActive());
+    EXPECT_TRUE(regatta->HandlePopupToShow());
+    regatta->GetDataManager()->SetIsCompleted(true);
+    EXPECT_FALSE(regatta->HandlePopupToShow());
+}
+
 TEST_F(ChallengeFramework, AColumnFillsByPriorityUntilThePlayButtonAndGivesAFreedPlaceAway)
 {
     LaunchAtHome(4);

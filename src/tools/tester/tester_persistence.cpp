@@ -53,10 +53,16 @@ std::string Inside(std::string_view folder, std::string_view name)
     return (fs::path(folder) / name).string();
 }
 
+// The file is written beside its place and then moved there, so that a reader looking for the latest replay or
+// record never finds one half written.
 void WriteWhole(const std::string& path, std::string_view text)
 {
-    File file(path, File::Mode::Overwrite);
-    file.Write(text);
+    const std::string part = path + ".part";
+    {
+        File file(part, File::Mode::Overwrite);
+        file.Write(text);
+    }
+    fs::rename(part, path);
 }
 
 void AppendLine(const std::string& path, std::string_view text)

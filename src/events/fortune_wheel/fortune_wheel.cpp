@@ -87,12 +87,18 @@ void FortuneWheel::SetupBeforeShow()
     StopAnimations();
     _ui.raysImage->SetLocalEulerAngles({0, 0, 0});
     // The rays turn in steps, in time with the lights, so that the wheel is painted anew with each step of the lights
-    // and not in every frame.
-    const float step = RaysRotation * _ui.alternateTime / RaysSeconds;
-    const auto turn = [rays = _ui.raysImage, step](float angle) {
-        rays->SetLocalEulerAngles({0, 0, std::floor(angle / step) * step});
-    };
-    _raysTween = Tweens::Value(this, 0.0f, RaysRotation, RaysSeconds, turn).SetEase(Ease::Linear).SetLoops(Endless);
+    // and not in every frame. The steps are callbacks of a sequence, as the lights are, so that the game can rest
+    // between them; a tween over the whole turn would ask for every frame.
+    const int steps = std::max(1, static_cast<int>(std::lround(RaysSeconds / _ui.alternateTime)));
+    const float step = RaysRotation / static_cast<float>(steps);
+    _raysTween = Sequence::Create(this);
+    for (int index = 0; index < steps; ++index)
+    {
+        const float angle = static_cast<float>(index) * step;
+        _raysTween.InsertCallback(static_cast<float>(index) * _ui.alternateTime,
+                                  [rays = _ui.raysImage, angle] { rays->SetLocalEulerAngles({0, 0, angle}); });
+    }
+    _raysTween.AppendInterval(_ui.alternateTime).SetLoops(Endless);
     _alternateOuterLightsSequence = AlternateLights(_ui.outerRingLights, false);
     _alternateInnerLightsSequence = AlternateLights(_ui.innerRingLights, true);
 }
@@ -129,7 +135,8 @@ Sequence FortuneWheel::AlternateLights(const std::vector<Ref<Ui::Image>>& lights
             SetAlpha(lights.at(second), 1);
         });
     }
-    return sequence.AppendInterval(static_cast<float>(half) * step).SetLoops(Endless);
+    // The last pair stays on for one step, and the next round starts where it would have gone off.
+    return sequence.AppendInterval(step).SetLoops(Endless);
 }
 
 Sequence FortuneWheel::FlashingLights()

@@ -144,7 +144,7 @@ private:
     Sequence _alternateOuterLightsSequence;
     Sequence _alternateInnerLightsSequence;
     Sequence _flashingSequence;
-    Tween _raysTween;
+    Sequence _raysTween;
 };
 
 }

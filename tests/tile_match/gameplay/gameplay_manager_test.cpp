@@ -172,6 +172,32 @@ TEST_F(GameplayTest, AMagnetThatFindsNoTripleGivesInputBack)
     EXPECT_TRUE(isInputOn);
 }
 
+TEST_F(GameplayTest, AMagnetPassesOverATripleThatIsLeavingAndOverTheFirstMagnetsKind)
+{
+    OpenLevel(100);
+    const auto tiles = Pile().Tiles();
+    const auto target = *std::ranges::find_if(tiles, [](const Tile& tile) { return tile->IsTarget(); });
+    int taken = 0;
+    for (const Tile& tile : tiles)
+    {
+        if (tile->SharedId() == target->SharedId() && taken < 3 && !tile->IsInBottomBar())
+        {
+            Take(tile);
+            ++taken;
+        }
+    }
+    ASSERT_EQ(TilesInBar(), 3);
+
+    // Each magnet starts a kind of its own: the tapped triple and the first magnet's tiles are spoken for.
+    Gameplay().ApplyPowerUp1();
+    Gameplay().ApplyPowerUp1();
+    EXPECT_EQ(TilesInBar(), 9);
+    RunSeconds(4);
+
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_TRUE(isInputOn);
+}
+
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)
 {
     OpenData();

@@ -3,8 +3,10 @@
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "support/game_journals.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
+#include "tile_match/gameplay/firebase_custom_keys.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/level_test.h"
 #include "tile_match/level_data/constants.h"
@@ -196,6 +198,25 @@ TEST_F(GameplayTest, AMagnetPassesOverATripleThatIsLeavingAndOverTheFirstMagnets
 
     EXPECT_EQ(TilesInBar(), 0);
     EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(GameplayTest, CrashReportsNameTheLastTileAndWhoTookIt)
+{
+    using enum TileSelectionInfo;
+    OpenLevel(100);
+    const Tile tile = Pile().Tiles().front();
+    const auto keyFor = [&](TileSelectionInfo info) {
+        FirebaseCustomKeys::SetLastTileSelectedValue(*tile, info);
+        RunSeconds(0.1);
+        return CrashReports("key", "last_tile_selected").back();
+    };
+
+    const std::string named = Format("id:{0}, sharedId:{1}, selectionInfo:", tile->UniqueId(), tile->SharedId());
+    EXPECT_EQ(keyFor(USER_TAP), named + "normal");
+    EXPECT_EQ(keyFor(MAGNET), named + "hint");
+    EXPECT_EQ(keyFor(REVIVE | MAGNET), named + "revive");
+    EXPECT_EQ(keyFor(LIGHTNING_BOLT | SUPER_LIGHTNING_BOLT), named + "normal");
+    EXPECT_EQ(CrashReports("key", "is_endless").back(), "False");
 }
 
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)

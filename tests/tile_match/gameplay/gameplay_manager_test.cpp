@@ -12,6 +12,7 @@
 #include "tile_match/level_data/constants.h"
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
+#include "tile_match/level_data/settings_configuration.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
 
 namespace Tumbletile
@@ -217,6 +218,38 @@ TEST_F(GameplayTest, CrashReportsNameTheLastTileAndWhoTookIt)
     EXPECT_EQ(keyFor(REVIVE | MAGNET), named + "revive");
     EXPECT_EQ(keyFor(LIGHTNING_BOLT | SUPER_LIGHTNING_BOLT), named + "normal");
     EXPECT_EQ(CrashReports("key", "is_endless").back(), "False");
+}
+
+TEST_F(GameplayTest, ALevelIsAboveItsCompletionThresholdWhileThatShareOfTargetsIsMissing)
+{
+    OpenLevel(100);
+    const auto settings = SettingsConfiguration::Get();
+    const int threshold = settings->targetItemsThreshold;
+    const auto percentMissing = [] { return LevelManager::Get()->GetCurrentTargetItemsPercent(); };
+    EXPECT_EQ(percentMissing(), 100);
+
+    const auto tiles = Pile().Tiles();
+    const int kind = (*std::ranges::find_if(tiles, [](const Tile& tile) { return tile->IsTarget(); }))->SharedId();
+    int taken = 0;
+    for (const Tile& tile : tiles)
+    {
+        if (tile->SharedId() == kind && taken < 3)
+        {
+            Take(tile);
+            ++taken;
+        }
+    }
+    const auto& goals = LevelManager::Get()->GetTargetTiles();
+    int total = 0;
+    for (const auto& [goal, amount] : goals)
+        total += amount;
+    ASSERT_EQ(percentMissing(), (total - 3) * 100 / total) << "rounded down";
+
+    settings->targetItemsThreshold = percentMissing();
+    EXPECT_TRUE(Gameplay().LevelIsAboveCompletionThreshold());
+    settings->targetItemsThreshold = percentMissing() + 1;
+    EXPECT_FALSE(Gameplay().LevelIsAboveCompletionThreshold());
+    settings->targetItemsThreshold = threshold;
 }
 
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)

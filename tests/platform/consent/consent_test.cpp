@@ -166,6 +166,7 @@ TEST_F(Consent, OnlyTheFirstAnswerAndEuropeanChangesReachAnalytics)
 {
     auto& manager = StartIn("US");
     Tap("AcceptTerms");
+    manager.AcceptTermsAndTargetedAds();
     manager.AcceptTermsOnly();
     manager.Ads().WithdrawConsent();
     ManualRemoteConfig remote;

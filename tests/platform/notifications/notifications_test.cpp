@@ -77,11 +77,19 @@ TEST_F(NotificationsTest, ATestersNotificationIsListedUntilTheDataIsCleared)
 TEST_F(NotificationsTest, RemindsAtThePlayersUsualLocalHour)
 {
     Clock::SetTimeZone("GMT+05:00");
-    NotificationsRecord{.appOpenedHourCounter = {{DateTime::UtcNow().Hour(), 5}}}.Save();
+    NotificationsRecord{.appOpenedHourCounter = {{DateTime::UtcNow().Hour(), 4}}}.Save();
     const auto& platform = StartOnMock();
+    const auto atThisHour = [&] {
+        return std::ranges::count_if(platform.GetFutureScheduledNotifications(), [](const auto& reminder) {
+            return reminder.scheduledTime.Hour() == DateTime::Now().Hour();
+        });
+    };
     Leave();
-    for (const auto& reminder : platform.GetFutureScheduledNotifications())
-        EXPECT_EQ(reminder.scheduledTime.Hour(), DateTime::Now().Hour());
+    EXPECT_LT(atThisHour(), 39) << "Five schedules in one hour are no habit yet.";
+
+    Module().ScheduleNotification(100, "Lives", TimeSpan::FromHours(1));
+    Leave();
+    EXPECT_EQ(atThisHour(), 39) << "The sixth is.";
 }
 
 TEST_F(NotificationsTest, StoresTheOldRecordBeforeItsKeyGoes)

@@ -125,10 +125,29 @@ TEST_F(NotificationsTest, AsksAtTheSeventhCalmMomentButNotTwiceADay)
     Skip(TimeSpan::FromDays(1).TotalSeconds());
     EventManager::Instance().EmitOnCanDistractUser();
     Tap("AllowNotifications");
+    EXPECT_EQ(DateTime(DataCache::GetLong(AndroidLocalNotificationsPlatform::LastRequestDateTimeKey)).Date(),
+              DateTime::Today());
+    Module().ScheduleNotification(100, "Lives", TimeSpan::FromHours(1), "bell", "owl");
     Leave();
     const auto saved = Device::NotificationCenter::Get().GetSavedIntents();
-    ASSERT_EQ(saved.size(), 39u);
-    EXPECT_EQ(saved[0].smallIcon, AndroidLocalNotificationsPlatform::DefaultIconId);
+    ASSERT_EQ(saved.size(), 40u);
+    const auto lives = std::ranges::find(saved, "Lives", &Device::NotificationIntent::body);
+    ASSERT_NE(lives, saved.end());
+    EXPECT_EQ(lives->smallIcon, "bell") << "An icon that the game lists is kept.";
+    EXPECT_EQ(lives->largeIcon, AndroidLocalNotificationsPlatform::DefaultLargeIconId);
+    EXPECT_EQ(saved[lives == saved.begin() ? 1 : 0].smallIcon, AndroidLocalNotificationsPlatform::DefaultIconId);
+    EXPECT_EQ(log.Count("Requested notification permission finished, given: True"), 1);
+}
+
+TEST_F(NotificationsTest, APlayerWhoSaysNeverIsNotReportedAsRefusing)
+{
+    Device::Settings::Set("notification_answer", "never");
+    Start();
+    for (int moment = 0; moment < 7; ++moment)
+        EventManager::Instance().EmitOnCanDistractUser();
+    RunFrames(2);
+    EXPECT_GT(DataCache::GetLong(AndroidLocalNotificationsPlatform::LastRequestDateTimeKey), 0);
+    EXPECT_EQ(log.Count("Requested notification permission finished"), 0);
 }
 
 TEST_F(NotificationsTest, CountsALaunchFromANotificationOnce)

@@ -126,6 +126,9 @@ TEST_F(MediatorTest, ARequestWaitsForItsFirstResponder)
     EXPECT_FALSE(answer.IsDone());
     RunSeconds(0.2);
     EXPECT_TRUE(answer.Result().value);
+
+    bus.RegisterResponse<VipStatusRequest>([] { return VipStatusRequest(false); });
+    EXPECT_FALSE(bus.TryRequest<VipStatusRequest>()->value);
 }
 
 TEST_F(MediatorTest, AFamilyHasOneBus)

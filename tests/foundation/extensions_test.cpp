@@ -178,6 +178,9 @@ TEST_F(SceneUtilitiesTest, APoolHandsOutItsFirstFreeCopyAndGrowsOnlyIfAllowed)
     const auto growing = SceneObject::Create("Growing")->Add<ObjectPooler>({.itemToPool = {spark, 1, true}});
     fixed->GetPooledSceneObject()->SetActive(true);
     EXPECT_FALSE(fixed->GetPooledSceneObject());
+    // A copy in use stays in use while its pool is hidden.
+    fixed->Owner()->SetActive(false);
+    EXPECT_FALSE(fixed->GetPooledSceneObject());
 
     const auto first = growing->GetPooledSceneObject();
     EXPECT_EQ(growing->GetPooledSceneObject(), first);

@@ -2,6 +2,8 @@
 #include "tools/board_fixture.h"
 #include "tools/solver/random_generator.h"
 
+#include <set>
+
 namespace Tumbletile::Tester
 {
 
@@ -96,6 +98,26 @@ TEST(SolverPolicy, ABlockerOnATileThatCompletesATripleIsPlayedAtOnce)
             EXPECT_EQ(board.attemptString, "1,");
         }
     }
+}
+
+TEST(SolverPolicy, OnlyADeterministicPolicyPlaysTheFirstRuleThatYieldsTiles)
+{
+    // Tile 1 lies alone on tile 0, whose kind has two in the bar: the first rule offers it. Tile 4 lies on two corners
+    // of tile 5, of the kind of the free tile 6: a later rule offers it too.
+    const auto blueprint = MakeBlueprint({1, 7, 1, 1, 8, 8, 8}, {{0, 1, 3}, {5, 4, 3}});
+    std::set<std::string> plays[2];
+    for (const bool deterministic : {false, true})
+    {
+        for (int round = 0; round < 40; ++round)
+        {
+            SolverBoard board = MakeBoard(blueprint, {.deterministicAI = deterministic});
+            PutInBar(board, {2, 3});
+            board.CreatePoolOfGoodBlockerTilesAndPlay();
+            plays[deterministic].insert(board.attemptString);
+        }
+    }
+    EXPECT_EQ(plays[true], (std::set<std::string>{"1,"}));
+    EXPECT_EQ(plays[false], (std::set<std::string>{"1,", "4,"}));
 }
 
 TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)

@@ -144,6 +144,7 @@ TEST(SeedStatistics, RatesRoundDownAndASeedWithoutLossesClearsAll)
     statistics.tilesLeftOnLosses = {9, 5};
     EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).SuccessRate, 33);
     EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).ClearanceOnLosses, 60);
+    EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).TilesLeftOnLosses, 7);
     EXPECT_THROW(statistics.CompileSeedData(0, 0, 18), InvalidOperationException);
     EXPECT_THROW(SeedStatistics().CompileSeedData(0, 3, 18), InvalidOperationException);
 }

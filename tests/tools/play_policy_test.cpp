@@ -134,6 +134,11 @@ TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)
     SolverBoard far = MakeBoard(MakeBlueprint({5, 5, 5, 6, 7, 8}, {{2, 3, 3}, {5, 4}}, {{5, 6}}));
     far.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
     EXPECT_EQ(far.playCount, 1);
+
+    // Six left and all six free: still more than the step reaches for.
+    SolverBoard six = MakeBoard(MakeBlueprint({5, 5, 5, 5, 5, 5, 6, 7}, {{7, 6}}, {{5, 6}}));
+    six.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
+    EXPECT_EQ(six.playCount, 1);
 }
 
 TEST(SolverPolicy, WithoutCoversEveryTurnPlaysAFreeTargetFirst)

@@ -1,3 +1,6 @@
+#include "analytics/analytics_test.h"
+#include "analytics/api/analytics.h"
+#include "analytics/providers/facebook_manager.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_config.h"
 #include "device/settings.h"
@@ -135,6 +138,53 @@ TEST_F(Consent, MigratedAnswersCountAtOnce)
     auto& manager = StartIn("CA");
     EXPECT_TRUE(manager.AreTermsAccepted() && manager.CanProceedToGameplay() && manager.Ads().IsConsentGiven());
     EXPECT_FALSE(Prefs::HasKey("terms") || Prefs::HasKey("ccpa"));
+}
+
+TEST_F(Consent, AnOldTargetedAdsFlagAloneMigratesToConsent)
+{
+    Prefs::SetInt("gdpr", 1);
+    auto& manager = StartIn("BR");
+    EXPECT_TRUE(manager.Ads().IsConsentGiven());
+    EXPECT_FALSE(Prefs::HasKey("gdpr"));
+    EXPECT_EQ(Prefs::GetInt("targeted_ads", -1), 1);
+}
+
+TEST_F(Consent, AGivenConsentIsNotGivenAgain)
+{
+    auto& manager = StartIn("BR");
+    int given = 0;
+    int accepted = 0;
+    manager.Ads().OnConsentGiven.Add([&] { ++given; });
+    manager.OnTermsAccepted.Add([&] { ++accepted; });
+    manager.AcceptTermsAndTargetedAds();
+    manager.AcceptTermsAndTargetedAds();
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(Consent, OnlyTheFirstAnswerAndEuropeanChangesReachAnalytics)
+{
+    auto& manager = StartIn("US");
+    Tap("AcceptTerms");
+    manager.AcceptTermsAndTargetedAds();
+    manager.AcceptTermsOnly();
+    manager.Ads().WithdrawConsent();
+    ManualRemoteConfig remote;
+    Analytics::Initialize(remote, &FacebookManager::Instance());
+    RunFrames(2);
+    EXPECT_EQ(SentEvents("zq_targeted_ads"), std::vector<Json>{Json::Parse(R"({"type": "consent"})")});
+    EXPECT_TRUE(SentEvents("zq_targeted_ads_settings").empty()) << "Outside Europe later changes are not reported.";
+}
+
+TEST_F(Consent, InEuropeTheFormsAnswerIsReportedAsAChange)
+{
+    StartIn("DE");
+    Tap("AcceptTerms");
+    Tap("ConsentFormAccept");
+    ManualRemoteConfig remote;
+    Analytics::Initialize(remote, &FacebookManager::Instance());
+    RunFrames(2);
+    EXPECT_EQ(SentEvents("zq_targeted_ads_settings"), std::vector<Json>{Json::Parse(R"({"type": "consent"})")});
 }
 
 TEST_F(Consent, ADeniedTrackingPromptStaysDenied)

@@ -1,6 +1,8 @@
 #include "app_core/events/event_manager.h"
+#include "debug/build_number.h"
 #include "device/journal.h"
 #include "device/settings.h"
+#include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
 #include "platform/rating/android_app_rating.h"
 #include "platform/rating/app_rating_module.h"
@@ -106,6 +108,8 @@ TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
     const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
     EXPECT_EQ(request["body"].AsString(), text);
     EXPECT_EQ(request["tags"].At(0).AsString(), "ticket_type_app_rating");
+    EXPECT_EQ(request["subject"].AsString(), "Rating Feedback Tumbletile Tumbletile Android " + Application::Version() +
+                                                 " " + std::to_string(BuildNumber::GetBuildNumber()));
     EXPECT_EQ(request["custom_fields"].Size(), 20u);
     Skip(TimeSpan::FromDays(30).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());

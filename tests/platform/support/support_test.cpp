@@ -1,6 +1,7 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "device/settings.h"
+#include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "platform/support/zen_desk_manager.h"
@@ -77,6 +78,7 @@ TEST_F(SupportTest, AFormThatIsValidAndOnlineLandsInTheOutbox)
     const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
     EXPECT_EQ(request["body"].AsString(), "Hello \n \nCategory: Purchases, coins\n" + ZenDeskManager::GetZenDeskBody());
     EXPECT_EQ(request["custom_fields"].ToString(), R"([{"id":11600198080285,"value":"purchases__coins"}])");
+    EXPECT_EQ(request["subject"].AsString(), "Tumbletile Tumbletile Android v" + Application::Version());
     EXPECT_EQ(Prefs::GetString("zendeskEmail"), "ada@example.com");
 }
 

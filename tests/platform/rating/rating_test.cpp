@@ -134,6 +134,20 @@ TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
     EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
 }
 
+TEST_F(RatingTest, EachMomentIsStoredUntilThePlayerSaysNever)
+{
+    EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1) << "The count must last until a later launch.";
+
+    Module().ShowNativeRatingPopup();
+    Tap("RatingNever");
+    RunFrames(5);
+    EXPECT_TRUE(AppRatingModule::LoadData().dontShow);
+    for (int moment = 0; moment < 12; ++moment)
+        EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1);
+}
+
 }
 
 }

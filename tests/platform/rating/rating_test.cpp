@@ -134,6 +134,16 @@ TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
     EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
 }
 
+TEST_F(RatingTest, ThreeStarsOnTheDevicesDialogAskForNoReview)
+{
+    Module().ShowNativeRatingPopup();
+    Tap("RatingStar3");
+    Tap("RatingRate");
+    Until("Thank you! You can tell us what to improve from the settings.");
+    EXPECT_FALSE(Shows("Write a review"));
+    EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
+}
+
 TEST_F(RatingTest, EachMomentIsStoredUntilThePlayerSaysNever)
 {
     EXPECT_FALSE(CalmMomentShowsIt());

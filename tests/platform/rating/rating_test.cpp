@@ -1,3 +1,4 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/events/event_manager.h"
 #include "debug/build_number.h"
 #include "device/journal.h"
@@ -67,9 +68,12 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
     Device::Settings::Set("online", false);
     EXPECT_FALSE(CalmMomentShowsIt());
     Device::Settings::Set("online", true);
+    ASSERT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
     ASSERT_TRUE(CalmMomentShowsIt());
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner)) << "The banner stays away from the window.";
     Tap("CloseRating");
     Gone("FiveStars");
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect));
 
     Skip(TimeSpan::FromDays(6.9).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());

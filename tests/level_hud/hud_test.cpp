@@ -12,6 +12,7 @@
 #include "metagame/level/level_runtime_data.h"
 #include "tile_match/board/target_view.h"
 #include "tile_match/gameplay/gameplay_manager.h"
+#include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
@@ -68,10 +69,35 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     const auto setup = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
     RunUntil([&] { return setup.IsDone(); });
 
-    const auto goals = hud->GetAllTargetViews();
-    ASSERT_GT(goals.size(), 1u);
-    EXPECT_TRUE(std::ranges::is_sorted(goals, std::greater(), [](const auto& goal) { return goal->CurrentAmount(); }));
-    EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), goals.size());
+    const auto amounts = [&] {
+        std::vector<int> amounts;
+        for (const auto& goal : hud->GetAllTargetViews())
+            amounts.push_back(goal->CurrentAmount());
+        return amounts;
+    };
+    ASSERT_GT(amounts().size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(amounts(), std::greater()));
+    EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), amounts().size());
+
+    // Two triples of the largest goal leave it the smallest, and the goals are laid out again in their new order.
+    const int largest = amounts().front();
+    const auto pile = TripleMatchGameManager::Instance();
+    const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
+    const int kind = std::ranges::max_element(remaining, {}, [](const auto& goal) { return goal.second; })->first;
+    int taken = 0;
+    for (const auto& tile : pile->Tiles())
+    {
+        if (tile->SharedId() == kind && taken < 6 && !tile->IsInBottomBar())
+        {
+            pile->InputTileSystem().InvokeTileClickedActions(tile);
+            ++taken;
+        }
+    }
+    RunSeconds(2);
+    const auto again = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
+    RunUntil([&] { return again.IsDone(); });
+    EXPECT_TRUE(std::ranges::is_sorted(amounts(), std::greater())) << testing::PrintToString(amounts());
+    EXPECT_LT(amounts().back(), largest);
 }
 
 TEST_F(LevelHudTest, TheTrayShowsATickOnceEveryGoalIsMet)

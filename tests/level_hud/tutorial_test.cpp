@@ -266,7 +266,8 @@ TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
     Until("Paused");
     EXPECT_TRUE(Shows("Keep playing"));
     Tap("TutorialMessage");
-    EXPECT_EQ(taps, 1);
+    Tap("TutorialMessage");
+    EXPECT_EQ(taps, 1) << "the band's action runs on the first tap only";
     messages.HideAll();
     Gone("TutorialMessage");
     EXPECT_FALSE(Shows("Keep playing"));

@@ -170,14 +170,7 @@ TEST_F(CarRaceTest, AGameStoppedInsideALevelCountsItAsGivenUp)
             RaceAtHome();
             Hub().LevelWon.Invoke(true);
             Hub().LevelWon.Invoke(true);
-            Tap("PlayButton");
-            Until("BoosterPlayButton");
-            // The booster panel's lesson at this level asks for the first booster before anything else.
-            RunSeconds(1);
-            Tap("Booster1Toggle");
-            RunSeconds(1);
-            Tap("BoosterPlayButton");
-            RunSeconds(3);
+            OpenNextLevel();
             ASSERT_TRUE(Record().GetPendingLevel());
         },
         Ending::Kill);

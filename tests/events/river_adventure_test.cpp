@@ -152,15 +152,7 @@ TEST_F(RiverAdventureTest, AWinOfflineDoesNotCountButALevelLeftOpenEndsTheRace)
             Prefs::SetInt("score-offline", Record().GetCurrentScore());
             AppTime::Get()->DebugInternetOff(false);
             GoHome();
-            Tap("PlayButton");
-            Until("BoosterPlayButton");
-            RunSeconds(1);
-            // The booster panel's lesson, where there is one, asks for the first booster before anything else.
-            if (Shows("TutorialMessage"))
-                Tap("Booster1Toggle");
-            RunSeconds(1);
-            Tap("BoosterPlayButton");
-            RunSeconds(3);
+            OpenNextLevel();
             ASSERT_TRUE(Record().GetPendingLevel());
         },
         Ending::Kill);

@@ -233,6 +233,22 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
 
+TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
+{
+    LaunchAtHome(30);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    Tap("PlayButton");
+    Until("CarRaceFooterButton");
+    RunSeconds(1);
+    if (Shows("TutorialMessage"))
+        Tap("Booster1Toggle");
+    RunSeconds(1);
+    Tap("CarRaceFooterButton");
+    RunSeconds(3);
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+    EXPECT_EQ(Record().CarBots().size(), 4u);
+}
+
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
 {
     RaceAtHome();

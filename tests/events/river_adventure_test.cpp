@@ -182,6 +182,24 @@ TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
     EXPECT_FALSE(River().HandlePopupToShow());
 }
 
+TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
+{
+    LaunchAtHome(RiverLevel);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    ASSERT_FALSE(Record().GetShowWhatYouLose());
+    Tap("PlayButton");
+    Until("RiverFooterButton");
+    RunSeconds(1);
+    if (Shows("TutorialMessage"))
+        Tap("Booster1Toggle");
+    RunSeconds(1);
+    Tap("RiverFooterButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Record().GerRiverBots().size(), 99u);
+}
+
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
 {
     StartRace();

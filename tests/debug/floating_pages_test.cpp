@@ -1,5 +1,6 @@
 #include "../scenes/home_test.h"
 
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "debug/floating/app_time_debug_menu.h"
 #include "debug/floating/mahjong_debug_seed_system.h"
 #include "engine/storage/data_folder.h"
@@ -29,6 +30,13 @@ protected:
             if (input->Owner()->Name() == field)
                 input->SetText(text);
         }
+    }
+
+    static bool OverlayBansBanners()
+    {
+        return std::ranges::any_of(AdVisibilityBanManager::Bans(ZQAdType::Banner), [](const AdVisibilityBan& ban) {
+            return ban.BanReason() == "Online time debug On Screen";
+        });
     }
 
     static KrlDataManager& Krl() { return *KrlDataManager::Get(); }
@@ -98,19 +106,32 @@ TEST_F(FloatingPagesTest, TheClockOverlayMovesByTypedWholeDaysAndKeepsItsValuesO
         EXPECT_EQ(Clock().CurrentDateTime().Date(), start.AddDays(-3));
         Tap("ClockHourFront");
         EXPECT_TRUE(Clock().UseDebugValuesHour());
+        EXPECT_TRUE(OverlayBansBanners());
         Tap("ClockKeepValues");
         Tap("ClockInternetOff");
+        // Moved after the switch, so that only what it keeps comes back.
+        TypeInto("ClockDaysBackInput", "1");
+        Tap("ClockDaysBack");
         RunSeconds(1);
         EXPECT_EQ(Prefs::GetInt("debugHours"), 1);
         EXPECT_EQ(Prefs::GetInt(AppTimeDebugMenu::DebugInternetOff), 1);
         Tap("Close");
+        EXPECT_FALSE(OverlayBansBanners());
         RunSeconds(1);
         EXPECT_FALSE(overlay.IsShown());
     });
     LaunchOnTestDevice(20);
-    EXPECT_EQ(Clock().CurrentDateTime().Date(), Options().now.Date().AddDays(-3));
+    EXPECT_EQ(Clock().CurrentDateTime().Date(), Options().now.Date().AddDays(-4));
     EXPECT_FALSE(Clock().OnlineTimeConnected());
     EXPECT_TRUE(AppTimeDebugMenu::Instance()->SaveTime());
+
+    // Resetting the hours resets the minutes too.
+    AppTimeDebugMenu::Instance()->ShowPopup();
+    Tap("ClockMinuteFront");
+    EXPECT_TRUE(Clock().UseDebugValuesMinute());
+    Tap("ClockResetHours");
+    EXPECT_FALSE(Clock().UseDebugValuesHour());
+    EXPECT_FALSE(Clock().UseDebugValuesMinute());
 }
 
 }

@@ -2,6 +2,8 @@
 #include "tools/board_fixture.h"
 #include "tools/solver/random_generator.h"
 
+#include <set>
+
 namespace Tumbletile::Tester
 {
 
@@ -98,6 +100,26 @@ TEST(SolverPolicy, ABlockerOnATileThatCompletesATripleIsPlayedAtOnce)
     }
 }
 
+TEST(SolverPolicy, OnlyADeterministicPolicyPlaysTheFirstRuleThatYieldsTiles)
+{
+    // Tile 1 lies alone on tile 0, whose kind has two in the bar: the first rule offers it. Tile 4 lies on two corners
+    // of tile 5, of the kind of the free tile 6: a later rule offers it too.
+    const auto blueprint = MakeBlueprint({1, 7, 1, 1, 8, 8, 8}, {{0, 1, 3}, {5, 4, 3}});
+    std::set<std::string> plays[2];
+    for (const bool deterministic : {false, true})
+    {
+        for (int round = 0; round < 40; ++round)
+        {
+            SolverBoard board = MakeBoard(blueprint, {.deterministicAI = deterministic});
+            PutInBar(board, {2, 3});
+            board.CreatePoolOfGoodBlockerTilesAndPlay();
+            plays[deterministic].insert(board.attemptString);
+        }
+    }
+    EXPECT_EQ(plays[true], (std::set<std::string>{"1,"}));
+    EXPECT_EQ(plays[false], (std::set<std::string>{"1,", "4,"}));
+}
+
 TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)
 {
     // Targets: three of kind 5. Tiles 0 and 1 are free targets; tile 2 is a target under tile 3 (kind 6), which lies
@@ -112,6 +134,11 @@ TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)
     SolverBoard far = MakeBoard(MakeBlueprint({5, 5, 5, 6, 7, 8}, {{2, 3, 3}, {5, 4}}, {{5, 6}}));
     far.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
     EXPECT_EQ(far.playCount, 1);
+
+    // Six left and all six free: still more than the step reaches for.
+    SolverBoard six = MakeBoard(MakeBlueprint({5, 5, 5, 5, 5, 5, 6, 7}, {{7, 6}}, {{5, 6}}));
+    six.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
+    EXPECT_EQ(six.playCount, 1);
 }
 
 TEST(SolverPolicy, WithoutCoversEveryTurnPlaysAFreeTargetFirst)

@@ -126,7 +126,8 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
 {
     FSMObject<std::string, int> machine;
     const auto writes = [](char letter) { return [letter](std::string& trace) { trace += letter; }; };
-    machine.AddState(1, {.onEnter = writes('<'), .onExec = writes('.'), .onExit = writes('>')});
+    machine.AddState(
+        1, {.onEnter = writes('<'), .onExec = writes('.'), .onFixedExec = writes(','), .onExit = writes('>')});
     EXPECT_THROW(machine.AddState(1, {}), ArgumentException);
 
     machine.Tick();
@@ -134,9 +135,10 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
     machine.SetState(1);
     machine.RemoveState(1);
     machine.Tick();
+    machine.FixedTick();
     machine.SetState(7);
 
-    EXPECT_EQ(machine.target, "<><.>");
+    EXPECT_EQ(machine.target, "<><.,>");
     EXPECT_EQ(machine.State(), 0);
     EXPECT_EQ(machine.PrevState(), 1);
 }

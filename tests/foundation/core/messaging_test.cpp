@@ -270,6 +270,10 @@ TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
     RunFrames(120);
 
     EXPECT_EQ(Heard(), "tea90");
+
+    timeOut.SetTimeOutSeconds(0);
+    timeOut.StartTimeOut();
+    EXPECT_EQ(Heard(), "tea150");
     BehaviourEvents::Instance()->UnsubscribeToUpdateLoop(counter);
 }
 

@@ -85,6 +85,11 @@ TEST(CoreCollections, TheHeapStaysOrderedThroughEdits)
         popped.push_back(heap.Pop());
     EXPECT_THAT(popped, ElementsAre(3, 4, 5, 8, 9, 100));
     EXPECT_THROW(heap.Pop(), std::out_of_range);
+
+    for (const int value : {1, 3, 5})
+        heap.Push(value);
+    heap.Set(0, 100);
+    EXPECT_EQ(heap.Pop(), 3);
 }
 
 TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)

@@ -152,6 +152,8 @@ TEST(CoreUtilities, NumbersTimesAndAssertions)
 {
     EXPECT_EQ(Math::Frac(-0.25f), 0.75f);
     EXPECT_EQ(Math::RateLimit(0, -10, 2, 3), -3);
+    EXPECT_EQ(Math::RateLimit(0, -1, 2, 3), -1);
+    EXPECT_EQ(Math::RateLimit(0, 5, 2, 3), 2);
     EXPECT_EQ(UnixTimeHelper::ToUnixTimestamp(UnixTimeHelper::ToDateTime(1.5, DateTimeKind::Local)), 1.5);
     EXPECT_GT(SystemTime::UptimeSinceBoot(), 0);
 

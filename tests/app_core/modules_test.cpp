@@ -149,10 +149,12 @@ TEST(EventManagerTest, OnlyImpressionsAddUp)
     hub.EmitImpressionRewardedVideo();
     hub.EmitImpressionFastRewardedVideo();
     hub.EmitImpressionBanner();
+    hub.EmitImpressionMrec();
+    hub.EmitImpressionInterstitial();
     hub.EmitClickBanner();
     hub.EmitRewardedVideoReady();
     EXPECT_EQ(hub.AllRewardedVideoImpressions(), 2);
-    EXPECT_EQ(hub.SumOfAdsImpressions(), 3);
+    EXPECT_EQ(hub.SumOfAdsImpressions(), 5);
 }
 
 TEST(AppDeclinationTest, ShipsNoAnalyticsKeysAndChecksIcons)

@@ -63,6 +63,16 @@ TEST_F(RemoteConfigTest, EachFailureEndsInItsStatusKeepsTheOldValuesAndIsAnnounc
     EXPECT_EQ(remote.GetLong("n"), 1);
 }
 
+TEST_F(RemoteConfigTest, AReaderThatFailsKeepsNoOtherFromTheNewValues)
+{
+    std::vector<std::int64_t> heard;
+    remote.OnConfigFetched.Add([] { throw Exception("unreadable"); });
+    remote.OnConfigFetched.Add([&] { heard.push_back(remote.GetLong("n")); });
+    StartBackend(R"({"n": 4})");
+    EXPECT_THAT(heard, ElementsAre(4));
+    EXPECT_EQ(TakeUncaught().size(), 1u);
+}
+
 TEST_F(RemoteConfigTest, AnInvalidFileGivesOneLineAndTheDefaultsAndIsNotCached)
 {
     StartBackend("{ not json");

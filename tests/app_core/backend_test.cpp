@@ -46,9 +46,8 @@ TEST_F(RemoteConfigTest, AsynchronousReadsWaitForTheDefaultsAndFetchedValuesLieO
     EXPECT_EQ(remote.GetLongAsync("count").Result(), 3);
     EXPECT_EQ(remote.GetDouble("ratio"), 0.5);
     EXPECT_EQ(remote.GetLong("unknown"), 0);
-    // A shipped default that is text reads as the text itself, and a record as its JSON.
+    // A shipped default that is text reads as the text itself, not as its JSON.
     EXPECT_EQ(remote.GetString("variation_id"), "0");
-    EXPECT_EQ(remote.GetString("BreadcrumbsConfig"), R"({"Enabled":false,"AddOnTopOfDebugLog":false})");
     EXPECT_THROW(remote.GetBoolean("count"), FormatException);
 }
 

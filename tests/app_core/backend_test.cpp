@@ -6,11 +6,13 @@
 #include "app_core/backend/remote_config_defaults.h"
 #include "app_core/watchdog/anr_watch_cat_controller.h"
 #include "debug/test_device/test_device.h"
+#include "device/backend/crash_reporter.h"
 #include "device/settings.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
+#include "platform/consent/consent_manager.h"
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +134,16 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
     EXPECT_THAT(CrashReports("key", "ml-focus"), ElementsAre("False"));
     Quit();
     EXPECT_THAT(CrashReports("key", "ml-quit"), ElementsAre("False", "True"));
+}
+
+TEST_F(BackendTest, CrashReportsAreCollectedOnlyWhileTheAdsConsentIsGiven)
+{
+    StartBackend();
+    auto& consent = ConsentManager::Instance();
+    consent.AcceptTermsAndTargetedAds();
+    EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+    consent.Ads().WithdrawConsent();
+    EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
 }
 
 TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)

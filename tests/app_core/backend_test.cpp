@@ -144,6 +144,8 @@ TEST_F(BackendTest, CrashReportsAreCollectedOnlyWhileTheAdsConsentIsGiven)
     EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
     consent.Ads().WithdrawConsent();
     EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
+    consent.AcceptTermsAndTargetedAds();
+    EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
 }
 
 TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)

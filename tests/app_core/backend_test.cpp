@@ -198,6 +198,20 @@ TEST_F(BackendTest, ADeviceIsATestDeviceWhileItsTokenIsListed)
     EXPECT_EQ(CrashReports("key", "ml-debug").back(), "False");
 }
 
+TEST_F(BackendTest, ATokenThatComesAfterTheListIsPublishedWhenItComes)
+{
+    // After its retries, which a slow backend makes outlast the fetch, the installation gives its empty token; it is
+    // listed like any other.
+    Device::Settings::Set("installations_token_fails", true);
+    Device::Settings::Set("backend_delay", 1.0);
+    TestDevice::Initialize();
+    StartBackend(R"({"DebugMenuConfig": {"EnabledDebugDeviceTokenIDs": ["EmptyToken"]}})");
+    ASSERT_TRUE(FirebaseInstallations::Instance().Token().empty());
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "False");
+    RunUntil([] { return !FirebaseInstallations::Instance().Token().empty(); }, "the empty token");
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "True");
+}
+
 TEST_F(BackendTest, TheTestersSwitchOverridesTheCompanionApp)
 {
     Device::Settings::Set("test_device", true);

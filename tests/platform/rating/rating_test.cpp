@@ -1,3 +1,4 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/events/event_manager.h"
 #include "debug/build_number.h"
 #include "device/journal.h"
@@ -67,9 +68,12 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
     Device::Settings::Set("online", false);
     EXPECT_FALSE(CalmMomentShowsIt());
     Device::Settings::Set("online", true);
+    ASSERT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
     ASSERT_TRUE(CalmMomentShowsIt());
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner)) << "The banner stays away from the window.";
     Tap("CloseRating");
     Gone("FiveStars");
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect));
 
     Skip(TimeSpan::FromDays(6.9).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());
@@ -132,6 +136,30 @@ TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
     RunFrames(5);
     EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
     EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
+}
+
+TEST_F(RatingTest, ThreeStarsOnTheDevicesDialogAskForNoReview)
+{
+    Module().ShowNativeRatingPopup();
+    Tap("RatingStar3");
+    Tap("RatingRate");
+    Until("Thank you! You can tell us what to improve from the settings.");
+    EXPECT_FALSE(Shows("Write a review"));
+    EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
+}
+
+TEST_F(RatingTest, EachMomentIsStoredUntilThePlayerSaysNever)
+{
+    EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1) << "The count must last until a later launch.";
+
+    Module().ShowNativeRatingPopup();
+    Tap("RatingNever");
+    RunFrames(5);
+    EXPECT_TRUE(AppRatingModule::LoadData().dontShow);
+    for (int moment = 0; moment < 12; ++moment)
+        EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1);
 }
 
 }

@@ -248,12 +248,7 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {
     LaunchAtHome(30);
     ASSERT_TRUE(Record().GetWaitingStart());
-    Tap("PlayButton");
-    Until("CarRaceFooterButton");
-    RunSeconds(1);
-    if (Shows("TutorialMessage"))
-        Tap("Booster1Toggle");
-    RunSeconds(1);
+    OpenBoosterPanel();
     Tap("CarRaceFooterButton");
     RunSeconds(3);
     EXPECT_TRUE(CarRaceController::RaceStarted());

@@ -187,12 +187,7 @@ TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     LaunchAtHome(RiverLevel);
     ASSERT_TRUE(Record().GetWaitingStart());
     ASSERT_FALSE(Record().GetShowWhatYouLose());
-    Tap("PlayButton");
-    Until("RiverFooterButton");
-    RunSeconds(1);
-    if (Shows("TutorialMessage"))
-        Tap("Booster1Toggle");
-    RunSeconds(1);
+    OpenBoosterPanel();
     Tap("RiverFooterButton");
     RunSeconds(1);
     EXPECT_TRUE(Record().GetShowWhatYouLose());

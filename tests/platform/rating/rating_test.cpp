@@ -57,6 +57,19 @@ protected:
 
     static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
 
+    /// Opens the window, chooses fewer than five stars and goes to the text; `promoted` tells whether the game's
+    /// promotion ran.
+    void StartFeedback()
+    {
+        AppRating::Instance()->PassGamePromotionPopup([this] { promoted = true; });
+        Module().ShowFakeAppRating();
+        RunSeconds(1);
+        Tap("OneToFourStars");
+        Tap("RatingOpinion");
+    }
+
+    bool promoted = false;
+
     bool CalmMomentShowsIt()
     {
         EventManager::Instance().EmitOnCanDistractUser();
@@ -94,12 +107,7 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
 
 TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
 {
-    bool promoted = false;
-    AppRating::Instance()->PassGamePromotionPopup([&] { promoted = true; });
-    Module().ShowFakeAppRating();
-    RunSeconds(1);
-    Tap("OneToFourStars");
-    Tap("RatingOpinion");
+    StartFeedback();
     std::string text = "Too many ads";
     Type(text);
     EXPECT_FALSE(Shows("Scrollbar"));
@@ -126,12 +134,7 @@ TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
 TEST_F(RatingTest, APlayerWithoutAdsIsNotOfferedTheirRemovalAfterAComplaint)
 {
     MainLib::Inventory::Instance()->AddItem(InventoryAdsExtension::NoAdsItemId, 1);
-    bool promoted = false;
-    AppRating::Instance()->PassGamePromotionPopup([&] { promoted = true; });
-    Module().ShowFakeAppRating();
-    RunSeconds(1);
-    Tap("OneToFourStars");
-    Tap("RatingOpinion");
+    StartFeedback();
     Type("Too many ads");
     Tap("SubmitReview");
     RunSeconds(1);

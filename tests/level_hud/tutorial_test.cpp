@@ -223,6 +223,21 @@ TEST_F(LevelHudTest, APauseInATutorialDoesNotStartTheCountdown)
     EXPECT_TRUE(hub->TimerIsRunning());
 }
 
+TEST_F(LevelHudTest, QuittingDuringATutorialTakesItAllAway)
+{
+    OpenLevel(5);
+    Until("TutorialHand");
+    hub->PauseGame();
+    Tap("Quit");
+    Tap("QuitLevel");
+    Gone("QuitLevel");
+    RunSeconds(1.5);
+
+    EXPECT_FALSE(hub->LevelIsActive());
+    for (const char* part : {"TutorialMessage", "TutorialHand", "TutorialDim"})
+        EXPECT_FALSE(Shows(part)) << part;
+}
+
 TEST_F(LevelHudTest, SkippingEndsTheTutorialAndFreesTheLevel)
 {
     OpenLevel(5);

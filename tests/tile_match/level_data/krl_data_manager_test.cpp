@@ -71,6 +71,15 @@ TEST_F(TileGameHub, StartsPastTheLastLevelWithDamagedRemoteValues)
     EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
 }
 
+TEST_F(TileGameHub, AMaximumTierBelowOneIsIgnored)
+{
+    Json remote = Json::Object();
+    remote.Set("maximum_tier", 0);
+    LaunchAt(30, remote);
+    OpenLevel();
+    EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
+}
+
 }
 
 }

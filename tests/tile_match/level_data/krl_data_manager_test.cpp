@@ -71,6 +71,15 @@ TEST_F(TileGameHub, StartsPastTheLastLevelWithDamagedRemoteValues)
     EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
 }
 
+TEST_F(TileGameHub, TheLastBuiltInLevelIsPlayedAsItself)
+{
+    const int count = static_cast<int>(Models::Progression::Get()->targetMatch3ProgressionLevels.size());
+    LaunchAt(count);
+    OpenLevel();
+    EXPECT_FALSE(Information().isEndless);
+    EXPECT_EQ(Information().indexInProgression, count - 1);
+}
+
 TEST_F(TileGameHub, AMaximumTierBelowOneIsIgnored)
 {
     Json remote = Json::Object();

@@ -107,10 +107,9 @@ TEST_F(LevelHudTest, ALevelClosedLeavesEveryGoalSlotFreeForTheNext)
     OpenLevel(PlainLevel);
     const auto hud = GameplayManager::Get()->GetTopHud();
     const auto activeSlots = [&] {
-        return std::ranges::count_if(hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include),
-                                     [](const auto& slot) {
-                                         return slot->Owner()->Name() == "GoalSlot" && slot->Owner()->ActiveSelf();
-                                     });
+        return std::ranges::count_if(
+            hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include),
+            [](const auto& slot) { return slot->Owner()->Name() == "GoalSlot" && slot->Owner()->ActiveSelf(); });
     };
     ASSERT_EQ(activeSlots(), std::ssize(hud->GetAllTargetViews())) << "the tray closes round the goals";
 

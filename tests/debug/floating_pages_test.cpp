@@ -4,9 +4,13 @@
 #include "debug/floating/app_time_debug_menu.h"
 #include "debug/floating/mahjong_debug_seed_system.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/progression/level_attempt_data.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
+#include "runtime/format.h"
 #include "tile_match/level_data/krl_data_manager.h"
 
 namespace Tumbletile
@@ -69,6 +73,29 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     panel->LoadLevel();
     EXPECT_EQ(Hub().GlobalLevelIndex(), 4);
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
+}
+
+TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
+{
+    LaunchOnTestDevice(20);
+    SetAmount("lives", 3);
+    const int stars = DEZLeaderBoardController::TrackedStars();
+    Tap("Core");
+    Tap("CoreAddLife");
+    EXPECT_EQ(Hub().GetInventoryAmountOf("lives"), 4);
+    Tap("CoreRemoveLife");
+    Tap("CoreRemoveLife");
+    EXPECT_EQ(Hub().GetInventoryAmountOf("lives"), 2);
+    EXPECT_FALSE(Shows("CoreStreak"));
+
+    // The stars lie below the screen's edge at this size.
+    for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+        if (button->Owner()->Name() == "CorePlus50Stars")
+            button->OnClick.Invoke();
+    EXPECT_EQ(DEZLeaderBoardController::TrackedStars(), stars + 50);
+    const auto labels = World::FindAll<Ui::Label>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [&](const auto& label) { return label->Text() == Format("Total Stars: {0}", stars + 50); }));
 }
 
 TEST_F(FloatingPagesTest, ThePagesLieUnderTheDebugMenuAndOverTheGame)

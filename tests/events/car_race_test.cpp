@@ -145,6 +145,62 @@ TEST_F(CarRaceTest, AGivenUpStreakFallsBackAndOnlyALongOneOpensTheRace)
     EXPECT_TRUE(Record().GetForceOpenCarRace());
 }
 
+TEST_F(CarRaceTest, AWinOfflineDoesNotCountButALevelGivenUpOfflineDoes)
+{
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Hub().LevelWon.Invoke(true);
+        Hub().LevelWon.Invoke(true);
+    });
+    SetDevice("online", "false");
+    LaunchGame();
+    GoHome();
+    ASSERT_TRUE(CarRaceController::RaceStarted());
+    Hub().LevelWon.Invoke(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 2);
+    Hub().LevelWon.Invoke(false);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_TRUE(Record().GetForceOpenCarRace());
+}
+
+TEST_F(CarRaceTest, AGameStoppedInsideALevelCountsItAsGivenUp)
+{
+    EarlierLaunch(
+        [&] {
+            RaceAtHome();
+            Hub().LevelWon.Invoke(true);
+            Hub().LevelWon.Invoke(true);
+            OpenNextLevel();
+            ASSERT_TRUE(Record().GetPendingLevel());
+        },
+        Ending::Kill);
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(Record().GetPendingLevel());
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+}
+
+TEST_F(CarRaceTest, ClaimingTheLastTierEndsTheWeek)
+{
+    RaceAtHome();
+    const int tiers = static_cast<int>(Race().GetCastProperties().carRaceSettings.size());
+    Record().SetCurrentLevel(tiers);
+    Record().SetCurrentScore(Wins());
+    const int coins = Coins();
+    Tap("CarRaceButton");
+    Until("ClaimRace");
+    RunSeconds(3);
+    Tap("ClaimRace");
+    GoHome();
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_EQ(Record().GetCurrentLevel(), tiers);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_FALSE(Race().HandlePopupToShow());
+    EXPECT_FALSE(Shows("CarRaceButton"));
+}
+
 TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
 {
     EarlierLaunch([&] {
@@ -177,6 +233,22 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
 
+TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
+{
+    LaunchAtHome(30);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    Tap("PlayButton");
+    Until("CarRaceFooterButton");
+    RunSeconds(1);
+    if (Shows("TutorialMessage"))
+        Tap("Booster1Toggle");
+    RunSeconds(1);
+    Tap("CarRaceFooterButton");
+    RunSeconds(3);
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+    EXPECT_EQ(Record().CarBots().size(), 4u);
+}
+
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
 {
     RaceAtHome();
@@ -186,16 +258,32 @@ TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
     EXPECT_FALSE(Shows("You"));
 }
 
-TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
+/// Every rival's steps are behind it: they all finish together.
+void FinishTheRivals(CarRaceDataManager& record)
 {
-    RaceAtHome();
-    // Every rival's steps are behind it: they all finish together, which is before the player.
-    for (CarBot& rival : Record().CarBots())
+    for (CarBot& rival : record.CarBots())
     {
         for (TimelineStep& step : rival.Timeline)
             step.timeStamp = rival.Timeline.front().timeStamp;
     }
-    CarRaceBotController::MarkSkippedSteps(Record().CarBots());
+    CarRaceBotController::MarkSkippedSteps(record.CarBots());
+}
+
+TEST_F(CarRaceTest, WhenThePlayerAndTheRivalsAllStandAtTheFinishThePlayerWins)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
+    Record().SetCurrentScore(Wins());
+    Race().Machine().LoadData(true);
+    EXPECT_TRUE(Record().GetForceOpenCarRace());
+    EXPECT_FALSE(Record().GetRaceLost());
+    EXPECT_EQ(Race().HandlePopupToShow(), Race().GetMainPanel());
+}
+
+TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
     Race().Machine().LoadData(true);
     ASSERT_TRUE(Record().GetRaceLost());
     Tap("CarRaceButton");

@@ -141,6 +141,43 @@ TEST_F(RiverAdventureTest, ARaceStartsWithAFieldAndEndsByADayOrTheWeek)
     EXPECT_EQ(Prefs::GetString(RiverAdventureController::StateKey).size(), 8u);
 }
 
+TEST_F(RiverAdventureTest, AWinOfflineDoesNotCountButALevelLeftOpenEndsTheRace)
+{
+    EarlierLaunch(
+        [&] {
+            StartRace();
+            WinLevels(2);
+            AppTime::Get()->DebugInternetOff(true);
+            WinLevels(1);
+            Prefs::SetInt("score-offline", Record().GetCurrentScore());
+            AppTime::Get()->DebugInternetOff(false);
+            GoHome();
+            OpenNextLevel();
+            ASSERT_TRUE(Record().GetPendingLevel());
+        },
+        Ending::Kill);
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Prefs::GetInt("score-offline"), 2);
+    EXPECT_FALSE(Record().GetPendingLevel());
+    // The level left open has ended the race.
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+}
+
+TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
+{
+    // Twenty minutes before the window closes on Sunday at four.
+    Options().now = DateTime(2026, 3, 8, 15, 40, 0);
+    StartRace();
+    River().CanMoveForward(false);
+    River().OpenEndedPanel(false);
+    Until("RiverEndedContinue");
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetWaitingStart());
+    EXPECT_EQ(Record().GetRetryLimitTime(), 0);
+    EXPECT_FALSE(River().HandlePopupToShow());
+}
+
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
 {
     StartRace();

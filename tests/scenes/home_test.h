@@ -23,6 +23,20 @@ protected:
         GoHome();
     }
 
+    /// Opens the next level from the home screen through the booster panel, as a player does.
+    void OpenNextLevel()
+    {
+        Tap("PlayButton");
+        Until("BoosterPlayButton");
+        RunSeconds(1);
+        // The booster panel's lesson, where there is one, asks for the first booster before anything else.
+        if (Shows("TutorialMessage"))
+            Tap("Booster1Toggle");
+        RunSeconds(1);
+        Tap("BoosterPlayButton");
+        RunSeconds(3);
+    }
+
     static DataManager& Hub() { return *DataManager::Get(); }
     static HomeScreenPanel& Home() { return *World::Find<HomeScreenPanel>(); }
 

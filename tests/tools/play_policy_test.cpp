@@ -83,19 +83,33 @@ TEST(SolverPolicy, TheEvidentStepPlaysWholeTriplesThatTheBarCanTake)
 
 TEST(SolverPolicy, ABlockerOnATileThatCompletesATripleIsPlayedAtOnce)
 {
-    // Tile 0 (kind 1) lies alone under tile 1 (kind 7); two tiles of kind 1 wait in the bar; tile 4 is free.
-    for (const bool hard : {false, true})
+    struct Case
     {
-        for (int round = 0; round < 20; ++round)
+        LevelBlueprint blueprint;
+        std::vector<int> bar;
+    };
+    const Case cases[] = {
+        // Tile 0 (kind 1) lies alone under tile 1 (kind 7); two tiles of kind 1 wait in the bar; tile 4 is free.
+        {MakeBlueprint({1, 7, 1, 1, 8, 8, 9}, {{0, 1, 3}, {5, 6}}, {{9, 3}}), {2, 3}},
+        // The same, and before it the free tile 0 of kind 1, which lies on tile 5 and would make a triple with the
+        // two of its kind in the bar: the triple under tile 1 still comes first.
+        {MakeBlueprint({1, 7, 2, 8, 9, 5, 1, 1, 2, 2}, {{5, 0}, {2, 1, 3}}, {{9, 3}}), {6, 7, 8, 9}},
+    };
+    for (const Case& test : cases)
+    {
+        for (const bool hard : {false, true})
         {
-            SolverBoard board = MakeBoard(MakeBlueprint({1, 7, 1, 1, 8, 8, 9}, {{0, 1, 3}, {5, 6}}, {{9, 3}}),
-                                          {.deterministicAI = true});
-            PutInBar(board, {2, 3});
-            if (hard)
-                board.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
-            else
-                board.CreatePoolOfGoodBlockerTilesAndPlay();
-            EXPECT_EQ(board.attemptString, "1,");
+            for (int round = 0; round < 20; ++round)
+            {
+                SolverBoard board = MakeBoard(test.blueprint, {.deterministicAI = true});
+                for (const int tile : test.bar)
+                    PutInBar(board, {tile});
+                if (hard)
+                    board.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
+                else
+                    board.CreatePoolOfGoodBlockerTilesAndPlay();
+                EXPECT_EQ(board.attemptString, "1,") << hard;
+            }
         }
     }
 }

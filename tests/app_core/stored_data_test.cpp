@@ -74,6 +74,19 @@ TEST_F(DataCloudTest, ANewerRemoteInventoryIsMergedWithoutLoweringACount)
     EXPECT_EQ(DataCacheLite::DecodeAndDeserialize<DataInfo>(cloud->Cloud()->GetData(remote.id))->revision, 10);
 }
 
+TEST_F(DataCloudTest, WhenTwoDevicesMakeTheSameRevisionTheCloudsValueStays)
+{
+    cloud->Initialize(std::make_unique<MockCloud>());
+    cloud->SaveString("a", "first");
+    cloud->Sync();
+    cloud->SaveString("a", "here");
+    const DataInfo remote{"a", "elsewhere", 1};
+    cloud->Cloud()->SetData(remote.id, DataCacheLite::SerializeAndEncode(remote));
+    cloud->Sync();
+    EXPECT_EQ(cloud->LoadString("a"), "elsewhere");
+    EXPECT_EQ(DataCacheLite::DecodeAndDeserialize<DataInfo>(cloud->Cloud()->GetData("a"))->data, "elsewhere");
+}
+
 class InventoryTest : public BackendTest
 {
 protected:

@@ -117,6 +117,11 @@ TEST_F(InventoryTest, GrantsStopAtTheFirstConfiguredCapacityAndLaterFetchesApply
     inventory->ClearInventory();
     Fetch(R"({"InventoryConfig": {"InitialItems": [{"ItemId": "b"}]}})");
     EXPECT_THAT(inventory->Items(), ElementsAre(Item{"b", 1}));
+
+    // A capacity below one is no limit.
+    Fetch(R"({"InventoryConfig": {"Capacities": [{"ItemId": "b", "Capacity": 0}]}})");
+    inventory->AddItem("b", 6);
+    EXPECT_EQ(inventory->GetItemsCount("b"), 7);
 }
 
 TEST_F(InventoryTest, HooksGrantWhatIsMissingAndACircleStops)

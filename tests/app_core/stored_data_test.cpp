@@ -155,8 +155,10 @@ TEST_F(BackendTest, TextsBecomeIntegersOnlyOnce)
 {
     Prefs::SetString("targeted_ads", "1");
     Prefs::SetString("consent3_terms", "yes");
+    Prefs::SetString("notifications_endround_events", "-2");
     DataCacheIntMigrator::MigrateData();
     EXPECT_EQ(Prefs::GetInt("targeted_ads"), 1);
+    EXPECT_EQ(Prefs::GetInt("notifications_endround_events"), -2);
     EXPECT_EQ(Prefs::GetString("consent3_terms"), "yes");
 
     Prefs::SetString("targeted_ads", "0");

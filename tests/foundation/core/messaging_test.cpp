@@ -7,6 +7,7 @@
 #include "foundation/core/events/signal.h"
 #include "foundation/core/logger/logger_file.h"
 #include "foundation/core/services/services_registerer.h"
+#include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "foundation/core/time/time_utilities.h"
 #include "foundation/reflection/reflection_extensions.h"
 #include "foundation/reflection/reflection_helper.h"
@@ -249,6 +250,21 @@ TEST_F(CoreMessaging, AWaitingWorkerIsWokenEvenByAFailure)
     while (!isWoken)
         RunFrames();
     EXPECT_EQ(TakeUncaught().size(), 1u);
+}
+
+TEST_F(CoreMessaging, TheMainThreadRunsAllThatIsPostedInOrderInTheNextFrame)
+{
+    MainThreadDispatcher::Initialize();
+    MainThreadDispatcher::Invoke([this] { heard += "now "; });
+    MainThreadDispatcher::Invoke([this] { heard += "later "; }, false);
+    std::jthread([this] {
+        for (const char* name : {"a", "b"})
+            MainThreadDispatcher::Invoke([this, name] { heard += name; });
+        MainThreadDispatcher::Invoke([this] { MainThreadDispatcher::Invoke([this] { heard += " nested"; }, false); });
+    }).join();
+    EXPECT_EQ(Heard(), "now ");
+    RunFrames();
+    EXPECT_EQ(Heard(), "later ab nested");
 }
 
 TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)

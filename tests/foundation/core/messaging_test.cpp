@@ -321,7 +321,10 @@ TEST_F(CoreMessaging, TheFrameRelayCountsItsListenersAnewBeforeEachCall)
     EXPECT_EQ(Heard(), "abcd");
     relay->OnUpdate();
     EXPECT_EQ(Heard(), "accd");
-    for (Listener* listener : {&a, &c, &c, &d})
+    relay->UnsubscribeToUpdateLoop(c);
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "acd");
+    for (Listener* listener : {&a, &c, &d})
         relay->UnsubscribeToUpdateLoop(*listener);
     relay->OnUpdate();
     EXPECT_EQ(Heard(), "");

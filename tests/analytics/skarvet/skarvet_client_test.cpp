@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace Tumbletile
 {
 namespace
@@ -204,7 +206,6 @@ TEST_F(SkarvetClientTest, WithoutANetworkOrAServerTheEventsWaitAndGoLater)
     EXPECT_EQ(log.Count("Exception caught"), 0);
 }
 
-
 TEST_F(SkarvetClientTest, WhileTheUserIsPendingNothingLeavesAndThenEverythingGoesUnderTheRealId)
 {
     client.Setup(std::string(SkarvetCollector::ApiKey), std::string(SkarvetCollector::HmacKey));
@@ -256,6 +257,24 @@ TEST_F(SkarvetClientTest, TheAnswerBringsItsContentsAndAnAnswerThatIsNoObjectIsR
     EXPECT_EQ(published, 1);
     EXPECT_EQ(ProbesDelivered(), (std::vector{1, 2}));
     Tarvella::Core::GlobalEventDispatcher().RemoveSubscriber(this);
+}
+
+TEST_F(SkarvetClientTest, WhatTheServerCouldNotTakeGoesOutBeforeWhatCameLater)
+{
+    LogRecorder log;
+    Device::Settings::Set("skarvet_endpoint", LoopbackServer(LoopbackServer::Reply{}).Url(""));
+    StartClient();
+    for (int number = 0; number < 25; ++number)
+        QueueProbe(number);
+    ASSERT_TRUE(RunUntilReal([&] { return log.Count("Unable to reach Skarvet server") > 0; }));
+    ASSERT_EQ(client.QueuedCount(), 25);
+
+    Device::Settings::Set("skarvet_endpoint", collector.Url());
+    client.Setup(std::string(SkarvetCollector::ApiKey), std::string(SkarvetCollector::HmacKey));
+    ASSERT_TRUE(RunUntilReal([&] { return ProbesDelivered().size() == 25 && IsIdle(); }));
+    std::vector<int> inOrder(25);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(ProbesDelivered(), inOrder);
 }
 
 }

@@ -82,7 +82,8 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), amounts().size());
 
     // Two triples of the largest goal leave it the smallest, and the goals are laid out again in their new order.
-    const int largest = amounts().front();
+    const std::vector<int> before = amounts();
+    const int largest = before.front();
     const auto pile = TripleMatchGameManager::Instance();
     const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
     const int kind = std::ranges::max_element(remaining, {}, [](const auto& goal) { return goal.second; })->first;
@@ -96,6 +97,10 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
         }
     }
     RunSeconds(2);
+    // Only the counter of that goal went down.
+    std::vector<int> counted = before;
+    counted.front() -= 6;
+    EXPECT_EQ(amounts(), counted);
     const auto again = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
     RunUntil([&] { return again.IsDone(); });
     EXPECT_TRUE(std::ranges::is_sorted(amounts(), std::greater())) << testing::PrintToString(amounts());

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <thread>
 
 namespace Tumbletile
@@ -57,9 +58,15 @@ public:
             return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
         };
         const Pixel texel = SampleAt(page, steps(_x, _lastX), steps(_y, _lastY));
+        Skip();
+        return texel;
+    }
+
+    /// Goes on to the next pixel without sampling this one, as `Next` would have.
+    void Skip()
+    {
         _x += _stepX;
         _y += _stepY;
-        return texel;
     }
 
 private:
@@ -151,8 +158,23 @@ private:
     Pixel _added[3];
 };
 
+/// The pixels of a row that a later triangle paints opaque, each with the number in painting order of the last one
+/// that does: nothing that comes before it shows there. None when nothing is known to hide anything.
+class Hidden
+{
+public:
+    Hidden() = default;
+    Hidden(const int* row, int left) : _row(row), _left(left) {}
+
+    bool Hides(int x, int triangle) const { return _row != nullptr && _row[x - _left] > triangle; }
+
+private:
+    const int* _row = nullptr;
+    int _left = 0;
+};
+
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
-               BlendMode mode)
+               BlendMode mode, Hidden hidden, int triangle)
 {
     const int end = FirstPixel(right.position.x, area.left, area.right);
     const int begin = FirstPixel(left.position.x, area.left, area.right);
@@ -168,6 +190,11 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     {
         for (int x = begin; x < end; ++x)
         {
+            if (hidden.Hides(x, triangle))
+            {
+                texels.Skip();
+                continue;
+            }
             const Pixel texel = texels.Next(page);
             if ((texel & Opaque) != 0)
                 row[x] = BlendUntinted(row[x], texel);
@@ -179,6 +206,11 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     const PlainColour plain(left.color, mode);
     for (int x = begin; x < end; ++x)
     {
+        if (hidden.Hides(x, triangle))
+        {
+            texels.Skip();
+            continue;
+        }
         const Pixel texel = texels.Next(page);
         if ((texel & Opaque) == 0)
             continue;
@@ -194,21 +226,63 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     }
 }
 
-void PaintTriangle(Bitmap& target, const Pixels& area, std::array<Vertex, 3> corners, const Bitmap& page,
-                   BlendMode mode)
+/// Where a triangle crosses the middle of a row of pixels.
+struct RowCrossing
 {
-    std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
-    const auto& [low, middle, high] = corners;
-    const int end = FirstPixel(high.position.y, area.bottom, area.top);
-    for (int y = FirstPixel(low.position.y, area.bottom, area.top); y < end; ++y)
+    Vertex left;
+    Vertex right;
+};
+
+/// A triangle's corners from the lowest up, and the rows whose middles it covers within the area.
+class RowsOf
+{
+public:
+    RowsOf(std::array<Vertex, 3> corners, const Pixels& area)
     {
+        std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+        _corners = corners;
+        first = FirstPixel(corners[0].position.y, area.bottom, area.top);
+        end = FirstPixel(corners[2].position.y, area.bottom, area.top);
+    }
+
+    RowCrossing At(int y) const
+    {
+        const auto& [low, middle, high] = _corners;
         const float height = y + 0.5f;
         Vertex left = Crossing(low, high, height);
         Vertex right = height < middle.position.y ? Crossing(low, middle, height) : Crossing(middle, high, height);
         if (right.position.x < left.position.x)
             std::swap(left, right);
-        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode);
+        return {left, right};
     }
+
+    int first;
+    int end;
+
+private:
+    std::array<Vertex, 3> _corners;
+};
+
+void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
+                   BlendMode mode, const std::vector<int>& hidden, int triangle)
+{
+    const RowsOf rows(corners, area);
+    const int width = area.right - area.left;
+    for (int y = rows.first; y < rows.end; ++y)
+    {
+        const auto [left, right] = rows.At(y);
+        const Hidden hiddenHere =
+            hidden.empty() ? Hidden() : Hidden(hidden.data() + (y - area.bottom) * width, area.left);
+        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
+                  hiddenHere, triangle);
+    }
+}
+
+Pixels PixelsOf(Rect area, const Bitmap& target)
+{
+    return {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
+            std::min(target.width, static_cast<int>(area.XMax())),
+            std::min(target.height, static_cast<int>(area.YMax()))};
 }
 
 }
@@ -225,17 +299,22 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
+    std::erase_if(_opaqueRuns, [&](const auto& item) { return !atlas.HasPage(item.first); });
     for (const auto& [number, pageSize, corner, picture] : patches)
     {
         // A draft is painted small, and its page with it, until the picture in full takes its place.
         Bitmap& page = _pages[number];
         if (page.width != pageSize.x || page.height != pageSize.y)
+        {
             page = Bitmap::Blank(pageSize);
+            _opaqueRuns.erase(number);
+        }
         for (int y = 0; y < picture.height; ++y)
         {
             std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
                         page.pixels.begin() + (corner.y + y) * page.width + corner.x);
         }
+        NoteOpaqueRuns(number, corner, picture);
         const Vector2 size = pageSize.ToFloat();
         repainted.push_back(
             {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
@@ -276,11 +355,159 @@ void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area)
     PaintRows(list, target, area);
 }
 
+void SoftwareBackend::NoteOpaqueRuns(int page, Vector2Int corner, const Bitmap& picture)
+{
+    // Only a picture of some size hides enough to be worth knowing.
+    constexpr int LongRun = 8;
+
+    std::vector<OpaqueRuns>& runs = _opaqueRuns[page];
+    const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
+                        static_cast<float>(picture.height)};
+    std::erase_if(runs, [&](const OpaqueRuns& other) {
+        return place.Overlaps({static_cast<float>(other.corner.x), static_cast<float>(other.corner.y),
+                               static_cast<float>(other.size.x), static_cast<float>(other.size.y)});
+    });
+    OpaqueRuns found{corner, {picture.width, picture.height}, {}};
+    int longest = 0;
+    for (int y = 0; y < picture.height; ++y)
+    {
+        const Pixel* row = picture.pixels.data() + y * picture.width;
+        std::pair<int, int> best = {0, 0};
+        for (int x = 0; x < picture.width;)
+        {
+            if (row[x] >> 24 != 255)
+            {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < picture.width && row[x] >> 24 == 255)
+                ++x;
+            if (x - start > best.second - best.first)
+                best = {start, x};
+        }
+        longest = std::max(longest, best.second - best.first);
+        found.rows.emplace_back(corner.x + best.first, corner.x + best.second);
+    }
+    if (longest >= LongRun)
+        runs.push_back(std::move(found));
+}
+
+const SoftwareBackend::OpaqueRuns* SoftwareBackend::OpaqueRunsOf(int page, Rect texels) const
+{
+    const auto found = _opaqueRuns.find(page);
+    if (found == _opaqueRuns.end())
+        return nullptr;
+    for (const OpaqueRuns& runs : found->second)
+    {
+        if (runs.corner.x <= texels.x && runs.corner.y <= texels.y && texels.XMax() <= runs.corner.x + runs.size.x &&
+            texels.YMax() <= runs.corner.y + runs.size.y)
+            return &runs;
+    }
+    return nullptr;
+}
+
+/// For each pixel of the area, the number in painting order of the last triangle that paints it opaque, whatever lies
+/// under it; -1 where none does. Only upright pictures count, whose rows are rows of their picture.
+std::vector<int> SoftwareBackend::HiddenBelow(const DrawList& list, Rect area) const
+{
+    // A triangle smaller than this hides too little to be worth looking at.
+    constexpr float SmallestHiding = 8;
+    // How far from a row's edge a sample keeps, in texels and pixels, against the rounding of the walk.
+    constexpr float Margin = 1;
+
+    const Pixels pixels = {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.XMax()),
+                           static_cast<int>(area.YMax())};
+    const int width = pixels.right - pixels.left;
+    std::vector<int> hidden(static_cast<std::size_t>(width) * (pixels.top - pixels.bottom), -1);
+    const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
+    int triangle = 0;
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        const bool normal = batch.blend == BlendMode::Normal;
+        const Bitmap& page = _pages.at(batch.page);
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+        {
+            const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+            if (!normal || std::ranges::any_of(corners, [](const Vertex& one) { return one.color.a < 1; }))
+                continue;
+            const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
+            const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
+            const Rect bounds = Rect::FromMinMax(min, max);
+            if (bounds.width < SmallestHiding || bounds.height < SmallestHiding || !area.Overlaps(bounds))
+                continue;
+            const Vector2 pageSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
+            const Vector2 uvMin = Min(Min(corners[0].uv, corners[1].uv), corners[2].uv) * pageSize;
+            const Vector2 uvMax = Max(Max(corners[0].uv, corners[1].uv), corners[2].uv) * pageSize;
+            const OpaqueRuns* runs = OpaqueRunsOf(batch.page, Rect::FromMinMax(uvMin, uvMax));
+            if (runs == nullptr)
+                continue;
+            const RowsOf rows(corners, pixels);
+            for (int y = rows.first; y < rows.end; ++y)
+            {
+                const auto [left, right] = rows.At(y);
+                const int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
+                const int end = FirstPixel(right.position.x, pixels.left, pixels.right);
+                const float spanWidth = right.position.x - left.position.x;
+                // A turned picture's row crosses rows of its picture.
+                if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > 0.01f)
+                    continue;
+                const int texelRow = static_cast<int>(std::floor(left.uv.y * pageSize.y - 0.5f));
+                int first = std::numeric_limits<int>::min();
+                int last = std::numeric_limits<int>::max();
+                for (int row = texelRow - 1; row <= texelRow + 2; ++row)
+                {
+                    if (row < runs->corner.y || row >= runs->corner.y + runs->size.y)
+                    {
+                        first = last;
+                        break;
+                    }
+                    const auto [runFirst, runEnd] = runs->rows[row - runs->corner.y];
+                    first = std::max(first, runFirst);
+                    last = std::min(last, runEnd - 1);
+                }
+                // The texels that a pixel's sample mixes lie within the run: from its first to its last.
+                const float from = static_cast<float>(first) + Margin;
+                const float to = static_cast<float>(last) - 1 - Margin;
+                if (from > to)
+                    continue;
+                const auto texelAt = [&](float x) {
+                    const float t = (x + 0.5f - left.position.x) / spanWidth;
+                    return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
+                };
+                const float atBegin = texelAt(static_cast<float>(begin));
+                const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
+                float low = static_cast<float>(begin);
+                float high = static_cast<float>(end - 1);
+                if (std::abs(perPixel) < 1e-6f)
+                {
+                    if (atBegin < from || atBegin > to)
+                        continue;
+                }
+                else
+                {
+                    const float one = begin + (from - atBegin) / perPixel;
+                    const float other = begin + (to - atBegin) / perPixel;
+                    low = std::max(low, std::ceil(std::min(one, other)) + Margin);
+                    high = std::min(high, std::floor(std::max(one, other)) - Margin);
+                }
+                if (low > high)
+                    continue;
+                const auto row = hidden.begin() + (y - pixels.bottom) * width;
+                std::fill(row + (static_cast<int>(low) - pixels.left), row + (static_cast<int>(high) + 1 - pixels.left),
+                          triangle);
+            }
+        }
+    }
+    return hidden;
+}
+
 void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area) const
 {
-    const Pixels pixels = {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
-                           std::min(target.width, static_cast<int>(area.XMax())),
-                           std::min(target.height, static_cast<int>(area.YMax()))};
+    // What a small area would save is not worth looking for.
+    constexpr int LargeArea = 64 * 64;
+
+    const Pixels pixels = PixelsOf(area, target);
     const Pixel background = Opaque | list.Background().ToRgba() >> 8;
     for (int y = pixels.bottom; y < pixels.top; ++y)
     {
@@ -291,16 +518,21 @@ void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area)
     const Rect inside = {static_cast<float>(pixels.left), static_cast<float>(pixels.bottom),
                          static_cast<float>(pixels.right - pixels.left),
                          static_cast<float>(pixels.top - pixels.bottom)};
+    // What an opaque picture covers need not be painted under it.
+    const std::vector<int> hidden = (pixels.right - pixels.left) * (pixels.top - pixels.bottom) >= LargeArea
+                                        ? HiddenBelow(list, inside)
+                                        : std::vector<int>();
+    int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
         const Bitmap& page = _pages.at(batch.page);
-        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
         {
             const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
             const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
             const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
             if (inside.Overlaps(Rect::FromMinMax(min, max)))
-                PaintTriangle(target, pixels, corners, page, batch.blend);
+                PaintTriangle(target, pixels, corners, page, batch.blend, hidden, triangle);
         }
     }
 }

@@ -31,9 +31,23 @@ public:
     void PaintArea(const DrawList& list, Bitmap& target, Rect area) const;
 
 private:
+    /// The longest run of opaque texels in each row of a picture on a page, in the page's columns: what the picture
+    /// hides of whatever lies under it.
+    struct OpaqueRuns
+    {
+        Vector2Int corner;
+        Vector2Int size;
+        /// From the top row, each [first, end).
+        std::vector<std::pair<int, int>> rows;
+    };
+
     void PaintRows(const DrawList& list, Bitmap& target, Rect area) const;
+    void NoteOpaqueRuns(int page, Vector2Int corner, const Bitmap& picture);
+    const OpaqueRuns* OpaqueRunsOf(int page, Rect texels) const;
+    std::vector<int> HiddenBelow(const DrawList& list, Rect area) const;
 
     std::map<int, Bitmap> _pages;
+    std::map<int, std::vector<OpaqueRuns>> _opaqueRuns;
 };
 
 }

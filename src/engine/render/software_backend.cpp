@@ -8,6 +8,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <optional>
 #include <thread>
 
 namespace Tumbletile
@@ -263,19 +264,40 @@ private:
     std::array<Vertex, 3> _corners;
 };
 
+/// What the painting of a frame's areas shares: where each triangle lies, and for each pixel round the areas, the
+/// number in painting order of the last triangle that paints it opaque, so that what comes before it need not be
+/// painted there.
+struct Plan
+{
+    std::vector<Rect> bounds;
+    std::vector<int> hidden;
+    Pixels hiddenBox = {};
+
+    Hidden HiddenIn(int y) const
+    {
+        if (hidden.empty())
+            return {};
+        return {hidden.data() + (y - hiddenBox.bottom) * (hiddenBox.right - hiddenBox.left), hiddenBox.left};
+    }
+};
+
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
-                   BlendMode mode, const std::vector<int>& hidden, int triangle)
+                   BlendMode mode, const Plan& plan, int triangle)
 {
     const RowsOf rows(corners, area);
-    const int width = area.right - area.left;
     for (int y = rows.first; y < rows.end; ++y)
     {
         const auto [left, right] = rows.At(y);
-        const Hidden hiddenHere =
-            hidden.empty() ? Hidden() : Hidden(hidden.data() + (y - area.bottom) * width, area.left);
         PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
-                  hiddenHere, triangle);
+                  plan.HiddenIn(y), triangle);
     }
+}
+
+Rect BoundsOf(std::span<const Vertex, 3> corners, Vector2 Vertex::* field)
+{
+    const Vector2 min = Min(Min(corners[0].*field, corners[1].*field), corners[2].*field);
+    const Vector2 max = Max(Max(corners[0].*field, corners[1].*field), corners[2].*field);
+    return Rect::FromMinMax(min, max);
 }
 
 Pixels PixelsOf(Rect area, const Bitmap& target)
@@ -299,7 +321,7 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
-    std::erase_if(_opaqueRuns, [&](const auto& item) { return !atlas.HasPage(item.first); });
+    std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
     for (const auto& [number, pageSize, corner, picture] : patches)
     {
         // A draft is painted small, and its page with it, until the picture in full takes its place.
@@ -307,14 +329,14 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         if (page.width != pageSize.x || page.height != pageSize.y)
         {
             page = Bitmap::Blank(pageSize);
-            _opaqueRuns.erase(number);
+            _covers.erase(number);
         }
         for (int y = 0; y < picture.height; ++y)
         {
             std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
                         page.pixels.begin() + (corner.y + y) * page.width + corner.x);
         }
-        NoteOpaqueRuns(number, corner, picture);
+        NoteCover(number, corner, picture);
         const Vector2 size = pageSize.ToFloat();
         repainted.push_back(
             {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
@@ -330,183 +352,308 @@ Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int siz
     return target;
 }
 
-void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
-{
-    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
-    // the same triangles in the same order.
-    constexpr float LargeArea = 256 * 256;
-    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
-    if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
-    {
-        std::vector<std::future<void>> painting;
-        const float bottom = std::floor(area.y);
-        const float top = std::ceil(area.YMax());
-        for (int band = 0; band < bands; ++band)
-        {
-            const float low = std::floor(bottom + (top - bottom) * band / bands);
-            const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
-            const Rect rows = {area.x, low, area.width, high - low};
-            painting.push_back(std::async(std::launch::async, [&, rows] { PaintRows(list, target, rows); }));
-        }
-        for (auto& band : painting)
-            band.get();
-        return;
-    }
-    PaintRows(list, target, area);
-}
-
-void SoftwareBackend::NoteOpaqueRuns(int page, Vector2Int corner, const Bitmap& picture)
+void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& picture)
 {
     // Only a picture of some size hides enough to be worth knowing.
     constexpr int LongRun = 8;
 
-    std::vector<OpaqueRuns>& runs = _opaqueRuns[page];
+    std::vector<Cover>& covers = _covers[page];
     const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
                         static_cast<float>(picture.height)};
-    std::erase_if(runs, [&](const OpaqueRuns& other) {
+    std::erase_if(covers, [&](const Cover& other) {
         return place.Overlaps({static_cast<float>(other.corner.x), static_cast<float>(other.corner.y),
                                static_cast<float>(other.size.x), static_cast<float>(other.size.y)});
     });
-    OpaqueRuns found{corner, {picture.width, picture.height}, {}};
+    Cover found{.corner = corner, .size = {picture.width, picture.height}};
+    found.centre = {corner.x + picture.width / 2.0f, corner.y + picture.height / 2.0f};
+    Vector2Int min = {picture.width, picture.height};
+    Vector2Int max = {0, 0};
+    float reach = 0;
     int longest = 0;
     for (int y = 0; y < picture.height; ++y)
     {
         const Pixel* row = picture.pixels.data() + y * picture.width;
         std::pair<int, int> best = {0, 0};
-        for (int x = 0; x < picture.width;)
+        int firstShown = -1;
+        int lastShown = -1;
+        for (int x = 0; x < picture.width; ++x)
         {
-            if (row[x] >> 24 != 255)
-            {
-                ++x;
+            if (row[x] >> 24 == 0)
                 continue;
-            }
+            if (firstShown < 0)
+                firstShown = x;
+            lastShown = x;
+            if (row[x] >> 24 != 255)
+                continue;
             const int start = x;
-            while (x < picture.width && row[x] >> 24 == 255)
+            while (x + 1 < picture.width && row[x + 1] >> 24 == 255)
                 ++x;
-            if (x - start > best.second - best.first)
-                best = {start, x};
+            lastShown = x;
+            if (x + 1 - start > best.second - best.first)
+                best = {start, x + 1};
         }
         longest = std::max(longest, best.second - best.first);
-        found.rows.emplace_back(corner.x + best.first, corner.x + best.second);
+        found.opaqueRows.emplace_back(corner.x + best.first, corner.x + best.second);
+        if (firstShown < 0)
+            continue;
+        min = {std::min(min.x, firstShown), std::min(min.y, y)};
+        max = {std::max(max.x, lastShown + 1), std::max(max.y, y + 1)};
+        // The farthest corners of the texels that show, from the middle.
+        const float dy = std::max(std::abs(y - picture.height / 2.0f), std::abs(y + 1 - picture.height / 2.0f));
+        for (const int x : {firstShown, lastShown})
+        {
+            const float dx = std::max(std::abs(x - picture.width / 2.0f), std::abs(x + 1 - picture.width / 2.0f));
+            reach = std::max(reach, dx * dx + dy * dy);
+        }
     }
-    if (longest >= LongRun)
-        runs.push_back(std::move(found));
+    if (longest < LongRun)
+        found.opaqueRows.clear();
+    if (min.x < max.x)
+        found.content = {static_cast<float>(corner.x + min.x), static_cast<float>(corner.y + min.y),
+                         static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
+    found.radius = std::sqrt(reach);
+    covers.push_back(std::move(found));
 }
 
-const SoftwareBackend::OpaqueRuns* SoftwareBackend::OpaqueRunsOf(int page, Rect texels) const
+const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector2 pageSize) const
 {
-    const auto found = _opaqueRuns.find(page);
-    if (found == _opaqueRuns.end())
+    const auto found = _covers.find(page);
+    if (found == _covers.end())
         return nullptr;
-    for (const OpaqueRuns& runs : found->second)
+    const Rect texels = {uv.x * pageSize.x, uv.y * pageSize.y, uv.width * pageSize.x, uv.height * pageSize.y};
+    for (const Cover& cover : found->second)
     {
-        if (runs.corner.x <= texels.x && runs.corner.y <= texels.y && texels.XMax() <= runs.corner.x + runs.size.x &&
-            texels.YMax() <= runs.corner.y + runs.size.y)
-            return &runs;
+        if (cover.corner.x <= texels.x && cover.corner.y <= texels.y &&
+            texels.XMax() <= cover.corner.x + cover.size.x && texels.YMax() <= cover.corner.y + cover.size.y)
+            return &cover;
     }
     return nullptr;
 }
 
-/// For each pixel of the area, the number in painting order of the last triangle that paints it opaque, whatever lies
-/// under it; -1 where none does. Only upright pictures count, whose rows are rows of their picture.
-std::vector<int> SoftwareBackend::HiddenBelow(const DrawList& list, Rect area) const
+void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
+                                       const std::function<void(int, int, int)>& hides) const
 {
     // A triangle smaller than this hides too little to be worth looking at.
     constexpr float SmallestHiding = 8;
     // How far from a row's edge a sample keeps, in texels and pixels, against the rounding of the walk.
     constexpr float Margin = 1;
 
-    const Pixels pixels = {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.XMax()),
-                           static_cast<int>(area.YMax())};
-    const int width = pixels.right - pixels.left;
-    std::vector<int> hidden(static_cast<std::size_t>(width) * (pixels.top - pixels.bottom), -1);
-    const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
-    int triangle = 0;
-    for (const DrawList::Batch& batch : list.Batches())
+    if (batch.blend != BlendMode::Normal ||
+        std::ranges::any_of(corners, [](const Vertex& one) { return one.color.a < 1; }))
+        return;
+    const Rect bounds = BoundsOf(corners, &Vertex::position);
+    if (bounds.width < SmallestHiding || bounds.height < SmallestHiding || !area.Overlaps(bounds))
+        return;
+    const auto page = _pages.find(batch.page);
+    if (page == _pages.end())
+        return;
+    const Vector2 pageSize = {static_cast<float>(page->second.width), static_cast<float>(page->second.height)};
+    const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize);
+    if (cover == nullptr || cover->opaqueRows.empty())
+        return;
+    const Pixels pixels = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                           static_cast<int>(std::ceil(area.XMax())), static_cast<int>(std::ceil(area.YMax()))};
+    const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);
+    for (int y = rows.first; y < rows.end; ++y)
     {
-        const bool normal = batch.blend == BlendMode::Normal;
-        const Bitmap& page = _pages.at(batch.page);
-        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+        const auto [left, right] = rows.At(y);
+        const int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
+        const int end = FirstPixel(right.position.x, pixels.left, pixels.right);
+        const float spanWidth = right.position.x - left.position.x;
+        // A turned picture's row crosses rows of its picture.
+        if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > 0.01f)
+            continue;
+        const int texelRow = static_cast<int>(std::floor(left.uv.y * pageSize.y - 0.5f));
+        int first = std::numeric_limits<int>::min();
+        int last = std::numeric_limits<int>::max();
+        for (int row = texelRow - 1; row <= texelRow + 2; ++row)
         {
-            const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
-            if (!normal || std::ranges::any_of(corners, [](const Vertex& one) { return one.color.a < 1; }))
-                continue;
-            const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
-            const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
-            const Rect bounds = Rect::FromMinMax(min, max);
-            if (bounds.width < SmallestHiding || bounds.height < SmallestHiding || !area.Overlaps(bounds))
-                continue;
-            const Vector2 pageSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
-            const Vector2 uvMin = Min(Min(corners[0].uv, corners[1].uv), corners[2].uv) * pageSize;
-            const Vector2 uvMax = Max(Max(corners[0].uv, corners[1].uv), corners[2].uv) * pageSize;
-            const OpaqueRuns* runs = OpaqueRunsOf(batch.page, Rect::FromMinMax(uvMin, uvMax));
-            if (runs == nullptr)
-                continue;
-            const RowsOf rows(corners, pixels);
-            for (int y = rows.first; y < rows.end; ++y)
+            if (row < cover->corner.y || row >= cover->corner.y + cover->size.y)
             {
-                const auto [left, right] = rows.At(y);
-                const int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
-                const int end = FirstPixel(right.position.x, pixels.left, pixels.right);
-                const float spanWidth = right.position.x - left.position.x;
-                // A turned picture's row crosses rows of its picture.
-                if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > 0.01f)
-                    continue;
-                const int texelRow = static_cast<int>(std::floor(left.uv.y * pageSize.y - 0.5f));
-                int first = std::numeric_limits<int>::min();
-                int last = std::numeric_limits<int>::max();
-                for (int row = texelRow - 1; row <= texelRow + 2; ++row)
-                {
-                    if (row < runs->corner.y || row >= runs->corner.y + runs->size.y)
-                    {
-                        first = last;
-                        break;
-                    }
-                    const auto [runFirst, runEnd] = runs->rows[row - runs->corner.y];
-                    first = std::max(first, runFirst);
-                    last = std::min(last, runEnd - 1);
-                }
-                // The texels that a pixel's sample mixes lie within the run: from its first to its last.
-                const float from = static_cast<float>(first) + Margin;
-                const float to = static_cast<float>(last) - 1 - Margin;
-                if (from > to)
-                    continue;
-                const auto texelAt = [&](float x) {
-                    const float t = (x + 0.5f - left.position.x) / spanWidth;
-                    return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
-                };
-                const float atBegin = texelAt(static_cast<float>(begin));
-                const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
-                float low = static_cast<float>(begin);
-                float high = static_cast<float>(end - 1);
-                if (std::abs(perPixel) < 1e-6f)
-                {
-                    if (atBegin < from || atBegin > to)
-                        continue;
-                }
-                else
-                {
-                    const float one = begin + (from - atBegin) / perPixel;
-                    const float other = begin + (to - atBegin) / perPixel;
-                    low = std::max(low, std::ceil(std::min(one, other)) + Margin);
-                    high = std::min(high, std::floor(std::max(one, other)) - Margin);
-                }
-                if (low > high)
-                    continue;
-                const auto row = hidden.begin() + (y - pixels.bottom) * width;
-                std::fill(row + (static_cast<int>(low) - pixels.left), row + (static_cast<int>(high) + 1 - pixels.left),
-                          triangle);
+                first = last;
+                break;
             }
+            const auto [runFirst, runEnd] = cover->opaqueRows[row - cover->corner.y];
+            first = std::max(first, runFirst);
+            last = std::min(last, runEnd - 1);
         }
+        // The texels that a pixel's sample mixes lie within the run, from its first to its last.
+        const float from = static_cast<float>(first) + Margin;
+        const float to = static_cast<float>(last) - 1 - Margin;
+        if (from > to)
+            continue;
+        const auto texelAt = [&](float x) {
+            const float t = (x + 0.5f - left.position.x) / spanWidth;
+            return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
+        };
+        const float atBegin = texelAt(static_cast<float>(begin));
+        const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
+        float low = static_cast<float>(begin);
+        float high = static_cast<float>(end - 1);
+        if (std::abs(perPixel) < 1e-6f)
+        {
+            if (atBegin < from || atBegin > to)
+                continue;
+        }
+        else
+        {
+            const float one = begin + (from - atBegin) / perPixel;
+            const float other = begin + (to - atBegin) / perPixel;
+            low = std::max(low, std::ceil(std::min(one, other)) + Margin);
+            high = std::min(high, std::floor(std::max(one, other)) - Margin);
+        }
+        if (low <= high)
+            hides(y, static_cast<int>(low), static_cast<int>(high) + 1);
     }
-    return hidden;
 }
 
-void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area) const
+namespace
 {
-    // What a small area would save is not worth looking for.
-    constexpr int LargeArea = 64 * 64;
 
+/// The map of a triangle's picture, in texels of its page, onto the screen.
+class TexelsOnScreen
+{
+public:
+    static std::optional<TexelsOnScreen> Of(std::span<const Vertex, 3> corners, Vector2 pageSize)
+    {
+        const Vector2 texel[3] = {corners[0].uv * pageSize, corners[1].uv * pageSize, corners[2].uv * pageSize};
+        const Vector2 one = texel[1] - texel[0];
+        const Vector2 other = texel[2] - texel[0];
+        const float determinant = one.x * other.y - one.y * other.x;
+        if (std::abs(determinant) < 1e-6f)
+            return std::nullopt;
+        const Vector2 screenOne = corners[1].position - corners[0].position;
+        const Vector2 screenOther = corners[2].position - corners[0].position;
+        TexelsOnScreen map;
+        map._origin = texel[0];
+        map._place = corners[0].position;
+        map._perU = (screenOne * other.y - screenOther * one.y) / determinant;
+        map._perV = (screenOther * one.x - screenOne * other.x) / determinant;
+        return map;
+    }
+
+    Vector2 operator()(Vector2 texel) const
+    {
+        const Vector2 offset = texel - _origin;
+        return _place + _perU * offset.x + _perV * offset.y;
+    }
+
+    /// How far the circle of that radius about `centre` reaches on the screen, from its middle.
+    Vector2 Reach(float radius) const
+    {
+        return {radius * std::sqrt(_perU.x * _perU.x + _perV.x * _perV.x),
+                radius * std::sqrt(_perU.y * _perU.y + _perV.y * _perV.y)};
+    }
+
+    /// Where the circle's picture on the screen crosses the height `y`: none when it does not.
+    std::optional<std::pair<float, float>> CircleAt(Vector2 centre, float radius, float y) const
+    {
+        // With d the offset from the middle on the screen, the texels' offset is M^-1 d; d^T Q d <= r^2, Q = M^-T M^-1.
+        const float determinant = _perU.x * _perV.y - _perV.x * _perU.y;
+        if (std::abs(determinant) < 1e-9f)
+            return std::nullopt;
+        // M^-1 = [[perV.y, -perV.x], [-perU.y, perU.x]] / determinant.
+        const float a = _perV.y / determinant;
+        const float b = -_perV.x / determinant;
+        const float c = -_perU.y / determinant;
+        const float d = _perU.x / determinant;
+        const float q11 = a * a + c * c;
+        const float q12 = a * b + c * d;
+        const float q22 = b * b + d * d;
+        const Vector2 middle = (*this)(centre);
+        const float dy = y - middle.y;
+        const float discriminant = q12 * q12 * dy * dy - q11 * (q22 * dy * dy - radius * radius);
+        if (discriminant < 0 || q11 <= 0)
+            return std::nullopt;
+        const float root = std::sqrt(discriminant);
+        return std::pair{middle.x + (-q12 * dy - root) / q11, middle.x + (-q12 * dy + root) / q11};
+    }
+
+private:
+    Vector2 _origin;
+    Vector2 _place;
+    Vector2 _perU;
+    Vector2 _perV;
+};
+
+}
+
+Rect SoftwareBackend::PaintedBounds(std::span<const Vertex, 3> corners, int page) const
+{
+    const Rect bounds = BoundsOf(corners, &Vertex::position);
+    const auto found = _pages.find(page);
+    if (found == _pages.end())
+        return bounds;
+    const Vector2 pageSize = {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+    const Cover* cover = CoverOf(page, BoundsOf(corners, &Vertex::uv), pageSize);
+    if (cover == nullptr)
+        return bounds;
+    if (cover->content.IsEmpty())
+        return {};
+    const std::optional<TexelsOnScreen> toScreen = TexelsOnScreen::Of(corners, pageSize);
+    if (!toScreen)
+        return bounds;
+    // A sample mixes texels up to one away, so the content reaches one texel further.
+    const Rect content = cover->content.Expanded(1);
+    Vector2 min = (*toScreen)(content.Min());
+    Vector2 max = min;
+    for (const Vector2 point : {Vector2{content.XMax(), content.y}, Vector2{content.x, content.YMax()}, content.Max()})
+    {
+        min = Min(min, (*toScreen)(point));
+        max = Max(max, (*toScreen)(point));
+    }
+    Rect painted = Rect::FromMinMax(min, max);
+    // And within the circle round the content, which a turned picture keeps.
+    const Vector2 centre = (*toScreen)(cover->centre);
+    const Vector2 reach = toScreen->Reach(cover->radius + 1.5f);
+    painted = painted.Intersection(Rect::FromMinMax(centre - reach, centre + reach));
+    // Rounding on the way is made up for by a pixel all round.
+    painted = painted.Expanded(1).Intersection(bounds);
+    return painted.IsEmpty() ? Rect{} : painted;
+}
+
+void SoftwareBackend::ForEachPaintedRun(std::span<const Vertex, 3> corners, int page, Rect area,
+                                        const std::function<void(int, int, int)>& paints) const
+{
+    const Rect bounds = page < 0 ? BoundsOf(corners, &Vertex::position) : PaintedBounds(corners, page);
+    const Rect inside = bounds.Intersection(area);
+    if (inside.IsEmpty())
+        return;
+    const Pixels pixels = {static_cast<int>(std::floor(inside.x)), static_cast<int>(std::floor(inside.y)),
+                           static_cast<int>(std::ceil(inside.XMax())), static_cast<int>(std::ceil(inside.YMax()))};
+    const Cover* cover = nullptr;
+    std::optional<TexelsOnScreen> toScreen;
+    if (const auto found = _pages.find(page); found != _pages.end())
+    {
+        const Vector2 pageSize = {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+        cover = CoverOf(page, BoundsOf(corners, &Vertex::uv), pageSize);
+        toScreen = TexelsOnScreen::Of(corners, pageSize);
+    }
+    const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);
+    for (int y = rows.first; y < rows.end; ++y)
+    {
+        const auto [left, right] = rows.At(y);
+        int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
+        int end = FirstPixel(right.position.x, pixels.left, pixels.right);
+        if (cover != nullptr && toScreen)
+        {
+            // Only pixels whose middle lies within the circle round the content may show some of it.
+            const auto crossing = toScreen->CircleAt(cover->centre, cover->radius + 1.5f, y + 0.5f);
+            if (!crossing)
+                continue;
+            begin = std::max(begin, FirstPixel(crossing->first, pixels.left, pixels.right) - 1);
+            end = std::min(end, FirstPixel(crossing->second, pixels.left, pixels.right) + 1);
+        }
+        if (begin < end)
+            paints(y, begin, end);
+    }
+}
+
+namespace
+{
+
+void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const Plan& plan, Bitmap& target, Rect area)
+{
     const Pixels pixels = PixelsOf(area, target);
     const Pixel background = Opaque | list.Background().ToRgba() >> 8;
     for (int y = pixels.bottom; y < pixels.top; ++y)
@@ -518,22 +665,100 @@ void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area)
     const Rect inside = {static_cast<float>(pixels.left), static_cast<float>(pixels.bottom),
                          static_cast<float>(pixels.right - pixels.left),
                          static_cast<float>(pixels.top - pixels.bottom)};
-    // What an opaque picture covers need not be painted under it.
-    const std::vector<int> hidden = (pixels.right - pixels.left) * (pixels.top - pixels.bottom) >= LargeArea
-                                        ? HiddenBelow(list, inside)
-                                        : std::vector<int>();
     int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
-        const Bitmap& page = _pages.at(batch.page);
+        const Bitmap& page = pages.at(batch.page);
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
         {
-            const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
-            const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
-            const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
-            if (inside.Overlaps(Rect::FromMinMax(min, max)))
-                PaintTriangle(target, pixels, corners, page, batch.blend, hidden, triangle);
+            if (inside.Overlaps(plan.bounds[triangle]))
+                PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, page, batch.blend, plan,
+                              triangle);
         }
+    }
+}
+
+}
+
+void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+{
+    PaintAreas(list, target, std::span(&area, 1));
+}
+
+void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas) const
+{
+    // What small areas would save is not worth looking for.
+    constexpr float HidingArea = 64 * 64;
+    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
+    // the same triangles in the same order.
+    constexpr float LargeArea = 256 * 256;
+
+    if (areas.empty())
+        return;
+    Plan plan;
+    const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
+        {
+            const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+            plan.bounds.push_back(BoundsOf(corners, &Vertex::position));
+        }
+    }
+    Rect all = areas.front();
+    float total = 0;
+    for (const Rect area : areas)
+    {
+        all = Rect::FromMinMax(Min(all.Min(), area.Min()), Max(all.Max(), area.Max()));
+        total += area.width * area.height;
+    }
+    if (total >= HidingArea)
+    {
+        plan.hiddenBox = PixelsOf(all, target);
+        const Pixels& box = plan.hiddenBox;
+        const int width = box.right - box.left;
+        if (width > 0 && box.top > box.bottom)
+        {
+            plan.hidden.assign(static_cast<std::size_t>(width) * (box.top - box.bottom), -1);
+            const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                                 static_cast<float>(width), static_cast<float>(box.top - box.bottom)};
+            int triangle = 0;
+            for (const DrawList::Batch& batch : list.Batches())
+            {
+                for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+                {
+                    if (!inside.Overlaps(plan.bounds[triangle]))
+                        continue;
+                    const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                    ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
+                        const auto row = plan.hidden.begin() + (y - box.bottom) * width;
+                        std::fill(row + (first - box.left), row + (end - box.left), triangle);
+                    });
+                }
+            }
+        }
+    }
+    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
+    for (const Rect area : areas)
+    {
+        if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
+        {
+            std::vector<std::future<void>> painting;
+            const float bottom = std::floor(area.y);
+            const float top = std::ceil(area.YMax());
+            for (int band = 0; band < bands; ++band)
+            {
+                const float low = std::floor(bottom + (top - bottom) * band / bands);
+                const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
+                const Rect rows = {area.x, low, area.width, high - low};
+                painting.push_back(
+                    std::async(std::launch::async, [&, rows] { PaintRows(_pages, list, plan, target, rows); }));
+            }
+            for (auto& band : painting)
+                band.get();
+        }
+        else
+            PaintRows(_pages, list, plan, target, area);
     }
 }
 

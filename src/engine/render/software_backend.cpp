@@ -64,10 +64,10 @@ public:
     }
 
     /// Goes on to the next pixel without sampling this one, as `Next` would have.
-    void Skip()
+    void Skip(int pixels = 1)
     {
-        _x += _stepX;
-        _y += _stepY;
+        _x += _stepX * pixels;
+        _y += _stepY * pixels;
     }
 
 private:
@@ -174,16 +174,20 @@ private:
     int _left = 0;
 };
 
+/// Paints the pixels of the span from `from` on and before `to`: the others are known to be transparent.
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
-               BlendMode mode, Hidden hidden, int triangle)
+               BlendMode mode, Hidden hidden, int triangle, int from, int to)
 {
-    const int end = FirstPixel(right.position.x, area.left, area.right);
-    const int begin = FirstPixel(left.position.x, area.left, area.right);
+    const int whole = FirstPixel(left.position.x, area.left, area.right);
+    const int end = std::min(FirstPixel(right.position.x, area.left, area.right), to);
+    const int begin = std::max(whole, from);
     if (begin >= end)
         return;
     const float width = right.position.x - left.position.x;
-    const float first = (begin + 0.5f - left.position.x) / width;
+    const float first = (whole + 0.5f - left.position.x) / width;
+    // The walk starts where the whole span would, so that every pixel is sampled as it would be.
     TexelWalk texels(page, left.uv + (right.uv - left.uv) * first, (right.uv - left.uv) / width);
+    texels.Skip(begin - whole);
     // Most pictures are painted as they are: their tint is plain white.
     const bool untinted = mode == BlendMode::Normal && left.color == right.color && left.color.r >= 1 &&
                           left.color.g >= 1 && left.color.b >= 1 && left.color.a >= 1;
@@ -264,12 +268,71 @@ private:
     std::array<Vertex, 3> _corners;
 };
 
+/// How far a row of a triangle may stray across the rows of its picture's texels and still be one of them.
+constexpr float Upright = 0.01f;
+
+/// The pixels of a row from `begin` to `end`, the end excluded, whose samples lie on texel columns of the page from
+/// `from` to `to`, unrounded: none when the picture's row is no row of texels, as when it is turned.
+std::optional<std::pair<float, float>> PixelsOnColumns(const RowCrossing& row, int begin, int end, Vector2 pageSize,
+                                                       float from, float to)
+{
+    const auto& [left, right] = row;
+    if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > Upright)
+        return std::nullopt;
+    const float spanWidth = right.position.x - left.position.x;
+    const auto texelAt = [&](float x) {
+        const float t = (x + 0.5f - left.position.x) / spanWidth;
+        return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
+    };
+    const float atBegin = texelAt(static_cast<float>(begin));
+    const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
+    if (std::abs(perPixel) < 1e-6f)
+    {
+        if (atBegin < from || atBegin > to)
+            return std::pair{1.0f, 0.0f};
+        return std::pair{static_cast<float>(begin), static_cast<float>(end - 1)};
+    }
+    const float one = begin + (from - atBegin) / perPixel;
+    const float other = begin + (to - atBegin) / perPixel;
+    return std::pair{std::min(one, other), std::max(one, other)};
+}
+
+/// The texel row of the page that a row of a triangle samples first.
+int TexelRowOf(const RowCrossing& row, Vector2 pageSize)
+{
+    return static_cast<int>(std::floor(row.left.uv.y * pageSize.y - 0.5f));
+}
+
+/// Of a picture on a page, the texels of each row from `top`, in the page's columns, that are not transparent.
+struct ShownRows
+{
+    int top = 0;
+    const std::vector<std::pair<int, int>>* rows = nullptr;
+
+    /// Where the four rows round `row` show something, [first, end): none when they lie off the picture.
+    std::optional<std::pair<int, int>> Round(int row) const
+    {
+        if (rows == nullptr || row - 1 < top || row + 2 >= top + static_cast<int>(rows->size()))
+            return std::nullopt;
+        std::pair<int, int> shown = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        for (int at = row - 1; at <= row + 2; ++at)
+        {
+            const auto [first, end] = (*rows)[at - top];
+            if (first < end)
+                shown = {std::min(shown.first, first), std::max(shown.second, end)};
+        }
+        return shown;
+    }
+};
+
 /// What the painting of a frame's areas shares: where each triangle lies, and for each pixel round the areas, the
 /// number in painting order of the last triangle that paints it opaque, so that what comes before it need not be
 /// painted there.
 struct Plan
 {
     std::vector<Rect> bounds;
+    /// Of each triangle, what shows of its picture, where known.
+    std::vector<ShownRows> shown;
     std::vector<int> hidden;
     Pixels hiddenBox = {};
 
@@ -284,12 +347,40 @@ struct Plan
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
                    BlendMode mode, const Plan& plan, int triangle)
 {
+    // How far past what shows a sample may still reach it, in texels and pixels, against the rounding of the walk.
+    constexpr float Margin = 1;
+
     const RowsOf rows(corners, area);
+    const ShownRows& shown = plan.shown.empty() ? ShownRows() : plan.shown[triangle];
+    const Vector2 pageSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
     for (int y = rows.first; y < rows.end; ++y)
     {
-        const auto [left, right] = rows.At(y);
+        const RowCrossing row = rows.At(y);
+        const auto& [left, right] = row;
+        int from = area.left;
+        int to = area.right;
+        // A round picture need not be painted where it is transparent, round its corners.
+        // A turned picture's row crosses rows of its picture.
+        if (shown.rows != nullptr && std::abs(right.uv.y - left.uv.y) * pageSize.y <= Upright)
+        {
+            if (const auto columns = shown.Round(TexelRowOf(row, pageSize)))
+            {
+                if (columns->first >= columns->second)
+                    continue;
+                const int begin = FirstPixel(left.position.x, area.left, area.right);
+                const int end = FirstPixel(right.position.x, area.left, area.right);
+                if (const auto pixels = PixelsOnColumns(row, begin, end, pageSize, columns->first - 1 - Margin,
+                                                        columns->second + Margin))
+                {
+                    if (pixels->first > pixels->second)
+                        continue;
+                    from = static_cast<int>(std::max(std::floor(pixels->first) - Margin, -1e6f));
+                    to = static_cast<int>(std::min(std::ceil(pixels->second) + Margin, 1e6f)) + 1;
+                }
+            }
+        }
         PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
-                  plan.HiddenIn(y), triangle);
+                  plan.HiddenIn(y), triangle, from, to);
     }
 }
 
@@ -394,6 +485,7 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
         }
         longest = std::max(longest, best.second - best.first);
         found.opaqueRows.emplace_back(corner.x + best.first, corner.x + best.second);
+        found.shownRows.emplace_back(corner.x + std::max(firstShown, 0), corner.x + lastShown + 1);
         if (firstShown < 0)
             continue;
         min = {std::min(min.x, firstShown), std::min(min.y, y)};
@@ -456,24 +548,20 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
     const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);
     for (int y = rows.first; y < rows.end; ++y)
     {
-        const auto [left, right] = rows.At(y);
-        const int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
-        const int end = FirstPixel(right.position.x, pixels.left, pixels.right);
-        const float spanWidth = right.position.x - left.position.x;
-        // A turned picture's row crosses rows of its picture.
-        if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > 0.01f)
-            continue;
-        const int texelRow = static_cast<int>(std::floor(left.uv.y * pageSize.y - 0.5f));
+        const RowCrossing row = rows.At(y);
+        const int begin = FirstPixel(row.left.position.x, pixels.left, pixels.right);
+        const int end = FirstPixel(row.right.position.x, pixels.left, pixels.right);
+        const int texelRow = TexelRowOf(row, pageSize);
         int first = std::numeric_limits<int>::min();
         int last = std::numeric_limits<int>::max();
-        for (int row = texelRow - 1; row <= texelRow + 2; ++row)
+        for (int at = texelRow - 1; at <= texelRow + 2; ++at)
         {
-            if (row < cover->corner.y || row >= cover->corner.y + cover->size.y)
+            if (at < cover->corner.y || at >= cover->corner.y + cover->size.y)
             {
                 first = last;
                 break;
             }
-            const auto [runFirst, runEnd] = cover->opaqueRows[row - cover->corner.y];
+            const auto [runFirst, runEnd] = cover->opaqueRows[at - cover->corner.y];
             first = std::max(first, runFirst);
             last = std::min(last, runEnd - 1);
         }
@@ -482,26 +570,12 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
         const float to = static_cast<float>(last) - 1 - Margin;
         if (from > to)
             continue;
-        const auto texelAt = [&](float x) {
-            const float t = (x + 0.5f - left.position.x) / spanWidth;
-            return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
-        };
-        const float atBegin = texelAt(static_cast<float>(begin));
-        const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
-        float low = static_cast<float>(begin);
-        float high = static_cast<float>(end - 1);
-        if (std::abs(perPixel) < 1e-6f)
-        {
-            if (atBegin < from || atBegin > to)
-                continue;
-        }
-        else
-        {
-            const float one = begin + (from - atBegin) / perPixel;
-            const float other = begin + (to - atBegin) / perPixel;
-            low = std::max(low, std::ceil(std::min(one, other)) + Margin);
-            high = std::min(high, std::floor(std::max(one, other)) - Margin);
-        }
+        // A turned picture's row crosses rows of its picture, and hides nothing known.
+        const auto within = PixelsOnColumns(row, begin, end, pageSize, from, to);
+        if (!within)
+            continue;
+        const float low = std::max(static_cast<float>(begin), std::ceil(within->first) + Margin);
+        const float high = std::min(static_cast<float>(end - 1), std::floor(within->second) - Margin);
         if (low <= high)
             hides(y, static_cast<int>(low), static_cast<int>(high) + 1);
     }
@@ -705,6 +779,29 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             plan.bounds.push_back(BoundsOf(corners, &Vertex::position));
         }
     }
+    // What shows of the larger pictures, whose transparent corners are then left alone.
+    constexpr float RoundPicture = 16;
+    plan.shown.resize(plan.bounds.size());
+    if (_skipsUnseen)
+    {
+        int triangle = 0;
+        for (const DrawList::Batch& batch : list.Batches())
+        {
+            const auto page = _pages.find(batch.page);
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+            {
+                const Rect bounds = plan.bounds[triangle];
+                if (bounds.width < RoundPicture || bounds.height < RoundPicture || page == _pages.end() ||
+                    !std::ranges::any_of(areas, [&](Rect area) { return area.Overlaps(bounds); }))
+                    continue;
+                const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                const Vector2 pageSize = {static_cast<float>(page->second.width),
+                                          static_cast<float>(page->second.height)};
+                if (const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize))
+                    plan.shown[triangle] = {cover->corner.y, &cover->shownRows};
+            }
+        }
+    }
     Rect all = areas.front();
     float total = 0;
     for (const Rect area : areas)
@@ -712,7 +809,7 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         all = Rect::FromMinMax(Min(all.Min(), area.Min()), Max(all.Max(), area.Max()));
         total += area.width * area.height;
     }
-    if (total >= HidingArea)
+    if (_skipsUnseen && total >= HidingArea)
     {
         plan.hiddenBox = PixelsOf(all, target);
         const Pixels& box = plan.hiddenBox;

@@ -19,6 +19,10 @@ class DrawList;
 class SoftwareBackend final : public PageKnowledge
 {
 public:
+    /// With `skipsUnseen`, it leaves out what it knows not to show: what an opaque picture over it hides, and the
+    /// transparent corners of a picture. Without, it paints every triangle whole, as a check of the painting.
+    explicit SoftwareBackend(bool skipsUnseen = true) : _skipsUnseen(skipsUnseen) {}
+
     /// The atlas must be the list's and the same in every call, and nothing else may take its uploads.
     Bitmap Paint(const DrawList& list, Atlas& atlas, Vector2Int size);
 
@@ -50,6 +54,8 @@ private:
         /// Of each row from the top, the longest run of opaque texels, [first, end): what the picture hides of
         /// whatever lies under it. Empty when no run is long enough to matter.
         std::vector<std::pair<int, int>> opaqueRows = {};
+        /// Of each row, from the first texel that is not transparent to after the last.
+        std::vector<std::pair<int, int>> shownRows = {};
         /// Round the texels that are not transparent: empty when none is.
         Rect content = {};
         Vector2 centre = {};
@@ -59,6 +65,7 @@ private:
     void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
     const Cover* CoverOf(int page, Rect uv, Vector2 pageSize) const;
 
+    bool _skipsUnseen;
     std::map<int, Bitmap> _pages;
     std::map<int, std::vector<Cover>> _covers;
 };

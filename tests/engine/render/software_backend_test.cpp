@@ -59,18 +59,6 @@ class SoftwareBackendTest : public testing::Test
 protected:
     SoftwareBackendTest() { list.Begin(ScreenSize.ToFloat()); }
 
-    /// What a frame would show, painted in pieces too small to look for what hides what.
-    Bitmap PaintedInPieces()
-    {
-        Bitmap target = Bitmap::Blank(ScreenSize);
-        for (int y = 0; y < ScreenSize.y; y += 10)
-        {
-            for (int x = 0; x < ScreenSize.x; x += 10)
-                painter.PaintArea(list, target, {static_cast<float>(x), static_cast<float>(y), 10, 10});
-        }
-        return target;
-    }
-
     Atlas atlas;
     DrawList list{atlas};
     SoftwareBackend painter;
@@ -98,22 +86,34 @@ bool Holds(const std::vector<Rect>& areas, Vector2Int pixel)
     });
 }
 
-TEST_F(SoftwareBackendTest, PaintsWhatAnOpaquePictureHidesAsIfItPaintedAllUnderIt)
+TEST_F(SoftwareBackendTest, LeavesOutOnlyWhatCannotShow)
 {
-    // Layers that hide, and layers over them that do not: a mirrored, a stretched and a turned disc, a veil, a
-    // translucent disc and a disc added to what lies under it.
+    // Layers that hide, and layers over them that do not: a mirrored and a stretched disc, a veil, a turned square,
+    // rays and dot, a translucent disc and a disc added to what lies under it.
     const Sprite disc = Disc(0xFF3060C0);
-    list.AddRect({0, 0, 100, 100}, {Color(0.9f, 0.5f, 0.2f)});
-    list.AddSprite(Rays(), {0, 0, 100, 100});
-    list.AddSprite(disc, {90, 5, -80, 60});
-    list.AddRect({0, 40, 100, 20}, {Color(0, 0, 0, 0.4f)});
-    list.AddSprite(disc, {20, 30, 60, 65}, {Color(0.5f, 1, 0.5f)});
-    AddTurned(list, Sprite::White(), {30, 30, 40, 40}, 30, {Color(0.2f, 0.8f, 0.2f)});
-    list.AddSprite(disc, {40, 0, 50, 50}, {Color(1, 1, 1, 0.5f)});
-    list.AddSprite(disc, {0, 50, 50, 50}, {Color::White(), BlendMode::Additive});
-    const Bitmap whole = painter.Paint(list, atlas, ScreenSize);
+    const Sprite rays = Rays();
+    const Sprite dot = Shape(64, 0xFFE04080, [](float x, float y) { return x * x + y * y < 16 * 16; });
+    const auto draw = [&](DrawList& on) {
+        on.Begin(ScreenSize.ToFloat());
+        on.AddRect({0, 0, 100, 100}, {Color(0.9f, 0.5f, 0.2f)});
+        on.AddSprite(rays, {0, 0, 100, 100});
+        on.AddSprite(disc, {90, 5, -80, 60});
+        on.AddRect({0, 40, 100, 20}, {Color(0, 0, 0, 0.4f)});
+        on.AddSprite(disc, {20, 30, 60, 65}, {Color(0.5f, 1, 0.5f)});
+        AddTurned(on, Sprite::White(), {30, 30, 40, 40}, 30, {Color(0.2f, 0.8f, 0.2f)});
+        AddTurned(on, rays, {5, 35, 60, 60}, 70);
+        AddTurned(on, dot, {40, 40, 60, 60}, 20);
+        on.AddSprite(disc, {40, 0, 50, 50}, {Color(1, 1, 1, 0.5f)});
+        on.AddSprite(disc, {0, 50, 50, 50}, {Color::White(), BlendMode::Additive});
+    };
+    draw(list);
+    Atlas plainAtlas;
+    DrawList plainList{plainAtlas};
+    draw(plainList);
+    SoftwareBackend plain(false);
 
-    EXPECT_TRUE(Differences(whole, PaintedInPieces()).empty());
+    EXPECT_TRUE(
+        Differences(painter.Paint(list, atlas, ScreenSize), plain.Paint(plainList, plainAtlas, ScreenSize)).empty());
 }
 
 TEST_F(SoftwareBackendTest, APictureTurningBehindADiscChangesTheRingRoundIt)

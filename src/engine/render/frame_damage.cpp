@@ -270,7 +270,10 @@ public:
         const std::size_t firstCover = std::ranges::min(_changes, {}, [](const Large& large) {
                                            return large.change.alikeBefore;
                                        }).change.alikeBefore;
-        std::vector<int> hiddenBy(static_cast<std::size_t>(width) * height, -1);
+        // Their memory serves frame after frame, as new ones would ask the system for pages each time.
+        static thread_local std::vector<int> hiddenBy;
+        static thread_local std::vector<std::uint8_t> shown;
+        hiddenBy.assign(static_cast<std::size_t>(width) * height, -1);
         for (std::size_t index = firstCover; index < _alike.size(); ++index)
         {
             const Alike& cover = _alike[index];
@@ -282,7 +285,7 @@ public:
                     std::fill(start + (first - left), start + (end - left), static_cast<int>(index));
                 });
         }
-        std::vector<std::uint8_t> shown(static_cast<std::size_t>(width) * height, 0);
+        shown.assign(static_cast<std::size_t>(width) * height, 0);
         for (const auto& [bounds, change, page] : _changes)
         {
             const Triangles& triangles = change.old ? _old : _fresh;

@@ -169,6 +169,9 @@ public:
 
     bool Hides(int x, int triangle) const { return _row != nullptr && _row[x - _left] > triangle; }
 
+    /// The number of the last triangle that hides the pixel, -1 when none does. Only where something is known.
+    int At(int x) const { return _row[x - _left]; }
+
 private:
     const int* _row = nullptr;
     int _left = 0;
@@ -739,13 +742,25 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
     const Rect inside = {static_cast<float>(pixels.left), static_cast<float>(pixels.bottom),
                          static_cast<float>(pixels.right - pixels.left),
                          static_cast<float>(pixels.top - pixels.bottom)};
+    // What comes before the lowest of the triangles that hide each pixel shows nowhere in the area.
+    int lowestHidden = -1;
+    if (!plan.hidden.empty() && pixels.left < pixels.right)
+    {
+        lowestHidden = std::numeric_limits<int>::max();
+        for (int y = pixels.bottom; y < pixels.top && lowestHidden >= 0; ++y)
+        {
+            const Hidden row = plan.HiddenIn(y);
+            for (int x = pixels.left; x < pixels.right; ++x)
+                lowestHidden = std::min(lowestHidden, row.At(x));
+        }
+    }
     int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
         const Bitmap& page = pages.at(batch.page);
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
         {
-            if (inside.Overlaps(plan.bounds[triangle]))
+            if (triangle >= lowestHidden && inside.Overlaps(plan.bounds[triangle]))
                 PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, page, batch.blend, plan,
                               triangle);
         }
@@ -769,7 +784,13 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
 
     if (areas.empty())
         return;
-    Plan plan;
+    // The plan's memory serves frame after frame, as a new one would ask the system for pages each time.
+    static thread_local Plan kept;
+    // A reference, so that the bands of rows below see this thread's plan.
+    Plan& plan = kept;
+    plan.bounds.clear();
+    plan.shown.clear();
+    plan.hidden.clear();
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {

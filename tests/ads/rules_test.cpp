@@ -67,15 +67,15 @@ TEST_F(AdRulesTest, NamedEventsShowEveryNthTimeAcrossReloads)
 {
     const CustomInterstitialShowEvents::Counters targets = {{"third", 3}, {"each", 1}, {"never less", 0}};
     std::string answers;
-    for (int round = 0; round < 2; ++round)
+    for (const int calls : {2, 4})
     {
-        // A new binding, as after a re-initialisation, goes on from the stored count.
+        // A new binding, as after a re-initialisation or a relaunch, goes on from the stored count.
         CustomInterstitialShowEvents events(targets);
-        for (int call = 0; call < 3; ++call)
+        for (int call = 0; call < calls; ++call)
             answers += events.RegisterEvent("third") ? 'T' : 'f';
         answers += ' ';
     }
-    EXPECT_EQ(answers, "ffT ffT ");
+    EXPECT_EQ(answers, "ff TffT ");
 
     CustomInterstitialShowEvents events(targets);
     EXPECT_TRUE(events.RegisterEvent("each"));

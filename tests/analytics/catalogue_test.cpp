@@ -5,6 +5,7 @@
 #include "analytics/api/gameplay_events.h"
 #include "analytics/api/purchase_events.h"
 #include "analytics_test.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile::Analytics
 {
@@ -88,6 +89,25 @@ TEST_F(Catalogue, TheVipClicksArriveInLowerCase)
               "zq_settings_remove_ads zq_remove_ads_round_end zq_remove_ads_week zq_remove_ads_monthly "
               "zq_remove_ads_6months zq_remove_ads_12months zq_remove_ads_full_x "
               "zq_remove_ads_week_x zq_lock zq_remove_ads_manage");
+}
+
+TEST_F(Catalogue, TheOneWordFormsOfTheLongestAdKindsFitTheNameLimitWithoutAReport)
+{
+    const auto impressions = [] {
+        SendAdAnalytics(AdvertisementType::FastInterstitial, AdvertisementEvent::Impression);
+        SendAdAnalytics(AdvertisementType::MediumRect, AdvertisementEvent::Impression);
+        SetCurrentAppScreen(AppScreen::EndGame);
+        SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Click);
+    };
+    const LogRecorder errors;
+    EXPECT_EQ(Record(impressions),
+              R"(zq_ads{"type":"fast_interstitial","event":"impression","screen":"game","mode":"default"} )"
+              "zq_ads_fast_interstitial_impression zq_ads_fast_interstitial_impression_game "
+              R"(zq_ads{"type":"medium_rect","event":"impression","screen":"game","mode":"default"} )"
+              "zq_ads_medium_rect_impression zq_ads_medium_rect_impression_game_defau "
+              R"(zq_ads{"type":"fast_rewarded","event":"click","screen":"end_game","mode":"default"} )"
+              "zq_ads_fast_rewarded_click zq_ads_fast_rewarded_click_end_game");
+    EXPECT_EQ(errors.Count("was too long"), 0);
 }
 
 TEST_F(Catalogue, TheFirstCloudSyncWaitsAndSendsTwoTextsAndThreeNumbers)

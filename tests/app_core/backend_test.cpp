@@ -6,11 +6,13 @@
 #include "app_core/backend/remote_config_defaults.h"
 #include "app_core/watchdog/anr_watch_cat_controller.h"
 #include "debug/test_device/test_device.h"
+#include "device/backend/crash_reporter.h"
 #include "device/settings.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
+#include "platform/consent/consent_manager.h"
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +48,8 @@ TEST_F(RemoteConfigTest, AsynchronousReadsWaitForTheDefaultsAndFetchedValuesLieO
     EXPECT_EQ(remote.GetLongAsync("count").Result(), 3);
     EXPECT_EQ(remote.GetDouble("ratio"), 0.5);
     EXPECT_EQ(remote.GetLong("unknown"), 0);
+    // A shipped default that is text reads as the text itself, not as its JSON.
+    EXPECT_EQ(remote.GetString("variation_id"), "0");
     EXPECT_THROW(remote.GetBoolean("count"), FormatException);
 }
 
@@ -61,6 +65,16 @@ TEST_F(RemoteConfigTest, EachFailureEndsInItsStatusKeepsTheOldValuesAndIsAnnounc
     Fetch(R"({"n": 3})");
     EXPECT_EQ(remote.Status(), RemoteConfigStatus::ActivationError);
     EXPECT_EQ(remote.GetLong("n"), 1);
+}
+
+TEST_F(RemoteConfigTest, AReaderThatFailsKeepsNoOtherFromTheNewValues)
+{
+    std::vector<std::int64_t> heard;
+    remote.OnConfigFetched.Add([] { throw Exception("unreadable"); });
+    remote.OnConfigFetched.Add([&] { heard.push_back(remote.GetLong("n")); });
+    StartBackend(R"({"n": 4})");
+    EXPECT_THAT(heard, ElementsAre(4));
+    EXPECT_EQ(TakeUncaught().size(), 1u);
 }
 
 TEST_F(RemoteConfigTest, AnInvalidFileGivesOneLineAndTheDefaultsAndIsNotCached)
@@ -122,6 +136,18 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
     EXPECT_THAT(CrashReports("key", "ml-quit"), ElementsAre("False", "True"));
 }
 
+TEST_F(BackendTest, CrashReportsAreCollectedOnlyWhileTheAdsConsentIsGiven)
+{
+    StartBackend();
+    auto& consent = ConsentManager::Instance();
+    consent.AcceptTermsAndTargetedAds();
+    EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+    consent.Ads().WithdrawConsent();
+    EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
+    consent.AcceptTermsAndTargetedAds();
+    EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+}
+
 TEST_F(BackendTest, InstallationsWaitForANetworkAndGiveUpAfterTenTries)
 {
     auto& installations = FirebaseInstallations::Instance();
@@ -170,6 +196,20 @@ TEST_F(BackendTest, ADeviceIsATestDeviceWhileItsTokenIsListed)
 
     Fetch("{}");
     EXPECT_EQ(CrashReports("key", "ml-debug").back(), "False");
+}
+
+TEST_F(BackendTest, ATokenThatComesAfterTheListIsPublishedWhenItComes)
+{
+    // After its retries, which a slow backend makes outlast the fetch, the installation gives its empty token; it is
+    // listed like any other.
+    Device::Settings::Set("installations_token_fails", true);
+    Device::Settings::Set("backend_delay", 1.0);
+    TestDevice::Initialize();
+    StartBackend(R"({"DebugMenuConfig": {"EnabledDebugDeviceTokenIDs": ["EmptyToken"]}})");
+    ASSERT_TRUE(FirebaseInstallations::Instance().Token().empty());
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "False");
+    RunUntil([] { return !FirebaseInstallations::Instance().Token().empty(); }, "the empty token");
+    EXPECT_EQ(CrashReports("key", "ml-debug").back(), "True");
 }
 
 TEST_F(BackendTest, TheTestersSwitchOverridesTheCompanionApp)

@@ -98,6 +98,34 @@ struct Popup
     }
 };
 
+TEST_F(InitializerTest, OnlyAReadyModulePassesTheCheckThoughAWarningOneIsUsable)
+{
+    const auto module = Sulking::CreateInstance();
+    EXPECT_EQ(Sulking::CreateInstance(), module);
+    EXPECT_EQ(module->Owner()->Name(), "MainLib - Sulking");
+    using enum ModuleStatus;
+    // Status, usable, finished starting, passes the check.
+    const std::tuple<ModuleStatus, bool, bool, bool> cases[] = {
+        {WaitingInitialization, false, false, false},
+        {Initializing, false, false, false},
+        {Ready, true, true, true},
+        {Error, false, true, false},
+        {Warning, true, true, false},
+        {Disabled, false, true, false},
+    };
+    for (const auto& [status, ready, finished, passes] : cases)
+    {
+        module->SetStatusFromOutside(status);
+        EXPECT_EQ(module->Ready(), ready) << EnumName(status);
+        EXPECT_EQ(module->InitializationFinished(), finished) << EnumName(status);
+        if (passes)
+            EXPECT_NO_THROW(ModuleStatusHelper::AssertReadyStatus(*module));
+        else
+            EXPECT_THROW(ModuleStatusHelper::AssertReadyStatus(*module), ModuleNotInitializedException);
+    }
+    EXPECT_EQ(ModuleStatusHelper::ToStringColored(Disabled), "Disabled");
+}
+
 TEST(EventManagerTest, OnePassShowsTheHighestPopupThatAgrees)
 {
     EventManager hub;
@@ -121,10 +149,12 @@ TEST(EventManagerTest, OnlyImpressionsAddUp)
     hub.EmitImpressionRewardedVideo();
     hub.EmitImpressionFastRewardedVideo();
     hub.EmitImpressionBanner();
+    hub.EmitImpressionMrec();
+    hub.EmitImpressionInterstitial();
     hub.EmitClickBanner();
     hub.EmitRewardedVideoReady();
     EXPECT_EQ(hub.AllRewardedVideoImpressions(), 2);
-    EXPECT_EQ(hub.SumOfAdsImpressions(), 3);
+    EXPECT_EQ(hub.SumOfAdsImpressions(), 5);
 }
 
 TEST(AppDeclinationTest, ShipsNoAnalyticsKeysAndChecksIcons)

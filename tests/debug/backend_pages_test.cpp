@@ -106,6 +106,45 @@ TEST_F(BackendPagesTest, TheRemoteConfigPageListsEveryKeyFoldedAndCopiesItsValue
     EXPECT_EQ(Clipboard::Text(), "{\n  \"IsProd\": false\n}");
 }
 
+TEST_F(BackendPagesTest, ALongEventNameIsHeldBackWhenValidatedAndCutWhenTruncated)
+{
+    LaunchOnTestDevice();
+    OpenPage("Firebase Analytics");
+    const std::string name(45, 'e');
+    const auto send = [&] {
+        ScrollAndTap("Log custom event");
+        Until("Enter the event name to send");
+        Type(name);
+        Tap("Next");
+        Until("Enter a name for the parameter");
+        Tap("Next");
+        Until("Send");
+        Tap("Send");
+        RunSeconds(1);
+    };
+    const auto sent = [](const std::string& event) {
+        return std::ranges::count_if(Device::Journal::Read("analytics"),
+                                     [&](const Json& entry) { return entry["event"] == Json(event); });
+    };
+
+    // Truncating switches validation on.
+    ScrollAndTap("Truncate data");
+    send();
+    EXPECT_EQ(sent(name.substr(0, 40)), 1);
+    EXPECT_EQ(sent(name), 0);
+
+    // Truncating without validation sends as it is.
+    ScrollAndTap("Validate data");
+    send();
+    EXPECT_EQ(sent(name), 1);
+
+    ScrollAndTap("Truncate data");
+    ScrollAndTap("Validate data");
+    send();
+    EXPECT_EQ(sent(name), 1);
+    EXPECT_EQ(sent(name.substr(0, 40)), 1);
+}
+
 TEST_F(BackendPagesTest, TruncatingSwitchesValidationOn)
 {
     LaunchOnTestDevice();

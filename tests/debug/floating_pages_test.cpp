@@ -1,11 +1,16 @@
 #include "../scenes/home_test.h"
 
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "debug/floating/app_time_debug_menu.h"
 #include "debug/floating/mahjong_debug_seed_system.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/progression/level_attempt_data.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
+#include "runtime/format.h"
 #include "tile_match/level_data/krl_data_manager.h"
 
 namespace Tumbletile
@@ -29,6 +34,13 @@ protected:
             if (input->Owner()->Name() == field)
                 input->SetText(text);
         }
+    }
+
+    static bool OverlayBansBanners()
+    {
+        return std::ranges::any_of(AdVisibilityBanManager::Bans(ZQAdType::Banner), [](const AdVisibilityBan& ban) {
+            return ban.BanReason() == "Online time debug On Screen";
+        });
     }
 
     static KrlDataManager& Krl() { return *KrlDataManager::Get(); }
@@ -61,6 +73,29 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     panel->LoadLevel();
     EXPECT_EQ(Hub().GlobalLevelIndex(), 4);
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
+}
+
+TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
+{
+    LaunchOnTestDevice(20);
+    SetAmount("lives", 3);
+    const int stars = DEZLeaderBoardController::TrackedStars();
+    Tap("Core");
+    Tap("CoreAddLife");
+    EXPECT_EQ(Hub().GetInventoryAmountOf("lives"), 4);
+    Tap("CoreRemoveLife");
+    Tap("CoreRemoveLife");
+    EXPECT_EQ(Hub().GetInventoryAmountOf("lives"), 2);
+    EXPECT_FALSE(Shows("CoreStreak"));
+
+    // The stars lie below the screen's edge at this size.
+    for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+        if (button->Owner()->Name() == "CorePlus50Stars")
+            button->OnClick.Invoke();
+    EXPECT_EQ(DEZLeaderBoardController::TrackedStars(), stars + 50);
+    const auto labels = World::FindAll<Ui::Label>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [&](const auto& label) { return label->Text() == Format("Total Stars: {0}", stars + 50); }));
 }
 
 TEST_F(FloatingPagesTest, ThePagesLieUnderTheDebugMenuAndOverTheGame)
@@ -98,19 +133,32 @@ TEST_F(FloatingPagesTest, TheClockOverlayMovesByTypedWholeDaysAndKeepsItsValuesO
         EXPECT_EQ(Clock().CurrentDateTime().Date(), start.AddDays(-3));
         Tap("ClockHourFront");
         EXPECT_TRUE(Clock().UseDebugValuesHour());
+        EXPECT_TRUE(OverlayBansBanners());
         Tap("ClockKeepValues");
         Tap("ClockInternetOff");
+        // Moved after the switch, so that only what it keeps comes back.
+        TypeInto("ClockDaysBackInput", "1");
+        Tap("ClockDaysBack");
         RunSeconds(1);
         EXPECT_EQ(Prefs::GetInt("debugHours"), 1);
         EXPECT_EQ(Prefs::GetInt(AppTimeDebugMenu::DebugInternetOff), 1);
         Tap("Close");
+        EXPECT_FALSE(OverlayBansBanners());
         RunSeconds(1);
         EXPECT_FALSE(overlay.IsShown());
     });
     LaunchOnTestDevice(20);
-    EXPECT_EQ(Clock().CurrentDateTime().Date(), Options().now.Date().AddDays(-3));
+    EXPECT_EQ(Clock().CurrentDateTime().Date(), Options().now.Date().AddDays(-4));
     EXPECT_FALSE(Clock().OnlineTimeConnected());
     EXPECT_TRUE(AppTimeDebugMenu::Instance()->SaveTime());
+
+    // Resetting the hours resets the minutes too.
+    AppTimeDebugMenu::Instance()->ShowPopup();
+    Tap("ClockMinuteFront");
+    EXPECT_TRUE(Clock().UseDebugValuesMinute());
+    Tap("ClockResetHours");
+    EXPECT_FALSE(Clock().UseDebugValuesHour());
+    EXPECT_FALSE(Clock().UseDebugValuesMinute());
 }
 
 }

@@ -221,6 +221,18 @@ TEST_F(LogConsoleTest, NoRowNorItsMailCarriesAKeyATokenOrAReceipt)
         EXPECT_EQ(mails.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(LogConsoleTest, AKeyIsMaskedFromTheConsolesFirstFrame)
+{
+    DataFolder::Write("device.json", R"({"test_device": true)" + Format(R"(, "skarvet_api_key": "{0}")", ApiKey) + "}");
+    LaunchGame();
+    RunUntil([] { return static_cast<bool>(InGameDebugLogManagerCustom::Instance()); }, "the console");
+    console = InGameDebugLogManagerCustom::Instance();
+    LogOnWorker([] { Debug::LogError(Format("early with {0}", ApiKey)); });
+    const auto lines = EntriesWith("early with");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->logString.find(ApiKey), std::string::npos) << lines.front()->logString;
+}
+
 TEST_F(LogConsoleTest, OffATestDeviceThereIsNoConsole)
 {
     LaunchGame();

@@ -7,6 +7,7 @@
 #include "debug/pages/custom_events_debug_pages.h"
 #include "debug/pages/device_facts_debug_pages.h"
 #include "debug/pages/inventory_debug_pages.h"
+#include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/notifications_debug_pages.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -108,6 +109,21 @@ TEST_F(ModulePagesTest, TheSecondsButtonAddsSixHundredAndEveryOtherTriggerOne)
     }
     Tap("Clear Data");
     EXPECT_EQ(module->GetData().Count(CustomEventTrigger::SecondsPlayed), 0);
+}
+
+TEST_F(ModulePagesTest, FiveChainedNoticesSucceedOnlyOnceAllAreAnswered)
+{
+    OpenPage<NativePopupsDebugPage>("Native Popups");
+    Until("Not Started");
+    Tap("Test 5 Notices");
+    for (int notice = 1; notice <= 5; ++notice)
+    {
+        Until("Notify " + std::to_string(notice) + " Title");
+        EXPECT_FALSE(Shows("SUCCESS"));
+        Tap("AlertPositive");
+    }
+    Until("SUCCESS");
+    Until("Notify 5 OK");
 }
 
 TEST_F(ModulePagesTest, TheDaysSinceADetectionAreWholeDaysCutTowardZero)

@@ -49,8 +49,8 @@ TEST(CarRaceRivals, ForceALossAfterEveryShareOfTheWinsAndNoneWithoutAMinimum)
 TEST(CarRaceRivals, EachTimelineEndsWithTheTiersWinsInARow)
 {
     const std::int64_t start = DateTime(2026, 3, 2).Ticks();
-    for (const auto& [losses, chance] :
-         std::vector<std::pair<std::array<int, 2>, int>>{{{2, 3}, 50}, {{0, 0}, 99}, {{1, 1}, 0}, {{0, 4}, 99}})
+    for (const auto& [losses, chance] : std::vector<std::pair<std::array<int, 2>, int>>{
+             {{2, 3}, 50}, {{2, 2}, 0}, {{0, 0}, 99}, {{1, 1}, 0}, {{0, 4}, 99}})
     {
         const std::vector<CarBot> bots =
             CarRaceBotController::GenerateBotData(5, start, Tier(5, losses, chance), Names);
@@ -61,9 +61,20 @@ TEST(CarRaceRivals, EachTimelineEndsWithTheTiersWinsInARow)
             names.insert(bot.botName);
             EXPECT_EQ(bot.difficulty, 1);
             EXPECT_EQ(bot.Timeline.front().timeStamp, start);
-            // A minimum is reached where the forced losses come before the finish.
+            // A minimum is reached where the forced losses come before the finish: with five wins and two losses
+            // to force, every second win in a row is followed by a loss until there have been two.
             if (losses[0] == 2)
+            {
                 EXPECT_GE(Losses(bot), 2);
+                int streak = 0;
+                int lost = 0;
+                for (std::size_t step = 1; step < bot.Timeline.size() && lost < 2; ++step)
+                {
+                    EXPECT_LE(streak, 2) << "a forced loss comes late";
+                    streak = bot.Timeline[step].isLoss ? 0 : streak + 1;
+                    lost += bot.Timeline[step].isLoss ? 1 : 0;
+                }
+            }
             EXPECT_LE(Losses(bot), std::max(losses[0], losses[1]));
             // Five wins after the last loss, each step 10 to 20 minutes after the one before.
             ASSERT_GE(bot.Timeline.size(), 6u);
@@ -145,6 +156,62 @@ TEST_F(CarRaceTest, AGivenUpStreakFallsBackAndOnlyALongOneOpensTheRace)
     EXPECT_TRUE(Record().GetForceOpenCarRace());
 }
 
+TEST_F(CarRaceTest, AWinOfflineDoesNotCountButALevelGivenUpOfflineDoes)
+{
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Hub().LevelWon.Invoke(true);
+        Hub().LevelWon.Invoke(true);
+    });
+    SetDevice("online", "false");
+    LaunchGame();
+    GoHome();
+    ASSERT_TRUE(CarRaceController::RaceStarted());
+    Hub().LevelWon.Invoke(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 2);
+    Hub().LevelWon.Invoke(false);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_TRUE(Record().GetForceOpenCarRace());
+}
+
+TEST_F(CarRaceTest, AGameStoppedInsideALevelCountsItAsGivenUp)
+{
+    EarlierLaunch(
+        [&] {
+            RaceAtHome();
+            Hub().LevelWon.Invoke(true);
+            Hub().LevelWon.Invoke(true);
+            OpenNextLevel();
+            ASSERT_TRUE(Record().GetPendingLevel());
+        },
+        Ending::Kill);
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(Record().GetPendingLevel());
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+}
+
+TEST_F(CarRaceTest, ClaimingTheLastTierEndsTheWeek)
+{
+    RaceAtHome();
+    const int tiers = static_cast<int>(Race().GetCastProperties().carRaceSettings.size());
+    Record().SetCurrentLevel(tiers);
+    Record().SetCurrentScore(Wins());
+    const int coins = Coins();
+    Tap("CarRaceButton");
+    Until("ClaimRace");
+    RunSeconds(3);
+    Tap("ClaimRace");
+    GoHome();
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_EQ(Record().GetCurrentLevel(), tiers);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_FALSE(Race().HandlePopupToShow());
+    EXPECT_FALSE(Shows("CarRaceButton"));
+}
+
 TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
 {
     EarlierLaunch([&] {
@@ -177,6 +244,17 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
 
+TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
+{
+    LaunchAtHome(30);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    OpenBoosterPanel();
+    Tap("CarRaceFooterButton");
+    RunSeconds(3);
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+    EXPECT_EQ(Record().CarBots().size(), 4u);
+}
+
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
 {
     RaceAtHome();
@@ -186,16 +264,32 @@ TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
     EXPECT_FALSE(Shows("You"));
 }
 
-TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
+/// Every rival's steps are behind it: they all finish together.
+void FinishTheRivals(CarRaceDataManager& record)
 {
-    RaceAtHome();
-    // Every rival's steps are behind it: they all finish together, which is before the player.
-    for (CarBot& rival : Record().CarBots())
+    for (CarBot& rival : record.CarBots())
     {
         for (TimelineStep& step : rival.Timeline)
             step.timeStamp = rival.Timeline.front().timeStamp;
     }
-    CarRaceBotController::MarkSkippedSteps(Record().CarBots());
+    CarRaceBotController::MarkSkippedSteps(record.CarBots());
+}
+
+TEST_F(CarRaceTest, WhenThePlayerAndTheRivalsAllStandAtTheFinishThePlayerWins)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
+    Record().SetCurrentScore(Wins());
+    Race().Machine().LoadData(true);
+    EXPECT_TRUE(Record().GetForceOpenCarRace());
+    EXPECT_FALSE(Record().GetRaceLost());
+    EXPECT_EQ(Race().HandlePopupToShow(), Race().GetMainPanel());
+}
+
+TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
     Race().Machine().LoadData(true);
     ASSERT_TRUE(Record().GetRaceLost());
     Tap("CarRaceButton");

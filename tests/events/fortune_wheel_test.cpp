@@ -4,8 +4,10 @@
 #include "events/fortune_wheel/fortune_wheel.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_home_button.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_view_main.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 
 namespace Tumbletile
@@ -46,6 +48,7 @@ protected:
         return *GameConfiguration::Get().fortuneWheelProperties.As<FortuneWheelProperties>();
     }
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
+    static bool AttentionShown() { return World::Find<FortuneWheelHomeButton>()->ShowsAttention(); }
 
     static void SetWeights(int spin, const std::vector<int>& weights)
     {
@@ -77,6 +80,58 @@ TEST_F(FortuneWheelTest, DrawsByTheSpinsWeightsAndAfterTheChestByTheReplacementO
         slot.vipOrChestGrantedProbability.slotProbability = 0;
     Settings().configuration.forWheelSlots[2].vipOrChestGrantedProbability.slotProbability = 1;
     EXPECT_EQ(Generator().GetNextIndexReward(), 2);
+}
+
+TEST_F(FortuneWheelTest, TheDaysFreeSpinComesFirstAndASlotWonAgainPaysItsGrownReward)
+{
+    LaunchAtHome(40);
+    // Only the first slot, twenty coins and then thirty, can come out.
+    SetWeights(0, {1});
+    SetWeights(1, {1});
+    ASSERT_EQ(Settings().slotRewards[0].baseReward.First().rewardAmount, 20);
+    ASSERT_EQ(Settings().slotRewards[0].increasedRewards[0].First().rewardAmount, 30);
+    ASSERT_EQ(Settings().configuration.freeSpinsPerDay, 1);
+    EXPECT_TRUE(AttentionShown());
+
+    const int coins = Coins();
+    Tap("FortuneWheelButton");
+    Tap("SpinButton");
+    RunSeconds(16);
+    EXPECT_EQ(Coins(), coins + 20);
+    EXPECT_FALSE(AttentionShown());
+
+    // The second spin of the day waits for a video.
+    Tap("SpinButton");
+    RunFrames(1);
+    EXPECT_FALSE(Generator().IsSpinning());
+    Generator().SpinWheel();
+    RunSeconds(16);
+    EXPECT_EQ(Coins(), coins + 20 + 30);
+}
+
+TEST_F(FortuneWheelTest, TheWheelOpensByItselfOnceADay)
+{
+    LaunchAtHome(40);
+    EXPECT_FALSE(Wheel().HandlePopupToShow());
+    Skip(24 * 3600);
+    Wheel().OnDayChanged(DateTime());
+    RunFrames(3);
+    EXPECT_EQ(Wheel().HandlePopupToShow(), Wheel().GetMainPanel());
+}
+
+TEST_F(FortuneWheelTest, APaidSpinHoldsBackTheNewDaysResetUntilItEnds)
+{
+    LaunchAtHome(40);
+    Wheel().SetCurrentSpin(1);
+    Wheel().Record().SetLastTimeTokenCollected(AppTime::Get()->CurrentDateTime().Ticks());
+    Wheel().MainPanel().SetWaitForUpdates(true);
+    Skip(24 * 3600);
+    Wheel().OnDayChanged(DateTime());
+    RunFrames(3);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    Wheel().MainPanel().SetWaitForUpdates(false);
+    RunFrames(3);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
 }
 
 TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)

@@ -4,6 +4,7 @@
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_challenge_reward_manager.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectable_gameplay_data.h"
 #include "metagame/config/game_configuration.h"
 
@@ -125,6 +126,10 @@ TEST_F(GemChallengeTest, TheFirstLevelsOfTheWeekGetTwoGemsUnlessTheTableNeverGiv
 
     Record().SetLevelToKeepForcingMinimumTokens(Hub().GlobalLevelIndex() - 1);
     EXPECT_EQ(Gems().GetCollectablesGameplayData()[0].AmountToInstantiate, 0);
+
+    // Without the online clock a level holds no gems.
+    AppTime::Get()->DebugInternetOff(true);
+    EXPECT_TRUE(Gems().GetCollectablesGameplayData().empty());
 }
 
 TEST_F(GemChallengeTest, AWeekThatEndsBeforeTheGoldChestIsReportedAndStartsAnew)
@@ -137,10 +142,12 @@ TEST_F(GemChallengeTest, AWeekThatEndsBeforeTheGoldChestIsReportedAndStartsAnew)
     StayAway(TimeSpan::FromDays(8));
     LaunchGame();
     GoHome();
-    // The new week's activator has shown, and the home screen has closed it.
+    // The old week has been ended and the new one is offered anew.
     EXPECT_GT(Record().GetEventEndTime(), std::stoll(Prefs::GetString("first-week-end")));
     EXPECT_EQ(Record().GetTokensHeld(), 0);
     EXPECT_FALSE(Record().GetBronzeClaimed());
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_FALSE(Record().GetIsExpired());
 }
 
 }

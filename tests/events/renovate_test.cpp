@@ -15,6 +15,7 @@
 #include "events/renovate/renovate_panels.h"
 #include "events/renovate/renovate_properties.h"
 #include "events/renovate/renovation_button_controller.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "runtime/random.h"
 
@@ -270,6 +271,43 @@ TEST_F(RenovateTest, AClaimMarkShowsForAStepThatPassedItsRequirement)
     Record().IncreaseStepAmount(3, 25);
     Renovate().CheckButtonsForAttentionIcon();
     EXPECT_TRUE(Renovate().HomeButton()->IsClaimMarkShown());
+    // The room opens by itself to show the full step.
+    EXPECT_EQ(Renovate().HandlePopupToShow(), Ref<IPopup>(Renovate().GetRenovateMain()));
+}
+
+TEST_F(RenovateTest, AStartedRoomStaysOpenWhenItsLevelIsRaisedButDropsNoToolsOffline)
+{
+    StartTheEvent();
+    Tap("Close");
+    Gone("RenovatePlay");
+    ASSERT_FALSE(Renovate().GetCollectablesGameplayData().empty());
+    GameConfiguration::Get().renovateProperties->minimumLevel = 500;
+    Renovate().ForceUpdateDates();
+    EXPECT_TRUE(Renovate().IsUnlocked());
+    EXPECT_TRUE(Renovate().IsEventPeriodActive());
+    EXPECT_FALSE(Renovate().GetCollectablesGameplayData().empty());
+
+    AppTime::Get()->DebugInternetOff(true);
+    EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
+}
+
+TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
+{
+    EarlierLaunch([&] { StartTheEvent(); });
+    StayAway(TimeSpan::FromDays(7));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+        Prefs::SetInt("state-after-the-period", static_cast<int>(Record().GetState()));
+    });
+    StayAway(TimeSpan::FromDays(3));
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Prefs::GetInt("state-after-the-period"), static_cast<int>(RenovateState::Cooldown));
+    EXPECT_EQ(Record().GetState(), RenovateState::Active);
+    EXPECT_TRUE(Renovate().IsEventPeriodActive());
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Record().GetIsExpired());
 }
 
 /// Frames after the last claim of a tier: in the claim's pulse, the renovation, the bar and the chest.

@@ -60,6 +60,14 @@ TEST_F(GameEventTest, DeliversByPositionInOppositeOrders)
     a->SetActive(true);
     b->SetActive(true);
     EXPECT_EQ(RaiseBoth(), "BA AB");
+
+    // Newcomers take the most recently vacated place first.
+    c->SetActive(true);
+    a->SetActive(false);
+    b->SetActive(false);
+    const auto d = Hearer("D");
+    const auto e = Hearer("E");
+    EXPECT_EQ(RaiseBoth(), "CDE EDC");
 }
 
 TEST_F(GameEventTest, ACallbackMayChangeTheListeners)
@@ -126,6 +134,9 @@ TEST_F(MediatorTest, ARequestWaitsForItsFirstResponder)
     EXPECT_FALSE(answer.IsDone());
     RunSeconds(0.2);
     EXPECT_TRUE(answer.Result().value);
+
+    bus.RegisterResponse<VipStatusRequest>([] { return VipStatusRequest(false); });
+    EXPECT_FALSE(bus.TryRequest<VipStatusRequest>()->value);
 }
 
 TEST_F(MediatorTest, AFamilyHasOneBus)

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
@@ -171,12 +172,33 @@ TEST_F(SceneUtilitiesTest, AnImageIsResizedOnlyForANewSpriteAndKeptOnTheScreen)
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{980, 50}));
 }
 
+TEST_F(SceneUtilitiesTest, TheEdgesOfABarAreFoundInTheWorld)
+{
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    const Ui::Node bar = Ui::Node::Canvas("Canvas").Child("Bar").At(Ui::Anchor::BottomLeft, {50, 100}).Size({200, 100});
+    const auto& rect = Ui::RectTransform::Of(*bar.Object());
+    const Vector3 top = GetWorldPosition(rect, RectTransformWorldPos::Top, camera);
+    const Vector3 bottom = GetWorldPosition(rect, RectTransformWorldPos::Bottom, camera);
+    const Vector3 left = GetWorldPosition(rect, RectTransformWorldPos::Left, camera, 12);
+    const Vector3 right = GetWorldPosition(rect, RectTransformWorldPos::Right, camera);
+    const Vector3 centre = camera->ScreenToWorldPoint(Vector3(Vector2(Screen::Width(), Screen::Height()) / 2));
+
+    const float unitsPerPixel = 2 * camera->OrthographicSize() / static_cast<float>(Screen::Height());
+    EXPECT_FLOAT_EQ(top.x, centre.x);
+    EXPECT_FLOAT_EQ(bottom.x, centre.x);
+    EXPECT_NEAR(top.y - bottom.y, rect.ScreenRect().height * unitsPerPixel, 1e-4);
+    EXPECT_NEAR(right.x - left.x, (rect.ScreenRect().width - 12) * unitsPerPixel, 1e-4);
+}
+
 TEST_F(SceneUtilitiesTest, APoolHandsOutItsFirstFreeCopyAndGrowsOnlyIfAllowed)
 {
     const Template<SceneObject> spark = [](Ref<SceneObject> parent) { return SceneObject::Create("Spark", parent); };
     const auto fixed = SceneObject::Create("Fixed")->Add<ObjectPooler>({.itemToPool = {spark, 1, false}});
     const auto growing = SceneObject::Create("Growing")->Add<ObjectPooler>({.itemToPool = {spark, 1, true}});
     fixed->GetPooledSceneObject()->SetActive(true);
+    EXPECT_FALSE(fixed->GetPooledSceneObject());
+    // A copy in use stays in use while its pool is hidden.
+    fixed->Owner()->SetActive(false);
     EXPECT_FALSE(fixed->GetPooledSceneObject());
 
     const auto first = growing->GetPooledSceneObject();

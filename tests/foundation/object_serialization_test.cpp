@@ -47,7 +47,7 @@ using namespace ObjectSerialization;
 
 Board SampleBoard()
 {
-    const auto shared = std::make_shared<Pin>(Pin{7, std::string(200, 'p')});
+    const auto shared = std::make_shared<Pin>(Pin{7, std::string(300, 'p')});
     return {{1, "ñ"}, {shared, nullptr, shared}, {0.5f, -2}, true};
 }
 
@@ -71,7 +71,7 @@ TEST(ObjectSerialization, WhatWasSharedComesBackShared)
     const auto board = Deserialize<Board>(SerializeToByteArray(SampleBoard()));
     EXPECT_EQ(board.first.tag, "ñ");
     ASSERT_EQ(board.pins.size(), 3u);
-    EXPECT_EQ(board.pins[0]->tag.size(), 200u);
+    EXPECT_EQ(board.pins[0]->tag.size(), 300u);
     EXPECT_EQ(board.pins[0], board.pins[2]);
     EXPECT_FALSE(board.pins[1]);
     EXPECT_EQ(board.depths, SampleBoard().depths);

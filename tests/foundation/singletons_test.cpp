@@ -54,6 +54,7 @@ TEST_F(SingletonsTest, TheFirstCreatedStaysAndCanLeaveItsParentToSurvive)
     LoadAnotherScene();
 
     ASSERT_TRUE(first);
+    EXPECT_FALSE(first->Owner()->Parent());
     EXPECT_EQ(Registered::Instance(), first);
     EXPECT_EQ(Registered::awakenings, 1);
 }
@@ -68,6 +69,16 @@ TEST_F(SingletonsTest, APersistentOneIsMadeOnDemandUntilTheGameQuits)
 
     Quit();
     EXPECT_FALSE(Persistent::Instance());
+}
+
+TEST_F(SingletonsTest, APersistentOneInTheSceneIsTheInstanceAndALaterOneGoes)
+{
+    const auto placed = SceneObject::Create("placed")->Add<Persistent>();
+    EXPECT_EQ(Persistent::Instance(), placed);
+    const auto second = SceneObject::Create("second")->Add<Persistent>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Persistent::Instance(), placed);
 }
 
 TEST_F(SingletonsTest, ASceneSingletonIsSoughtAgainAfterItsSceneHasGone)

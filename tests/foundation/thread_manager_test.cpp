@@ -125,9 +125,14 @@ TEST_F(ThreadManagerTest, AForgottenTaskHandsItsErrorToTheHandlerOnly)
         throw Exception("from the handler");
     });
     canceled.SetCanceled();
+    const TaskSource<> unheard;
+    FireAndForget(unheard.GetTask());
+    unheard.SetException(std::make_exception_ptr(Exception("nobody asked")));
     RunFrames();
     EXPECT_THAT(errors, ElementsAre("late", "The task was canceled."));
     EXPECT_EQ(log.Count("from the handler"), 0);
+    // Without a handler the failure is logged, never lost.
+    EXPECT_EQ(log.Count("nobody asked"), 1);
 }
 
 }

@@ -16,6 +16,8 @@
 #include "level_hud/popups/transform_helper.h"
 #include "metagame/goods/game_inventory_item.h"
 
+#include <set>
+
 namespace Tumbletile
 {
 
@@ -109,12 +111,17 @@ TEST_F(FlightsTest, TheChestAnnouncesOnlyWhatItOffers)
     RunSeconds(1);
     EXPECT_EQ(calls, "powerup1 done");
 
-    for (int i = 0; i < 30; ++i)
+    // Each of the three shapes comes up: two of one, one each of two, and one of each.
+    std::set<std::string> shapes;
+    for (int i = 0; i < 60; ++i)
     {
         const auto offer = RewardOffersHelper::GetOffers(RewardOfferInfo::OfferType::Streak);
         const int total = offer.undoOfferCount + offer.hintOfferCount + offer.shuffleOfferCount;
         EXPECT_TRUE(total == 2 || offer.undoOfferCount * offer.hintOfferCount * offer.shuffleOfferCount == 1);
+        const int largest = std::max({offer.undoOfferCount, offer.hintOfferCount, offer.shuffleOfferCount});
+        shapes.insert(Format("{0} of {1}", total, largest));
     }
+    EXPECT_EQ(shapes, (std::set<std::string>{"2 of 2", "2 of 1", "3 of 1"}));
 }
 
 TEST_F(FlightsTest, ASecondNoticeIsDroppedWhileOneShows)

@@ -27,6 +27,12 @@ TEST_F(LevelHudTest, TutorialProgressIsStoredStepByStep)
     // Undo is due on level 3 and the magnet on level 5; neither has been taught.
     EXPECT_TRUE(data.IsStepCompletedOrExceedsConfiguredLevel({"powerup2"}));
     EXPECT_FALSE(data.IsStepCompletedOrExceedsConfiguredLevel({"powerup1"}));
+    for (const auto& [level, passed] : {std::pair{5, false}, {6, true}})
+    {
+        hub->DebugSetGlobalLevelIndex(level);
+        EXPECT_EQ(data.IsStepCompletedOrExceedsConfiguredLevel({"powerup1"}), passed) << "level " << level;
+    }
+    hub->DebugSetGlobalLevelIndex(4);
 
     data.OnCompleteStepForInventoryItem({"powerup1"});
     EXPECT_EQ(Prefs::GetString("powerup1_Tutorial_step"), R"({"IsTutorialComplete":true})");

@@ -223,6 +223,21 @@ TEST_F(LevelHudTest, APauseInATutorialDoesNotStartTheCountdown)
     EXPECT_TRUE(hub->TimerIsRunning());
 }
 
+TEST_F(LevelHudTest, QuittingDuringATutorialTakesItAllAway)
+{
+    OpenLevel(5);
+    Until("TutorialHand");
+    hub->PauseGame();
+    Tap("Quit");
+    Tap("QuitLevel");
+    Gone("QuitLevel");
+    RunSeconds(1.5);
+
+    EXPECT_FALSE(hub->LevelIsActive());
+    for (const char* part : {"TutorialMessage", "TutorialHand", "TutorialDim"})
+        EXPECT_FALSE(Shows(part)) << part;
+}
+
 TEST_F(LevelHudTest, SkippingEndsTheTutorialAndFreesTheLevel)
 {
     OpenLevel(5);
@@ -266,7 +281,8 @@ TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
     Until("Paused");
     EXPECT_TRUE(Shows("Keep playing"));
     Tap("TutorialMessage");
-    EXPECT_EQ(taps, 1);
+    Tap("TutorialMessage");
+    EXPECT_EQ(taps, 1) << "the band's action runs on the first tap only";
     messages.HideAll();
     Gone("TutorialMessage");
     EXPECT_FALSE(Shows("Keep playing"));

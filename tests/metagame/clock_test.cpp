@@ -49,12 +49,13 @@ protected:
     std::vector<bool> connectivity;
 };
 
-TEST_F(ClockTest, AnnouncesTheHourBeforeTheDayAndComparesWholeDates)
+TEST_F(ClockTest, AnnouncesTheNewDayBeforeItsFirstHourAndComparesWholeDates)
 {
     StartClock();
     Pass(TimeSpan::FromHours(14));
     Pass(TimeSpan::FromDays(31));
-    EXPECT_EQ(heard, (Lines{"hour 03-04 00", "day 03-05 00", "day 04-05 00"}));
+    Pass(TimeSpan::FromHours(1));
+    EXPECT_EQ(heard, (Lines{"day 03-05 00", "hour 03-05 00", "day 04-05 00", "hour 04-05 01"}));
     EXPECT_EQ(clock.CurrentDayString(), "Sunday");
 }
 

@@ -23,6 +23,27 @@ protected:
         GoHome();
     }
 
+    /// Opens the booster panel of the next level from the home screen, as a player does, past its lesson if it has
+    /// one.
+    void OpenBoosterPanel()
+    {
+        Tap("PlayButton");
+        Until("BoosterPlayButton");
+        RunSeconds(1);
+        // The lesson asks for the first booster before anything else.
+        if (Shows("TutorialMessage"))
+            Tap("Booster1Toggle");
+        RunSeconds(1);
+    }
+
+    /// Opens the next level from the home screen through the booster panel.
+    void OpenNextLevel()
+    {
+        OpenBoosterPanel();
+        Tap("BoosterPlayButton");
+        RunSeconds(3);
+    }
+
     static DataManager& Hub() { return *DataManager::Get(); }
     static HomeScreenPanel& Home() { return *World::Find<HomeScreenPanel>(); }
 

@@ -2,6 +2,8 @@
 #include "tools/board_fixture.h"
 #include "tools/solver/random_generator.h"
 
+#include <set>
+
 namespace Tumbletile::Tester
 {
 
@@ -81,21 +83,55 @@ TEST(SolverPolicy, TheEvidentStepPlaysWholeTriplesThatTheBarCanTake)
 
 TEST(SolverPolicy, ABlockerOnATileThatCompletesATripleIsPlayedAtOnce)
 {
-    // Tile 0 (kind 1) lies alone under tile 1 (kind 7); two tiles of kind 1 wait in the bar; tile 4 is free.
-    for (const bool hard : {false, true})
+    struct Case
     {
-        for (int round = 0; round < 20; ++round)
+        LevelBlueprint blueprint;
+        std::vector<int> bar;
+    };
+    const Case cases[] = {
+        // Tile 0 (kind 1) lies alone under tile 1 (kind 7); two tiles of kind 1 wait in the bar; tile 4 is free.
+        {MakeBlueprint({1, 7, 1, 1, 8, 8, 9}, {{0, 1, 3}, {5, 6}}, {{9, 3}}), {2, 3}},
+        // The same, and before it the free tile 0 of kind 1, which lies on tile 5 and would make a triple with the
+        // two of its kind in the bar: the triple under tile 1 still comes first.
+        {MakeBlueprint({1, 7, 2, 8, 9, 5, 1, 1, 2, 2}, {{5, 0}, {2, 1, 3}}, {{9, 3}}), {6, 7, 8, 9}},
+    };
+    for (const Case& test : cases)
+    {
+        for (const bool hard : {false, true})
         {
-            SolverBoard board = MakeBoard(MakeBlueprint({1, 7, 1, 1, 8, 8, 9}, {{0, 1, 3}, {5, 6}}, {{9, 3}}),
-                                          {.deterministicAI = true});
-            PutInBar(board, {2, 3});
-            if (hard)
-                board.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
-            else
-                board.CreatePoolOfGoodBlockerTilesAndPlay();
-            EXPECT_EQ(board.attemptString, "1,");
+            for (int round = 0; round < 20; ++round)
+            {
+                SolverBoard board = MakeBoard(test.blueprint, {.deterministicAI = true});
+                for (const int tile : test.bar)
+                    PutInBar(board, {tile});
+                if (hard)
+                    board.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
+                else
+                    board.CreatePoolOfGoodBlockerTilesAndPlay();
+                EXPECT_EQ(board.attemptString, "1,") << hard;
+            }
         }
     }
+}
+
+TEST(SolverPolicy, OnlyADeterministicPolicyPlaysTheFirstRuleThatYieldsTiles)
+{
+    // Tile 1 lies alone on tile 0, whose kind has two in the bar: the first rule offers it. Tile 4 lies on two corners
+    // of tile 5, of the kind of the free tile 6: a later rule offers it too.
+    const auto blueprint = MakeBlueprint({1, 7, 1, 1, 8, 8, 8}, {{0, 1, 3}, {5, 4, 3}});
+    std::set<std::string> plays[2];
+    for (const bool deterministic : {false, true})
+    {
+        for (int round = 0; round < 40; ++round)
+        {
+            SolverBoard board = MakeBoard(blueprint, {.deterministicAI = deterministic});
+            PutInBar(board, {2, 3});
+            board.CreatePoolOfGoodBlockerTilesAndPlay();
+            plays[deterministic].insert(board.attemptString);
+        }
+    }
+    EXPECT_EQ(plays[true], (std::set<std::string>{"1,"}));
+    EXPECT_EQ(plays[false], (std::set<std::string>{"1,", "4,"}));
 }
 
 TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)
@@ -112,6 +148,11 @@ TEST(SolverPolicy, TheHardPolicyFinishesTargetsWithinReachInOneTurn)
     SolverBoard far = MakeBoard(MakeBlueprint({5, 5, 5, 6, 7, 8}, {{2, 3, 3}, {5, 4}}, {{5, 6}}));
     far.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
     EXPECT_EQ(far.playCount, 1);
+
+    // Six left and all six free: still more than the step reaches for.
+    SolverBoard six = MakeBoard(MakeBlueprint({5, 5, 5, 5, 5, 5, 6, 7}, {{7, 6}}, {{5, 6}}));
+    six.PlayBestBlockerTileThatIsImmediateOrOneLayerBelow();
+    EXPECT_EQ(six.playCount, 1);
 }
 
 TEST(SolverPolicy, WithoutCoversEveryTurnPlaysAFreeTargetFirst)

@@ -84,6 +84,11 @@ TEST(SeedRecords, TheSeedSearchPrefersMoreKindsAtTheSameDistance)
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 60, 2, 0), SeedInformation(7, 2));
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 80, 2, 0), std::nullopt);
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 60, 2, 2), std::nullopt);
+    LevelSeedData fewer(6, 1, 0);
+    fewer.AddSeed(4, Seed(4, 40, 70));
+    EXPECT_EQ(fewer.GetSeedBasedOnPercentage({30, 50}, 60, 2, 0), SeedInformation(4, 4));
+    EXPECT_EQ(fewer.GetSeedBasedOnPercentage({30, 50}, 60, 1, 0), std::nullopt);
+    EXPECT_EQ(fewer.GetSeedBasedOnPercentage({30, 50}, 60, 2, 1), std::nullopt);
     EXPECT_EQ(data.GetMaxSuccessRate(60), 90);
     EXPECT_EQ(data.GetMinSuccessRate(95), 0);
 
@@ -144,6 +149,7 @@ TEST(SeedStatistics, RatesRoundDownAndASeedWithoutLossesClearsAll)
     statistics.tilesLeftOnLosses = {9, 5};
     EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).SuccessRate, 33);
     EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).ClearanceOnLosses, 60);
+    EXPECT_EQ(statistics.CompileSeedData(0, 3, 18).TilesLeftOnLosses, 7);
     EXPECT_THROW(statistics.CompileSeedData(0, 0, 18), InvalidOperationException);
     EXPECT_THROW(SeedStatistics().CompileSeedData(0, 3, 18), InvalidOperationException);
 }

@@ -75,6 +75,22 @@ TEST(SolverBoard, TargetTilesComeFirstAndTheSeedShuffleSkipsItsLastStep)
         two.BuildAttempt(seed);
         EXPECT_EQ(two.tileImagesForShuffle, (std::vector{1, 2}));
     }
+
+    // Stored seeds name these very layouts, and one board deals each seed anew.
+    SolverBoard ten(SolverBoard::Blueprint::From(MakeBlueprint({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {})), {});
+    const auto kindsInBoardOrder = [&] {
+        std::vector<int> kinds;
+        for (const int tile : ten.tiles)
+            kinds.push_back(ten.Tile(tile).sharedId);
+        return kinds;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        ten.BuildAttempt(12345);
+        EXPECT_EQ(kindsInBoardOrder(), (std::vector{7, 1, 2, 8, 5, 4, 3, 6, 9, 0}));
+        ten.BuildAttempt(2'000'000'000);
+        EXPECT_EQ(kindsInBoardOrder(), (std::vector{2, 9, 3, 0, 6, 4, 7, 5, 8, 1}));
+    }
 }
 
 TEST(SolverBoard, AnAttemptIsWonWhenTheTargetsAreReachedOrNothingIsLeft)
@@ -89,6 +105,15 @@ TEST(SolverBoard, AnAttemptIsWonWhenTheTargetsAreReachedOrNothingIsLeft)
     targets.PlayTile(1);
     EXPECT_EQ(targets.objectiveProgress.front().second, 2);
     EXPECT_EQ(targets.CheckGameOver(), std::pair(true, true));
+
+    // A kind played beyond its count still counts as reached when the other target is done.
+    SolverBoard beyond = MakeBoard(MakeBlueprint({1, 1, 1, 2, 3}, {}, {{1, 2}, {2, 1}}));
+    for (const int tile : {0, 1, 2})
+        beyond.PlayTile(tile);
+    EXPECT_EQ(beyond.objectiveProgress.front().second, 3);
+    EXPECT_FALSE(beyond.CheckGameOver().first);
+    beyond.PlayTile(3);
+    EXPECT_EQ(beyond.CheckGameOver(), std::pair(true, true));
 
     SolverBoard last = MakeBoard(MakeBlueprint({4}, {}, {{9, 3}}));
     last.PlayTile(0);

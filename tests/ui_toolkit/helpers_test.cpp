@@ -1,5 +1,6 @@
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/node.h"
 #include "platform/localization/localization_controller.h"
 #include "support/engine_test.h"
@@ -58,6 +59,12 @@ TEST_F(HelpersTest, APoolReusesEachCopyOnceAndSurvivesLosingOne)
     const Ref<SceneObject> stranger = canvas.Child();
     PoolManager::Return(stranger);
     EXPECT_TRUE(stranger->IsDestroyPending());
+
+    const Ref<SceneObject> plain = canvas.Child();
+    const auto group = TryGetSpecifiedComponent<Ui::CanvasGroup>(plain);
+    EXPECT_EQ(TryGetSpecifiedComponent<Ui::CanvasGroup>(plain), group) << "added once";
+    EXPECT_EQ(ToSceneObject(group), plain);
+    EXPECT_ANY_THROW(ToSceneObject(Ref<Ui::CanvasGroup>()));
 }
 
 TEST_F(HelpersTest, ADraggedButtonStaysOnTheScreenAndIsNotClicked)

@@ -101,6 +101,13 @@ TEST_P(EveryAnimation, CanBeReopenedFromItsClosingCallback)
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_P(EveryAnimation, ADurationOfNoneOpensAtOnce)
+{
+    panel->ShowPanel(0, true, {});
+    RunFrames(2);
+    ExpectOpenAndAtRest();
+}
+
 INSTANTIATE_TEST_SUITE_P(Panel, EveryAnimation, testing::Range(0, 7));
 
 TEST_F(PanelTest, SlidesInFromOffTheScreenWithItsButtonsLocked)

@@ -110,6 +110,22 @@ TEST_F(WindowsTest, AWindowAnnouncesEachStepOfItsShowingAndHiding)
               (std::vector<std::string>{"before show", "1 active", "shown", "0 active", "before hide", "hidden"}));
 }
 
+TEST_F(WindowsTest, AShownWindowShownAgainOnlyComesToTheFront)
+{
+    const auto lower = KeptPrompt();
+    const auto upper = KeptPrompt();
+    int shown = 0;
+    lower->OnBeforeShowEvent.Add([&] { ++shown; });
+    lower->Question(question, record);
+    upper->Question(question, record);
+    RunSeconds(0.3);
+
+    lower->Show();
+    RunSeconds(0.3);
+    EXPECT_EQ(canvas->Child(canvas->ChildCount() - 1), lower->Owner());
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(WindowsTest, TheControllerMakesAPromptForEachRequest)
 {
     std::vector<ConfirmationOption> chosen;

@@ -1,6 +1,7 @@
 #include "analytics/api/analytics.h"
 
 #include "analytics/providers/facebook_provider.h"
+#include "analytics/providers/firebase_name_rules.h"
 #include "analytics/providers/firebase_provider.h"
 #include "analytics/providers/manager.h"
 #include "analytics/trackers/app_focus_tracker.h"
@@ -126,8 +127,11 @@ void SetUserProperty(const std::string& name, const std::string& value)
 
 void SendDuplicated(const std::string& group, const std::string& name)
 {
+    // A one-word form is made from analytics names, and some of them together pass the backend's limit (a fast
+    // interstitial's impression on the game screen). The backend keeps the first characters of such a name; cutting
+    // it here sends the same name without reporting each one as a fault.
     if (Config::SendDuplicatedSingleEvents)
-        SendEvent(group, name);
+        SendEvent(group, name.substr(0, FirebaseDataValidator::MaxEventNameLength));
 }
 
 void SendOrCacheEvent(const std::string& group, const std::string& name, Parameters parameters)

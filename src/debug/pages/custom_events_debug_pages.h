@@ -18,6 +18,7 @@ class CustomEventLibDebugMenu final : public DebugMenuPage
 {
 public:
     std::string PageTitle() const override { return "Custom Event Lib"; }
+    static std::optional<Color> TabColor() { return Color::Bytes(229, 177, 255); }
     void OnStart() override;
 
     static std::string GetStatus();

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 namespace Tumbletile
 {
@@ -29,7 +30,13 @@ struct SoundDevice::Output
     }
 
     ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    ALCcontext* context = device ? alcCreateContext(device, Attributes) : nullptr;
+
+private:
+    // The sounds peak 7 dB or more below full scale, so the limiter, which works out a gain for every sample that the
+    // device plays, silence and music alike, would never act: it took half of the game's processor time on a still
+    // screen.
+    static constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open()

@@ -9,6 +9,8 @@
 #include "runtime/jobs.h"
 #include "runtime/uncaught.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace Tumbletile
@@ -30,10 +32,16 @@ std::string CultureOfLocale(const std::string& locale)
     return name;
 }
 
+/// Pictures, their pages and the frames are a megabyte or more each, and come and go with the screens. The allocator
+/// would serve them from its heap after the first was freed, where the holes they leave keep memory from the system;
+/// on pages of their own, what they free goes back to it at once.
+constexpr int OwnPagesFromBytes = 1 << 20;
+
 }
 
 Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
 {
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
     if (!options.dataPath.empty())
         DataFolder::SetPath(options.dataPath);
     Application::SetFacts({

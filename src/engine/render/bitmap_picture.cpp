@@ -38,9 +38,21 @@ void BitmapPicture::PaintTo(cairo_t* canvas) const
 void BitmapPicture::PaintBitmap(cairo_t* canvas, Bitmap bitmap, Color tint)
 {
     TintAndPremultiply(bitmap, tint);
-    const auto surface = Own<cairo_surface_destroy>(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4));
+    PaintPremultiplied(canvas, bitmap);
+}
+
+Bitmap BitmapPicture::Premultiplied(Bitmap bitmap)
+{
+    TintAndPremultiply(bitmap, {});
+    return bitmap;
+}
+
+void BitmapPicture::PaintPremultiplied(cairo_t* canvas, const Bitmap& bitmap)
+{
+    // Cairo only reads a source's pixels.
+    const auto surface = Own<cairo_surface_destroy>(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data())), CAIRO_FORMAT_ARGB32,
+        bitmap.width, bitmap.height, bitmap.width * 4));
     cairo_save(canvas);
     cairo_set_source_surface(canvas, surface.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);

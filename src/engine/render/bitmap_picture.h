@@ -17,6 +17,9 @@ public:
 
     /// Paints straight-alpha pixels smoothly from (0, 0) to their size.
     static void PaintBitmap(cairo_t* canvas, Bitmap bitmap, Color tint = {});
+    /// The same in two steps, for pixels that are painted many times.
+    static Bitmap Premultiplied(Bitmap bitmap);
+    static void PaintPremultiplied(cairo_t* canvas, const Bitmap& premultiplied);
 
 private:
     Bitmap _bitmap;

@@ -48,6 +48,8 @@ private:
         SortKey key;
         Renderer* renderer = nullptr;
         Group* group = nullptr;
+
+        const SortedComponent& Source() const;
     };
 
     struct Group
@@ -73,11 +75,13 @@ private:
         return _root;
     }
 
-    static void Flatten(Group& group, std::vector<Renderer*>& order)
+    void Flatten(Group& group, std::vector<Renderer*>& order)
     {
-        std::ranges::stable_sort(group.members, [](const Member& a, const Member& b) { return a.key < b.key; });
-        for (const Member& member : group.members)
+        Sort(group.members);
+        for (int rank = 0; rank < std::ssize(group.members); ++rank)
         {
+            const Member& member = group.members[rank];
+            member.Source().SetPaintingRank(rank);
             if (member.group)
                 Flatten(*member.group, order);
             else
@@ -85,9 +89,47 @@ private:
         }
     }
 
+    /// As a stable sort by key: by key, then by arrival. Where each member's place in the last frame is free and in
+    /// that order, taking them there is enough; otherwise they are sorted.
+    void Sort(std::vector<Member>& members)
+    {
+        const int count = static_cast<int>(members.size());
+        _places.assign(members.size(), -1);
+        bool hinted = true;
+        for (int arrival = 0; arrival < count && hinted; ++arrival)
+        {
+            const int rank = members[arrival].Source().PaintingRank();
+            hinted = rank >= 0 && rank < count && _places[rank] < 0;
+            if (hinted)
+                _places[rank] = arrival;
+        }
+        for (int rank = 1; rank < count && hinted; ++rank)
+        {
+            const Member& before = members[_places[rank - 1]];
+            const Member& after = members[_places[rank]];
+            hinted = before.key < after.key || (before.key == after.key && _places[rank - 1] < _places[rank]);
+        }
+        if (!hinted)
+        {
+            std::ranges::stable_sort(members, [](const Member& a, const Member& b) { return a.key < b.key; });
+            return;
+        }
+        _sorted.clear();
+        for (const int arrival : _places)
+            _sorted.push_back(members[arrival]);
+        members.swap(_sorted);
+    }
+
     Group _root;
     std::unordered_map<const SceneObject*, Group> _groups;
+    std::vector<int> _places;
+    std::vector<Member> _sorted;
 };
+
+const SortedComponent& GroupTree::Member::Source() const
+{
+    return renderer ? static_cast<const SortedComponent&>(*renderer) : *group->source;
+}
 
 }
 

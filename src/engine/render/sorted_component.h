@@ -20,12 +20,18 @@ public:
 
     virtual SortKey GetSortKey() const;
 
+    /// Its place among the members of its sorting group in the last frame painted, or -1. Frames mostly paint the
+    /// same things in the same order, so this spares sorting them anew.
+    int PaintingRank() const { return _paintingRank; }
+    void SetPaintingRank(int rank) const { _paintingRank = rank; }
+
 protected:
     void CopySortingTo(SortedComponent& copy) const;
 
 private:
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
+    mutable int _paintingRank = -1;
 };
 
 }

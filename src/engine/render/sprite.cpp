@@ -4,6 +4,7 @@
 #include "engine/render/bitmap_picture.h"
 #include "engine/render/composed_picture.h"
 #include "engine/render/emoji_picture.h"
+#include "engine/render/encoded_picture.h"
 #include "engine/render/recent_cache.h"
 #include "engine/render/svg_picture.h"
 #include "runtime/exception.h"
@@ -74,8 +75,8 @@ Sprite Sprite::Compose(Vector2 size, std::vector<SpriteLayer> layers)
 
 Sprite Sprite::FromEncoded(std::span<const std::uint8_t> bytes)
 {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
+    auto picture = EncodedPicture::Decode(bytes);
+    return picture ? Sprite(std::move(picture)) : Sprite();
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap)

@@ -15,6 +15,7 @@ public:
     }
 
     void UpdateView(bool hasAvailableSpins) { _attentionIcon->SetActive(hasAvailableSpins); }
+    bool ShowsAttention() const { return _attentionIcon->ActiveSelf(); }
 
 private:
     Ref<SceneObject> _attentionIcon;

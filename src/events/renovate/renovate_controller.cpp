@@ -121,7 +121,13 @@ void RenovateController::UpdateDateData()
     else
     {
         const DateTime anchor = record.GetProperActivationDate(today);
-        if (record.UpdateState(settings, today) != RenovateState::Active)
+        const RenovateState before = record.GetState();
+        const RenovateState state = record.UpdateState(settings, today);
+        // A change of state is stored at once. Nothing else may be saved while the event rests, and a rest that is
+        // not stored would begin anew at every launch, so that a started room would never come back.
+        if (state != before)
+            record.Save();
+        if (state != RenovateState::Active)
         {
             _endOfEventTime = DateTime();
             WaitForContentLoadInSplashScreen(false);

@@ -84,16 +84,19 @@ void AppTime::Tick()
     const bool fakesMinute = fakesHour && _useDebugValuesMinute;
     const DateTime day = _useDebugValuesDate ? _fakeTime : now;
 
-    const int previousHour = _current.Hour();
+    // The whole new time is in place before anyone hears of it, and the day comes first, as with the debug moves:
+    // at midnight an hour listener would otherwise read the new hour on the old date, a day in the past, and act
+    // before the day's listeners had moved on.
+    const DateTime before = _current;
     _current = Combine(_current, fakesHour ? _fakeTime : now, fakesMinute ? _fakeTime : now);
-    if (_current.Hour() != previousHour)
-        hourChangedTimeEvent.Invoke(_current);
-
-    if (day.Date() != _current.Date())
-    {
+    const bool dayChanged = day.Date() != before.Date();
+    if (dayChanged)
         _current = Combine(day, _current, _current);
+
+    if (dayChanged)
         dayChangedTimeEvent.Invoke(_current);
-    }
+    if (_current.Hour() != before.Hour())
+        hourChangedTimeEvent.Invoke(_current);
 }
 
 DateTime AppTime::LiveTime() const

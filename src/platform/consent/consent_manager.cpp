@@ -86,8 +86,10 @@ Task<> ConsentManager::ShowConsentForm(std::function<void()> onFormDismissed,
 
 void ConsentManager::SubscribeForAnalytics()
 {
-    if (!IsOptInUser())
+    // Once only: a start with a stored answer and a later accept on the panel would otherwise count each change twice.
+    if (!IsOptInUser() || _isSubscribedForAnalytics)
         return;
+    _isSubscribedForAnalytics = true;
     _ads->OnConsentGiven.Add([] { Analytics::SendConsentSettingsAnalytic(true); });
     _ads->OnConsentWithdrawn.Add([] { Analytics::SendConsentSettingsAnalytic(false); });
 }

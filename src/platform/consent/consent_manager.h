@@ -37,6 +37,7 @@ private:
 
     TermsConsentProvider _terms;
     std::unique_ptr<IWithdrawableConsentProvider> _ads;
+    bool _isSubscribedForAnalytics = false;
 };
 
 }

@@ -26,11 +26,11 @@ std::string PuzzleSaleWeekLoader::PathOfWeek(int weekIndex, int currentWeek)
 void PuzzleSaleWeekLoader::LoadSpriteForWeek(int weekIndex)
 {
     _spriteLoaded = false;
-    const auto texture =
+    const Sprite texture =
         LocalAssetsBackgroundLoader::GetTextureFromPath(PathOfWeek(weekIndex, AppTime::Get()->GetCurrentWeekIndex()));
     if (!texture)
         return Debug::LogError("Failed to load puzzle week sprite.");
-    _weeklySprite = Sprite::FromBitmap(*texture);
+    _weeklySprite = texture;
     _spriteLoaded = true;
 }
 

@@ -11,6 +11,7 @@
 #include "store/market/market.h"
 #include "store/market/market_manager.h"
 #include "store/market/product.h"
+#include "ui_toolkit/pool/pooled_template.h"
 
 namespace Tumbletile::SalePurchase
 {
@@ -64,7 +65,7 @@ Task<> FlyOff(std::vector<Ref<SceneObject>> views, Ref<SceneObject> parent)
     {
         if (!view)
             continue;
-        const Ref<Ui::CanvasGroup> group = view->GetOrAdd<Ui::CanvasGroup>();
+        const auto group = TryGetSpecifiedComponent<Ui::CanvasGroup>(view);
         const float y = view->LocalPosition().y;
         co_await Tweens::LocalMoveY(view, y - Dip, 0.05f);
         Tweens::Fade(group, 0, 0.3f).SetDelay(0.1f);

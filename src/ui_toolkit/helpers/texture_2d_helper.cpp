@@ -66,9 +66,9 @@ void Texture2DHelper::ReplaceTexturePart(Bitmap& base, const Bitmap& replacement
     }
 }
 
-std::optional<Bitmap> LocalAssetsBackgroundLoader::GetTextureFromPath(const std::string& path)
+Sprite LocalAssetsBackgroundLoader::GetTextureFromPath(const std::string& path)
 {
-    auto texture = AssetFiles::Exists(path) ? Bitmap::Decode(AssetFiles::ReadBytes(path)) : std::nullopt;
+    Sprite texture = AssetFiles::Exists(path) ? Sprite::FromEncoded(AssetFiles::ReadBytes(path)) : Sprite();
     if (!texture)
     {
         FirebaseCrashlytics::Instance()

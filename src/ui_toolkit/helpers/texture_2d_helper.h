@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 
 #include <string>
 
@@ -22,8 +23,9 @@ void ReplaceTexturePart(Bitmap& base, const Bitmap& replacement, int offsetX, in
 namespace LocalAssetsBackgroundLoader
 {
 
-/// Reads a picture from the game's files. A failure is reported, and gives nothing.
-std::optional<Bitmap> GetTextureFromPath(const std::string& path);
+/// Reads a picture from the game's files, which keeps only the file until it is painted. A failure is reported, and
+/// gives nothing.
+Sprite GetTextureFromPath(const std::string& path);
 
 }
 

@@ -18,6 +18,13 @@ Ref<SceneObject> ToSceneObject(const Ref<T>& object)
         return object->Owner();
 }
 
+/// The component of that kind on the object, added first when it has none.
+template <class T>
+Ref<T> TryGetSpecifiedComponent(const Ref<SceneObject>& object)
+{
+    return object->GetOrAdd<T>();
+}
+
 /// What a pool makes its copies from. Its address names the pool.
 struct PoolSource
 {

@@ -73,12 +73,21 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge)
     Square("d")->Owner()->SetPosition({0, 0, -1});
     Square("b");
     Square("c");
-    Square("a")->Owner()->SetPosition({0, 0, 1});
+    const auto a = Square("a");
+    a->Owner()->SetPosition({0, 0, 1});
     Square("inactive")->Owner()->SetActive(false);
     Square("culled")->Owner()->SetLayer(7);
     camera->SetCullingMask(~(1u << 7));
 
     EXPECT_EQ(Order(), "abcdef");
+    // Each frame starts from the order of the one before, and must come to what sorting anew gives.
+    EXPECT_EQ(Order(), "abcdef");
+    a->Owner()->SetPosition({0, 0, 0});
+    EXPECT_EQ(Order(), "bcadef");
+    Square("g")->SetSortingOrder(-1);
+    EXPECT_EQ(Order(), "gbcadef");
+    a->Owner()->SetActive(false);
+    EXPECT_EQ(Order(), "gbcdef");
 }
 
 TEST_F(DrawingTest, ACaptureCoversEveryPixelOfAFullScreenVeilExactlyOnce)

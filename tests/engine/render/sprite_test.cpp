@@ -1,6 +1,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/encoded_picture.h"
 #include "engine/render/page_painter.h"
 #include "engine/render/picture.h"
 #include "runtime/exception.h"
@@ -68,6 +69,27 @@ TEST(SpriteTest, ComposesLayersAndSurvivesEncoding)
     EXPECT_EQ(Bitmap::Decode(png), bitmap);
     png.resize(40);
     EXPECT_FALSE(Sprite::FromEncoded(png));
+}
+
+TEST(SpriteTest, APictureFromAFileHoldsItsPixelsOnlyWhileItIsPainted)
+{
+    const Bitmap bitmap =
+        Sprite::Compose({64, 32}, {{Sprite::White(), {0, 0, 32, 32}, Color::Blue()}}).Rasterize({64, 32});
+    EncodedPicture::ForgetDecoded();
+    std::optional<Sprite> sprite = Sprite::FromEncoded(bitmap.EncodePng());
+    EXPECT_EQ(sprite->Size(), (Vector2{64, 32}));
+    EXPECT_EQ(EncodedPicture::DecodedCount(), 0u);
+
+    // Painted twice from one decoding, as a board cuts its pieces from one picture.
+    EXPECT_EQ(sprite->Rasterize({64, 32}), bitmap);
+    EXPECT_EQ(sprite->Rasterize({32, 16}).At(8, 8), Color::Blue());
+    EXPECT_EQ(EncodedPicture::DecodedCount(), 1u);
+    EncodedPicture::ForgetDecoded();
+    EXPECT_EQ(EncodedPicture::DecodedCount(), 0u);
+    EXPECT_EQ(sprite->Rasterize({64, 32}), bitmap);
+
+    sprite.reset();
+    EXPECT_EQ(EncodedPicture::DecodedCount(), 0u);
 }
 
 TEST(SpriteTest, SlicedBordersKeepTheirSizeUntilTheyDoNotFit)

@@ -64,6 +64,12 @@ TEST_F(CoreMessaging, ADispatcherServesTheEventsSubscribersFirstAndSurvivesAThro
     dispatcher.Publish(2, '+');
     EXPECT_EQ(Heard(), "a-a+");
     EXPECT_EQ(log.Count("boom"), 4);
+
+    // Leaving takes a subscriber off every single event too.
+    dispatcher.AddSubscriber(3, hears('t'), &one);
+    dispatcher.RemoveSubscriber(&one);
+    dispatcher.Publish(3, '.');
+    EXPECT_EQ(Heard(), "");
 }
 
 class Bell : public Component
@@ -264,6 +270,10 @@ TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
     RunFrames(120);
 
     EXPECT_EQ(Heard(), "tea90");
+
+    timeOut.SetTimeOutSeconds(0);
+    timeOut.StartTimeOut();
+    EXPECT_EQ(Heard(), "tea150");
     BehaviourEvents::Instance()->UnsubscribeToUpdateLoop(counter);
 }
 

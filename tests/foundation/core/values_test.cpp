@@ -85,6 +85,11 @@ TEST(CoreCollections, TheHeapStaysOrderedThroughEdits)
         popped.push_back(heap.Pop());
     EXPECT_THAT(popped, ElementsAre(3, 4, 5, 8, 9, 100));
     EXPECT_THROW(heap.Pop(), std::out_of_range);
+
+    for (const int value : {1, 3, 5})
+        heap.Push(value);
+    heap.Set(0, 100);
+    EXPECT_EQ(heap.Pop(), 3);
 }
 
 TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)
@@ -126,7 +131,8 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
 {
     FSMObject<std::string, int> machine;
     const auto writes = [](char letter) { return [letter](std::string& trace) { trace += letter; }; };
-    machine.AddState(1, {.onEnter = writes('<'), .onExec = writes('.'), .onExit = writes('>')});
+    machine.AddState(
+        1, {.onEnter = writes('<'), .onExec = writes('.'), .onFixedExec = writes(','), .onExit = writes('>')});
     EXPECT_THROW(machine.AddState(1, {}), ArgumentException);
 
     machine.Tick();
@@ -134,9 +140,10 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
     machine.SetState(1);
     machine.RemoveState(1);
     machine.Tick();
+    machine.FixedTick();
     machine.SetState(7);
 
-    EXPECT_EQ(machine.target, "<><.>");
+    EXPECT_EQ(machine.target, "<><.,>");
     EXPECT_EQ(machine.State(), 0);
     EXPECT_EQ(machine.PrevState(), 1);
 }
@@ -145,6 +152,8 @@ TEST(CoreUtilities, NumbersTimesAndAssertions)
 {
     EXPECT_EQ(Math::Frac(-0.25f), 0.75f);
     EXPECT_EQ(Math::RateLimit(0, -10, 2, 3), -3);
+    EXPECT_EQ(Math::RateLimit(0, -1, 2, 3), -1);
+    EXPECT_EQ(Math::RateLimit(0, 5, 2, 3), 2);
     EXPECT_EQ(UnixTimeHelper::ToUnixTimestamp(UnixTimeHelper::ToDateTime(1.5, DateTimeKind::Local)), 1.5);
     EXPECT_GT(SystemTime::UptimeSinceBoot(), 0);
 

@@ -1,3 +1,6 @@
+#include "analytics/analytics_test.h"
+#include "analytics/api/analytics.h"
+#include "analytics/providers/facebook_manager.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/modules/main_lib_config.h"
 #include "device/settings.h"
@@ -10,6 +13,7 @@
 #include "kit/canvases.h"
 #include "platform/att/att_manager.h"
 #include "platform/att/editor_att_provider.h"
+#include "platform/consent/consent_bridge.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_panel_view.h"
 #include "platform/consent/consent_ui_utility.h"
@@ -135,6 +139,72 @@ TEST_F(Consent, MigratedAnswersCountAtOnce)
     auto& manager = StartIn("CA");
     EXPECT_TRUE(manager.AreTermsAccepted() && manager.CanProceedToGameplay() && manager.Ads().IsConsentGiven());
     EXPECT_FALSE(Prefs::HasKey("terms") || Prefs::HasKey("ccpa"));
+}
+
+TEST_F(Consent, AnOldTargetedAdsFlagAloneMigratesToConsent)
+{
+    Prefs::SetInt("gdpr", 1);
+    auto& manager = StartIn("BR");
+    EXPECT_TRUE(manager.Ads().IsConsentGiven());
+    EXPECT_FALSE(Prefs::HasKey("gdpr"));
+    EXPECT_EQ(Prefs::GetInt("targeted_ads", -1), 1);
+}
+
+TEST_F(Consent, AGivenConsentIsNotGivenAgain)
+{
+    auto& manager = StartIn("BR");
+    int given = 0;
+    int accepted = 0;
+    manager.Ads().OnConsentGiven.Add([&] { ++given; });
+    manager.OnTermsAccepted.Add([&] { ++accepted; });
+    manager.AcceptTermsAndTargetedAds();
+    manager.AcceptTermsAndTargetedAds();
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(Consent, OnlyTheFirstAnswerAndEuropeanChangesReachAnalytics)
+{
+    auto& manager = StartIn("US");
+    Tap("AcceptTerms");
+    manager.AcceptTermsAndTargetedAds();
+    manager.AcceptTermsOnly();
+    manager.Ads().WithdrawConsent();
+    ManualRemoteConfig remote;
+    Analytics::Initialize(remote, &FacebookManager::Instance());
+    RunFrames(2);
+    EXPECT_EQ(SentEvents("zq_targeted_ads"), std::vector<Json>{Json::Parse(R"({"type": "consent"})")});
+    EXPECT_TRUE(SentEvents("zq_targeted_ads_settings").empty()) << "Outside Europe later changes are not reported.";
+}
+
+TEST_F(Consent, InEuropeTheFormsAnswerIsReportedAsAChange)
+{
+    StartIn("DE");
+    Tap("AcceptTerms");
+    Tap("ConsentFormAccept");
+    ManualRemoteConfig remote;
+    Analytics::Initialize(remote, &FacebookManager::Instance());
+    RunFrames(2);
+    EXPECT_EQ(SentEvents("zq_targeted_ads_settings"), std::vector<Json>{Json::Parse(R"({"type": "consent"})")});
+}
+
+TEST_F(Consent, TheBridgeAnswersOnlyTheLatestCallerOfARequestAndOnlyOnce)
+{
+    Device::Settings::Set("country", "US");
+    ThreadManager::InitializeAfterAssembliesLoaded();
+    ThreadManager::InitializeAfterSceneLoad();
+    auto& bridge = ConsentBridge::Instance();
+    std::vector<std::string> answers;
+    const auto answer = [&](std::string name) { return [&answers, name] { answers.push_back(name); }; };
+    const auto failure = [&](std::string name) {
+        return [&answers, name](const std::string& reason) { answers.push_back(name + ": " + reason); };
+    };
+    bridge.RequestConsentInfoUpdate(answer("first"), failure("first"));
+    bridge.RequestConsentInfoUpdate(answer("second"), failure("second"));
+    Device::Settings::Set("consent_form_fails", true);
+    bridge.ShowPrivacyOptionsForm(answer("form"), failure("form"));
+    RunFrames(5);
+    EXPECT_EQ(answers, (std::vector<std::string>{"second", "form: The consent service cannot be reached"}));
 }
 
 TEST_F(Consent, ADeniedTrackingPromptStaysDenied)

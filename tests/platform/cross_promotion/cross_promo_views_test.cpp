@@ -70,6 +70,7 @@ TEST_F(MoreGamesTest, TheMiniStoreReportsEachVisitAndOpensOrLaunchesAGame)
 
 TEST_F(MoreGamesTest, TheIconsPanelScrollsBackToItsStartAndLeadsToTheMiniStore)
 {
+    Device::Settings::SetFromText("installed_apps", R"(["com.example.hexahive"])");
     LaunchAtHome(12);
     const auto panel = Instantiate(BuildMoreGamesIconsPanel, Kit::Canvas("Row", Kit::Layer::Popups),
                                    UiMoreGamesAppIconButton::ClickOperationType::MiniStore);
@@ -87,6 +88,14 @@ TEST_F(MoreGamesTest, TheIconsPanelScrollsBackToItsStartAndLeadsToTheMiniStore)
     EXPECT_NEAR(view->HorizontalNormalizedPosition(), 0, 0.01);
     EXPECT_NEAR(view->Content()->Width(), 6 * 200, 0.1);
     EXPECT_EQ(Sent("zq_cp_impression"), impressions + 6);
+
+    view->SetHorizontalNormalizedPosition(1);
+    Tap("Hexa Hive");
+    EXPECT_EQ(Device::Journal::Read("launched_apps"), std::vector<Json>{"com.example.hexahive"})
+        << "An installed game starts rather than opening the store.";
+    EXPECT_FALSE(UiMiniStoreIconsPanel::Instance()->IsOpened());
+    EXPECT_EQ(Sent("zq_cp_click"), 0);
+    view->SetHorizontalNormalizedPosition(0);
 
     Tap("MoreGamesApp");
     RunSeconds(1);

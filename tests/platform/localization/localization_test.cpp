@@ -165,14 +165,44 @@ TEST(LocalizationDictionary, FillsInQuotationsOneLevelDeep)
     LocalizationDictionary english(Language::English);
     english.AddJsonData({{"name", "Sam"}});
     LocalizationDictionary texts(Language::French);
-    texts.AddJsonData(
-        {{"A", "@@B@@ x"}, {"B", "@@C@@ y"}, {"C", "z"}, {"D", "@@name@@, @@name@@"}, {"E", "@@C@@ @@lost@@"}});
+    texts.AddJsonData({{"A", "@@B@@ x"},
+                       {"B", "@@C@@ y"},
+                       {"C", "z"},
+                       {"D", "@@name@@, @@name@@"},
+                       {"E", "@@C@@ @@lost@@"},
+                       {"F", "@@no\nkey@@C@@"}});
     texts.FormatKeysReferencingAnotherKey(&english);
     EXPECT_EQ(texts.TryGetValue("A"), "@@C@@ y x");
     EXPECT_EQ(texts.TryGetValue("B"), "z y");
     EXPECT_EQ(texts.TryGetValue("D"), "Sam, Sam");
     EXPECT_EQ(texts.TryGetValue("E"), "@@C@@ @@lost@@");
+    EXPECT_EQ(texts.TryGetValue("F"), "@@no\nkeyz") << "A reference lies on one line.";
     EXPECT_EQ(texts.Validate(english), std::vector<std::string>{"name"});
+}
+
+TEST(LocalizationSettings, EnglishOnlyOutranksAllLanguages)
+{
+    struct Case
+    {
+        bool useOnlyEnglish;
+        bool supportAllLanguages;
+        std::vector<Language> supported;
+        bool isFrenchSupported;
+    };
+    for (const auto& [onlyEnglish, all, supported, isFrenchSupported] : {
+             Case{true, true, {Language::French}, false},
+             Case{false, true, {}, true},
+             Case{false, false, {Language::Spanish}, false},
+             Case{false, false, {Language::French}, true},
+         })
+    {
+        LocalizationSettings settings;
+        settings.useOnlyEnglish = onlyEnglish;
+        settings.supportAllLanguages = all;
+        settings.supportedLanguages = supported;
+        EXPECT_EQ(settings.IsLanguageSupported(Language::French), isFrenchSupported) << onlyEnglish << all;
+        EXPECT_TRUE(settings.IsLanguageSupported(Language::English));
+    }
 }
 
 TEST(StringStringDictionary, IgnoresSavedArraysOfDifferentLengths)

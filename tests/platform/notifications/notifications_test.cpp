@@ -77,11 +77,19 @@ TEST_F(NotificationsTest, ATestersNotificationIsListedUntilTheDataIsCleared)
 TEST_F(NotificationsTest, RemindsAtThePlayersUsualLocalHour)
 {
     Clock::SetTimeZone("GMT+05:00");
-    NotificationsRecord{.appOpenedHourCounter = {{DateTime::UtcNow().Hour(), 5}}}.Save();
+    NotificationsRecord{.appOpenedHourCounter = {{DateTime::UtcNow().Hour(), 4}}}.Save();
     const auto& platform = StartOnMock();
+    const auto atThisHour = [&] {
+        return std::ranges::count_if(platform.GetFutureScheduledNotifications(), [](const auto& reminder) {
+            return reminder.scheduledTime.Hour() == DateTime::Now().Hour();
+        });
+    };
     Leave();
-    for (const auto& reminder : platform.GetFutureScheduledNotifications())
-        EXPECT_EQ(reminder.scheduledTime.Hour(), DateTime::Now().Hour());
+    EXPECT_LT(atThisHour(), 39) << "Five schedules in one hour are no habit yet.";
+
+    Module().ScheduleNotification(100, "Lives", TimeSpan::FromHours(1));
+    Leave();
+    EXPECT_EQ(atThisHour(), 39) << "The sixth is.";
 }
 
 TEST_F(NotificationsTest, StoresTheOldRecordBeforeItsKeyGoes)
@@ -117,10 +125,29 @@ TEST_F(NotificationsTest, AsksAtTheSeventhCalmMomentButNotTwiceADay)
     Skip(TimeSpan::FromDays(1).TotalSeconds());
     EventManager::Instance().EmitOnCanDistractUser();
     Tap("AllowNotifications");
+    EXPECT_EQ(DateTime(DataCache::GetLong(AndroidLocalNotificationsPlatform::LastRequestDateTimeKey)).Date(),
+              DateTime::Today());
+    Module().ScheduleNotification(100, "Lives", TimeSpan::FromHours(1), "bell", "owl");
     Leave();
     const auto saved = Device::NotificationCenter::Get().GetSavedIntents();
-    ASSERT_EQ(saved.size(), 39u);
-    EXPECT_EQ(saved[0].smallIcon, AndroidLocalNotificationsPlatform::DefaultIconId);
+    ASSERT_EQ(saved.size(), 40u);
+    const auto lives = std::ranges::find(saved, "Lives", &Device::NotificationIntent::body);
+    ASSERT_NE(lives, saved.end());
+    EXPECT_EQ(lives->smallIcon, "bell") << "An icon that the game lists is kept.";
+    EXPECT_EQ(lives->largeIcon, AndroidLocalNotificationsPlatform::DefaultLargeIconId);
+    EXPECT_EQ(saved[lives == saved.begin() ? 1 : 0].smallIcon, AndroidLocalNotificationsPlatform::DefaultIconId);
+    EXPECT_EQ(log.Count("Requested notification permission finished, given: True"), 1);
+}
+
+TEST_F(NotificationsTest, APlayerWhoSaysNeverIsNotReportedAsRefusing)
+{
+    Device::Settings::Set("notification_answer", "never");
+    Start();
+    for (int moment = 0; moment < 7; ++moment)
+        EventManager::Instance().EmitOnCanDistractUser();
+    RunFrames(2);
+    EXPECT_GT(DataCache::GetLong(AndroidLocalNotificationsPlatform::LastRequestDateTimeKey), 0);
+    EXPECT_EQ(log.Count("Requested notification permission finished"), 0);
 }
 
 TEST_F(NotificationsTest, CountsALaunchFromANotificationOnce)

@@ -1,8 +1,15 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "ads/config/inventory_ads_extension.h"
+#include "app_core/data/inventory.h"
 #include "app_core/events/event_manager.h"
+#include "debug/build_number.h"
 #include "device/journal.h"
 #include "device/settings.h"
+#include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/cache/data_cache.h"
 #include "platform/rating/android_app_rating.h"
+#include "platform/rating/app_rating_controller.h"
 #include "platform/rating/app_rating_module.h"
 #include "platform/rating/rating_text_checker.h"
 #include "scenes/home_test.h"
@@ -50,6 +57,19 @@ protected:
 
     static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
 
+    /// Opens the window, chooses fewer than five stars and goes to the text; `promoted` tells whether the game's
+    /// promotion ran.
+    void StartFeedback()
+    {
+        AppRating::Instance()->PassGamePromotionPopup([this] { promoted = true; });
+        Module().ShowFakeAppRating();
+        RunSeconds(1);
+        Tap("OneToFourStars");
+        Tap("RatingOpinion");
+    }
+
+    bool promoted = false;
+
     bool CalmMomentShowsIt()
     {
         EventManager::Instance().EmitOnCanDistractUser();
@@ -65,9 +85,12 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
     Device::Settings::Set("online", false);
     EXPECT_FALSE(CalmMomentShowsIt());
     Device::Settings::Set("online", true);
+    ASSERT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
     ASSERT_TRUE(CalmMomentShowsIt());
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner)) << "The banner stays away from the window.";
     Tap("CloseRating");
     Gone("FiveStars");
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(ZQAdType::MediumRect));
 
     Skip(TimeSpan::FromDays(6.9).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());
@@ -84,12 +107,7 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
 
 TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
 {
-    bool promoted = false;
-    AppRating::Instance()->PassGamePromotionPopup([&] { promoted = true; });
-    Module().ShowFakeAppRating();
-    RunSeconds(1);
-    Tap("OneToFourStars");
-    Tap("RatingOpinion");
+    StartFeedback();
     std::string text = "Too many ads";
     Type(text);
     EXPECT_FALSE(Shows("Scrollbar"));
@@ -106,9 +124,21 @@ TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
     const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
     EXPECT_EQ(request["body"].AsString(), text);
     EXPECT_EQ(request["tags"].At(0).AsString(), "ticket_type_app_rating");
+    EXPECT_EQ(request["subject"].AsString(), "Rating Feedback Tumbletile Tumbletile Android " + Application::Version() +
+                                                 " " + std::to_string(BuildNumber::GetBuildNumber()));
     EXPECT_EQ(request["custom_fields"].Size(), 20u);
     Skip(TimeSpan::FromDays(30).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());
+}
+
+TEST_F(RatingTest, APlayerWithoutAdsIsNotOfferedTheirRemovalAfterAComplaint)
+{
+    MainLib::Inventory::Instance()->AddItem(InventoryAdsExtension::NoAdsItemId, 1);
+    StartFeedback();
+    Type("Too many ads");
+    Tap("SubmitReview");
+    RunSeconds(1);
+    EXPECT_FALSE(promoted);
 }
 
 TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
@@ -128,6 +158,71 @@ TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
     RunFrames(5);
     EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
     EXPECT_EQ(Device::Journal::Read("store_pages").size(), 1u);
+}
+
+TEST_F(RatingTest, ThreeStarsOnTheDevicesDialogAskForNoReview)
+{
+    Module().ShowNativeRatingPopup();
+    Tap("RatingStar3");
+    Tap("RatingRate");
+    Until("Thank you! You can tell us what to improve from the settings.");
+    EXPECT_FALSE(Shows("Write a review"));
+    EXPECT_TRUE(AppRatingModule::LoadData().rateClicked);
+}
+
+TEST_F(RatingTest, EachMomentIsStoredUntilThePlayerSaysNever)
+{
+    EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1) << "The count must last until a later launch.";
+
+    Module().ShowNativeRatingPopup();
+    Tap("RatingNever");
+    RunFrames(5);
+    EXPECT_TRUE(AppRatingModule::LoadData().dontShow);
+    for (int moment = 0; moment < 12; ++moment)
+        EXPECT_FALSE(CalmMomentShowsIt());
+    EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1);
+}
+
+/// A player whose rating record or settings were there before the launch.
+class RatingRecordTest : public HomeTest
+{
+protected:
+    void Launch(const std::function<void()>& before)
+    {
+        Device::Settings::Set("os_version", 31);
+        OpenData();
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 12);
+        before();
+        LaunchGame();
+        GoHome();
+    }
+
+    static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
+};
+
+TEST_F(RatingRecordTest, TheCurrentRecordOutranksTheEarlierReleasesKey)
+{
+    Launch([] {
+        DataCache::SaveData(AppRatingController::AppRatingControllerSaveKey,
+                            AppRatingControllerSaveData{.hasSubmittedAFakeReview = true});
+        DataCache::SaveLong(AppRatingController::AppRatingControllerPreMigration, 1);
+    });
+    EXPECT_FALSE(Module().TryShowFakeAppRating()) << "A player who wrote to us is not asked again.";
+}
+
+TEST_F(RatingRecordTest, TheRemoteIntervalDecidesWhenAClosedWindowMayReturn)
+{
+    Launch([] { DataFolder::Write("remote_config.json", R"({"AppRatingConfig": {"AppRatingDaysInterval": 3}})"); });
+    RunSeconds(1);
+    ASSERT_TRUE(Module().TryShowFakeAppRating());
+    RunSeconds(1);
+    Tap("CloseRating");
+    Gone("FiveStars");
+    Skip(TimeSpan::FromDays(2.9).TotalSeconds());
+    EXPECT_FALSE(Module().TryShowFakeAppRating());
+    Skip(TimeSpan::FromDays(0.1).TotalSeconds());
+    EXPECT_TRUE(Module().TryShowFakeAppRating());
 }
 
 }

@@ -2,6 +2,7 @@
 #include "device/journal.h"
 #include "device/settings.h"
 #include "engine/input/clipboard.h"
+#include "platform/localization/localization_controller.h"
 #include "platform/native_logger/native_logger_factory.h"
 #include "platform/sharing/native/native_sharing.h"
 #include "platform/sharing/share_manager.h"
@@ -52,6 +53,7 @@ TEST_F(SharingTest, TheSheetOffersTheDefaultMessageWithTheRemoteLink)
     Tap("ShareCopy");
     EXPECT_EQ(Clipboard::Text(), "Please check this app: \n\nlink");
     EXPECT_EQ(Column("shares", "file"), Texts{"Image.png"});
+    EXPECT_EQ(Column("shares", "subject"), Texts{LocalizationController::ProductName()});
 }
 
 TEST_F(SharingTest, AFailedShareTriesTheNextAppAndThenTheSheetWithTheModulesOwnText)

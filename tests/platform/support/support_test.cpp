@@ -1,8 +1,10 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "device/settings.h"
+#include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "platform/support/zen_desk_manager.h"
 #include "scenes/home_test.h"
 
@@ -37,6 +39,17 @@ TEST_F(SupportTest, TheHelpCentreListsOnlyTheGamesCategoriesOnceItCanBeReached)
     PressKey(Key::Escape);
     Gone("SupportPage");
     EXPECT_TRUE(Shows("SettingContactUs"));
+}
+
+TEST_F(SupportTest, ACategoryIsNamedOnceAboveItsSections)
+{
+    LaunchAtHome(12);
+    AppDeclinationManager::Current()->faqIDs = {1001};
+    ZenDeskManager::Instance().OpenContactForm();
+    Until("When it gets tough");
+    EXPECT_TRUE(Shows("The basics"));
+    const auto labels = World::FindAll<Ui::Label>();
+    EXPECT_EQ(std::ranges::count_if(labels, [](const auto& label) { return label->Text() == "How to play"; }), 1);
 }
 
 TEST_F(SupportTest, AnOpeningAskedForTooEarlyWaitsForTheStart)
@@ -77,6 +90,7 @@ TEST_F(SupportTest, AFormThatIsValidAndOnlineLandsInTheOutbox)
     const Json request = Json::Parse(DataFolder::Read("outbox/request-0001.json").value());
     EXPECT_EQ(request["body"].AsString(), "Hello \n \nCategory: Purchases, coins\n" + ZenDeskManager::GetZenDeskBody());
     EXPECT_EQ(request["custom_fields"].ToString(), R"([{"id":11600198080285,"value":"purchases__coins"}])");
+    EXPECT_EQ(request["subject"].AsString(), "Tumbletile Tumbletile Android v" + Application::Version());
     EXPECT_EQ(Prefs::GetString("zendeskEmail"), "ada@example.com");
 }
 

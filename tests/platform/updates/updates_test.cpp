@@ -121,6 +121,30 @@ TEST_F(UpdatesTest, ANewerVersionStartsTheDaysAnew)
     EXPECT_EQ(InAppUpdateController::LastCheckedVersion(), NewVersion);
 }
 
+TEST_F(UpdatesTest, AFetchLaterInTheLaunchOffersNothingMore)
+{
+    Device::Settings::Set("update_version", NewVersion);
+    Device::Settings::Set("update_priority", 0);
+    StartBackend(R"({"InAppUpdatesConfig": {"DaysToShow": [0, 0, 0]}})");
+    InAppUpdateController::CreateInstance()->Initialize(RemoteConfig::Instance());
+    Tap("DeclineUpdate");
+    Fetch(R"({"InAppUpdatesConfig": {"DaysToShow": [0, 0]}})");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("DeclineUpdate"));
+    EXPECT_EQ(Device::Journal::Read("updates").size(), 1u);
+}
+
+TEST_F(UpdatesTest, WithoutAnUpdateTheScheduleIsForgotten)
+{
+    Prefs::SetInt(InAppUpdateController::LastCheckedVersionKey, NewVersion);
+    Prefs::SetInt(InAppUpdateStrategy::AlreadyUsedIndex, 1);
+    StartBackend();
+    InAppUpdateController::CreateInstance()->Initialize(RemoteConfig::Instance());
+    RunSeconds(1);
+    EXPECT_FALSE(InAppUpdateController::LastCheckedVersion());
+    EXPECT_FALSE(Prefs::HasKey(InAppUpdateStrategy::AlreadyUsedIndex));
+}
+
 TEST_F(UpdatesTest, TheMockPlaysAWholeUpdateWhileDaysPassOnTheTestClock)
 {
     const GraduallyIncreasingTimeProvider clock;

@@ -3,13 +3,16 @@
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "support/game_journals.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
+#include "tile_match/gameplay/firebase_custom_keys.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/level_test.h"
 #include "tile_match/level_data/constants.h"
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
+#include "tile_match/level_data/settings_configuration.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
 
 namespace Tumbletile
@@ -170,6 +173,83 @@ TEST_F(GameplayTest, AMagnetThatFindsNoTripleGivesInputBack)
 
     EXPECT_EQ(TilesInBar(), 1);
     EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(GameplayTest, AMagnetPassesOverATripleThatIsLeavingAndOverTheFirstMagnetsKind)
+{
+    OpenLevel(100);
+    const auto tiles = Pile().Tiles();
+    const auto target = *std::ranges::find_if(tiles, [](const Tile& tile) { return tile->IsTarget(); });
+    int taken = 0;
+    for (const Tile& tile : tiles)
+    {
+        if (tile->SharedId() == target->SharedId() && taken < 3 && !tile->IsInBottomBar())
+        {
+            Take(tile);
+            ++taken;
+        }
+    }
+    ASSERT_EQ(TilesInBar(), 3);
+
+    // Each magnet starts a kind of its own: the tapped triple and the first magnet's tiles are spoken for.
+    Gameplay().ApplyPowerUp1();
+    Gameplay().ApplyPowerUp1();
+    EXPECT_EQ(TilesInBar(), 9);
+    RunSeconds(4);
+
+    EXPECT_EQ(TilesInBar(), 0);
+    EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(GameplayTest, CrashReportsNameTheLastTileAndWhoTookIt)
+{
+    using enum TileSelectionInfo;
+    OpenLevel(100);
+    const Tile tile = Pile().Tiles().front();
+    const auto keyFor = [&](TileSelectionInfo info) {
+        FirebaseCustomKeys::SetLastTileSelectedValue(*tile, info);
+        RunSeconds(0.1);
+        return CrashReports("key", "last_tile_selected").back();
+    };
+
+    const std::string named = Format("id:{0}, sharedId:{1}, selectionInfo:", tile->UniqueId(), tile->SharedId());
+    EXPECT_EQ(keyFor(USER_TAP), named + "normal");
+    EXPECT_EQ(keyFor(MAGNET), named + "hint");
+    EXPECT_EQ(keyFor(REVIVE | MAGNET), named + "revive");
+    EXPECT_EQ(keyFor(LIGHTNING_BOLT | SUPER_LIGHTNING_BOLT), named + "normal");
+    EXPECT_EQ(CrashReports("key", "is_endless").back(), "False");
+}
+
+TEST_F(GameplayTest, ALevelIsAboveItsCompletionThresholdWhileThatShareOfTargetsIsMissing)
+{
+    OpenLevel(100);
+    const auto settings = SettingsConfiguration::Get();
+    const int threshold = settings->targetItemsThreshold;
+    const auto percentMissing = [] { return LevelManager::Get()->GetCurrentTargetItemsPercent(); };
+    EXPECT_EQ(percentMissing(), 100);
+
+    const auto tiles = Pile().Tiles();
+    const int kind = (*std::ranges::find_if(tiles, [](const Tile& tile) { return tile->IsTarget(); }))->SharedId();
+    int taken = 0;
+    for (const Tile& tile : tiles)
+    {
+        if (tile->SharedId() == kind && taken < 3)
+        {
+            Take(tile);
+            ++taken;
+        }
+    }
+    const auto& goals = LevelManager::Get()->GetTargetTiles();
+    int total = 0;
+    for (const auto& [goal, amount] : goals)
+        total += amount;
+    ASSERT_EQ(percentMissing(), (total - 3) * 100 / total) << "rounded down";
+
+    settings->targetItemsThreshold = percentMissing();
+    EXPECT_TRUE(Gameplay().LevelIsAboveCompletionThreshold());
+    settings->targetItemsThreshold = percentMissing() + 1;
+    EXPECT_FALSE(Gameplay().LevelIsAboveCompletionThreshold());
+    settings->targetItemsThreshold = threshold;
 }
 
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)

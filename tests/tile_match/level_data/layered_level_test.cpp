@@ -177,6 +177,9 @@ TEST_F(LayeredLevel, TheSeedFallsBackAfterTheTriesUnlessOverridden)
 
     seeds.overrideSeed = true;
     EXPECT_EQ(seeds.DetermineLevelSeedAndUniqueTiles(level, 1), (SeedInformation{2, 20}));
+    seeds.overrideSeed = false;
+    seeds.overrideTiles = true;
+    EXPECT_EQ(seeds.DetermineLevelSeedAndUniqueTiles(level, 1), (SeedInformation{3, 20})) << "the last seed and count";
 }
 
 TEST_F(LayeredLevel, TheLatestFrequencyDecidesOnSpecialTiles)

@@ -127,25 +127,8 @@ public:
     {
         std::vector<Rect> areas = std::move(_areas);
         areas.insert(areas.end(), _pieces.begin(), _pieces.end());
-        // The pair that grows the least by it becomes one, until they are few enough.
         while (areas.size() > MaxChangedAreas + (_pieces.empty() ? 0 : MaxCutAreas))
-        {
-            std::size_t first = 0;
-            std::size_t second = 1;
-            float cheapest = std::numeric_limits<float>::max();
-            for (std::size_t one = 0; one < areas.size(); ++one)
-            {
-                for (std::size_t other = one + 1; other < areas.size(); ++other)
-                {
-                    const float growth =
-                        AreaOf(UnionOf(areas[one], areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
-                    if (growth < cheapest)
-                        cheapest = growth, first = one, second = other;
-                }
-            }
-            areas[first] = UnionOf(areas[first], areas[second]);
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-        }
+            JoinCheapestPairOf(areas);
         _pieces.clear();
         return areas;
     }
@@ -168,25 +151,28 @@ private:
         }
     }
 
-    void JoinCheapestPair()
+    /// The two that grow the least by it become one, in the place of the first; returns that place.
+    static std::size_t JoinCheapestPairOf(std::vector<Rect>& areas)
     {
         std::size_t first = 0;
         std::size_t second = 1;
         float cheapest = std::numeric_limits<float>::max();
-        for (std::size_t one = 0; one < _areas.size(); ++one)
+        for (std::size_t one = 0; one < areas.size(); ++one)
         {
-            for (std::size_t other = one + 1; other < _areas.size(); ++other)
+            for (std::size_t other = one + 1; other < areas.size(); ++other)
             {
                 const float growth =
-                    AreaOf(UnionOf(_areas[one], _areas[other])) - AreaOf(_areas[one]) - AreaOf(_areas[other]);
+                    AreaOf(UnionOf(areas[one], areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
                 if (growth < cheapest)
                     cheapest = growth, first = one, second = other;
             }
         }
-        _areas[first] = UnionOf(_areas[first], _areas[second]);
-        _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
-        Settle(first);
+        areas[first] = UnionOf(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        return first;
     }
+
+    void JoinCheapestPair() { Settle(JoinCheapestPairOf(_areas)); }
 
     std::vector<Rect> _areas;
     std::vector<Rect> _pieces;

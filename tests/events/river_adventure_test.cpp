@@ -195,6 +195,35 @@ TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     EXPECT_EQ(Record().GerRiverBots().size(), 99u);
 }
 
+TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
+{
+    StartRace();
+    GoHome();
+    const int coins = Coins();
+    River().OpenMainPanel();
+    RunSeconds(3);
+    Tap("RiverMineCart");
+    RunSeconds(3);
+    EXPECT_GT(Coins(), coins);
+    const int paid = Coins();
+    Tap("Close");
+    Gone("RiverPanel");
+
+    Skip(59 * 60);
+    River().OpenMainPanel();
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("RiverMineCart"));
+    Tap("Close");
+    Gone("RiverPanel");
+
+    Skip(60);
+    River().OpenMainPanel();
+    RunSeconds(3);
+    Tap("RiverMineCart");
+    RunSeconds(1);
+    EXPECT_GT(Coins(), paid);
+}
+
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
 {
     StartRace();

@@ -18,7 +18,7 @@ class AdsCrashlyticsKeysHandler;
 class AppDeclination;
 class AttManager;
 class IFacebookManager;
-class AMediation;
+class IMediation;
 class IRemoteConfig;
 class IVip;
 class MainLibConfig;
@@ -94,7 +94,7 @@ public:
     std::string MediationExtraVersionString() const;
 
     /// For the debug pages. Each is null until the start-up has made it.
-    AMediation* Mediation() const { return _mediation.get(); }
+    IMediation* Mediation() const { return _mediation.get(); }
     const AdsConfig* Config() const { return _config.get(); }
     AdsUi* Overlays() const { return _adsUi.get(); }
     PaidEventsSender* PaidEvents() const { return _paidEventsSender.get(); }
@@ -126,7 +126,7 @@ private:
     std::unique_ptr<PaidEventsSender> _paidEventsSender;
     std::unique_ptr<AdsConfig> _config;
     std::unique_ptr<AdsUi> _adsUi;
-    std::unique_ptr<AMediation> _mediation;
+    std::unique_ptr<IMediation> _mediation;
     std::unique_ptr<FooterAd> _footer;
     std::unique_ptr<MrecAd> _mrec;
     std::unique_ptr<InterstitialAd> _interstitial;

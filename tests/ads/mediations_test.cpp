@@ -241,7 +241,7 @@ TEST_P(MediationTest, TestModeOutlastsTheLaunchAndOpensTheInspector)
     });
 
     Launch();
-    AMediation& mediation = *Module().Mediation();
+    IMediation& mediation = *Module().Mediation();
     EXPECT_TRUE(Module().MediationVersionString().ends_with(" v1.0.0"));
     EXPECT_NE(Module().MediationExtraVersionString(), "");
     mediation.OpenAdDebugger();

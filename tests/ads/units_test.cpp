@@ -13,6 +13,7 @@
 #include "analytics/providers/facebook_manager.h"
 #include "app_core/backend/remote_config.h"
 #include "device/settings.h"
+#include "platform/consent/consent_manager.h"
 #include "store/vip/vip_config.h"
 #include "store/vip/vip_interface.h"
 #include "support/game_backend_test.h"
@@ -316,8 +317,12 @@ TEST_F(AdUnitTest, OnlyAnAmericanBidCarriesThePrivacyString)
     AmazonConsentSetter::FillConsent(request);
     EXPECT_TRUE(request.customTargets.empty());
     Device::Settings::Set("country", "US");
+    ConsentManager::Instance().Ads().GiveConsent();
     AmazonConsentSetter::FillConsent(request);
-    EXPECT_TRUE(request.customTargets.contains("us_privacy"));
+    EXPECT_EQ(*request.customTargets.Find("us_privacy"), "1YNN");
+    ConsentManager::Instance().Ads().WithdrawConsent();
+    AmazonConsentSetter::FillConsent(request);
+    EXPECT_EQ(*request.customTargets.Find("us_privacy"), "1YYN");
 }
 
 TEST_F(AdsTest, AnActiveVipIsSparedAllButVideosOnceItsModuleIsReady)

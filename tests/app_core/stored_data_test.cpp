@@ -74,6 +74,19 @@ TEST_F(DataCloudTest, ANewerRemoteInventoryIsMergedWithoutLoweringACount)
     EXPECT_EQ(DataCacheLite::DecodeAndDeserialize<DataInfo>(cloud->Cloud()->GetData(remote.id))->revision, 10);
 }
 
+TEST_F(DataCloudTest, WhenTwoDevicesMakeTheSameRevisionTheCloudsValueStays)
+{
+    cloud->Initialize(std::make_unique<MockCloud>());
+    cloud->SaveString("a", "first");
+    cloud->Sync();
+    cloud->SaveString("a", "here");
+    const DataInfo remote{"a", "elsewhere", 1};
+    cloud->Cloud()->SetData(remote.id, DataCacheLite::SerializeAndEncode(remote));
+    cloud->Sync();
+    EXPECT_EQ(cloud->LoadString("a"), "elsewhere");
+    EXPECT_EQ(DataCacheLite::DecodeAndDeserialize<DataInfo>(cloud->Cloud()->GetData("a"))->data, "elsewhere");
+}
+
 class InventoryTest : public BackendTest
 {
 protected:
@@ -104,6 +117,11 @@ TEST_F(InventoryTest, GrantsStopAtTheFirstConfiguredCapacityAndLaterFetchesApply
     inventory->ClearInventory();
     Fetch(R"({"InventoryConfig": {"InitialItems": [{"ItemId": "b"}]}})");
     EXPECT_THAT(inventory->Items(), ElementsAre(Item{"b", 1}));
+
+    // A capacity below one is no limit.
+    Fetch(R"({"InventoryConfig": {"Capacities": [{"ItemId": "b", "Capacity": 0}]}})");
+    inventory->AddItem("b", 6);
+    EXPECT_EQ(inventory->GetItemsCount("b"), 7);
 }
 
 TEST_F(InventoryTest, HooksGrantWhatIsMissingAndACircleStops)
@@ -137,8 +155,10 @@ TEST_F(BackendTest, TextsBecomeIntegersOnlyOnce)
 {
     Prefs::SetString("targeted_ads", "1");
     Prefs::SetString("consent3_terms", "yes");
+    Prefs::SetString("notifications_endround_events", "-2");
     DataCacheIntMigrator::MigrateData();
     EXPECT_EQ(Prefs::GetInt("targeted_ads"), 1);
+    EXPECT_EQ(Prefs::GetInt("notifications_endround_events"), -2);
     EXPECT_EQ(Prefs::GetString("consent3_terms"), "yes");
 
     Prefs::SetString("targeted_ads", "0");

@@ -49,8 +49,8 @@ TEST(CarRaceRivals, ForceALossAfterEveryShareOfTheWinsAndNoneWithoutAMinimum)
 TEST(CarRaceRivals, EachTimelineEndsWithTheTiersWinsInARow)
 {
     const std::int64_t start = DateTime(2026, 3, 2).Ticks();
-    for (const auto& [losses, chance] :
-         std::vector<std::pair<std::array<int, 2>, int>>{{{2, 3}, 50}, {{0, 0}, 99}, {{1, 1}, 0}, {{0, 4}, 99}})
+    for (const auto& [losses, chance] : std::vector<std::pair<std::array<int, 2>, int>>{
+             {{2, 3}, 50}, {{2, 2}, 0}, {{0, 0}, 99}, {{1, 1}, 0}, {{0, 4}, 99}})
     {
         const std::vector<CarBot> bots =
             CarRaceBotController::GenerateBotData(5, start, Tier(5, losses, chance), Names);
@@ -61,9 +61,20 @@ TEST(CarRaceRivals, EachTimelineEndsWithTheTiersWinsInARow)
             names.insert(bot.botName);
             EXPECT_EQ(bot.difficulty, 1);
             EXPECT_EQ(bot.Timeline.front().timeStamp, start);
-            // A minimum is reached where the forced losses come before the finish.
+            // A minimum is reached where the forced losses come before the finish: with five wins and two losses
+            // to force, every second win in a row is followed by a loss until there have been two.
             if (losses[0] == 2)
+            {
                 EXPECT_GE(Losses(bot), 2);
+                int streak = 0;
+                int lost = 0;
+                for (std::size_t step = 1; step < bot.Timeline.size() && lost < 2; ++step)
+                {
+                    EXPECT_LE(streak, 2) << "a forced loss comes late";
+                    streak = bot.Timeline[step].isLoss ? 0 : streak + 1;
+                    lost += bot.Timeline[step].isLoss ? 1 : 0;
+                }
+            }
             EXPECT_LE(Losses(bot), std::max(losses[0], losses[1]));
             // Five wins after the last loss, each step 10 to 20 minutes after the one before.
             ASSERT_GE(bot.Timeline.size(), 6u);
@@ -237,12 +248,7 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {
     LaunchAtHome(30);
     ASSERT_TRUE(Record().GetWaitingStart());
-    Tap("PlayButton");
-    Until("CarRaceFooterButton");
-    RunSeconds(1);
-    if (Shows("TutorialMessage"))
-        Tap("Booster1Toggle");
-    RunSeconds(1);
+    OpenBoosterPanel();
     Tap("CarRaceFooterButton");
     RunSeconds(3);
     EXPECT_TRUE(CarRaceController::RaceStarted());

@@ -7,6 +7,7 @@
 #include "events/fortune_wheel/fortune_wheel_home_button.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_view_main.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 
 namespace Tumbletile
@@ -116,6 +117,21 @@ TEST_F(FortuneWheelTest, TheWheelOpensByItselfOnceADay)
     Wheel().OnDayChanged(DateTime());
     RunFrames(3);
     EXPECT_EQ(Wheel().HandlePopupToShow(), Wheel().GetMainPanel());
+}
+
+TEST_F(FortuneWheelTest, APaidSpinHoldsBackTheNewDaysResetUntilItEnds)
+{
+    LaunchAtHome(40);
+    Wheel().SetCurrentSpin(1);
+    Wheel().Record().SetLastTimeTokenCollected(AppTime::Get()->CurrentDateTime().Ticks());
+    Wheel().MainPanel().SetWaitForUpdates(true);
+    Skip(24 * 3600);
+    Wheel().OnDayChanged(DateTime());
+    RunFrames(3);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    Wheel().MainPanel().SetWaitForUpdates(false);
+    RunFrames(3);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
 }
 
 TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)

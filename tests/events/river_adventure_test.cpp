@@ -67,8 +67,8 @@ TEST(RiverField, AssignsEachRivalOnceWithItsOwnName)
         EXPECT_EQ(numbers.size(), 99u);
         EXPECT_EQ(*numbers.begin(), 1);
         EXPECT_EQ(taken.size(), 99u);
-        if (finishers == 0)
-            EXPECT_EQ(finishing, 0);
+        // No more reach the goal than were drawn to finish.
+        EXPECT_LE(finishing, finishers);
         if (finishers == 99)
         {
             const auto boarding =
@@ -139,6 +139,10 @@ TEST_F(RiverAdventureTest, ARaceStartsWithAFieldAndEndsByADayOrTheWeek)
     const std::int64_t dayFromNow = (start + TimeSpan::FromDays(1)).Ticks();
     EXPECT_EQ(Record().GetCurrentAdventureEndTime(), std::min(dayFromNow, Record().GetEventEndTime()));
     EXPECT_EQ(Prefs::GetString(RiverAdventureController::StateKey).size(), 8u);
+
+    // A won level opens the board by itself to show the hop.
+    WinLevels(1);
+    EXPECT_EQ(River().HandlePopupToShow(), Ref<IPopup>(River().GetMainPanel()));
 }
 
 TEST_F(RiverAdventureTest, AWinOfflineDoesNotCountButALevelLeftOpenEndsTheRace)
@@ -176,6 +180,19 @@ TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
     EXPECT_FALSE(Record().GetWaitingStart());
     EXPECT_EQ(Record().GetRetryLimitTime(), 0);
     EXPECT_FALSE(River().HandlePopupToShow());
+}
+
+TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
+{
+    LaunchAtHome(RiverLevel);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    ASSERT_FALSE(Record().GetShowWhatYouLose());
+    OpenBoosterPanel();
+    Tap("RiverFooterButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Record().GerRiverBots().size(), 99u);
 }
 
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)

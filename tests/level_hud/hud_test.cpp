@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "level_hud/bottom/bottom_hud.h"
 #include "level_hud/effects/vfx_manager.h"
 #include "level_hud/level_fixture.h"
@@ -14,6 +15,7 @@
 #include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
+#include "tile_match/level_data/constants.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
@@ -98,6 +100,22 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     RunUntil([&] { return again.IsDone(); });
     EXPECT_TRUE(std::ranges::is_sorted(amounts(), std::greater())) << testing::PrintToString(amounts());
     EXPECT_LT(amounts().back(), largest);
+}
+
+TEST_F(LevelHudTest, ALevelClosedLeavesEveryGoalSlotFreeForTheNext)
+{
+    OpenLevel(PlainLevel);
+    const auto hud = GameplayManager::Get()->GetTopHud();
+    const auto activeSlots = [&] {
+        return std::ranges::count_if(
+            hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include),
+            [](const auto& slot) { return slot->Owner()->Name() == "GoalSlot" && slot->Owner()->ActiveSelf(); });
+    };
+    ASSERT_EQ(activeSlots(), std::ssize(hud->GetAllTargetViews())) << "the tray closes round the goals";
+
+    // The next level may have more goals, and its tray only closes round them.
+    GameplayManager::Get()->CloseLevel();
+    EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds);
 }
 
 TEST_F(LevelHudTest, TheTrayShowsATickOnceEveryGoalIsMet)
@@ -249,6 +267,15 @@ TEST_F(LevelHudTest, BoltsStrikeInTurnReachOneClimaxAndGoBackToTheirPools)
     RunSeconds(1.1);
     EXPECT_EQ(climaxes, 1);
     EXPECT_TRUE(VFXManager::Get()->Owner()->GetAllInChildren<Ui::Image>().size() == 1) << "only the flash is left";
+
+    // A strike at nothing only flashes: no bolt is heard, and its climax comes at once.
+    DezAudioManager::Get()->ToggleAudio(true);
+    const auto heard = std::make_shared<std::string>();
+    Audio::OnClipStarted().Add([heard](const AudioClip& clip, float) { *heard += clip.Name() + " "; });
+    VFXManager::Get()->ActivateLightningBolt(VFXManager::Tiles{}, [&] { ++climaxes; }, false);
+    RunSeconds(0.15);
+    EXPECT_EQ(climaxes, 2);
+    EXPECT_EQ(heard->find("lightning_bolt"), std::string::npos) << *heard;
 }
 
 TEST_F(LevelHudTest, ACombosBadgeShowsFromTwoCombosAndTheLastServesAllAbove)

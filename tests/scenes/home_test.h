@@ -23,16 +23,23 @@ protected:
         GoHome();
     }
 
-    /// Opens the next level from the home screen through the booster panel, as a player does.
-    void OpenNextLevel()
+    /// Opens the booster panel of the next level from the home screen, as a player does, past its lesson if it has
+    /// one.
+    void OpenBoosterPanel()
     {
         Tap("PlayButton");
         Until("BoosterPlayButton");
         RunSeconds(1);
-        // The booster panel's lesson, where there is one, asks for the first booster before anything else.
+        // The lesson asks for the first booster before anything else.
         if (Shows("TutorialMessage"))
             Tap("Booster1Toggle");
         RunSeconds(1);
+    }
+
+    /// Opens the next level from the home screen through the booster panel.
+    void OpenNextLevel()
+    {
+        OpenBoosterPanel();
         Tap("BoosterPlayButton");
         RunSeconds(3);
     }

@@ -17,7 +17,7 @@ constexpr const char* RequestsDisabled = "Requests disabled for this type";
 
 }
 
-AMediation* AdsDebugPageCommons::Mediation() const
+IMediation* AdsDebugPageCommons::Mediation() const
 {
     const auto ads = Ads::UnsafeInstance();
     return ads ? ads->Mediation() : nullptr;
@@ -25,7 +25,7 @@ AMediation* AdsDebugPageCommons::Mediation() const
 
 void AdsDebugPageCommons::OpenAdDebugger() const
 {
-    if (AMediation* mediation = Mediation())
+    if (IMediation* mediation = Mediation())
         mediation->OpenAdDebugger();
 }
 

@@ -7,7 +7,7 @@
 namespace Tumbletile
 {
 
-class AMediation;
+class IMediation;
 class PreloadedAdUnit;
 enum class ZQAdType;
 
@@ -16,7 +16,7 @@ class AdsDebugPageCommons
 {
 public:
     /// The ads module's mediation, or null before it has one.
-    AMediation* Mediation() const;
+    IMediation* Mediation() const;
     /// The mediation's own inspector, when there is a mediation.
     void OpenAdDebugger() const;
     /// A bold heading and a line for each ban of the kind, in the order they were added.

@@ -92,7 +92,7 @@ const AdKindInfo FooterInfo = {
             {"showFullScreenBanner", [] { return EventManager::Instance().Counts().showFullScreenBanner; }},
             {"closeFullScreenBanner", [] { return EventManager::Instance().Counts().closeFullScreenBanner; }},
         },
-    .unitOf = [](const AMediation& mediation) -> const IAdMediationUnit* { return mediation.FooterBanner().get(); },
+    .unitOf = [](const IMediation& mediation) -> const IAdMediationUnit* { return mediation.FooterBanner().get(); },
     .wrapperOf = [](const Ads& ads) -> const IAdWrapper* { return ads.Footer(); },
 };
 
@@ -109,7 +109,7 @@ const AdKindInfo MrecInfo = {
             {"impressionMrec", [] { return EventManager::Instance().Counts().impressionMrec; }},
             {"clickMrec", [] { return EventManager::Instance().Counts().clickMrec; }},
         },
-    .unitOf = [](const AMediation& mediation) -> const IAdMediationUnit* { return mediation.MediumRect().get(); },
+    .unitOf = [](const IMediation& mediation) -> const IAdMediationUnit* { return mediation.MediumRect().get(); },
     .wrapperOf = [](const Ads& ads) -> const IAdWrapper* { return ads.Mrec(); },
 };
 
@@ -128,7 +128,7 @@ const AdKindInfo InterstitialInfo = {
             {"impressionInterstitial", [] { return EventManager::Instance().Counts().impressionInterstitial; }},
             {"clickInterstitial", [] { return EventManager::Instance().Counts().clickInterstitial; }},
         },
-    .unitOf = [](const AMediation& mediation) -> const IAdMediationUnit* { return mediation.Interstitial().get(); },
+    .unitOf = [](const IMediation& mediation) -> const IAdMediationUnit* { return mediation.Interstitial().get(); },
     .wrapperOf = [](const Ads& ads) -> const IAdWrapper* { return ads.Interstitial(); },
 };
 
@@ -151,7 +151,7 @@ const AdKindInfo RewardedInfo = {
             {"rewardUser", [] { return EventManager::Instance().Counts().rewardUser; }},
             {"rewardCancelled", [] { return EventManager::Instance().Counts().rewardCancelled; }},
         },
-    .unitOf = [](const AMediation& mediation) -> const IAdMediationUnit* { return mediation.RewardedVideo().get(); },
+    .unitOf = [](const IMediation& mediation) -> const IAdMediationUnit* { return mediation.RewardedVideo().get(); },
     .wrapperOf = [](const Ads& ads) -> const IAdWrapper* { return ads.Rewarded(); },
 };
 
@@ -191,13 +191,13 @@ void GeneralAdsDebugPageData::PopulatePage()
     page.AddLongText("Stats", GetStats);
     page.AddLongText("Configs", GetConfigs);
     page.AddText("Is test device:", [this] {
-        const AMediation* mediation = Commons().Mediation();
+        const IMediation* mediation = Commons().Mediation();
         return mediation ? std::string(mediation->IsTestModeEnabled() ? "True" : "False") : "";
     });
     page.AddDualButtons(
         "Switch test device status",
         [this] {
-            if (AMediation* mediation = Commons().Mediation())
+            if (IMediation* mediation = Commons().Mediation())
             {
                 mediation->SetIsTestModeEnabled(!mediation->IsTestModeEnabled());
                 mediation->UpdateTestDeviceStatus();
@@ -319,7 +319,7 @@ std::string GeneralAdsDebugPageData::ShowAdsPermissions()
 
 const IAdMediationUnit* AAdKindDebugPageData::Unit() const
 {
-    const AMediation* mediation = Commons().Mediation();
+    const IMediation* mediation = Commons().Mediation();
     return mediation ? _info.unitOf(*mediation) : nullptr;
 }
 

@@ -60,7 +60,7 @@ struct AdKindInfo
     /// Empty for the footer, which has no statistics.
     std::vector<const char*> statsLabels;
     std::vector<Counter> counters;
-    const IAdMediationUnit* (*unitOf)(const AMediation& mediation);
+    const IAdMediationUnit* (*unitOf)(const IMediation& mediation);
     const IAdWrapper* (*wrapperOf)(const Ads& ads);
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/core/events/signal.h"
 #include "foundation/core/logger/logger_file.h"
 #include "foundation/core/services/services_registerer.h"
+#include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "foundation/core/time/time_utilities.h"
 #include "foundation/reflection/reflection_extensions.h"
 #include "foundation/reflection/reflection_helper.h"
@@ -251,6 +252,21 @@ TEST_F(CoreMessaging, AWaitingWorkerIsWokenEvenByAFailure)
     EXPECT_EQ(TakeUncaught().size(), 1u);
 }
 
+TEST_F(CoreMessaging, TheMainThreadRunsAllThatIsPostedInOrderInTheNextFrame)
+{
+    MainThreadDispatcher::Initialize();
+    MainThreadDispatcher::Invoke([this] { heard += "now "; });
+    MainThreadDispatcher::Invoke([this] { heard += "later "; }, false);
+    std::jthread([this] {
+        for (const char* name : {"a", "b"})
+            MainThreadDispatcher::Invoke([this, name] { heard += name; });
+        MainThreadDispatcher::Invoke([this] { MainThreadDispatcher::Invoke([this] { heard += " nested"; }, false); });
+    }).join();
+    EXPECT_EQ(Heard(), "now ");
+    RunFrames();
+    EXPECT_EQ(Heard(), "later ab nested");
+}
+
 TEST_F(CoreMessaging, ARestartedTimeOutCountsFromItsSecondStart)
 {
     struct FrameCounter : IOnUpdate
@@ -305,7 +321,10 @@ TEST_F(CoreMessaging, TheFrameRelayCountsItsListenersAnewBeforeEachCall)
     EXPECT_EQ(Heard(), "abcd");
     relay->OnUpdate();
     EXPECT_EQ(Heard(), "accd");
-    for (Listener* listener : {&a, &c, &c, &d})
+    relay->UnsubscribeToUpdateLoop(c);
+    relay->OnUpdate();
+    EXPECT_EQ(Heard(), "acd");
+    for (Listener* listener : {&a, &c, &d})
         relay->UnsubscribeToUpdateLoop(*listener);
     relay->OnUpdate();
     EXPECT_EQ(Heard(), "");

@@ -13,6 +13,7 @@
 #include "kit/canvases.h"
 #include "platform/att/att_manager.h"
 #include "platform/att/editor_att_provider.h"
+#include "platform/consent/consent_bridge.h"
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_panel_view.h"
 #include "platform/consent/consent_ui_utility.h"
@@ -185,6 +186,25 @@ TEST_F(Consent, InEuropeTheFormsAnswerIsReportedAsAChange)
     Analytics::Initialize(remote, &FacebookManager::Instance());
     RunFrames(2);
     EXPECT_EQ(SentEvents("zq_targeted_ads_settings"), std::vector<Json>{Json::Parse(R"({"type": "consent"})")});
+}
+
+TEST_F(Consent, TheBridgeAnswersOnlyTheLatestCallerOfARequestAndOnlyOnce)
+{
+    Device::Settings::Set("country", "US");
+    ThreadManager::InitializeAfterAssembliesLoaded();
+    ThreadManager::InitializeAfterSceneLoad();
+    auto& bridge = ConsentBridge::Instance();
+    std::vector<std::string> answers;
+    const auto answer = [&](std::string name) { return [&answers, name] { answers.push_back(name); }; };
+    const auto failure = [&](std::string name) {
+        return [&answers, name](const std::string& reason) { answers.push_back(name + ": " + reason); };
+    };
+    bridge.RequestConsentInfoUpdate(answer("first"), failure("first"));
+    bridge.RequestConsentInfoUpdate(answer("second"), failure("second"));
+    Device::Settings::Set("consent_form_fails", true);
+    bridge.ShowPrivacyOptionsForm(answer("form"), failure("form"));
+    RunFrames(5);
+    EXPECT_EQ(answers, (std::vector<std::string>{"second", "form: The consent service cannot be reached"}));
 }
 
 TEST_F(Consent, ADeniedTrackingPromptStaysDenied)

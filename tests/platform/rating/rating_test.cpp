@@ -1,11 +1,15 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "ads/config/inventory_ads_extension.h"
+#include "app_core/data/inventory.h"
 #include "app_core/events/event_manager.h"
 #include "debug/build_number.h"
 #include "device/journal.h"
 #include "device/settings.h"
 #include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/cache/data_cache.h"
 #include "platform/rating/android_app_rating.h"
+#include "platform/rating/app_rating_controller.h"
 #include "platform/rating/app_rating_module.h"
 #include "platform/rating/rating_text_checker.h"
 #include "scenes/home_test.h"
@@ -53,6 +57,19 @@ protected:
 
     static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
 
+    /// Opens the window, chooses fewer than five stars and goes to the text; `promoted` tells whether the game's
+    /// promotion ran.
+    void StartFeedback()
+    {
+        AppRating::Instance()->PassGamePromotionPopup([this] { promoted = true; });
+        Module().ShowFakeAppRating();
+        RunSeconds(1);
+        Tap("OneToFourStars");
+        Tap("RatingOpinion");
+    }
+
+    bool promoted = false;
+
     bool CalmMomentShowsIt()
     {
         EventManager::Instance().EmitOnCanDistractUser();
@@ -90,12 +107,7 @@ TEST_F(RatingTest, AsksOnlineFromTheEleventhMomentAndNeverAfterFiveStars)
 
 TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
 {
-    bool promoted = false;
-    AppRating::Instance()->PassGamePromotionPopup([&] { promoted = true; });
-    Module().ShowFakeAppRating();
-    RunSeconds(1);
-    Tap("OneToFourStars");
-    Tap("RatingOpinion");
+    StartFeedback();
     std::string text = "Too many ads";
     Type(text);
     EXPECT_FALSE(Shows("Scrollbar"));
@@ -117,6 +129,16 @@ TEST_F(RatingTest, FeedbackReachesTheDeskAndAComplaintOfAdsThePromotion)
     EXPECT_EQ(request["custom_fields"].Size(), 20u);
     Skip(TimeSpan::FromDays(30).TotalSeconds());
     EXPECT_FALSE(Module().TryShowFakeAppRating());
+}
+
+TEST_F(RatingTest, APlayerWithoutAdsIsNotOfferedTheirRemovalAfterAComplaint)
+{
+    MainLib::Inventory::Instance()->AddItem(InventoryAdsExtension::NoAdsItemId, 1);
+    StartFeedback();
+    Type("Too many ads");
+    Tap("SubmitReview");
+    RunSeconds(1);
+    EXPECT_FALSE(promoted);
 }
 
 TEST_F(RatingTest, TheDevicesDialogWantsStarsAndStoresEachAnswer)
@@ -160,6 +182,47 @@ TEST_F(RatingTest, EachMomentIsStoredUntilThePlayerSaysNever)
     for (int moment = 0; moment < 12; ++moment)
         EXPECT_FALSE(CalmMomentShowsIt());
     EXPECT_EQ(AppRatingModule::LoadData().eventCount, 1);
+}
+
+/// A player whose rating record or settings were there before the launch.
+class RatingRecordTest : public HomeTest
+{
+protected:
+    void Launch(const std::function<void()>& before)
+    {
+        Device::Settings::Set("os_version", 31);
+        OpenData();
+        Prefs::SetInt(UserData::Data::GameDataCacheKey, 12);
+        before();
+        LaunchGame();
+        GoHome();
+    }
+
+    static AppRatingModule& Module() { return *AppRatingModule::Instance(); }
+};
+
+TEST_F(RatingRecordTest, TheCurrentRecordOutranksTheEarlierReleasesKey)
+{
+    Launch([] {
+        DataCache::SaveData(AppRatingController::AppRatingControllerSaveKey,
+                            AppRatingControllerSaveData{.hasSubmittedAFakeReview = true});
+        DataCache::SaveLong(AppRatingController::AppRatingControllerPreMigration, 1);
+    });
+    EXPECT_FALSE(Module().TryShowFakeAppRating()) << "A player who wrote to us is not asked again.";
+}
+
+TEST_F(RatingRecordTest, TheRemoteIntervalDecidesWhenAClosedWindowMayReturn)
+{
+    Launch([] { DataFolder::Write("remote_config.json", R"({"AppRatingConfig": {"AppRatingDaysInterval": 3}})"); });
+    RunSeconds(1);
+    ASSERT_TRUE(Module().TryShowFakeAppRating());
+    RunSeconds(1);
+    Tap("CloseRating");
+    Gone("FiveStars");
+    Skip(TimeSpan::FromDays(2.9).TotalSeconds());
+    EXPECT_FALSE(Module().TryShowFakeAppRating());
+    Skip(TimeSpan::FromDays(0.1).TotalSeconds());
+    EXPECT_TRUE(Module().TryShowFakeAppRating());
 }
 
 }

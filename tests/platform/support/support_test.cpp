@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "platform/support/zen_desk_manager.h"
 #include "scenes/home_test.h"
 
@@ -38,6 +39,17 @@ TEST_F(SupportTest, TheHelpCentreListsOnlyTheGamesCategoriesOnceItCanBeReached)
     PressKey(Key::Escape);
     Gone("SupportPage");
     EXPECT_TRUE(Shows("SettingContactUs"));
+}
+
+TEST_F(SupportTest, ACategoryIsNamedOnceAboveItsSections)
+{
+    LaunchAtHome(12);
+    AppDeclinationManager::Current()->faqIDs = {1001};
+    ZenDeskManager::Instance().OpenContactForm();
+    Until("When it gets tough");
+    EXPECT_TRUE(Shows("The basics"));
+    const auto labels = World::FindAll<Ui::Label>();
+    EXPECT_EQ(std::ranges::count_if(labels, [](const auto& label) { return label->Text() == "How to play"; }), 1);
 }
 
 TEST_F(SupportTest, AnOpeningAskedForTooEarlyWaitsForTheStart)

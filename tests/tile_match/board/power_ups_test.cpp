@@ -96,6 +96,13 @@ TEST_F(BoardRules, AnEmptyBarStartsFromAGoal)
     EXPECT_EQ(layer->TilesInBoardCount(), 7);
     EXPECT_EQ(FetchTiles({layer}, {}, Magnet, true).size(), 3u);
     EXPECT_EQ(layer->GetTargetTilesInBoard().size(), 1u);
+
+    // A lesson starts from the first goal of all, whichever kinds are goals.
+    const auto twoGoals = LayerOf(0, {3, Goal, 3, Goal, 3, Goal});
+    for (const auto& tile : twoGoals->GetTilesInBoard())
+        tile->isTarget = true;
+    for (int round = 0; round < 6; ++round)
+        EXPECT_EQ(Ids(FetchTiles({twoGoals}, {}, Tutorial, false)), (std::vector{0, 2, 4}));
 }
 
 TEST_F(BoardRules, ABoltPrefersFillerAndSparesCollectables)

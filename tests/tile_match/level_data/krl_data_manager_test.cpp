@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "metagame/level/level_runtime_data.h"
 #include "support/game_test.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
@@ -69,6 +70,29 @@ TEST_F(TileGameHub, StartsPastTheLastLevelWithDamagedRemoteValues)
     EXPECT_TRUE(Information().isEndless);
     EXPECT_GE(Information().indexInProgression, 99);
     EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
+}
+
+TEST_F(TileGameHub, TheLastBuiltInLevelIsPlayedAsItself)
+{
+    const int count = static_cast<int>(Models::Progression::Get()->targetMatch3ProgressionLevels.size());
+    LaunchAt(count);
+    OpenLevel();
+    EXPECT_FALSE(Information().isEndless);
+    EXPECT_EQ(Information().indexInProgression, count - 1);
+}
+
+TEST_F(TileGameHub, ALevelPlayedOnceMoreThanItsTierReportsTierNone)
+{
+    const auto& levels = Models::Progression::Get()->targetMatch3ProgressionLevels;
+    const auto level = std::ranges::find(levels, 2, [](const auto& entry) { return entry->difficultyTier; });
+    ASSERT_NE(level, levels.end());
+    const int number = (*level)->levelNumber;
+    OpenData();
+    Prefs::SetString("level-attempt", Format(R"({{"_currentLevelIndex": {0}, "_attemptNumber": 2}})", number));
+    LaunchAt(number);
+    OpenLevel();
+    const auto played = KrlDataManager::Get()->CurrentLevelRuntimeData();
+    EXPECT_EQ(played->GetRuntimeInformation().levelDifficultyTier, 0) << "the third attempt at a tier 2 level is eased";
 }
 
 TEST_F(TileGameHub, AMaximumTierBelowOneIsIgnored)

@@ -263,6 +263,21 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_EQ(booked, dropped);
 }
 
+TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
+{
+    StartTheEvent();
+    const int required = Record().GetStepData(2).requiredAmount;
+    Record().IncreaseStepAmount(2, required - 1);
+    Record().SyncTierDataWithPrevStepAmount();
+    Renovate().SetupEventViewButtons();
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("StepClaim"));
+    Record().IncreaseStepAmount(2, 1);
+    Record().SyncTierDataWithPrevStepAmount();
+    Renovate().SetupEventViewButtons();
+    Until("StepClaim");
+}
+
 TEST_F(RenovateTest, AClaimMarkShowsForAStepThatPassedItsRequirement)
 {
     StartTheEvent();

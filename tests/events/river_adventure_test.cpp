@@ -4,6 +4,7 @@
 #include "events/river/river_adventure_bot_controller.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "events/river/river_adventure_footer.h"
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
@@ -193,6 +194,46 @@ TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     EXPECT_TRUE(Record().GetShowWhatYouLose());
     EXPECT_TRUE(Record().GetIsExpired());
     EXPECT_EQ(Record().GerRiverBots().size(), 99u);
+}
+
+TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
+{
+    StartRace();
+    GoHome();
+    const int coins = Coins();
+    River().OpenMainPanel();
+    RunSeconds(3);
+    Tap("RiverMineCart");
+    RunSeconds(3);
+    EXPECT_GT(Coins(), coins);
+    const int paid = Coins();
+    Tap("Close");
+    Gone("RiverPanel");
+
+    Skip(59 * 60);
+    River().OpenMainPanel();
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("RiverMineCart"));
+    Tap("Close");
+    Gone("RiverPanel");
+
+    Skip(60);
+    River().OpenMainPanel();
+    RunSeconds(3);
+    Tap("RiverMineCart");
+    RunSeconds(1);
+    EXPECT_GT(Coins(), paid);
+}
+
+TEST_F(RiverAdventureTest, GivingUpALevelInARaceShowsTheRaceAtRisk)
+{
+    StartRace();
+    GoHome();
+    OpenNextLevel();
+    Lose();
+    Tap("Close");
+    Until("WhatYouWillLose");
+    EXPECT_TRUE(World::Find<RiverAdventureWhatYouLose>()->Owner()->ActiveSelf());
 }
 
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)

@@ -129,6 +129,12 @@ TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)
 {
     OpenLevel(2);
     EXPECT_EQ(ClickableTiles(), 0);
+    // The three tiles that it offers lie on top of all the others.
+    const auto& pile = TripleMatchGameManager::Instance()->Tiles();
+    const auto depth = [](const auto& tile) { return tile->GetPosition().z; };
+    const float deepestOffered = std::max({depth(pile.at(0)), depth(pile.at(1)), depth(pile.at(2))});
+    EXPECT_TRUE(
+        std::all_of(pile.begin() + 3, pile.end(), [&](const auto& tile) { return depth(tile) > deepestOffered; }));
     Tap("TapAnywhere");
     RunSeconds(0.5);
     for (int i = 0; i < 3; ++i)

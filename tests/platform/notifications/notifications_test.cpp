@@ -1,3 +1,6 @@
+#include "analytics/analytics_test.h"
+#include "analytics/api/analytics.h"
+#include "analytics/providers/facebook_manager.h"
 #include "app_core/events/event_manager.h"
 #include "device/notifications/notification_center.h"
 #include "device/settings.h"
@@ -36,6 +39,15 @@ protected:
     }
 
     static void Leave() { Module().OnApplicationFocus(false); }
+
+    /// The permission's events are not held back for a later start.
+    void StartAnalytics()
+    {
+        Analytics::Initialize(analytics, &FacebookManager::Instance());
+        RunFrames(2);
+    }
+
+    ManualRemoteConfig analytics;
 };
 
 TEST_F(NotificationsTest, SchedulesTheEarliestOnceAndGoesOnWithTheNextMessage)
@@ -122,6 +134,7 @@ TEST_F(NotificationsTest, AsksAtTheSeventhCalmMomentButNotTwiceADay)
     Leave();
     EXPECT_EQ(Module().GetNextNotification(), "");
 
+    StartAnalytics();
     Skip(TimeSpan::FromDays(1).TotalSeconds());
     EventManager::Instance().EmitOnCanDistractUser();
     Tap("AllowNotifications");
@@ -136,17 +149,19 @@ TEST_F(NotificationsTest, AsksAtTheSeventhCalmMomentButNotTwiceADay)
     EXPECT_EQ(lives->smallIcon, "bell") << "An icon that the game lists is kept.";
     EXPECT_EQ(lives->largeIcon, AndroidLocalNotificationsPlatform::DefaultLargeIconId);
     EXPECT_EQ(saved[lives == saved.begin() ? 1 : 0].smallIcon, AndroidLocalNotificationsPlatform::DefaultIconId);
-    EXPECT_EQ(log.Count("Requested notification permission finished, given: True"), 1);
+    EXPECT_EQ(SentEvents("zq_notification_permission_granted").size(), 1u);
 }
 
 TEST_F(NotificationsTest, APlayerWhoSaysNeverIsNotReportedAsRefusing)
 {
     Device::Settings::Set("notification_answer", "never");
     Start();
+    StartAnalytics();
     for (int moment = 0; moment < 7; ++moment)
         EventManager::Instance().EmitOnCanDistractUser();
     RunFrames(2);
     EXPECT_GT(DataCache::GetLong(AndroidLocalNotificationsPlatform::LastRequestDateTimeKey), 0);
+    EXPECT_TRUE(SentEvents("zq_notification_permission_not_granted").empty());
     EXPECT_EQ(log.Count("Requested notification permission finished"), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level_hud/bottom/bottom_hud.h"
 #include "level_hud/effects/vfx_manager.h"
+#include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "level_hud/popups/points_popup.h"
@@ -167,6 +168,11 @@ TEST_F(LevelHudTest, ButtonsPayFromStockThenWithCoinsAndThenOpenTheStore)
     RunSeconds(0.7);
     EXPECT_EQ(Amount("powerup3"), 0);
     EXPECT_FALSE(Shows("80")) << "it is cooling down";
+    const auto rects = World::FindAll<Ui::RectTransform>();
+    TapAt(ScreenPointOf(
+        (*std::ranges::find(rects, "ShuffleButton", [](const auto& rect) { return rect->Owner()->Name(); }))->Owner()));
+    RunFrames(2);
+    EXPECT_EQ(Amount("coins"), 80) << "no shuffle while it cools down";
     Until("80");
     Tap("ShuffleButton");
     EXPECT_EQ(Amount("coins"), 0);

@@ -161,6 +161,17 @@ TEST_P(MediationTest, AnAdThatNeverAppearsLeavesTheGameFree)
         SetDevice(fault, "false");
     }
 
+    // A failure to display is the end of the request, long before an ad that never appears counts as closed.
+    SetDevice("ads_display_fails", "true");
+    RequestInterstitial();
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(outcome, ""), "closed ");
+    RequestVideo();
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(outcome, ""), "cancelled ");
+    ExpectGameIsFree();
+    SetDevice("ads_display_fails", "false");
+
     SetDevice("ads_never_shown", "true");
     RequestInterstitial();
     RunSeconds(1.5);

@@ -7,6 +7,7 @@
 #include "ads/max/amazon_consent_setter.h"
 #include "ads/mediation/ads_factory.h"
 #include "ads/mediation/empty_units.h"
+#include "ads/mediation/mediation.h"
 #include "ads/revenue/paid_events_sender.h"
 #include "ads/units/footer_unit.h"
 #include "ads/units/mrec_unit.h"
@@ -14,9 +15,11 @@
 #include "app_core/backend/remote_config.h"
 #include "device/settings.h"
 #include "platform/consent/consent_manager.h"
+#include "store/vip/vip.h"
 #include "store/vip/vip_config.h"
 #include "store/vip/vip_interface.h"
 #include "support/game_backend_test.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -323,6 +326,20 @@ TEST_F(AdUnitTest, OnlyAnAmericanBidCarriesThePrivacyString)
     ConsentManager::Instance().Ads().WithdrawConsent();
     AmazonConsentSetter::FillConsent(request);
     EXPECT_EQ(*request.customTargets.Find("us_privacy"), "1YYN");
+}
+
+TEST_F(AdsTest, AGrantThatLeavesTheVipInactiveKeepsTheUnitsAndTheRectangle)
+{
+    LaunchWithAds();
+    ASSERT_FALSE(Vip::Instance()->IsActive());
+    const auto footer = Module().Mediation()->FooterBanner();
+    Module().Mrec()->Show();
+    const LogRecorder lines;
+    Vip::Instance()->OnVipGranted.Invoke("vip_week", true);
+    RunSeconds(1);
+    EXPECT_EQ(lines.Count("Ads reinitialized"), 0);
+    EXPECT_EQ(Module().Mediation()->FooterBanner(), footer);
+    EXPECT_TRUE(Module().Mrec()->UnitWantsToBeShown());
 }
 
 TEST_F(AdsTest, AnActiveVipIsSparedAllButVideosOnceItsModuleIsReady)

@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "foundation/events/game_event_listener.h"
 #include "kit/kit.h"
 #include "level_hud/flights/coins_animation_controller.h"
@@ -15,6 +17,7 @@
 #include "level_hud/popups/text_auto_size.h"
 #include "level_hud/popups/transform_helper.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include <set>
 
@@ -47,8 +50,18 @@ TEST_F(FlightsTest, CoinsAnnounceTheFirstArrivalOnceAndLeaveNothingBehind)
     RunFrames();
     EXPECT_TRUE(controller->AnimateCoinsEarned(RewardsScreenOrigin::Results, {}, 5, {}, {}, false).IsDone());
 
+    DezAudioManager::Get()->ToggleAudio(true);
+    const auto landings = std::make_shared<std::vector<std::string>>();
+    Audio::OnClipStarted().Add([landings](const AudioClip& clip, float) {
+        if (clip.Name().starts_with("coin_lands"))
+            landings->push_back(clip.Name());
+    });
+    // The first, the middle and the last coin are heard landing.
+    const std::vector<std::string> heardOfTen = {"coin_lands_on_top_bar_1", "coin_lands_on_top_bar_2",
+                                                 "coin_lands_on_top_bar_3"};
     for (const auto& [amount, coins] : {std::pair(1, 1u), std::pair(25, 10u)})
     {
+        landings->clear();
         std::string calls;
         const auto flight = controller->AnimateCoinsEarned(
             RewardsScreenOrigin::Home, {270, 400, 0}, amount, [&] { calls += "first "; }, [&] { calls += "done"; },
@@ -60,6 +73,7 @@ TEST_F(FlightsTest, CoinsAnnounceTheFirstArrivalOnceAndLeaveNothingBehind)
         RunFrames();
         EXPECT_EQ(calls, "first done");
         EXPECT_EQ(Count<MovingCoinView>(canvas), 0u);
+        EXPECT_EQ(*landings, coins == 1 ? std::vector<std::string>{heardOfTen.front()} : heardOfTen);
     }
 }
 

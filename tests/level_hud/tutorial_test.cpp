@@ -5,6 +5,7 @@
 #include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/top/top_hud.h"
+#include "level_hud/tutorial/tutorial_goal_view.h"
 #include "level_hud/tutorial/tutorial_manager.h"
 #include "level_hud/tutorial/tutorial_messages_module.h"
 #include "level_hud/tutorial/tutorial_sequence.h"
@@ -129,6 +130,12 @@ TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)
 {
     OpenLevel(2);
     EXPECT_EQ(ClickableTiles(), 0);
+    // The three tiles that it offers lie on top of all the others.
+    const auto& pile = TripleMatchGameManager::Instance()->Tiles();
+    const auto depth = [](const auto& tile) { return tile->GetPosition().z; };
+    const float deepestOffered = std::max({depth(pile.at(0)), depth(pile.at(1)), depth(pile.at(2))});
+    EXPECT_TRUE(
+        std::all_of(pile.begin() + 3, pile.end(), [&](const auto& tile) { return depth(tile) > deepestOffered; }));
     Tap("TapAnywhere");
     RunSeconds(0.5);
     for (int i = 0; i < 3; ++i)
@@ -286,6 +293,12 @@ TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
     messages.HideAll();
     Gone("TutorialMessage");
     EXPECT_FALSE(Shows("Keep playing"));
+
+    // A later balloon shows its own goals only.
+    messages.ShowBalloonWithGoalsMessage("pause_quit", "quit_stay", {{Sprite::Emoji("🍋"), Sprite::Load("tile")}},
+                                         target, BalloonPivot::BOTTOM_CENTER, TutorialMessagesModule::Distance::MEDIUM);
+    RunFrames(2);
+    EXPECT_EQ(messages.Owner()->GetAllInChildren<TutorialGoalView>().size(), 1u);
 }
 
 }

@@ -1,8 +1,11 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "metagame/level/level_runtime_data.h"
 #include "support/game_journals.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
@@ -13,6 +16,7 @@
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
 #include "tile_match/level_data/settings_configuration.h"
+#include "tile_match/pile_2d/match_duck_animation.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
 
 namespace Tumbletile
@@ -250,6 +254,22 @@ TEST_F(GameplayTest, ALevelIsAboveItsCompletionThresholdWhileThatShareOfTargetsI
     settings->targetItemsThreshold = percentMissing() + 1;
     EXPECT_FALSE(Gameplay().LevelIsAboveCompletionThreshold());
     settings->targetItemsThreshold = threshold;
+}
+
+TEST_F(GameplayTest, TheMascotCheersOnlyAPerfectWinFromTheSeventhLevelOn)
+{
+    OpenLevel(100);
+    const auto duck = World::Find<MatchDuckAnimation>();
+    const auto canvas = duck->Owner()->Get<Ui::Canvas>();
+    const auto level = DataManager::Get()->CurrentLevelRuntimeData();
+    for (const auto& [number, stars, cheers] : {std::tuple{6, 3, false}, {7, 2, false}, {7, 3, true}})
+    {
+        level->globalLevelIndex = number;
+        level->stars = stars;
+        duck->ShouldShowDuckAnimation(level);
+        duck->OnShow();
+        EXPECT_EQ(canvas->Enabled(), cheers) << "level " << number << " with " << stars << " stars";
+    }
 }
 
 TEST_F(GameplayTest, ClosingALevelDropsItsAnimationsAndLiftsItsBannerBan)

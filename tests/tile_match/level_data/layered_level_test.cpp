@@ -10,6 +10,8 @@
 #include "tile_match/level_data/special_tiles_configuration.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
 
+#include "tile_match/level_data/constants.h"
+
 namespace Tumbletile
 {
 
@@ -127,6 +129,15 @@ TEST_F(LayeredLevel, BlockersAreListedFromTheLowestWithTheirQuarters)
 
     level.layers[0].layerSize = {1e9f, 1e9f};
     EXPECT_THROW(CreateBlockingTilesMap(level, false), IndexOutOfRangeException);
+
+    // Only the layers above the first one carry the offset that stacks them.
+    Level shifted = Stack({{1, 1}, {1, 1}});
+    shifted.layers[0].position = {0.5f, 0.25f, 0};
+    shifted.layers[1].position = {0.5f, 0.25f + Constants::LAYER_OFFSET_Y, -1};
+    const auto positions = RemoveOffsetsFromLayers(shifted);
+    EXPECT_EQ(positions.at(0), (Vector3{0.5f, 0.25f, 0}));
+    EXPECT_NEAR(positions.at(1).y, 0.25f, 1e-6f);
+    EXPECT_EQ(positions.at(1).x, 0);
 }
 
 TEST_F(LayeredLevel, TheDatabaseKeepsLayersWithoutOffsets)

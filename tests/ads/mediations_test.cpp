@@ -82,6 +82,12 @@ TEST_P(MediationTest, BannersObeyBansAndNeverShowTogether)
 
     Module().Mrec()->Hide();
     Until("FooterAd");
+    // A rectangle that its screen has hidden stays away when a ban on it ends.
+    Ads::AddVisibilityBanOnAds(first);
+    Ads::RemoveVisibilityBanOnAds(first);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("MrecAd"));
+    EXPECT_TRUE(Shows("FooterAd"));
     SetFocus(false);
     EXPECT_FALSE(Module().IsFooterVisible());
     SetFocus(true);

@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -35,6 +36,11 @@ public:
     }
 
     const DrawList::Batch& BatchOf(std::size_t triangle) const { return *_triangles[triangle].batch; }
+
+    std::array<Vertex, 3> Corners(std::size_t triangle) const
+    {
+        return {Corner(triangle, 0), Corner(triangle, 1), Corner(triangle, 2)};
+    }
 
     /// Compared as bytes: a vertex has no padding, and a value that is not a number equals itself.
     bool Same(std::size_t triangle, const Triangles& other, std::size_t otherTriangle) const
@@ -109,7 +115,23 @@ public:
             JoinCheapestPair();
     }
 
-    std::vector<Rect> Take() { return std::move(_areas); }
+    /// Adds a part of a change that has been cut round what hides it. Such parts join only one another, and only
+    /// where that adds little, so that a ring stays a ring.
+    void AddPiece(Rect piece)
+    {
+        if (!piece.IsEmpty())
+            _pieces.push_back(piece);
+    }
+
+    std::vector<Rect> Take()
+    {
+        std::vector<Rect> areas = std::move(_areas);
+        areas.insert(areas.end(), _pieces.begin(), _pieces.end());
+        while (areas.size() > MaxChangedAreas + (_pieces.empty() ? 0 : MaxCutAreas))
+            JoinCheapestPairOf(areas);
+        _pieces.clear();
+        return areas;
+    }
 
 private:
     static constexpr float Nearness = 4;
@@ -129,27 +151,31 @@ private:
         }
     }
 
-    void JoinCheapestPair()
+    /// The two that grow the least by it become one, in the place of the first; returns that place.
+    static std::size_t JoinCheapestPairOf(std::vector<Rect>& areas)
     {
         std::size_t first = 0;
         std::size_t second = 1;
         float cheapest = std::numeric_limits<float>::max();
-        for (std::size_t one = 0; one < _areas.size(); ++one)
+        for (std::size_t one = 0; one < areas.size(); ++one)
         {
-            for (std::size_t other = one + 1; other < _areas.size(); ++other)
+            for (std::size_t other = one + 1; other < areas.size(); ++other)
             {
                 const float growth =
-                    AreaOf(UnionOf(_areas[one], _areas[other])) - AreaOf(_areas[one]) - AreaOf(_areas[other]);
+                    AreaOf(UnionOf(areas[one], areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
                 if (growth < cheapest)
                     cheapest = growth, first = one, second = other;
             }
         }
-        _areas[first] = UnionOf(_areas[first], _areas[second]);
-        _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
-        Settle(first);
+        areas[first] = UnionOf(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        return first;
     }
 
+    void JoinCheapestPair() { Settle(JoinCheapestPairOf(_areas)); }
+
     std::vector<Rect> _areas;
+    std::vector<Rect> _pieces;
 };
 
 /// The whole pixels round `area`, with a rim of one, that lie on a screen of that size.
@@ -181,16 +207,171 @@ void DrawnFrame::Assign(const DrawList& list)
     batches.assign(list.Batches().begin(), list.Batches().end());
 }
 
-std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
+namespace
+{
+
+/// A triangle that came, went or changed: in the old list or the new, with the number of the triangles that both
+/// frames paint alike before it.
+struct Change
+{
+    bool old;
+    std::size_t triangle;
+    std::size_t alikeBefore;
+};
+
+/// A triangle that both frames paint alike, by its place in the new list; whether its pixels are the same in both.
+struct Alike
+{
+    std::size_t triangle;
+    bool samePixels;
+};
+
+/// The pixels of large changes, less what the triangles painted alike after each hide in both frames, gathered on a
+/// mask and then cut into bands of rows that join where that adds little.
+class Unhidden
+{
+public:
+    Unhidden(const Triangles& old, const Triangles& fresh, std::span<const Alike> alike, const PageKnowledge& pages)
+        : _old(old), _fresh(fresh), _alike(alike), _pages(pages)
+    {
+    }
+
+    /// `page` is the change's, or -1 when what its picture was is no longer known.
+    void Add(Rect bounds, const Change& change, int page) { _changes.push_back({bounds, change, page}); }
+
+    void AddTo(Areas& areas) const
+    {
+        if (_changes.empty())
+            return;
+        Rect all = _changes.front().bounds;
+        for (const Large& large : _changes)
+            all = UnionOf(all, large.bounds);
+        const int left = static_cast<int>(std::floor(all.x)) - 1;
+        const int bottom = static_cast<int>(std::floor(all.y)) - 1;
+        const int width = static_cast<int>(std::ceil(all.XMax())) + 1 - left;
+        const int height = static_cast<int>(std::ceil(all.YMax())) + 1 - bottom;
+        const Rect box = {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+                          static_cast<float>(height)};
+        // For each pixel, the number among the triangles painted alike of the last that hides it in both frames.
+        const std::size_t firstCover = std::ranges::min(_changes, {}, [](const Large& large) {
+                                           return large.change.alikeBefore;
+                                       }).change.alikeBefore;
+        // Their memory serves frame after frame, as new ones would ask the system for pages each time.
+        static thread_local std::vector<int> hiddenBy;
+        static thread_local std::vector<std::uint8_t> shown;
+        hiddenBy.assign(static_cast<std::size_t>(width) * height, -1);
+        for (std::size_t index = firstCover; index < _alike.size(); ++index)
+        {
+            const Alike& cover = _alike[index];
+            if (!cover.samePixels || !_fresh.Bounds(cover.triangle, &Vertex::position).Overlaps(box))
+                continue;
+            _pages.ForEachHidingRun(
+                _fresh.Corners(cover.triangle), _fresh.BatchOf(cover.triangle), box, [&](int row, int first, int end) {
+                    const auto start = hiddenBy.begin() + (row - bottom) * width;
+                    std::fill(start + (first - left), start + (end - left), static_cast<int>(index));
+                });
+        }
+        shown.assign(static_cast<std::size_t>(width) * height, 0);
+        for (const auto& [bounds, change, page] : _changes)
+        {
+            const Triangles& triangles = change.old ? _old : _fresh;
+            const int hiddenFrom = static_cast<int>(change.alikeBefore);
+            _pages.ForEachPaintedRun(triangles.Corners(change.triangle), page, box, [&](int row, int first, int end) {
+                const std::size_t start = static_cast<std::size_t>(row - bottom) * width - left;
+                for (int x = first; x < end; ++x)
+                    shown[start + x] |= static_cast<std::uint8_t>(hiddenBy[start + x] < hiddenFrom);
+            });
+        }
+        Bands(areas, shown, left, bottom, width, height);
+    }
+
+private:
+    static void Bands(Areas& areas, const std::vector<std::uint8_t>& shown, int left, int bottom, int width, int height)
+    {
+        constexpr int Band = 8;
+        // Parts that lie so close together in a band are one.
+        constexpr int Gap = 8;
+        // How much larger than its parts a joined one may be.
+        constexpr float Slack = 1.2f;
+
+        // Each rectangle with the area of the parts that it holds.
+        std::vector<std::pair<Rect, float>> open;
+        std::vector<std::uint8_t> columns(width);
+        for (int band = 0; band < height; band += Band)
+        {
+            const int rows = std::min(Band, height - band);
+            std::fill(columns.begin(), columns.end(), 0);
+            for (int row = band; row < band + rows; ++row)
+            {
+                for (int x = 0; x < width; ++x)
+                    columns[x] |= shown[row * width + x];
+            }
+            std::vector<std::pair<Rect, float>> next;
+            for (int x = 0; x < width;)
+            {
+                if (columns[x] == 0)
+                {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                for (int reach = end; reach < width && reach < end + Gap; ++reach)
+                {
+                    if (columns[reach] != 0)
+                        end = reach + 1;
+                }
+                Rect part = {static_cast<float>(left + x), static_cast<float>(bottom + band),
+                             static_cast<float>(end - x), static_cast<float>(rows)};
+                float parts = AreaOf(part);
+                const auto below = std::ranges::find_if(open, [&](const std::pair<Rect, float>& one) {
+                    return one.first.x < part.XMax() && part.x < one.first.XMax() &&
+                           AreaOf(UnionOf(one.first, part)) <= Slack * (one.second + parts);
+                });
+                if (below != open.end())
+                {
+                    part = UnionOf(below->first, part);
+                    parts += below->second;
+                    open.erase(below);
+                }
+                next.emplace_back(part, parts);
+                x = end;
+            }
+            for (const auto& closed : open)
+                areas.AddPiece(closed.first);
+            open = std::move(next);
+        }
+        for (const auto& closed : open)
+            areas.AddPiece(closed.first);
+    }
+
+    struct Large
+    {
+        Rect bounds;
+        Change change;
+        int page;
+    };
+
+    const Triangles& _old;
+    const Triangles& _fresh;
+    std::span<const Alike> _alike;
+    const PageKnowledge& _pages;
+    std::vector<Large> _changes;
+};
+
+}
+
+std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted,
+                               const PageKnowledge* pages)
 {
     // How far ahead to look for the triangle that the other frame goes on with, past some that came or went.
     constexpr std::size_t LookAhead = 32;
+    // A change smaller than this is not worth cutting round what hides it.
+    constexpr float LargeChange = 64 * 64;
 
     const Triangles old(before.vertices, before.indices, before.batches);
     const Triangles fresh(now.Vertices(), now.Indices(), now.Batches());
-    Areas changed;
-    const auto oldOne = [&](std::size_t triangle) { changed.Add(old.Bounds(triangle, &Vertex::position)); };
-    const auto freshOne = [&](std::size_t triangle) { changed.Add(fresh.Bounds(triangle, &Vertex::position)); };
+    std::vector<Change> changes;
+    std::vector<Alike> alike;
 
     // Triangles that both frames paint alike and in the same order paint the same pixels: whatever covers a pixel
     // outside the areas of the others is then the same in both, and comes in the same order.
@@ -200,8 +381,10 @@ std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, st
     {
         if (old.Same(first, fresh, second))
         {
-            if (!repainted.empty() && ShowsRepainted(fresh, second, repainted))
-                freshOne(second);
+            const bool repaintedHere = !repainted.empty() && ShowsRepainted(fresh, second, repainted);
+            if (repaintedHere)
+                changes.push_back({false, second, alike.size()});
+            alike.push_back({second, !repaintedHere});
             ++first, ++second;
             continue;
         }
@@ -217,19 +400,42 @@ std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, st
         if (gone == 0 && come == 0)
             gone = come = 1;
         for (; gone > 0; --gone)
-            oldOne(first++);
+            changes.push_back({true, first++, alike.size()});
         for (; come > 0; --come)
-            freshOne(second++);
+            changes.push_back({false, second++, alike.size()});
     }
     for (; first < old.Count(); ++first)
-        oldOne(first);
+        changes.push_back({true, first, alike.size()});
     for (; second < fresh.Count(); ++second)
-        freshOne(second);
+        changes.push_back({false, second, alike.size()});
+
+    Areas changed;
+    std::optional<Unhidden> unhidden;
+    if (pages != nullptr)
+        unhidden.emplace(old, fresh, alike, *pages);
+    for (const Change& change : changes)
+    {
+        const Triangles& triangles = change.old ? old : fresh;
+        Rect bounds = triangles.Bounds(change.triangle, &Vertex::position);
+        // What a triangle of the frame before painted is known only while its part of the page is as it was.
+        const bool known =
+            pages != nullptr && (!change.old || repainted.empty() || !ShowsRepainted(old, change.triangle, repainted));
+        const int page = known ? triangles.BatchOf(change.triangle).page : -1;
+        if (known)
+            bounds = pages->PaintedBounds(triangles.Corners(change.triangle), page);
+        if (unhidden && AreaOf(bounds) >= LargeChange)
+            unhidden->Add(bounds, change, page);
+        else
+            changed.Add(bounds);
+    }
+    if (unhidden)
+        unhidden->AddTo(changed);
     return changed.Take();
 }
 
 std::vector<Rect> ShownFrame::Update(const DrawList& list, Vector2Int corner, Vector2Int size,
-                                     std::span<const RepaintedArea> repaintedNow, bool ready)
+                                     std::span<const RepaintedArea> repaintedNow, bool ready,
+                                     const PageKnowledge* pages)
 {
     _heldRepaints.insert(_heldRepaints.end(), repaintedNow.begin(), repaintedNow.end());
     if (!ready)
@@ -241,7 +447,7 @@ std::vector<Rect> ShownFrame::Update(const DrawList& list, Vector2Int corner, Ve
         areas.push_back(whole);
     else
     {
-        areas = ChangedAreas(_shown->frame, list, repainted);
+        areas = ChangedAreas(_shown->frame, list, repainted, pages);
         for (Rect& area : areas)
             area = WholePixelsRound(area, size);
         std::erase_if(areas, [](Rect area) { return area.IsEmpty(); });

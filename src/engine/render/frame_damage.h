@@ -2,7 +2,9 @@
 
 #include "engine/render/draw_list.h"
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Tumbletile
@@ -27,15 +29,45 @@ struct RepaintedArea
     Rect uv;
 };
 
+/// What a painter knows of the pictures on its pages, which narrows the changed areas down to what can differ.
+class PageKnowledge
+{
+public:
+    /// The screen pixels, y up, outside which the triangle paints nothing, since its picture is transparent there: at
+    /// most the triangle's bounds.
+    virtual Rect PaintedBounds(std::span<const DrawList::Vertex, 3> corners, int page) const = 0;
+
+    /// Calls `paints(y, first, end)` for rows of whole pixels within `area`, y up, in which the triangle may paint
+    /// some of the pixels from `first` to `end`, the end excluded, and paints none of the others. With a `page` of -1
+    /// nothing is known of its picture.
+    virtual void ForEachPaintedRun(std::span<const DrawList::Vertex, 3> corners, int page, Rect area,
+                                   const std::function<void(int, int, int)>& paints) const = 0;
+
+    /// Calls `hides(y, first, end)` for rows of whole pixels within `area`, y up, in which the triangle paints the
+    /// pixels from `first` to `end`, the end excluded, opaque whatever lies under them.
+    virtual void ForEachHidingRun(std::span<const DrawList::Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
+                                  const std::function<void(int, int, int)>& hides) const = 0;
+
+protected:
+    ~PageKnowledge() = default;
+};
+
 /// The screen pixels, y up, outside which `now` paints exactly what `before` painted, as at most `MaxChangedAreas`
 /// rectangles: round the triangles that came, went or changed, and those that show a repainted part of a page. Empty
 /// when the two frames look alike; the caller compares the backgrounds. The triangles are matched in painting order,
 /// so that one that comes or goes in the middle of the list leaves the rest alone; one that merely moves in the
 /// order counts as changed, since it may now cover what used to cover it. Changes that lie close together share a
 /// rectangle, so that sparkles over a board cost their own corners and not the whole board.
-std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted);
+///
+/// With what the painter knows of the pages, a large change covers only where its picture shows, less what an opaque
+/// picture over it, the same in both frames, hides: a picture that turns behind a disc costs the ring round the disc,
+/// in at most `MaxCutAreas` more rectangles. The pages must hold what the frame before showed, but for the parts
+/// `repainted`.
+std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted,
+                               const PageKnowledge* pages = nullptr);
 
 inline constexpr std::size_t MaxChangedAreas = 16;
+inline constexpr std::size_t MaxCutAreas = 16;
 
 /// What a window shows, to find what each frame must paint anew.
 class ShownFrame
@@ -45,9 +77,11 @@ public:
     /// must paint anew: all of it when nothing is known to show, or when the screen moved, changed its size or its
     /// background; none when the picture would be the one showing. `list` is what shows from then on. A list that is
     /// not `ready`, because some of its pictures are still being painted, paints nothing, and the frame before stays;
-    /// the parts of pages repainted meanwhile count in the next frame that is ready.
+    /// the parts of pages repainted meanwhile count in the next frame that is ready. `pages` narrows the areas down,
+    /// as `ChangedAreas` says.
     std::vector<Rect> Update(const DrawList& list, Vector2Int corner, Vector2Int size,
-                             std::span<const RepaintedArea> repainted, bool ready = true);
+                             std::span<const RepaintedArea> repainted, bool ready = true,
+                             const PageKnowledge* pages = nullptr);
 
     /// For a window whose picture was lost: the next update paints it whole.
     void Forget() { _shown.reset(); }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
+#include <optional>
 #include <thread>
 
 namespace Tumbletile
@@ -57,9 +59,15 @@ public:
             return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
         };
         const Pixel texel = SampleAt(page, steps(_x, _lastX), steps(_y, _lastY));
-        _x += _stepX;
-        _y += _stepY;
+        Skip();
         return texel;
+    }
+
+    /// Goes on to the next pixel without sampling this one, as `Next` would have.
+    void Skip(int pixels = 1)
+    {
+        _x += _stepX * pixels;
+        _y += _stepY * pixels;
     }
 
 private:
@@ -151,16 +159,38 @@ private:
     Pixel _added[3];
 };
 
-void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
-               BlendMode mode)
+/// The pixels of a row that a later triangle paints opaque, each with the number in painting order of the last one
+/// that does: nothing that comes before it shows there. None when nothing is known to hide anything.
+class Hidden
 {
-    const int end = FirstPixel(right.position.x, area.left, area.right);
-    const int begin = FirstPixel(left.position.x, area.left, area.right);
+public:
+    Hidden() = default;
+    Hidden(const int* row, int left) : _row(row), _left(left) {}
+
+    bool Hides(int x, int triangle) const { return _row != nullptr && _row[x - _left] > triangle; }
+
+    /// The number of the last triangle that hides the pixel, -1 when none does. Only where something is known.
+    int At(int x) const { return _row[x - _left]; }
+
+private:
+    const int* _row = nullptr;
+    int _left = 0;
+};
+
+/// Paints the pixels of the span from `from` on and before `to`: the others are known to be transparent.
+void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
+               BlendMode mode, Hidden hidden, int triangle, int from, int to)
+{
+    const int whole = FirstPixel(left.position.x, area.left, area.right);
+    const int end = std::min(FirstPixel(right.position.x, area.left, area.right), to);
+    const int begin = std::max(whole, from);
     if (begin >= end)
         return;
     const float width = right.position.x - left.position.x;
-    const float first = (begin + 0.5f - left.position.x) / width;
+    const float first = (whole + 0.5f - left.position.x) / width;
+    // The walk starts where the whole span would, so that every pixel is sampled as it would be.
     TexelWalk texels(page, left.uv + (right.uv - left.uv) * first, (right.uv - left.uv) / width);
+    texels.Skip(begin - whole);
     // Most pictures are painted as they are: their tint is plain white.
     const bool untinted = mode == BlendMode::Normal && left.color == right.color && left.color.r >= 1 &&
                           left.color.g >= 1 && left.color.b >= 1 && left.color.a >= 1;
@@ -168,6 +198,11 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     {
         for (int x = begin; x < end; ++x)
         {
+            if (hidden.Hides(x, triangle))
+            {
+                texels.Skip();
+                continue;
+            }
             const Pixel texel = texels.Next(page);
             if ((texel & Opaque) != 0)
                 row[x] = BlendUntinted(row[x], texel);
@@ -179,6 +214,11 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     const PlainColour plain(left.color, mode);
     for (int x = begin; x < end; ++x)
     {
+        if (hidden.Hides(x, triangle))
+        {
+            texels.Skip();
+            continue;
+        }
         const Pixel texel = texels.Next(page);
         if ((texel & Opaque) == 0)
             continue;
@@ -194,21 +234,171 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     }
 }
 
-void PaintTriangle(Bitmap& target, const Pixels& area, std::array<Vertex, 3> corners, const Bitmap& page,
-                   BlendMode mode)
+/// Where a triangle crosses the middle of a row of pixels.
+struct RowCrossing
 {
-    std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
-    const auto& [low, middle, high] = corners;
-    const int end = FirstPixel(high.position.y, area.bottom, area.top);
-    for (int y = FirstPixel(low.position.y, area.bottom, area.top); y < end; ++y)
+    Vertex left;
+    Vertex right;
+};
+
+/// A triangle's corners from the lowest up, and the rows whose middles it covers within the area.
+class RowsOf
+{
+public:
+    RowsOf(std::array<Vertex, 3> corners, const Pixels& area)
     {
+        std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+        _corners = corners;
+        first = FirstPixel(corners[0].position.y, area.bottom, area.top);
+        end = FirstPixel(corners[2].position.y, area.bottom, area.top);
+    }
+
+    RowCrossing At(int y) const
+    {
+        const auto& [low, middle, high] = _corners;
         const float height = y + 0.5f;
         Vertex left = Crossing(low, high, height);
         Vertex right = height < middle.position.y ? Crossing(low, middle, height) : Crossing(middle, high, height);
         if (right.position.x < left.position.x)
             std::swap(left, right);
-        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode);
+        return {left, right};
     }
+
+    int first;
+    int end;
+
+private:
+    std::array<Vertex, 3> _corners;
+};
+
+/// How far a row of a triangle may stray across the rows of its picture's texels and still be one of them.
+constexpr float Upright = 0.01f;
+
+/// The pixels of a row from `begin` to `end`, the end excluded, whose samples lie on texel columns of the page from
+/// `from` to `to`, unrounded: none when the picture's row is no row of texels, as when it is turned.
+std::optional<std::pair<float, float>> PixelsOnColumns(const RowCrossing& row, int begin, int end, Vector2 pageSize,
+                                                       float from, float to)
+{
+    const auto& [left, right] = row;
+    if (begin >= end || std::abs(right.uv.y - left.uv.y) * pageSize.y > Upright)
+        return std::nullopt;
+    const float spanWidth = right.position.x - left.position.x;
+    const auto texelAt = [&](float x) {
+        const float t = (x + 0.5f - left.position.x) / spanWidth;
+        return (left.uv.x + (right.uv.x - left.uv.x) * t) * pageSize.x - 0.5f;
+    };
+    const float atBegin = texelAt(static_cast<float>(begin));
+    const float perPixel = texelAt(static_cast<float>(begin + 1)) - atBegin;
+    if (std::abs(perPixel) < 1e-6f)
+    {
+        if (atBegin < from || atBegin > to)
+            return std::pair{1.0f, 0.0f};
+        return std::pair{static_cast<float>(begin), static_cast<float>(end - 1)};
+    }
+    const float one = begin + (from - atBegin) / perPixel;
+    const float other = begin + (to - atBegin) / perPixel;
+    return std::pair{std::min(one, other), std::max(one, other)};
+}
+
+/// The texel row of the page that a row of a triangle samples first.
+int TexelRowOf(const RowCrossing& row, Vector2 pageSize)
+{
+    return static_cast<int>(std::floor(row.left.uv.y * pageSize.y - 0.5f));
+}
+
+/// Of a picture on a page, the texels of each row from `top`, in the page's columns, that are not transparent.
+struct ShownRows
+{
+    int top = 0;
+    const std::vector<std::pair<int, int>>* rows = nullptr;
+
+    /// Where the four rows round `row` show something, [first, end): none when they lie off the picture.
+    std::optional<std::pair<int, int>> Round(int row) const
+    {
+        if (rows == nullptr || row - 1 < top || row + 2 >= top + static_cast<int>(rows->size()))
+            return std::nullopt;
+        std::pair<int, int> shown = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        for (int at = row - 1; at <= row + 2; ++at)
+        {
+            const auto [first, end] = (*rows)[at - top];
+            if (first < end)
+                shown = {std::min(shown.first, first), std::max(shown.second, end)};
+        }
+        return shown;
+    }
+};
+
+/// What the painting of a frame's areas shares: where each triangle lies, and for each pixel round the areas, the
+/// number in painting order of the last triangle that paints it opaque, so that what comes before it need not be
+/// painted there.
+struct Plan
+{
+    std::vector<Rect> bounds;
+    /// Of each triangle, what shows of its picture, where known.
+    std::vector<ShownRows> shown;
+    std::vector<int> hidden;
+    Pixels hiddenBox = {};
+
+    Hidden HiddenIn(int y) const
+    {
+        if (hidden.empty())
+            return {};
+        return {hidden.data() + (y - hiddenBox.bottom) * (hiddenBox.right - hiddenBox.left), hiddenBox.left};
+    }
+};
+
+void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
+                   BlendMode mode, const Plan& plan, int triangle)
+{
+    // How far past what shows a sample may still reach it, in texels and pixels, against the rounding of the walk.
+    constexpr float Margin = 1;
+
+    const RowsOf rows(corners, area);
+    const ShownRows& shown = plan.shown.empty() ? ShownRows() : plan.shown[triangle];
+    const Vector2 pageSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
+    for (int y = rows.first; y < rows.end; ++y)
+    {
+        const RowCrossing row = rows.At(y);
+        const auto& [left, right] = row;
+        int from = area.left;
+        int to = area.right;
+        // A round picture need not be painted where it is transparent, round its corners.
+        // A turned picture's row crosses rows of its picture.
+        if (shown.rows != nullptr && std::abs(right.uv.y - left.uv.y) * pageSize.y <= Upright)
+        {
+            if (const auto columns = shown.Round(TexelRowOf(row, pageSize)))
+            {
+                if (columns->first >= columns->second)
+                    continue;
+                const int begin = FirstPixel(left.position.x, area.left, area.right);
+                const int end = FirstPixel(right.position.x, area.left, area.right);
+                if (const auto pixels = PixelsOnColumns(row, begin, end, pageSize, columns->first - 1 - Margin,
+                                                        columns->second + Margin))
+                {
+                    if (pixels->first > pixels->second)
+                        continue;
+                    from = static_cast<int>(std::max(std::floor(pixels->first) - Margin, -1e6f));
+                    to = static_cast<int>(std::min(std::ceil(pixels->second) + Margin, 1e6f)) + 1;
+                }
+            }
+        }
+        PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
+                  plan.HiddenIn(y), triangle, from, to);
+    }
+}
+
+Rect BoundsOf(std::span<const Vertex, 3> corners, Vector2 Vertex::* field)
+{
+    const Vector2 min = Min(Min(corners[0].*field, corners[1].*field), corners[2].*field);
+    const Vector2 max = Max(Max(corners[0].*field, corners[1].*field), corners[2].*field);
+    return Rect::FromMinMax(min, max);
+}
+
+Pixels PixelsOf(Rect area, const Bitmap& target)
+{
+    return {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
+            std::min(target.width, static_cast<int>(area.XMax())),
+            std::min(target.height, static_cast<int>(area.YMax()))};
 }
 
 }
@@ -225,17 +415,22 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
 {
     std::vector<RepaintedArea> repainted;
     std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
+    std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
     for (const auto& [number, pageSize, corner, picture] : patches)
     {
         // A draft is painted small, and its page with it, until the picture in full takes its place.
         Bitmap& page = _pages[number];
         if (page.width != pageSize.x || page.height != pageSize.y)
+        {
             page = Bitmap::Blank(pageSize);
+            _covers.erase(number);
+        }
         for (int y = 0; y < picture.height; ++y)
         {
             std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
                         page.pixels.begin() + (corner.y + y) * page.width + corner.x);
         }
+        NoteCover(number, corner, picture);
         const Vector2 size = pageSize.ToFloat();
         repainted.push_back(
             {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
@@ -251,36 +446,292 @@ Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int siz
     return target;
 }
 
-void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& picture)
 {
-    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
-    // the same triangles in the same order.
-    constexpr float LargeArea = 256 * 256;
-    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
-    if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
+    // Only a picture of some size hides enough to be worth knowing.
+    constexpr int LongRun = 8;
+
+    std::vector<Cover>& covers = _covers[page];
+    const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
+                        static_cast<float>(picture.height)};
+    std::erase_if(covers, [&](const Cover& other) {
+        return place.Overlaps({static_cast<float>(other.corner.x), static_cast<float>(other.corner.y),
+                               static_cast<float>(other.size.x), static_cast<float>(other.size.y)});
+    });
+    Cover found{.corner = corner, .size = {picture.width, picture.height}};
+    found.centre = {corner.x + picture.width / 2.0f, corner.y + picture.height / 2.0f};
+    Vector2Int min = {picture.width, picture.height};
+    Vector2Int max = {0, 0};
+    float reach = 0;
+    int longest = 0;
+    for (int y = 0; y < picture.height; ++y)
     {
-        std::vector<std::future<void>> painting;
-        const float bottom = std::floor(area.y);
-        const float top = std::ceil(area.YMax());
-        for (int band = 0; band < bands; ++band)
+        const Pixel* row = picture.pixels.data() + y * picture.width;
+        std::pair<int, int> best = {0, 0};
+        int firstShown = -1;
+        int lastShown = -1;
+        for (int x = 0; x < picture.width; ++x)
         {
-            const float low = std::floor(bottom + (top - bottom) * band / bands);
-            const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
-            const Rect rows = {area.x, low, area.width, high - low};
-            painting.push_back(std::async(std::launch::async, [&, rows] { PaintRows(list, target, rows); }));
+            if (row[x] >> 24 == 0)
+                continue;
+            if (firstShown < 0)
+                firstShown = x;
+            lastShown = x;
+            if (row[x] >> 24 != 255)
+                continue;
+            const int start = x;
+            while (x + 1 < picture.width && row[x + 1] >> 24 == 255)
+                ++x;
+            lastShown = x;
+            if (x + 1 - start > best.second - best.first)
+                best = {start, x + 1};
         }
-        for (auto& band : painting)
-            band.get();
-        return;
+        longest = std::max(longest, best.second - best.first);
+        found.opaqueRows.emplace_back(corner.x + best.first, corner.x + best.second);
+        found.shownRows.emplace_back(corner.x + std::max(firstShown, 0), corner.x + lastShown + 1);
+        if (firstShown < 0)
+            continue;
+        min = {std::min(min.x, firstShown), std::min(min.y, y)};
+        max = {std::max(max.x, lastShown + 1), std::max(max.y, y + 1)};
+        // The farthest corners of the texels that show, from the middle.
+        const float dy = std::max(std::abs(y - picture.height / 2.0f), std::abs(y + 1 - picture.height / 2.0f));
+        for (const int x : {firstShown, lastShown})
+        {
+            const float dx = std::max(std::abs(x - picture.width / 2.0f), std::abs(x + 1 - picture.width / 2.0f));
+            reach = std::max(reach, dx * dx + dy * dy);
+        }
     }
-    PaintRows(list, target, area);
+    if (longest < LongRun)
+        found.opaqueRows.clear();
+    if (min.x < max.x)
+        found.content = {static_cast<float>(corner.x + min.x), static_cast<float>(corner.y + min.y),
+                         static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
+    found.radius = std::sqrt(reach);
+    covers.push_back(std::move(found));
 }
 
-void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area) const
+const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector2 pageSize) const
 {
-    const Pixels pixels = {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
-                           std::min(target.width, static_cast<int>(area.XMax())),
-                           std::min(target.height, static_cast<int>(area.YMax()))};
+    const auto found = _covers.find(page);
+    if (found == _covers.end())
+        return nullptr;
+    const Rect texels = {uv.x * pageSize.x, uv.y * pageSize.y, uv.width * pageSize.x, uv.height * pageSize.y};
+    for (const Cover& cover : found->second)
+    {
+        if (cover.corner.x <= texels.x && cover.corner.y <= texels.y &&
+            texels.XMax() <= cover.corner.x + cover.size.x && texels.YMax() <= cover.corner.y + cover.size.y)
+            return &cover;
+    }
+    return nullptr;
+}
+
+void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
+                                       const std::function<void(int, int, int)>& hides) const
+{
+    // A triangle smaller than this hides too little to be worth looking at.
+    constexpr float SmallestHiding = 8;
+    // How far from a row's edge a sample keeps, in texels and pixels, against the rounding of the walk.
+    constexpr float Margin = 1;
+
+    if (batch.blend != BlendMode::Normal ||
+        std::ranges::any_of(corners, [](const Vertex& one) { return one.color.a < 1; }))
+        return;
+    const Rect bounds = BoundsOf(corners, &Vertex::position);
+    if (bounds.width < SmallestHiding || bounds.height < SmallestHiding || !area.Overlaps(bounds))
+        return;
+    const auto page = _pages.find(batch.page);
+    if (page == _pages.end())
+        return;
+    const Vector2 pageSize = {static_cast<float>(page->second.width), static_cast<float>(page->second.height)};
+    const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize);
+    if (cover == nullptr || cover->opaqueRows.empty())
+        return;
+    const Pixels pixels = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                           static_cast<int>(std::ceil(area.XMax())), static_cast<int>(std::ceil(area.YMax()))};
+    const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);
+    for (int y = rows.first; y < rows.end; ++y)
+    {
+        const RowCrossing row = rows.At(y);
+        const int begin = FirstPixel(row.left.position.x, pixels.left, pixels.right);
+        const int end = FirstPixel(row.right.position.x, pixels.left, pixels.right);
+        const int texelRow = TexelRowOf(row, pageSize);
+        int first = std::numeric_limits<int>::min();
+        int last = std::numeric_limits<int>::max();
+        for (int at = texelRow - 1; at <= texelRow + 2; ++at)
+        {
+            if (at < cover->corner.y || at >= cover->corner.y + cover->size.y)
+            {
+                first = last;
+                break;
+            }
+            const auto [runFirst, runEnd] = cover->opaqueRows[at - cover->corner.y];
+            first = std::max(first, runFirst);
+            last = std::min(last, runEnd - 1);
+        }
+        // The texels that a pixel's sample mixes lie within the run, from its first to its last.
+        const float from = static_cast<float>(first) + Margin;
+        const float to = static_cast<float>(last) - 1 - Margin;
+        if (from > to)
+            continue;
+        // A turned picture's row crosses rows of its picture, and hides nothing known.
+        const auto within = PixelsOnColumns(row, begin, end, pageSize, from, to);
+        if (!within)
+            continue;
+        const float low = std::max(static_cast<float>(begin), std::ceil(within->first) + Margin);
+        const float high = std::min(static_cast<float>(end - 1), std::floor(within->second) - Margin);
+        if (low <= high)
+            hides(y, static_cast<int>(low), static_cast<int>(high) + 1);
+    }
+}
+
+namespace
+{
+
+/// The map of a triangle's picture, in texels of its page, onto the screen.
+class TexelsOnScreen
+{
+public:
+    static std::optional<TexelsOnScreen> Of(std::span<const Vertex, 3> corners, Vector2 pageSize)
+    {
+        const Vector2 texel[3] = {corners[0].uv * pageSize, corners[1].uv * pageSize, corners[2].uv * pageSize};
+        const Vector2 one = texel[1] - texel[0];
+        const Vector2 other = texel[2] - texel[0];
+        const float determinant = one.x * other.y - one.y * other.x;
+        if (std::abs(determinant) < 1e-6f)
+            return std::nullopt;
+        const Vector2 screenOne = corners[1].position - corners[0].position;
+        const Vector2 screenOther = corners[2].position - corners[0].position;
+        TexelsOnScreen map;
+        map._origin = texel[0];
+        map._place = corners[0].position;
+        map._perU = (screenOne * other.y - screenOther * one.y) / determinant;
+        map._perV = (screenOther * one.x - screenOne * other.x) / determinant;
+        return map;
+    }
+
+    Vector2 operator()(Vector2 texel) const
+    {
+        const Vector2 offset = texel - _origin;
+        return _place + _perU * offset.x + _perV * offset.y;
+    }
+
+    /// How far the circle of that radius about `centre` reaches on the screen, from its middle.
+    Vector2 Reach(float radius) const
+    {
+        return {radius * std::sqrt(_perU.x * _perU.x + _perV.x * _perV.x),
+                radius * std::sqrt(_perU.y * _perU.y + _perV.y * _perV.y)};
+    }
+
+    /// Where the circle's picture on the screen crosses the height `y`: none when it does not.
+    std::optional<std::pair<float, float>> CircleAt(Vector2 centre, float radius, float y) const
+    {
+        // With d the offset from the middle on the screen, the texels' offset is M^-1 d; d^T Q d <= r^2, Q = M^-T M^-1.
+        const float determinant = _perU.x * _perV.y - _perV.x * _perU.y;
+        if (std::abs(determinant) < 1e-9f)
+            return std::nullopt;
+        // M^-1 = [[perV.y, -perV.x], [-perU.y, perU.x]] / determinant.
+        const float a = _perV.y / determinant;
+        const float b = -_perV.x / determinant;
+        const float c = -_perU.y / determinant;
+        const float d = _perU.x / determinant;
+        const float q11 = a * a + c * c;
+        const float q12 = a * b + c * d;
+        const float q22 = b * b + d * d;
+        const Vector2 middle = (*this)(centre);
+        const float dy = y - middle.y;
+        const float discriminant = q12 * q12 * dy * dy - q11 * (q22 * dy * dy - radius * radius);
+        if (discriminant < 0 || q11 <= 0)
+            return std::nullopt;
+        const float root = std::sqrt(discriminant);
+        return std::pair{middle.x + (-q12 * dy - root) / q11, middle.x + (-q12 * dy + root) / q11};
+    }
+
+private:
+    Vector2 _origin;
+    Vector2 _place;
+    Vector2 _perU;
+    Vector2 _perV;
+};
+
+}
+
+Rect SoftwareBackend::PaintedBounds(std::span<const Vertex, 3> corners, int page) const
+{
+    const Rect bounds = BoundsOf(corners, &Vertex::position);
+    const auto found = _pages.find(page);
+    if (found == _pages.end())
+        return bounds;
+    const Vector2 pageSize = {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+    const Cover* cover = CoverOf(page, BoundsOf(corners, &Vertex::uv), pageSize);
+    if (cover == nullptr)
+        return bounds;
+    if (cover->content.IsEmpty())
+        return {};
+    const std::optional<TexelsOnScreen> toScreen = TexelsOnScreen::Of(corners, pageSize);
+    if (!toScreen)
+        return bounds;
+    // A sample mixes texels up to one away, so the content reaches one texel further.
+    const Rect content = cover->content.Expanded(1);
+    Vector2 min = (*toScreen)(content.Min());
+    Vector2 max = min;
+    for (const Vector2 point : {Vector2{content.XMax(), content.y}, Vector2{content.x, content.YMax()}, content.Max()})
+    {
+        min = Min(min, (*toScreen)(point));
+        max = Max(max, (*toScreen)(point));
+    }
+    Rect painted = Rect::FromMinMax(min, max);
+    // And within the circle round the content, which a turned picture keeps.
+    const Vector2 centre = (*toScreen)(cover->centre);
+    const Vector2 reach = toScreen->Reach(cover->radius + 1.5f);
+    painted = painted.Intersection(Rect::FromMinMax(centre - reach, centre + reach));
+    // Rounding on the way is made up for by a pixel all round.
+    painted = painted.Expanded(1).Intersection(bounds);
+    return painted.IsEmpty() ? Rect{} : painted;
+}
+
+void SoftwareBackend::ForEachPaintedRun(std::span<const Vertex, 3> corners, int page, Rect area,
+                                        const std::function<void(int, int, int)>& paints) const
+{
+    const Rect bounds = page < 0 ? BoundsOf(corners, &Vertex::position) : PaintedBounds(corners, page);
+    const Rect inside = bounds.Intersection(area);
+    if (inside.IsEmpty())
+        return;
+    const Pixels pixels = {static_cast<int>(std::floor(inside.x)), static_cast<int>(std::floor(inside.y)),
+                           static_cast<int>(std::ceil(inside.XMax())), static_cast<int>(std::ceil(inside.YMax()))};
+    const Cover* cover = nullptr;
+    std::optional<TexelsOnScreen> toScreen;
+    if (const auto found = _pages.find(page); found != _pages.end())
+    {
+        const Vector2 pageSize = {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+        cover = CoverOf(page, BoundsOf(corners, &Vertex::uv), pageSize);
+        toScreen = TexelsOnScreen::Of(corners, pageSize);
+    }
+    const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);
+    for (int y = rows.first; y < rows.end; ++y)
+    {
+        const auto [left, right] = rows.At(y);
+        int begin = FirstPixel(left.position.x, pixels.left, pixels.right);
+        int end = FirstPixel(right.position.x, pixels.left, pixels.right);
+        if (cover != nullptr && toScreen)
+        {
+            // Only pixels whose middle lies within the circle round the content may show some of it.
+            const auto crossing = toScreen->CircleAt(cover->centre, cover->radius + 1.5f, y + 0.5f);
+            if (!crossing)
+                continue;
+            begin = std::max(begin, FirstPixel(crossing->first, pixels.left, pixels.right) - 1);
+            end = std::min(end, FirstPixel(crossing->second, pixels.left, pixels.right) + 1);
+        }
+        if (begin < end)
+            paints(y, begin, end);
+    }
+}
+
+namespace
+{
+
+void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const Plan& plan, Bitmap& target, Rect area)
+{
+    const Pixels pixels = PixelsOf(area, target);
     const Pixel background = Opaque | list.Background().ToRgba() >> 8;
     for (int y = pixels.bottom; y < pixels.top; ++y)
     {
@@ -291,17 +742,141 @@ void SoftwareBackend::PaintRows(const DrawList& list, Bitmap& target, Rect area)
     const Rect inside = {static_cast<float>(pixels.left), static_cast<float>(pixels.bottom),
                          static_cast<float>(pixels.right - pixels.left),
                          static_cast<float>(pixels.top - pixels.bottom)};
+    // What comes before the lowest of the triangles that hide each pixel shows nowhere in the area.
+    int lowestHidden = -1;
+    if (!plan.hidden.empty() && pixels.left < pixels.right)
+    {
+        lowestHidden = std::numeric_limits<int>::max();
+        for (int y = pixels.bottom; y < pixels.top && lowestHidden >= 0; ++y)
+        {
+            const Hidden row = plan.HiddenIn(y);
+            for (int x = pixels.left; x < pixels.right; ++x)
+                lowestHidden = std::min(lowestHidden, row.At(x));
+        }
+    }
+    int triangle = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
-        const Bitmap& page = _pages.at(batch.page);
+        const Bitmap& page = pages.at(batch.page);
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+        {
+            if (triangle >= lowestHidden && inside.Overlaps(plan.bounds[triangle]))
+                PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, page, batch.blend, plan,
+                              triangle);
+        }
+    }
+}
+
+}
+
+void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+{
+    PaintAreas(list, target, std::span(&area, 1));
+}
+
+void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas) const
+{
+    // What small areas would save is not worth looking for.
+    constexpr float HidingArea = 64 * 64;
+    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
+    // the same triangles in the same order.
+    constexpr float LargeArea = 256 * 256;
+
+    if (areas.empty())
+        return;
+    // The plan's memory serves frame after frame, as a new one would ask the system for pages each time.
+    static thread_local Plan kept;
+    // A reference, so that the bands of rows below see this thread's plan.
+    Plan& plan = kept;
+    plan.bounds.clear();
+    plan.shown.clear();
+    plan.hidden.clear();
+    const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
+    for (const DrawList::Batch& batch : list.Batches())
+    {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
         {
             const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
-            const Vector2 min = Min(Min(corners[0].position, corners[1].position), corners[2].position);
-            const Vector2 max = Max(Max(corners[0].position, corners[1].position), corners[2].position);
-            if (inside.Overlaps(Rect::FromMinMax(min, max)))
-                PaintTriangle(target, pixels, corners, page, batch.blend);
+            plan.bounds.push_back(BoundsOf(corners, &Vertex::position));
         }
+    }
+    // What shows of the larger pictures, whose transparent corners are then left alone.
+    constexpr float RoundPicture = 16;
+    plan.shown.resize(plan.bounds.size());
+    if (_skipsUnseen)
+    {
+        int triangle = 0;
+        for (const DrawList::Batch& batch : list.Batches())
+        {
+            const auto page = _pages.find(batch.page);
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+            {
+                const Rect bounds = plan.bounds[triangle];
+                if (bounds.width < RoundPicture || bounds.height < RoundPicture || page == _pages.end() ||
+                    !std::ranges::any_of(areas, [&](Rect area) { return area.Overlaps(bounds); }))
+                    continue;
+                const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                const Vector2 pageSize = {static_cast<float>(page->second.width),
+                                          static_cast<float>(page->second.height)};
+                if (const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize))
+                    plan.shown[triangle] = {cover->corner.y, &cover->shownRows};
+            }
+        }
+    }
+    Rect all = areas.front();
+    float total = 0;
+    for (const Rect area : areas)
+    {
+        all = Rect::FromMinMax(Min(all.Min(), area.Min()), Max(all.Max(), area.Max()));
+        total += area.width * area.height;
+    }
+    if (_skipsUnseen && total >= HidingArea)
+    {
+        plan.hiddenBox = PixelsOf(all, target);
+        const Pixels& box = plan.hiddenBox;
+        const int width = box.right - box.left;
+        if (width > 0 && box.top > box.bottom)
+        {
+            plan.hidden.assign(static_cast<std::size_t>(width) * (box.top - box.bottom), -1);
+            const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                                 static_cast<float>(width), static_cast<float>(box.top - box.bottom)};
+            int triangle = 0;
+            for (const DrawList::Batch& batch : list.Batches())
+            {
+                for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+                {
+                    if (!inside.Overlaps(plan.bounds[triangle]))
+                        continue;
+                    const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                    ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
+                        const auto row = plan.hidden.begin() + (y - box.bottom) * width;
+                        std::fill(row + (first - box.left), row + (end - box.left), triangle);
+                    });
+                }
+            }
+        }
+    }
+    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
+    for (const Rect area : areas)
+    {
+        if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
+        {
+            std::vector<std::future<void>> painting;
+            const float bottom = std::floor(area.y);
+            const float top = std::ceil(area.YMax());
+            for (int band = 0; band < bands; ++band)
+            {
+                const float low = std::floor(bottom + (top - bottom) * band / bands);
+                const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
+                const Rect rows = {area.x, low, area.width, high - low};
+                painting.push_back(
+                    std::async(std::launch::async, [&, rows] { PaintRows(_pages, list, plan, target, rows); }));
+            }
+            for (auto& band : painting)
+                band.get();
+        }
+        else
+            PaintRows(_pages, list, plan, target, area);
     }
 }
 

@@ -41,7 +41,7 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
         _shown.Forget();
     const auto finish = _shown.IsShowing() ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
     const std::vector<RepaintedArea> repainted = _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish));
-    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()));
+    _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()), &_software);
     if (_painted.empty())
         return false;
 
@@ -58,10 +58,10 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
         shown.push_back({0, 0, surface->w, surface->h});
     }
 
+    _software.PaintAreas(list, _screen, _painted);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     for (const Rect area : _painted)
     {
-        _software.PaintArea(list, _screen, area);
         const SDL_Rect fromTop = OnSurface(area, size, {0, 0});
         const SDL_Rect place = OnSurface(area, size, corner);
         const SDL_Rect visible = {0, 0, surface->w, surface->h};

@@ -1,0 +1,177 @@
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/software_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr Vector2Int ScreenSize = {100, 100};
+
+/// A picture `side` pixels wide that shows `colour` where `inside` holds of the offset from its middle, and is
+/// transparent elsewhere.
+Sprite Shape(int side, std::uint32_t colour, const std::function<bool(float, float)>& inside)
+{
+    Bitmap bitmap = Bitmap::Blank({side, side});
+    for (int y = 0; y < side; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+        {
+            if (inside(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f))
+                bitmap.pixels[y * side + x] = colour;
+        }
+    }
+    return Sprite::FromBitmap(std::move(bitmap));
+}
+
+Sprite Disc(std::uint32_t colour)
+{
+    return Shape(64, colour, [](float x, float y) { return x * x + y * y < 30 * 30; });
+}
+
+/// Eight rays in a circle, which look alike after an eighth of a turn.
+Sprite Rays()
+{
+    return Shape(64, 0xC0FFE080, [](float x, float y) {
+        const float turn = std::atan2(y, x) / (2 * std::numbers::pi_v<float>)*8;
+        return x * x + y * y < 31 * 31 && turn - std::floor(turn) < 0.4f;
+    });
+}
+
+/// Draws the sprite over `area`, turned about its middle.
+void AddTurned(DrawList& list, const Sprite& sprite, Rect area, float degrees, const Paint& paint = {})
+{
+    const Vector3 middle = {area.Center().x, area.Center().y, 0};
+    list.SetTransform(Matrix::Compose(middle, Quaternion::Euler(0, 0, degrees), Vector3::One()));
+    list.AddSprite(sprite, {-area.width / 2, -area.height / 2, area.width, area.height}, paint);
+    list.SetTransform(Matrix::Identity());
+}
+
+class SoftwareBackendTest : public testing::Test
+{
+protected:
+    SoftwareBackendTest() { list.Begin(ScreenSize.ToFloat()); }
+
+    Atlas atlas;
+    DrawList list{atlas};
+    SoftwareBackend painter;
+};
+
+/// Where the two differ, in pixels y up.
+std::vector<Vector2Int> Differences(const Bitmap& one, const Bitmap& other)
+{
+    std::vector<Vector2Int> differences;
+    for (int y = 0; y < one.height; ++y)
+    {
+        for (int x = 0; x < one.width; ++x)
+        {
+            if (one.pixels[y * one.width + x] != other.pixels[y * other.width + x])
+                differences.push_back({x, one.height - 1 - y});
+        }
+    }
+    return differences;
+}
+
+bool Holds(const std::vector<Rect>& areas, Vector2Int pixel)
+{
+    return std::ranges::any_of(areas, [&](Rect area) {
+        return area.Contains({static_cast<float>(pixel.x) + 0.5f, static_cast<float>(pixel.y) + 0.5f});
+    });
+}
+
+TEST_F(SoftwareBackendTest, LeavesOutOnlyWhatCannotShow)
+{
+    // Layers that hide, and layers over them that do not: a mirrored and a stretched disc, a veil, a turned square,
+    // rays and dot, a translucent disc and a disc added to what lies under it.
+    const Sprite disc = Disc(0xFF3060C0);
+    const Sprite rays = Rays();
+    const Sprite dot = Shape(64, 0xFFE04080, [](float x, float y) { return x * x + y * y < 16 * 16; });
+    const auto draw = [&](DrawList& on) {
+        on.Begin(ScreenSize.ToFloat());
+        on.AddRect({0, 0, 100, 100}, {Color(0.9f, 0.5f, 0.2f)});
+        on.AddSprite(rays, {0, 0, 100, 100});
+        on.AddSprite(disc, {90, 5, -80, 60});
+        on.AddRect({0, 40, 100, 20}, {Color(0, 0, 0, 0.4f)});
+        on.AddSprite(disc, {20, 30, 60, 65}, {Color(0.5f, 1, 0.5f)});
+        AddTurned(on, Sprite::White(), {30, 30, 40, 40}, 30, {Color(0.2f, 0.8f, 0.2f)});
+        AddTurned(on, rays, {5, 35, 60, 60}, 70);
+        AddTurned(on, dot, {40, 40, 60, 60}, 20);
+        on.AddSprite(disc, {40, 0, 50, 50}, {Color(1, 1, 1, 0.5f)});
+        on.AddSprite(disc, {0, 50, 50, 50}, {Color::White(), BlendMode::Additive});
+    };
+    draw(list);
+    Atlas plainAtlas;
+    DrawList plainList{plainAtlas};
+    draw(plainList);
+    SoftwareBackend plain(false);
+
+    EXPECT_TRUE(
+        Differences(painter.Paint(list, atlas, ScreenSize), plain.Paint(plainList, plainAtlas, ScreenSize)).empty());
+}
+
+TEST_F(SoftwareBackendTest, APictureTurningBehindADiscChangesTheRingRoundIt)
+{
+    struct Case
+    {
+        const char* name;
+        Paint disc;
+        bool discOver;
+        bool middleChanges;
+        bool turningOverToo = false;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque disc over it", {}, true, false},
+        {"a translucent disc over it", {Color(1, 1, 1, 0.9f)}, true, true},
+        {"an opaque disc under it", {}, false, true},
+        {"an opaque disc over it and another picture turning over the disc", {}, true, true, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const Sprite rays = Rays();
+        const Sprite disc = Disc(0xFF3060C0);
+        const auto draw = [&](float degrees) {
+            list.Begin(ScreenSize.ToFloat());
+            list.AddRect({0, 0, 100, 100}, {Color(0.2f, 0.3f, 0.4f)});
+            if (!test.discOver)
+                list.AddSprite(disc, {20, 20, 60, 60}, test.disc);
+            AddTurned(list, rays, {10, 10, 80, 80}, degrees);
+            if (test.discOver)
+                list.AddSprite(disc, {20, 20, 60, 60}, test.disc);
+            if (test.turningOverToo)
+                AddTurned(list, rays, {15, 15, 70, 70}, -degrees);
+            return painter.Paint(list, atlas, ScreenSize);
+        };
+        const Bitmap before = draw(0);
+        DrawnFrame shown;
+        shown.Assign(list);
+        const Bitmap after = draw(10);
+
+        const std::vector<Rect> areas = ChangedAreas(shown, list, {}, &painter);
+        EXPECT_LE(areas.size(), MaxChangedAreas + MaxCutAreas);
+        const std::vector<Vector2Int> differences = Differences(before, after);
+        ASSERT_FALSE(differences.empty());
+        for (const Vector2Int pixel : differences)
+            ASSERT_TRUE(Holds(areas, pixel)) << pixel.x << " " << pixel.y << " changed outside the areas";
+        EXPECT_EQ(Holds(areas, {50, 50}), test.middleChanges);
+        const auto covered = [](const std::vector<Rect>& some) {
+            float sum = 0;
+            for (const Rect area : some)
+                sum += area.width * area.height;
+            return sum;
+        };
+        // Without knowing the pictures, the square that turns changes whole.
+        if (!test.middleChanges)
+            EXPECT_LT(covered(areas), 0.7f * covered(ChangedAreas(shown, list, {})));
+    }
+}
+
+}
+}

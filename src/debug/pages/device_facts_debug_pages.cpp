@@ -125,7 +125,7 @@ std::string NativeUtilsDebugMenu::GetInfo()
     text += "\n";
     text += InfoLine("Screen Width in Pixels", ToText(Screen::Width()));
     text += InfoLine("Screen Height in Pixels", ToText(Screen::Height()));
-    text += InfoLine("Converted Screen Width in Pixels", ToText(Native::ScreenWidthInDp()));
+    text += InfoLine("Converted Screen Width in Pixels", ToText(Native::ConvertDpToPixels(Native::ScreenWidthInDp())));
     text +=
         InfoLine("Converted Screen Height in Pixels", ToText(Native::ConvertDpToPixels(Native::ScreenHeightInDp())));
     text += "\n";

@@ -451,7 +451,8 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
     // Only a picture of some size hides enough to be worth knowing.
     constexpr int LongRun = 8;
 
-    std::vector<Cover>& covers = _covers[page];
+    PageCovers& onPage = _covers[page];
+    std::vector<Cover>& covers = onPage.covers;
     const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
                         static_cast<float>(picture.height)};
     std::erase_if(covers, [&](const Cover& other) {
@@ -508,6 +509,21 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
                          static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
     found.radius = std::sqrt(reach);
     covers.push_back(std::move(found));
+    onPage.Index();
+}
+
+void SoftwareBackend::PageCovers::Index()
+{
+    cells.clear();
+    for (int index = 0; index < static_cast<int>(covers.size()); ++index)
+    {
+        const Cover& cover = covers[index];
+        for (int y = cover.corner.y / Cell; y <= (cover.corner.y + cover.size.y - 1) / Cell; ++y)
+        {
+            for (int x = cover.corner.x / Cell; x <= (cover.corner.x + cover.size.x - 1) / Cell; ++x)
+                cells[CellAt(x * Cell, y * Cell)].push_back(index);
+        }
+    }
 }
 
 const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector2 pageSize) const
@@ -516,8 +532,15 @@ const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector
     if (found == _covers.end())
         return nullptr;
     const Rect texels = {uv.x * pageSize.x, uv.y * pageSize.y, uv.width * pageSize.x, uv.height * pageSize.y};
-    for (const Cover& cover : found->second)
+    if (texels.x < 0 || texels.y < 0)
+        return nullptr;
+    const auto cell =
+        found->second.cells.find(PageCovers::CellAt(static_cast<int>(texels.x), static_cast<int>(texels.y)));
+    if (cell == found->second.cells.end())
+        return nullptr;
+    for (const int index : cell->second)
     {
+        const Cover& cover = found->second.covers[index];
         if (cover.corner.x <= texels.x && cover.corner.y <= texels.y &&
             texels.XMax() <= cover.corner.x + cover.size.x && texels.YMax() <= cover.corner.y + cover.size.y)
             return &cover;

@@ -5,6 +5,7 @@
 #include "events/car_race/car_race_car_bot.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_footer.h"
 #include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/car_race/car_race_views.h"
@@ -253,6 +254,16 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     RunSeconds(3);
     EXPECT_TRUE(CarRaceController::RaceStarted());
     EXPECT_EQ(Record().CarBots().size(), 4u);
+}
+
+TEST_F(CarRaceTest, GivingUpALevelInARaceShowsThePrizeAtRisk)
+{
+    RaceAtHome();
+    OpenNextLevel();
+    Lose();
+    Tap("Close");
+    Until("WhatYouWillLose");
+    EXPECT_TRUE(World::Find<CarRacePage>()->Owner()->ActiveSelf());
 }
 
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)

@@ -4,6 +4,7 @@
 #include "events/river/river_adventure_bot_controller.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "events/river/river_adventure_footer.h"
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
@@ -222,6 +223,17 @@ TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
     Tap("RiverMineCart");
     RunSeconds(1);
     EXPECT_GT(Coins(), paid);
+}
+
+TEST_F(RiverAdventureTest, GivingUpALevelInARaceShowsTheRaceAtRisk)
+{
+    StartRace();
+    GoHome();
+    OpenNextLevel();
+    Lose();
+    Tap("Close");
+    Until("WhatYouWillLose");
+    EXPECT_TRUE(World::Find<RiverAdventureWhatYouLose>()->Owner()->ActiveSelf());
 }
 
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)

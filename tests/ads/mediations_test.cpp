@@ -5,6 +5,7 @@
 #include "ads/mediation/mediation.h"
 #include "app_core/events/event_manager.h"
 #include "engine/render/screen.h"
+#include "platform/consent/consent_manager.h"
 #include "runtime/strings.h"
 
 namespace Tumbletile
@@ -82,6 +83,12 @@ TEST_P(MediationTest, BannersObeyBansAndNeverShowTogether)
 
     Module().Mrec()->Hide();
     Until("FooterAd");
+    // A rectangle that its screen has hidden stays away when a ban on it ends.
+    Ads::AddVisibilityBanOnAds(first);
+    Ads::RemoveVisibilityBanOnAds(first);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("MrecAd"));
+    EXPECT_TRUE(Shows("FooterAd"));
     SetFocus(false);
     EXPECT_FALSE(Module().IsFooterVisible());
     SetFocus(true);
@@ -280,6 +287,30 @@ TEST_F(AdsTest, AFailedBidLetsTheAdsLoadAllTheSame)
     }
     EXPECT_FALSE(attached.empty());
     EXPECT_TRUE(std::ranges::all_of(attached, [](const std::string& key) { return key == "amazon_ad_error"; }));
+}
+
+TEST_F(AdsTest, MaxIsToldThePlayersConsentAndNotToSellWithoutIt)
+{
+    LaunchWithAds(R"({"MediationType": "Max"})");
+    const auto lastArgument = [](std::string_view call) {
+        std::optional<bool> argument;
+        for (const Json& entry : Device::Journal::Read("ads"))
+        {
+            if (entry["call"].AsString() == call)
+                argument = entry["args"].At(0).AsBool();
+        }
+        return argument;
+    };
+    for (const bool given : {true, false})
+    {
+        if (given)
+            ConsentManager::Instance().Ads().GiveConsent();
+        else
+            ConsentManager::Instance().Ads().WithdrawConsent();
+        Module().Mediation()->UpdateConsent();
+        EXPECT_EQ(lastArgument("SetHasUserConsent"), given);
+        EXPECT_EQ(lastArgument("SetDoNotSell"), !given);
+    }
 }
 
 TEST_P(MediationTest, CrashReportsNameTheMediationAndTheLastNetworkOfEachKind)

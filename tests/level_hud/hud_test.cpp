@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level_hud/bottom/bottom_hud.h"
 #include "level_hud/effects/vfx_manager.h"
+#include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "level_hud/popups/points_popup.h"
@@ -82,7 +83,8 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     EXPECT_EQ(hud->Owner()->GetAllInChildren<TargetView>(Inactive::Include).size(), amounts().size());
 
     // Two triples of the largest goal leave it the smallest, and the goals are laid out again in their new order.
-    const int largest = amounts().front();
+    const std::vector<int> before = amounts();
+    const int largest = before.front();
     const auto pile = TripleMatchGameManager::Instance();
     const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
     const int kind = std::ranges::max_element(remaining, {}, [](const auto& goal) { return goal.second; })->first;
@@ -96,6 +98,10 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
         }
     }
     RunSeconds(2);
+    // Only the counter of that goal went down.
+    std::vector<int> counted = before;
+    counted.front() -= 6;
+    EXPECT_EQ(amounts(), counted);
     const auto again = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
     RunUntil([&] { return again.IsDone(); });
     EXPECT_TRUE(std::ranges::is_sorted(amounts(), std::greater())) << testing::PrintToString(amounts());
@@ -162,6 +168,11 @@ TEST_F(LevelHudTest, ButtonsPayFromStockThenWithCoinsAndThenOpenTheStore)
     RunSeconds(0.7);
     EXPECT_EQ(Amount("powerup3"), 0);
     EXPECT_FALSE(Shows("80")) << "it is cooling down";
+    const auto rects = World::FindAll<Ui::RectTransform>();
+    TapAt(ScreenPointOf(
+        (*std::ranges::find(rects, "ShuffleButton", [](const auto& rect) { return rect->Owner()->Name(); }))->Owner()));
+    RunFrames(2);
+    EXPECT_EQ(Amount("coins"), 80) << "no shuffle while it cools down";
     Until("80");
     Tap("ShuffleButton");
     EXPECT_EQ(Amount("coins"), 0);

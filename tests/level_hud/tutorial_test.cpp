@@ -5,6 +5,7 @@
 #include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/top/top_hud.h"
+#include "level_hud/tutorial/tutorial_goal_view.h"
 #include "level_hud/tutorial/tutorial_manager.h"
 #include "level_hud/tutorial/tutorial_messages_module.h"
 #include "level_hud/tutorial/tutorial_sequence.h"
@@ -292,6 +293,12 @@ TEST_F(LevelHudTest, AMessageIsRevealedLetterByLetterAndTakesOneTap)
     messages.HideAll();
     Gone("TutorialMessage");
     EXPECT_FALSE(Shows("Keep playing"));
+
+    // A later balloon shows its own goals only.
+    messages.ShowBalloonWithGoalsMessage("pause_quit", "quit_stay", {{Sprite::Emoji("🍋"), Sprite::Load("tile")}},
+                                         target, BalloonPivot::BOTTOM_CENTER, TutorialMessagesModule::Distance::MEDIUM);
+    RunFrames(2);
+    EXPECT_EQ(messages.Owner()->GetAllInChildren<TutorialGoalView>().size(), 1u);
 }
 
 }

@@ -107,6 +107,39 @@ TEST_F(HubTest, NothingAsksForAPauseBeforeTheLevelsClockRuns)
     EXPECT_EQ(log.Count("which is not allowed"), 0);
 }
 
+TEST_F(HubTest, QuittingFromThePauseAfterTheLevelEndedBehindItKeepsThatEnd)
+{
+    StartAt(3);
+    for (const bool won : {true, false})
+    {
+        BeginLevel();
+        const int lives = hub->LivesCount();
+        hub->PauseGame();
+        ASSERT_EQ(view.screen, "pause");
+        const auto quit = view.decline;
+
+        // The last tiles land behind the panel, and the player then quits from it.
+        won ? hub->OnLevelWon() : hub->OnLevelLost();
+        quit();
+        hub->OnLevelVisualyCompleted();
+        EXPECT_EQ(view.screen, won ? "results" : "revive") << won;
+        quit();
+        EXPECT_EQ(view.screen, won ? "results" : "revive") << won;
+        EXPECT_EQ(hub->LivesCount(), lives) << won;
+        EXPECT_EQ(Prefs::GetInt("game-data"), 4) << won;
+        EXPECT_EQ(log.Count("which is not allowed"), 0) << won;
+        if (won)
+            view.Accept();
+        else
+        {
+            view.Decline();
+            EXPECT_EQ(hub->LivesCount(), lives - 1);
+            view.Decline();
+        }
+        EXPECT_EQ(hub->GetGameFlowState(), Home) << won;
+    }
+}
+
 TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
 {
     StartAt(1);

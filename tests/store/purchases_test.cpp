@@ -109,9 +109,12 @@ TEST_F(StoreTest, ADeferredPaymentIsGrantedWhenItClearsAndIsNotTakenForTheRunnin
     ScrollAndTap("Buy_coins_2");
     RunUntil([] { return Coins() == 300; }, "the deferred coins");
     EXPECT_TRUE(Market().IsPurchaseInProgress());
+    // The payment that cleared is a sale of its own for the attribution service, though it came as no purchase ran.
+    EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 1u);
     Tap("SheetBuy");
     Until("PurchaseSucceeded");
     EXPECT_EQ(Coins(), 1300);
+    EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 2u);
 }
 
 TEST_F(StoreTest, ADeferredRemovalOfAdsPaysItsCoinsOnceAndLeavesTheOpenList)
@@ -136,6 +139,7 @@ TEST_F(StoreTest, ADeferredRemovalOfAdsPaysItsCoinsOnceAndLeavesTheOpenList)
     market.OnRestoreProductsSuccess.Add([&] { restore += "restored"; });
     EventManager::Instance().OnProductPurchased.Add([&](const Purchase&) { restore += "purchase "; });
     const std::size_t attributedSales = SentEvents("af_purchase", "appsflyer").size();
+    EXPECT_EQ(attributedSales, 1u);
     market.RestorePurchasedProducts();
     RunSeconds(1);
     EXPECT_EQ(restore, "started purchase restored");

@@ -1,3 +1,4 @@
+#include "device/journal.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "kit/kit.h"
@@ -5,6 +6,7 @@
 #include "ui_toolkit/audio/base_audio_manager.h"
 #include "ui_toolkit/audio/button_sounds.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
+#include "ui_toolkit/haptics/haptics_manager.h"
 
 namespace Tumbletile
 {
@@ -40,6 +42,17 @@ TEST_F(AudioManagerTest, IsSilentUntilSwitchedOnAndSkipsWhatIsNotInAList)
     audio->PlaySoundPitched({}, 2);
     audio->PlaySoundPitched({AudioClip::Load("gem_collect")}, 2);
     EXPECT_EQ(heard, (Names{"small_star", "item_lands_on_play_button_2", "gem_collect"}));
+}
+
+TEST_F(AudioManagerTest, TheDeviceVibratesOnlyWhileVibrationIsOn)
+{
+    const auto haptics = SceneObject::Create("Haptics")->Add<HapticsManager>();
+    haptics->Vibrate(0.1f, 1, 1);
+    haptics->ToggleVibration(true);
+    haptics->Vibrate(0.1f, 1, 1);
+    haptics->ToggleVibration(false);
+    haptics->Vibrate(0.1f, 1, 1);
+    EXPECT_EQ(Device::Journal::Read("vibrations").size(), 1u);
 }
 
 TEST_F(AudioManagerTest, EachClickMakesExactlyOneSound)

@@ -1,6 +1,7 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "device/journal.h"
 #include "engine/input/key.h"
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
@@ -13,6 +14,7 @@
 #include "support/log_recorder.h"
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
 #include "ui_toolkit/settings/settings_modal.h"
+#include "ui_toolkit/settings/settings_sub_panel.h"
 #include "ui_toolkit/settings/settings_template.h"
 #include "ui_toolkit/settings/sub_panel_template.h"
 #include "ui_toolkit/settings/views/settings_entry_view.h"
@@ -120,6 +122,15 @@ TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)
     RunSeconds(0.6);
     EXPECT_TRUE(window->ActiveSubPanels().empty());
     window->Show();
+
+    // Opened again, a sub-panel is the same one, and it is listed once.
+    Tap("SettingLegal");
+    Until("LegalPrivacy");
+    EXPECT_EQ(World::FindAll<SettingsSubPanel>().size(), 1u);
+    EXPECT_EQ(window->ActiveSubPanels().size(), 1u);
+    PressKey(Key::Escape);
+    RunSeconds(0.6);
+
     Tap("Sound");
     EXPECT_TRUE(Shows("SettingsClose"));
 }

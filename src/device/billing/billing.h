@@ -54,6 +54,8 @@ struct BillingProduct
     /// These two are empty unless the product is held, or has just been bought.
     std::string transactionId = {};
     std::string receipt = {};
+    /// A payment that was left pending when it was made has cleared since: a sale, though no purchase is running.
+    bool clearsPendingPayment = false;
 };
 
 /// Hears the store's answers, on the main thread.

@@ -232,7 +232,9 @@ private:
             if (!product || !product->isAvailable)
                 return;
             _account.Update([&](Account& account) { std::erase(account.deferred, productId); });
-            Deliver(Charge(*product));
+            BillingProduct cleared = Charge(*product);
+            cleared.clearsPendingPayment = true;
+            Deliver(cleared);
         };
         Later(clear, Settings::Get("billing_deferred_seconds", 30.0f));
     }

@@ -261,6 +261,7 @@ private:
     void LeavePauseForTheEnd();
     void ResumeLevelTimer();
     void ContinueGame() { ResumeLevelTimer(); }
+    void QuitFromPause();
     void OnTimeRunsOut();
     void IncreaseGlobalLevelIndex();
     void LookUpNextLevel();

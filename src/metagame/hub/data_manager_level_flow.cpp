@@ -183,7 +183,16 @@ void DataManager::PauseGame()
         return;
     Save();
     StopLevelTimer();
-    _dezView->ShowPausePanel(_currentLevelRuntimeData, [this] { ContinueGame(); }, [this] { OnLevelAbandoned(); });
+    _dezView->ShowPausePanel(_currentLevelRuntimeData, [this] { ContinueGame(); }, [this] { QuitFromPause(); });
+}
+
+void DataManager::QuitFromPause()
+{
+    // Tiles still in flight can win or lose the level behind the panel: its own end then carries on, and the quit
+    // only closes the panel.
+    const GameFlowState state = GetGameFlowState();
+    if (state == GameFlowState::LevelTimerPaused || state == GameFlowState::LevelTimerRunning)
+        OnLevelAbandoned();
 }
 
 bool DataManager::TimerIsRunning() const

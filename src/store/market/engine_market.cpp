@@ -121,6 +121,8 @@ void EngineMarket::ProcessPurchase(const BillingProduct& product)
     const Purchase purchase = Purchase::From(product);
     _purchases.push_back(purchase);
     const bool isRestore = _runningPurchase != product.id;
+    if (isRestore && product.clearsPendingPayment)
+        _clearedPaymentTransactions.push_back(purchase.transactionId);
     // The player has paid, so one listener's fault must not keep the others from granting.
     OnPurchasedProductSuccess.InvokeGuarded(purchase, isRestore);
     if (!isRestore)

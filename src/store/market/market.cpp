@@ -23,4 +23,10 @@ bool IMarket::HasPurchased(const std::string& productId) const
     return std::ranges::find(_purchases, productId, &Purchase::productId) != _purchases.end();
 }
 
+bool IMarket::ClearsPendingPayment(const Purchase& purchase) const
+{
+    return !purchase.transactionId.empty() &&
+           std::ranges::find(_clearedPaymentTransactions, purchase.transactionId) != _clearedPaymentTransactions.end();
+}
+
 }

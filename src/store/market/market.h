@@ -58,6 +58,9 @@ public:
     const std::vector<Purchase>& Purchases() const { return _purchases; }
     /// For the debug pages: hands the purchases over, and forgets them.
     std::vector<Purchase> TakePurchases() { return std::exchange(_purchases, {}); }
+    /// A transaction that arrived as a restore, as no purchase was running, but paid for a purchase that the player
+    /// made earlier and whose payment was left pending.
+    bool ClearsPendingPayment(const Purchase& purchase) const;
 
 protected:
     bool HasPurchased(const std::string& productId) const;
@@ -66,6 +69,7 @@ protected:
     ProductList _availableProducts;
     ProductList _unavailableProducts;
     std::vector<Purchase> _purchases;
+    std::vector<std::string> _clearedPaymentTransactions;
 };
 
 /// Grants the goods of a consumable product.

@@ -63,7 +63,8 @@ Task<> MarketManager::Initialize(ProductList products)
 void MarketManager::HandlePurchasedProduct(const Purchase& purchase, bool isRestore) const
 {
     const auto product = _market->FindMlProductInfo(purchase.productId);
-    if (product && !product->IsSubscription() && !isRestore)
+    // A pending payment that clears is reported as a restore, but it is the sale's only report.
+    if (product && !product->IsSubscription() && (!isRestore || _market->ClearsPendingPayment(purchase)))
         Analytics::SendAppsFlyerPurchaseEvent(purchase.localCurrency, purchase.localPrice.ToString(),
                                               purchase.productId);
     _eventManager->EmitOnProductPurchased(purchase);

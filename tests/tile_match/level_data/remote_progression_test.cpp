@@ -103,6 +103,14 @@ TEST_F(CustomProgression, TheRecordHasItsFixedLayout)
     // The length comes first and has the last word: what the stream holds beyond it is not part of the level.
     EXPECT_EQ(GZipCompression::Decompress("\3\0\0\0"s + Gzip::Compress("abcdef")), "abc");
     EXPECT_EQ(GZipCompression::Decompress(GZipCompression::Compress("")), "");
+
+    // A name of more than 127 bytes takes two bytes of length.
+    LevelData named = RemoteLevel();
+    named.name = std::string(200, 'n');
+    const std::string longRecord = RecordOf(named);
+    EXPECT_EQ(longRecord.substr(0, 2), "\xC8\x01"s);
+    KrlBinaryReader reader(longRecord);
+    EXPECT_EQ(Level2DBinaryWriterReaderExtensions::ReadLevel2D(reader).name, named.name);
 }
 
 TEST_F(CustomProgression, AValueCutAnywhereFallsBack)

@@ -141,6 +141,26 @@ TEST_F(TierStreakTest, TheInformationPanelShowsProgressAndRewardTime)
     Until("ULTIMATE STREAK");
 }
 
+TEST_F(AdHubTest, WonLevelsFromTheUnlockCountAndGivingUpEndsTheStreak)
+{
+    StartAt(11);
+    std::vector<int> streaks;
+    for (int level = 11; level <= 13; ++level)
+    {
+        BeginLevel();
+        WinLevel();
+        streaks.push_back(hub->GetCurrentWinningStreak());
+    }
+    EXPECT_EQ(streaks, (std::vector{0, 1, 2}));
+
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    EXPECT_EQ(hub->GetCurrentWinningStreak(), 0);
+    EXPECT_EQ(Prefs::GetString("winning-streak-data"), R"({"currentWinningStreak":0})");
+}
+
 TEST_F(AdHubTest, ThePlainStreakStopsAtItsMaximumAndIsLostAtOnce)
 {
     StartAt(20);

@@ -190,6 +190,7 @@ TEST_F(HubTest, RevivesAreCountedAndTheirTimeIsPartOfTheCompletionTime)
     };
     loseAndRevive(true);
     EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 60);
+    EXPECT_EQ(game->level->timeIsUpRevivesUsedAfterStep1, 0) << "bought at once, without closing the offer first";
     loseAndRevive(false);
     EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 15);
     RunSeconds(12);
@@ -398,6 +399,24 @@ TEST_F(HubTest, ALevelLeftOpenCostsALifeAndDamagedRecordsCountAsAbsent)
     EXPECT_EQ(Prefs::GetInt("level-started"), 0);
     EXPECT_EQ(Amount("coins"), GameInventoryItem::WithKey("coins")->startingAmount);
     EXPECT_EQ(Amount("freeze"), 9);
+}
+
+TEST_F(HubTest, TheAttemptsAtALevelAndTheFirstLaunchOutlastALaunch)
+{
+    StartAt(3);
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    view.Decline();
+    EXPECT_EQ(Prefs::GetInt("first-launch"), 1);
+    hub->Owner()->DestroyNow();
+
+    StartAt(3);
+    BeginLevel();
+    EXPECT_EQ(hub->GetLevelAttemptData().AttemptNumber(), 2);
+    hub->Save();
+    EXPECT_EQ(Prefs::GetInt("first-launch"), 0) << "only the first run is the first launch";
 }
 
 TEST_F(HubTest, SkillIsRatedOnceFromTheTrackedLevels)

@@ -87,6 +87,16 @@ TEST_F(TierStreakTest, ALoadKeepsTiersButNoCountedWinsAndNoImpossibleValues)
     EXPECT_GT(log.Count("not in the database. name: gem"), 0);
 }
 
+TEST_F(TierStreakTest, ALaunchWhileARewardRunsCountsTheNextWinAtOnce)
+{
+    Win(2 + 3 + 2);
+    hub->Owner()->DestroyNow();
+    CreateHub();
+    EXPECT_EQ(State(), std::tuple(1, 0, 1));
+    Win(1);
+    EXPECT_EQ(State(), std::tuple(1, 1, 1));
+}
+
 TEST_F(TierStreakTest, ThePanelAnnouncesItOnceAndTheBannerFromThenOn)
 {
     Instantiate(BuildWinningStreakTierActivationPanel, canvas);

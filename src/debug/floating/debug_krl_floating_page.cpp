@@ -74,12 +74,12 @@ void DebugKrlFloatingPage::SetupBasedOnTypeOfGame() const
           _ui.progressionHash->Owner()})
         shown->SetActive(true);
     _ui.defaultMethod->OnValueChanged.Add(this, [](bool on) {
-        if (on)
-            TripleMatchRaycastLogic::Instance()->SetRaycastCollisionMethod(RaycastCollisionMethod::Default);
+        if (const auto raycast = TripleMatchRaycastLogic::Instance(); on && raycast)
+            raycast->SetRaycastCollisionMethod(RaycastCollisionMethod::Default);
     });
     _ui.newMethod->OnValueChanged.Add(this, [](bool on) {
-        if (on)
-            TripleMatchRaycastLogic::Instance()->SetRaycastCollisionMethod(RaycastCollisionMethod::NewMethod);
+        if (const auto raycast = TripleMatchRaycastLogic::Instance(); on && raycast)
+            raycast->SetRaycastCollisionMethod(RaycastCollisionMethod::NewMethod);
     });
 }
 

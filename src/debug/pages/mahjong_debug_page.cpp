@@ -66,17 +66,20 @@ void MahjongDebugPage::DecreaseRadius()
 
 void MahjongDebugPage::SetRaysToDefaultNumber()
 {
-    TripleMatchRaycastLogic::Instance()->SetDefaultRaycastConfig();
+    if (const auto raycast = TripleMatchRaycastLogic::Instance())
+        raycast->SetDefaultRaycastConfig();
 }
 
 void MahjongDebugPage::SetRaysToFew()
 {
-    TripleMatchRaycastLogic::Instance()->SetFewRaysConfig();
+    if (const auto raycast = TripleMatchRaycastLogic::Instance())
+        raycast->SetFewRaysConfig();
 }
 
 void MahjongDebugPage::SetRaysToVeryFew()
 {
-    TripleMatchRaycastLogic::Instance()->SetVeryFewRaysConfig();
+    if (const auto raycast = TripleMatchRaycastLogic::Instance())
+        raycast->SetVeryFewRaysConfig();
 }
 
 }

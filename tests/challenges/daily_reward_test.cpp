@@ -256,6 +256,10 @@ TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn
     EXPECT_EQ(Coins(), coins + 150);
     EXPECT_EQ(plain->Record().GetCurrentDailyRewardStreak(), 7);
     EXPECT_TRUE(Shows("Come back tomorrow for more!"));
+    // A second tap, or a late call for the claim, pays nothing.
+    plain->Machine().As<DailyRewardMachine>()->OnClaimGift(AppTime::Get()->CurrentDateTime().Ticks());
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_EQ(plain->Record().GetCurrentDailyRewardStreak(), 7);
 
     GoHome();
     Skip(86400);

@@ -1,4 +1,5 @@
 #include "ads/ads_test.h"
+#include "analytics/custom_events/custom_event_lib.h"
 
 #include "ads/helper/rewarded_video_manager.h"
 #include "ads/mediation/mediation.h"
@@ -7,6 +8,7 @@
 #include "ads/units/preloaded_ad_unit.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/events/event_manager.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
 #include "metagame/clock/app_time.h"
@@ -61,6 +63,19 @@ TEST_F(AdsTest, PacingHoldsInterstitialsBack)
     EXPECT_EQ(closes, 8);
 }
 
+TEST_F(AdsTest, AnInterstitialWithoutAUnitClosesAtOnce)
+{
+    LaunchWithAds();
+    InterstitialAd& interstitial = *Module().Interstitial();
+    interstitial.Initialize(nullptr, *CustomEventLib::Instance(), *Module().Config(), false, *Module().Overlays());
+    std::vector<bool> closes;
+    EXPECT_FALSE(interstitial.Show(
+        1.0f, InterstitialAd::CallbackActions{.onAdClosed = [&](bool isFast) { closes.push_back(isFast); }}));
+    EXPECT_EQ(closes, std::vector<bool>{false});
+    EXPECT_EQ(interstitial.AdUnitId(), "");
+    ExpectGameIsFree();
+}
+
 TEST_F(AdsTest, AClosedFullScreenAdResetsTheAudioOnlyWhenTheAppAsksForIt)
 {
     LaunchWithAds();
@@ -108,6 +123,38 @@ TEST_F(AdsTest, TheBlockerCanBeMadeVisibleAndTurnsGreenWhenItTakesTaps)
         RunSeconds(1.6);
         EXPECT_EQ(blocker->Owner()->GetInChildren<Ui::Image>()->GetColor(), Color::Hex(tint, 0.5f));
     }
+}
+
+TEST_F(AdsTest, TheBlockerTakesTapsOnceTheAdHasAppearedOrAfterThreeSeconds)
+{
+    LaunchWithAds();
+    const auto blocker = Module().Overlays()->Blocker();
+    const auto crashLog = [] {
+        std::string texts;
+        for (const Json& entry : Device::Journal::Read("crash_reports"))
+            if (entry["kind"].AsString() == "log")
+                texts += entry["text"].AsString() + "\n";
+        return texts;
+    };
+    int taps = 0;
+    const auto tapAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        TapAt(Screen::Size() / 2);
+        RunFrames(2);
+        return taps;
+    };
+
+    blocker->Show([&] { ++taps; });
+    EXPECT_EQ(tapAfter(0.8), 0);
+    EXPECT_EQ(tapAfter(2.4), 1);
+    EXPECT_THAT(crashLog(), testing::HasSubstr("interstitial not shown"));
+
+    blocker->Show([&] { ++taps; });
+    RunSeconds(0.8);
+    EventManager::Instance().EmitShowInterstitial();
+    EXPECT_EQ(tapAfter(0), 2);
+    EXPECT_THAT(crashLog(), testing::HasSubstr("Blocker used, tap at 0.8"));
+    EXPECT_THAT(crashLog(), testing::HasSubstr("interstitial shown"));
 }
 
 TEST_F(AdsTest, PacingWaitsForEnoughLaunches)

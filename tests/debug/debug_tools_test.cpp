@@ -111,7 +111,7 @@ TEST_F(DebugToolsTest, AFloatingPageOpensOnItsButtonsSideWhileTheGameIsPaused)
     Time::SetScale(0);
     Tap("Sample");
     Tap("Cheat");
-    EXPECT_EQ(parts.panel.Transform().Pivot(), Ui::Anchor::TopLeft);
+    EXPECT_EQ(parts.frame.Transform().Pivot(), Ui::Anchor::TopLeft);
     Tap("Sample");
     Gone("Cheat");
     EXPECT_EQ(page->calls, "setup update show hide ");
@@ -123,7 +123,7 @@ TEST_F(DebugToolsTest, AFloatingPageOpensOnItsButtonsSideWhileTheGameIsPaused)
         page->OpenClose();
     RunSeconds(0.5);
     EXPECT_TRUE(Shows("Cheat"));
-    EXPECT_EQ(parts.panel.Transform().Pivot(), Ui::Anchor::TopRight);
+    EXPECT_EQ(parts.frame.Transform().Pivot(), Ui::Anchor::TopRight);
 }
 
 TEST_F(DebugToolsTest, TheAiLogKeepsSeatsTricksAndRounds)

@@ -9,6 +9,7 @@
 #include "debug/pages/inventory_debug_pages.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/notifications_debug_pages.h"
+#include "device/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -17,10 +18,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "foundation/utilities/ui_utilities.h"
 #include "platform/native/native.h"
+#include "runtime/format.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui_toolkit/safe_area/device_notch_utility.h"
+#include "ui_toolkit/safe_area/safe_area_object_visualizer.h"
 
 namespace Tumbletile
 {
@@ -137,6 +141,7 @@ TEST_F(ModulePagesTest, TheDaysSinceADetectionAreWholeDaysCutTowardZero)
 
 TEST_F(ModulePagesTest, TestBarsTouchTheEdgesOrSitAboveTheFooterAndOutliveTheirCanvas)
 {
+    Screen::SetSafeInsets({.bottom = 30, .top = 40});
     OpenPage<SafeAreaPage>("Safe Area");
     const Ref<SafeAreaPage> page = World::FindAll<SafeAreaPage>().at(0);
     Tap("Add Rect on top");
@@ -155,7 +160,19 @@ TEST_F(ModulePagesTest, TestBarsTouchTheEdgesOrSitAboveTheFooterAndOutliveTheirC
     Tap("Add Rect on bottom");
     RunFrames(2);
     const Rect raised = Ui::RectTransform::Of(*page->Rects()[2]).ScreenRect();
-    EXPECT_NEAR(raised.y, std::trunc(Native::AdDefaultHeightInPx()) + DeviceNotchUtility::BottomNotchHeight(), 1);
+    const float footer = std::trunc(Native::AdDefaultHeightInPx());
+    ASSERT_EQ(DeviceNotchUtility::BottomNotchHeight(), 30);
+    EXPECT_NEAR(raised.y, footer + 30, 1);
+
+    Tap("Include Top Notch");
+    Tap("Add Rect on top");
+    Tap("Include Top Footer");
+    Tap("Add Rect on top");
+    RunFrames(2);
+    EXPECT_NEAR(Ui::RectTransform::Of(*page->Rects()[3]).ScreenRect().YMax(), static_cast<float>(Screen::Height()) - 40,
+                1);
+    EXPECT_NEAR(Ui::RectTransform::Of(*page->Rects()[4]).ScreenRect().YMax(),
+                static_cast<float>(Screen::Height()) - 40 - footer, 1);
 
     Tap("Remove all Rects");
     Tap("Remove all Rects");
@@ -165,6 +182,35 @@ TEST_F(ModulePagesTest, TestBarsTouchTheEdgesOrSitAboveTheFooterAndOutliveTheirC
     Tap("Add Rect on top");
     Until("Test Rect");
     EXPECT_EQ(page->Rects().size(), 1u);
+
+    Tap("Toggle Safe Area");
+    RunFrames(2);
+    EXPECT_EQ(World::FindAll<SafeAreaObjectVisualizer>().size(), 1u);
+    Tap("Toggle Safe Area");
+    RunFrames(2);
+    EXPECT_TRUE(World::FindAll<SafeAreaObjectVisualizer>().empty());
+}
+
+TEST_F(ModulePagesTest, NativeFactsCompareTheConversionsAndAMissingMailProgramIsReported)
+{
+    Screen::SetSize({540, 1170});
+    OpenPage<NativeUtilsDebugMenu>("Native Utils");
+    const std::string info = NativeUtilsDebugMenu::GetInfo();
+    EXPECT_NE(info.find("Converted Screen Width in Pixels: " + UiUtilities::Bold("540")), std::string::npos) << info;
+    EXPECT_NE(info.find("Screen Height in Pixels: " + UiUtilities::Bold("1170")), std::string::npos) << info;
+    EXPECT_NE(info.find("Converted Screen Width in DP: " + UiUtilities::Bold(ToText(Native::ScreenWidthInDp()))),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Is Phone: " + UiUtilities::Bold("True")), std::string::npos) << info;
+    EXPECT_NE(info.find("Is Tablet: " + UiUtilities::Bold("False")), std::string::npos) << info;
+
+    Tap("Contact Us");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("No email composer"));
+    Device::Settings::Set("open_url_fails", true);
+    Tap("Contact Us");
+    Until("No email composer");
+    EXPECT_TRUE(Shows("Error"));
 }
 
 class ModulePagesMonkeyTest : public GameTest

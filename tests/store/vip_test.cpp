@@ -2,6 +2,8 @@
 #include "app_core/declination/app_declination_manager.h"
 #include "device/journal.h"
 #include "engine/render/screen.h"
+#include "foundation/mediator/mediator_locator.h"
+#include "foundation/mediator/vip_events.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
 #include "support/game_journals.h"
@@ -53,6 +55,25 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
     Relaunch();
     EXPECT_FALSE(Vip::Instance()->IsActive());
     Until("FooterAd");
+}
+
+TEST_F(StoreTest, TheGameKeepsAnsweringWhetherVipIsActiveAfterAnotherModuleComesAndGoes)
+{
+    LaunchWithMarket();
+    Tap("StoreTab");
+    ScrollAndTap("VipJoin");
+    Buy("VipMonth");
+    Tap("VipBack");
+    auto& bus = MediatorLocator::ResolveOrRegister<IVipEvent>();
+    EXPECT_TRUE(bus.TryRequest<VipStatusRequest>().value().value);
+
+    const auto late = SceneObject::Create("LateVip", nullptr);
+    late->SetActive(false);
+    late->Add<Vip>()->Initialize({&RemoteConfig::Instance(), &Market(), MainLib::Inventory::Instance().Get()},
+                                 AppDeclinationManager::Current()->vipData, "", "", std::make_unique<VipUi>());
+    late->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(bus.TryRequest<VipStatusRequest>().value().value);
 }
 
 TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)

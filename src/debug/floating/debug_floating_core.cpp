@@ -227,6 +227,7 @@ void DebugFloatingCore::GoToLevel() const
 void DebugFloatingCore::RebuildLayout() const
 {
     Ui::Layout::RebuildNow(*_ui.maskRectTransform);
+    FitToScreen();
 }
 
 void DebugFloatingCore::UpdateStarsValue(int stars) const

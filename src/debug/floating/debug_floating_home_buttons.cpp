@@ -66,6 +66,7 @@ void DebugFloatingHomeButtons::RebuildAllLayouts() const
         Ui::Layout::RebuildNow(Ui::RectTransform::Of(*side->parent));
     for (const Side* side : {&_ui.left, &_ui.right, &_ui.all})
         Ui::Layout::RebuildNow(Ui::RectTransform::Of(*side->holder));
+    FitToScreen();
 }
 
 void DebugFloatingHomeButtons::UpdateView()

@@ -24,6 +24,8 @@ public:
     {
         /// The panel that opens and closes.
         Ref<Ui::RectTransform> content;
+        /// The scroll view inside it, whose height follows its rows up to the lower edge of the screen.
+        Ref<Ui::RectTransform> list;
         Ref<DraggableButton> openCloseButton;
     };
 
@@ -37,6 +39,8 @@ public:
     void OpenClose();
     /// Shows or hides the button and the panel together.
     void SetVisible(bool visible);
+    /// Lays the panel out again after rows have come or gone, keeping it above the lower edge of the screen.
+    void FitToScreen() const;
 
     void OnCreate() override;
 

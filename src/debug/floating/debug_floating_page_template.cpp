@@ -19,13 +19,21 @@ FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 pos
     const Ui::Node button = Kit::Plain::Button(handle, caption, caption, Tone::Event);
 
     const Ui::Node lowerEdge = handle.Child("LowerEdge").IgnoreLayout().Dock(Ui::Edge::Bottom, 0);
-    const Ui::Node panel = lowerEdge.Image(Kit::Frames::Rounded(12), Kit::Plain::Ground).Named("Panel");
-    panel.Width(PanelWidth).At(Ui::Anchor::TopLeft).AsColumn({.spacing = 12, .padding = Ui::Insets::All(20)});
+    const Ui::Node frame = lowerEdge.Image(Kit::Frames::Rounded(12), Kit::Plain::Ground).Named("Panel");
+    frame.Width(PanelWidth).At(Ui::Anchor::TopLeft).AsColumn({.padding = Ui::Insets::All(20)});
+    // The page keeps the list's height to the room below its button, and the rest scrolls.
+    const Ui::Scroller list = frame.ScrollColumn({.spacing = 12});
 
     return {
         .root = root,
-        .panel = panel,
-        .wiring = {.content = panel, .openCloseButton = handle.Add<DraggableButton>(button.Get<Ui::Button>(), false)},
+        .frame = frame,
+        .panel = list.content,
+        .wiring =
+            {
+                .content = frame,
+                .list = list.view,
+                .openCloseButton = handle.Add<DraggableButton>(button.Get<Ui::Button>(), false),
+            },
     };
 }
 

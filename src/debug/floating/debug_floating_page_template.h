@@ -6,10 +6,12 @@
 namespace Tumbletile
 {
 
-/// What every floating page is made of. The page's component goes on `root`, and its rows into the column `panel`.
+/// What every floating page is made of. The page's component goes on `root`, and its rows into the column `panel`,
+/// which scrolls inside the picture `frame` when it is taller than the room below the button.
 struct FloatingPageParts
 {
     Ui::Node root;
+    Ui::Node frame;
     Ui::Node panel;
     DebugFloatingPage::Wiring wiring;
 };

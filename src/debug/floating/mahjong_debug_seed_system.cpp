@@ -138,7 +138,7 @@ Ref<MahjongDebugSeedSystem> BuildMahjongDebugSeedSystem()
     const auto special = Plain::Toggle(panel, "SeedSpecialTiles", "Special tiles");
     return parts.root.Add<MahjongDebugSeedSystem>({
         .page = parts.wiring,
-        .background = panel,
+        .background = parts.frame,
         .seedText = seed,
         .uniqueTilesText = uniqueTiles,
         .triesText = tries,

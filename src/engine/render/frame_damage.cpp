@@ -272,15 +272,31 @@ public:
                 });
         }
         shown.assign(static_cast<std::size_t>(width) * height, 0);
-        for (const auto& [bounds, change, page] : _changes)
+        // The changes that the same triangles come after are gathered first, and then cut round what hides them.
+        static thread_local std::vector<std::uint8_t> painted;
+        std::vector<const Large*> order;
+        for (const Large& large : _changes)
+            order.push_back(&large);
+        std::ranges::sort(order, {}, [](const Large* large) { return large->change.alikeBefore; });
+        for (std::size_t first = 0; first < order.size();)
         {
-            const Triangles& triangles = change.old ? _old : _fresh;
-            const int hiddenFrom = static_cast<int>(change.alikeBefore);
-            _pages.ForEachPaintedRun(triangles.Corners(change.triangle), page, box, [&](int row, int first, int end) {
-                const std::size_t start = static_cast<std::size_t>(row - bottom) * width - left;
-                for (int x = first; x < end; ++x)
-                    shown[start + x] |= static_cast<std::uint8_t>(hiddenBy[start + x] < hiddenFrom);
-            });
+            const std::size_t alikeBefore = order[first]->change.alikeBefore;
+            painted.assign(shown.size(), 0);
+            std::size_t next = first;
+            for (; next < order.size() && order[next]->change.alikeBefore == alikeBefore; ++next)
+            {
+                const Large& large = *order[next];
+                const Triangles& triangles = large.change.old ? _old : _fresh;
+                _pages.ForEachPaintedRun(triangles.Corners(large.change.triangle), large.page, box,
+                                         [&](int row, int from, int to) {
+                                             const auto start = painted.begin() + (row - bottom) * width;
+                                             std::fill(start + (from - left), start + (to - left), 1);
+                                         });
+            }
+            const int hiddenFrom = static_cast<int>(alikeBefore);
+            for (std::size_t pixel = 0; pixel < shown.size(); ++pixel)
+                shown[pixel] |= static_cast<std::uint8_t>(painted[pixel] != 0 && hiddenBy[pixel] < hiddenFrom);
+            first = next;
         }
         Bands(areas, shown, left, bottom, width, height);
     }

@@ -328,27 +328,33 @@ struct ShownRows
     }
 };
 
-/// What the painting of a frame's areas shares: where each triangle lies, and for each pixel round the areas, the
-/// number in painting order of the last triangle that paints it opaque, so that what comes before it need not be
-/// painted there.
+/// For each pixel of an area, the number in painting order of the last triangle that paints it opaque, so that what
+/// comes before it need not be painted there. Empty when nothing is known.
+struct Hiding
+{
+    Pixels box = {};
+    std::vector<int> hidden;
+
+    Hidden In(int y) const
+    {
+        if (hidden.empty())
+            return {};
+        return {hidden.data() + (y - box.bottom) * (box.right - box.left), box.left};
+    }
+};
+
+/// What the painting of a frame's areas shares: where each triangle lies, what shows of its picture, and what hides
+/// what in each area.
 struct Plan
 {
     std::vector<Rect> bounds;
     /// Of each triangle, what shows of its picture, where known.
     std::vector<ShownRows> shown;
-    std::vector<int> hidden;
-    Pixels hiddenBox = {};
-
-    Hidden HiddenIn(int y) const
-    {
-        if (hidden.empty())
-            return {};
-        return {hidden.data() + (y - hiddenBox.bottom) * (hiddenBox.right - hiddenBox.left), hiddenBox.left};
-    }
+    std::vector<Hiding> hiding;
 };
 
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
-                   BlendMode mode, const Plan& plan, int triangle)
+                   BlendMode mode, const Plan& plan, const Hiding& hiding, int triangle)
 {
     // How far past what shows a sample may still reach it, in texels and pixels, against the rounding of the walk.
     constexpr float Margin = 1;
@@ -383,7 +389,7 @@ void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 
             }
         }
         PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
-                  plan.HiddenIn(y), triangle, from, to);
+                  hiding.In(y), triangle, from, to);
     }
 }
 
@@ -451,7 +457,8 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
     // Only a picture of some size hides enough to be worth knowing.
     constexpr int LongRun = 8;
 
-    std::vector<Cover>& covers = _covers[page];
+    PageCovers& onPage = _covers[page];
+    std::vector<Cover>& covers = onPage.covers;
     const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
                         static_cast<float>(picture.height)};
     std::erase_if(covers, [&](const Cover& other) {
@@ -508,6 +515,21 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
                          static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
     found.radius = std::sqrt(reach);
     covers.push_back(std::move(found));
+    onPage.Index();
+}
+
+void SoftwareBackend::PageCovers::Index()
+{
+    cells.clear();
+    for (int index = 0; index < static_cast<int>(covers.size()); ++index)
+    {
+        const Cover& cover = covers[index];
+        for (int y = cover.corner.y / Cell; y <= (cover.corner.y + cover.size.y - 1) / Cell; ++y)
+        {
+            for (int x = cover.corner.x / Cell; x <= (cover.corner.x + cover.size.x - 1) / Cell; ++x)
+                cells[CellAt(x * Cell, y * Cell)].push_back(index);
+        }
+    }
 }
 
 const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector2 pageSize) const
@@ -516,8 +538,15 @@ const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector
     if (found == _covers.end())
         return nullptr;
     const Rect texels = {uv.x * pageSize.x, uv.y * pageSize.y, uv.width * pageSize.x, uv.height * pageSize.y};
-    for (const Cover& cover : found->second)
+    if (texels.x < 0 || texels.y < 0)
+        return nullptr;
+    const auto cell =
+        found->second.cells.find(PageCovers::CellAt(static_cast<int>(texels.x), static_cast<int>(texels.y)));
+    if (cell == found->second.cells.end())
+        return nullptr;
+    for (const int index : cell->second)
     {
+        const Cover& cover = found->second.covers[index];
         if (cover.corner.x <= texels.x && cover.corner.y <= texels.y &&
             texels.XMax() <= cover.corner.x + cover.size.x && texels.YMax() <= cover.corner.y + cover.size.y)
             return &cover;
@@ -729,7 +758,8 @@ void SoftwareBackend::ForEachPaintedRun(std::span<const Vertex, 3> corners, int 
 namespace
 {
 
-void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const Plan& plan, Bitmap& target, Rect area)
+void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const Plan& plan, const Hiding& hiding,
+               Bitmap& target, Rect area)
 {
     const Pixels pixels = PixelsOf(area, target);
     const Pixel background = Opaque | list.Background().ToRgba() >> 8;
@@ -744,12 +774,12 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
                          static_cast<float>(pixels.top - pixels.bottom)};
     // What comes before the lowest of the triangles that hide each pixel shows nowhere in the area.
     int lowestHidden = -1;
-    if (!plan.hidden.empty() && pixels.left < pixels.right)
+    if (!hiding.hidden.empty() && pixels.left < pixels.right)
     {
         lowestHidden = std::numeric_limits<int>::max();
         for (int y = pixels.bottom; y < pixels.top && lowestHidden >= 0; ++y)
         {
-            const Hidden row = plan.HiddenIn(y);
+            const Hidden row = hiding.In(y);
             for (int x = pixels.left; x < pixels.right; ++x)
                 lowestHidden = std::min(lowestHidden, row.At(x));
         }
@@ -762,7 +792,7 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
         {
             if (triangle >= lowestHidden && inside.Overlaps(plan.bounds[triangle]))
                 PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, page, batch.blend, plan,
-                              triangle);
+                              hiding, triangle);
         }
     }
 }
@@ -790,7 +820,9 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     Plan& plan = kept;
     plan.bounds.clear();
     plan.shown.clear();
-    plan.hidden.clear();
+    plan.hiding.resize(areas.size());
+    for (Hiding& hiding : plan.hiding)
+        hiding.hidden.clear();
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {
@@ -832,33 +864,44 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     }
     if (_skipsUnseen && total >= HidingArea)
     {
-        plan.hiddenBox = PixelsOf(all, target);
-        const Pixels& box = plan.hiddenBox;
-        const int width = box.right - box.left;
-        if (width > 0 && box.top > box.bottom)
+        for (std::size_t index = 0; index < areas.size(); ++index)
         {
-            plan.hidden.assign(static_cast<std::size_t>(width) * (box.top - box.bottom), -1);
-            const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
-                                 static_cast<float>(width), static_cast<float>(box.top - box.bottom)};
-            int triangle = 0;
-            for (const DrawList::Batch& batch : list.Batches())
+            Hiding& hiding = plan.hiding[index];
+            hiding.box = PixelsOf(areas[index], target);
+            const int width = std::max(0, hiding.box.right - hiding.box.left);
+            hiding.hidden.assign(static_cast<std::size_t>(width) * std::max(0, hiding.box.top - hiding.box.bottom), -1);
+        }
+        const Pixels box = PixelsOf(all, target);
+        const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                             static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
+        int triangle = 0;
+        for (const DrawList::Batch& batch : list.Batches())
+        {
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
             {
-                for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
-                {
-                    if (!inside.Overlaps(plan.bounds[triangle]))
-                        continue;
-                    const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
-                    ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
-                        const auto row = plan.hidden.begin() + (y - box.bottom) * width;
-                        std::fill(row + (first - box.left), row + (end - box.left), triangle);
-                    });
-                }
+                if (inside.IsEmpty() || !inside.Overlaps(plan.bounds[triangle]))
+                    continue;
+                const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
+                    for (Hiding& hiding : plan.hiding)
+                    {
+                        const Pixels& area = hiding.box;
+                        const int from = std::max(first, area.left);
+                        const int to = std::min(end, area.right);
+                        if (y < area.bottom || y >= area.top || from >= to)
+                            continue;
+                        const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
+                        std::fill(row + (from - area.left), row + (to - area.left), triangle);
+                    }
+                });
             }
         }
     }
     const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
-    for (const Rect area : areas)
+    for (std::size_t index = 0; index < areas.size(); ++index)
     {
+        const Rect area = areas[index];
+        const Hiding& hiding = plan.hiding[index];
         if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
         {
             std::vector<std::future<void>> painting;
@@ -870,13 +913,13 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                 const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
                 const Rect rows = {area.x, low, area.width, high - low};
                 painting.push_back(
-                    std::async(std::launch::async, [&, rows] { PaintRows(_pages, list, plan, target, rows); }));
+                    std::async(std::launch::async, [&, rows] { PaintRows(_pages, list, plan, hiding, target, rows); }));
             }
             for (auto& band : painting)
                 band.get();
         }
         else
-            PaintRows(_pages, list, plan, target, area);
+            PaintRows(_pages, list, plan, hiding, target, area);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <unordered_map>
 
 namespace Tumbletile
 {
@@ -67,7 +68,19 @@ private:
 
     bool _skipsUnseen;
     std::map<int, Bitmap> _pages;
-    std::map<int, std::vector<Cover>> _covers;
+    /// The covers of a page, and which of them lie in each square of `Cell` texels.
+    struct PageCovers
+    {
+        static constexpr int Cell = 64;
+
+        std::vector<Cover> covers;
+        std::unordered_map<std::int64_t, std::vector<int>> cells;
+
+        static std::int64_t CellAt(int x, int y) { return std::int64_t{x / Cell} << 32 | (y / Cell); }
+        void Index();
+    };
+
+    std::map<int, PageCovers> _covers;
 };
 
 }

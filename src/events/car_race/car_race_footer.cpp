@@ -30,13 +30,27 @@ constexpr float RewardScale = 0.8f;
 
 // A badge.
 
-Task<> RaceFooterPlayer::Setup(CarBot data, int delay)
+void RaceFooterPlayer::Setup(CarBot data, int delay)
 {
     _ui.playerNameText->SetText(CarRaceCarBot::ShownName(data, NameLength));
     _ui.playerPositionText->SetText(ToText(data.rank));
     _ui.backgroundImage->SetSprite(data.isPlayer ? _ui.playerBackgroundSprite : _ui.botBackgroundSprite);
     _ui.positionBackgroundCircle->SetColor(data.rank == 1 ? _ui.firstInnerColor : _ui.nonFirstInnerColor);
     _ui.background->SetLocalScale(0);
+    _popInDelay = delay;
+    if (Owner()->ActiveInHierarchy())
+        OnEnable();
+}
+
+void RaceFooterPlayer::OnEnable()
+{
+    // A routine started while the badge is hidden would stop at once.
+    if (const std::optional<int> delay = std::exchange(_popInDelay, std::nullopt))
+        StartRoutine(PopIn(*delay));
+}
+
+Task<> RaceFooterPlayer::PopIn(int delay)
+{
     co_await Delay(delay / 1000.0);
     co_await Tweens::Scale(_ui.background, 1.1f, 0.1f).AsTask();
     co_await Tweens::Scale(_ui.background, 1, 0.05f).AsTask();
@@ -44,6 +58,7 @@ Task<> RaceFooterPlayer::Setup(CarBot data, int delay)
 
 void RaceFooterPlayer::Hide()
 {
+    _popInDelay.reset();
     _ui.background->SetLocalScale(0);
 }
 
@@ -114,7 +129,7 @@ void CarRaceFooter::SetupRaceInProgress()
     for (std::size_t index = 0; index < entries.size() && index < _ui.raceFooterBots.size(); ++index)
     {
         const auto& badge = _ui.raceFooterBots[index];
-        badge->StartRoutine(badge->Setup(entries[index], static_cast<int>(index) * BadgeDelayMilliseconds));
+        badge->Setup(entries[index], static_cast<int>(index) * BadgeDelayMilliseconds);
     }
 }
 

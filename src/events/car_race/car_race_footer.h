@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ads/bans/ad_visibility_ban.h"
 #include "engine/math/color.h"
 #include "engine/render/sprite.h"
@@ -39,12 +41,18 @@ public:
 
     explicit RaceFooterPlayer(Wiring wiring) : _ui(std::move(wiring)) {}
 
-    /// Pops in after the delay, in milliseconds.
-    Task<> Setup(CarBot data, int delay);
+    /// Pops in after the delay, in milliseconds: at once when the badge shows, or else as soon as it comes to show,
+    /// since the booster panel fills its footer before it opens.
+    void Setup(CarBot data, int delay);
     void Hide();
 
+    void OnEnable() override;
+
 private:
+    Task<> PopIn(int delay);
+
     Wiring _ui;
+    std::optional<int> _popInDelay;
 };
 
 /// The car race in the footer of the booster panel: the five entrants with their places while a race runs, or a car

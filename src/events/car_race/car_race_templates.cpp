@@ -281,8 +281,9 @@ Ref<RaceFooterPlayer> BuildFooterBadge(Ui::Node parent)
     const auto background = root.Child("Badge").Size(150, 170).CenterAt(Anchor::Center);
     const auto disc = background.Image(Kit::Frames::GlossyDisc(Tone::Calm)).Size(110).At(Anchor::Top);
     const auto place = disc.Image(Kit::Frames::GlossyDisc(Tone::Card)).Size(64).CenterAt(Anchor::Center);
-    const auto placeText =
-        Kit::Label(place, "", {.size = 38, .color = Kit::Palette::Navy, .outline = std::nullopt}).Fill();
+    const auto placeText = Kit::Label(place, "", {.size = 38, .color = Kit::Palette::Navy, .outline = std::nullopt})
+                               .Named("EntrantPlace")
+                               .Fill();
     const auto name = Kit::Label(background, "", {.size = 30, .wrap = false}).Size(150, 44).At(Anchor::Bottom);
     return root.Add<RaceFooterPlayer>({
         .background = background,

@@ -13,6 +13,7 @@
 #include "metagame/wisdom/progress_indicator_templates.h"
 #include "platform/leaderboards/leader_board_button.h"
 #include "scenes/footer/footer_template.h"
+#include "scenes/home/button_column_fit.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/home/top_hud_template.h"
 #include "scenes/play_button/play_button_template.h"
@@ -59,11 +60,15 @@ Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
     BuildCenterpiece(stage);
     if (AppDeclinationManager::Current()->leaderboardsEnabled)
         Ui::Node(BuildLeaderBoardButton(stage)).At(Anchor::BottomLeft, {30, PlayButtonRise + 20});
+    const Ui::Node leftSide = BuildColumn(stage, "LeftSide", Anchor::TopLeft, 14);
+    const Ui::Node rightSide = BuildColumn(stage, "RightSide", Anchor::TopRight, -14);
     const auto buttons = stage.Add<ButtonScreenManager>({
         .weeklyParent = stage.Child("WeeklyParent"),
-        .leftSide = BuildColumn(stage, "LeftSide", Anchor::TopLeft, 14),
-        .rightSide = BuildColumn(stage, "RightSide", Anchor::TopRight, -14),
+        .leftSide = leftSide,
+        .rightSide = rightSide,
     });
+    for (const Ui::Node& column : {leftSide, rightSide})
+        column.Add<ButtonColumnFit>({.manager = buttons, .column = column});
     const auto rewardRows = BuildRewardsTargetAnimation(stage);
     Ui::Node(rewardRows).CenterAt(Anchor::Bottom, {0, PlayButtonRise + 380});
     const HomeTopHudParts topHud = BuildHomeTopHud(footer.topBar);

@@ -59,7 +59,9 @@ Task<> Vip::ReadConfig(bool waitForMarketReady)
 
 void Vip::AnswerOnTheBus()
 {
-    Bus().RegisterResponse<VipStatusRequest>([self = Ref(this)] { return VipStatusRequest(self && self->IsActive()); });
+    // A module that starts later, as a test's or a debug page's does, leaves the game's own answering.
+    Bus().TryRegisterResponse<VipStatusRequest>(
+        [self = Ref(this)] { return VipStatusRequest(self && self->IsActive()); });
     Bus().Subscribe<VipPopupRequest>(this, [this](const VipPopupRequest& request) {
         TryShowFullVipPopup(static_cast<Analytics::VIPOpenSource>(request.vipOpenSource), true,
                             request.onCloseCallback);

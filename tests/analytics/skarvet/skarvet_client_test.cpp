@@ -3,10 +3,13 @@
 #include "analytics/skarvet/skarvet_datadog.h"
 #include "device/settings.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/core/events/event_dispatcher.h"
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace Tumbletile
 {
@@ -201,6 +204,77 @@ TEST_F(SkarvetClientTest, WithoutANetworkOrAServerTheEventsWaitAndGoLater)
     Device::Settings::Set("online", true);
     ASSERT_TRUE(RunUntilReal([&] { return ProbesDelivered() == std::vector{1}; }));
     EXPECT_EQ(log.Count("Exception caught"), 0);
+}
+
+TEST_F(SkarvetClientTest, WhileTheUserIsPendingNothingLeavesAndThenEverythingGoesUnderTheRealId)
+{
+    client.Setup(std::string(SkarvetCollector::ApiKey), std::string(SkarvetCollector::HmacKey));
+    client.SetSessionId("session-1");
+    client.Start();
+    std::vector<Skarvet::TransmitResponseError> answers;
+    client.Queue("init", R"({"n":1})");
+    client.TransmitWithResponse("probe", R"({"n":2})",
+                                [&](const Skarvet::TransmitResponse& answer) { answers.push_back(answer.error); });
+    RunSeconds(11);
+    EXPECT_TRUE(collector.Requests().empty());
+    EXPECT_EQ(client.QueuedCount(), 2);
+    EXPECT_EQ(answers, std::vector{Skarvet::TransmitResponseError::FailedToTransmitPendingUserId});
+
+    client.SetUserId("user-1");
+    ASSERT_TRUE(RunUntilReal([&] { return collector.Events().size() == 2 && IsIdle(); }));
+    for (const Json& package : collector.Packages())
+        EXPECT_EQ(package.At("global_parameters").At("user_id").AsString(), "user-1");
+    EXPECT_EQ(collector.EventsOf("init").at(0).At("n").AsInt(), 1);
+    EXPECT_EQ(answers.size(), 1);
+}
+
+TEST_F(SkarvetClientTest, TheAnswerBringsItsContentsAndAnAnswerThatIsNoObjectIsReportedAndNotPublished)
+{
+    LogRecorder log;
+    int published = 0;
+    Tarvella::Core::GlobalEventDispatcher().AddSubscriber(
+        std::string(SkarvetServerResponse::EventDispatcherEventName),
+        [&](const std::string&, const std::vector<std::any>&) { ++published; }, this);
+    StartClient();
+    std::vector<Skarvet::TransmitResponse> answers;
+    const auto keep = [&](const Skarvet::TransmitResponse& answer) { answers.push_back(answer); };
+
+    collector.Answer(200, R"({"content":[1,{"type":"user_property","name":"segment","value":"b"}]})");
+    client.TransmitWithResponse("probe", R"({"n":1})", keep);
+    ASSERT_TRUE(RunUntilReal([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers.at(0).error, Skarvet::TransmitResponseError::None);
+    ASSERT_TRUE(answers.at(0).response);
+    EXPECT_EQ(answers.at(0).response->userId, "user-1");
+    EXPECT_EQ(answers.at(0).response->originClientEvents, std::set<std::string>{"probe"});
+    ASSERT_EQ(answers.at(0).response->contents.size(), 1);
+    EXPECT_EQ(log.Count("Invalid content format 1"), 1);
+    EXPECT_EQ(published, 1);
+
+    collector.Answer(200, "");
+    client.TransmitWithResponse("probe", R"({"n":2})", keep);
+    ASSERT_TRUE(RunUntilReal([&] { return answers.size() == 2 && IsIdle(); }));
+    EXPECT_EQ(answers.at(1).error, Skarvet::TransmitResponseError::FailedToParseResponseFromServer);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(ProbesDelivered(), (std::vector{1, 2}));
+    Tarvella::Core::GlobalEventDispatcher().RemoveSubscriber(this);
+}
+
+TEST_F(SkarvetClientTest, WhatTheServerCouldNotTakeGoesOutBeforeWhatCameLater)
+{
+    LogRecorder log;
+    Device::Settings::Set("skarvet_endpoint", LoopbackServer(LoopbackServer::Reply{}).Url(""));
+    StartClient();
+    for (int number = 0; number < 25; ++number)
+        QueueProbe(number);
+    ASSERT_TRUE(RunUntilReal([&] { return log.Count("Unable to reach Skarvet server") > 0; }));
+    ASSERT_EQ(client.QueuedCount(), 25);
+
+    Device::Settings::Set("skarvet_endpoint", collector.Url());
+    client.Setup(std::string(SkarvetCollector::ApiKey), std::string(SkarvetCollector::HmacKey));
+    ASSERT_TRUE(RunUntilReal([&] { return ProbesDelivered().size() == 25 && IsIdle(); }));
+    std::vector<int> inOrder(25);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(ProbesDelivered(), inOrder);
 }
 
 }

@@ -1,20 +1,25 @@
 #include "analytics/custom_events/custom_event_lib.h"
 #include "debug/console/debug_console_manager.h"
+#include "debug/frame_monitor/frame_monitor_custom_positioning.h"
+#include "debug/frame_monitor/frame_monitor_manager_extension.h"
 #include "debug/menu/debug_menu_controller_interface.h"
 #include "debug/menu/debug_menu_logger.h"
 #include "debug/menu/debug_menu_system.h"
 #include "debug/menu/debug_menu_template.h"
 #include "debug/pages/custom_events_debug_pages.h"
 #include "debug/pages/device_facts_debug_pages.h"
+#include "debug/pages/info_page.h"
 #include "debug/pages/inventory_debug_pages.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/notifications_debug_pages.h"
+#include "device/frame_monitor/frame_monitor_manager.h"
 #include "device/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
@@ -211,6 +216,38 @@ TEST_F(ModulePagesTest, NativeFactsCompareTheConversionsAndAMissingMailProgramIs
     Tap("Contact Us");
     Until("No email composer");
     EXPECT_TRUE(Shows("Error"));
+}
+
+TEST_F(ModulePagesTest, TheFrameMonitorClearsTheNotchAndTheFooterAndGoesWithItsLastModule)
+{
+    Screen::SetSafeInsets({.bottom = 30, .top = 40});
+    OpenPage<InfoPage>("Info");
+    Tap("FPS Profiler");
+    RunFrames(2);
+    std::map<AdjustForEnum, Rect> corners;
+    const auto positioned = World::FindAll<FrameMonitorCustomPositioning>(Inactive::Include);
+    ASSERT_EQ(positioned.size(), 2u);
+    const float scale = positioned[0]->Owner()->GetInParent<Ui::Canvas>()->ScaleFactor();
+    for (const auto& corner : positioned)
+        corners[corner->Transform().AnchoredPosition().y < 0 ? AdjustForEnum::Top : AdjustForEnum::Bottom] =
+            Ui::RectTransform::Of(*corner->Owner()).ScreenRect();
+    // Each corner keeps its margin from the edge, then moves clear of what covers it.
+    EXPECT_NEAR(corners[AdjustForEnum::Top].YMax(), static_cast<float>(Screen::Height()) - 124 * scale - 40, 1);
+    EXPECT_NEAR(corners[AdjustForEnum::Bottom].y, 16 * scale + Native::AdDefaultHeightInPx(), 1);
+
+    using enum Device::FrameMonitorManager::ModuleType;
+    for (const char* module : {"RAM Profiler", "Audio Profiler", "Advance Profiler"})
+        Tap(module);
+    Tap("FPS Profiler");
+    RunFrames(2);
+    const auto monitor = World::Find<Device::FrameMonitorManager>();
+    ASSERT_TRUE(monitor);
+    EXPECT_FALSE(FrameMonitorManagerExtension::IsModuleTypeEnabled(*monitor, Fps));
+    EXPECT_FALSE(FrameMonitorManagerExtension::AreAllModuleTypeDisabled(*monitor));
+    for (const char* module : {"RAM Profiler", "Audio Profiler", "Advance Profiler"})
+        Tap(module);
+    RunFrames(2);
+    EXPECT_FALSE(World::Find<Device::FrameMonitorManager>());
 }
 
 class ModulePagesMonkeyTest : public GameTest

@@ -1,4 +1,5 @@
 #include "analytics/custom_events/custom_event_lib.h"
+#include "analytics/custom_events/data.h"
 #include "debug/console/debug_console_manager.h"
 #include "debug/frame_monitor/frame_monitor_custom_positioning.h"
 #include "debug/frame_monitor/frame_monitor_manager_extension.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "foundation/utilities/color_utilities.h"
 #include "foundation/utilities/ui_utilities.h"
 #include "platform/native/native.h"
 #include "runtime/format.h"
@@ -118,6 +120,18 @@ TEST_F(ModulePagesTest, TheSecondsButtonAddsSixHundredAndEveryOtherTriggerOne)
     }
     Tap("Clear Data");
     EXPECT_EQ(module->GetData().Count(CustomEventTrigger::SecondsPlayed), 0);
+}
+
+TEST(CustomEventStateTest, AWaitingRuleIsPendingBeforeItIsTriggered)
+{
+    CustomEvents::Data data;
+    data.waitingToBeSentEvents = {"waiting", "both"};
+    data.triggeredConditions = {"sent", "both"};
+    using Menu = CustomEventLibDebugMenu;
+    EXPECT_EQ(Menu::GetEventState("waiting", data), ColorUtilities::ToYellow("Pending"));
+    EXPECT_EQ(Menu::GetEventState("both", data), ColorUtilities::ToYellow("Pending"));
+    EXPECT_EQ(Menu::GetEventState("sent", data), ColorUtilities::ToGreen("Triggered"));
+    EXPECT_EQ(Menu::GetEventState("other", data), ColorUtilities::ToGray("Not Triggered"));
 }
 
 TEST_F(ModulePagesTest, FiveChainedNoticesSucceedOnlyOnceAllAreAnswered)

@@ -2,16 +2,23 @@
 
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "debug/floating/app_time_debug_menu.h"
+#include "debug/floating/debug_krl_floating_page.h"
 #include "debug/floating/mahjong_debug_seed_system.h"
+#include "drive/looks.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/progression/level_attempt_data.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
+#include "tile_match/gameplay/gameplay_manager.h"
+#include "tile_match/gameplay/skill/skill_categorization.h"
 #include "tile_match/level_data/krl_data_manager.h"
+#include "tile_match/pile_2d/input/triple_match_raycast_logic.h"
 
 namespace Tumbletile
 {
@@ -159,6 +166,97 @@ TEST_F(FloatingPagesTest, TheClockOverlayMovesByTypedWholeDaysAndKeepsItsValuesO
     Tap("ClockResetHours");
     EXPECT_FALSE(Clock().UseDebugValuesHour());
     EXPECT_FALSE(Clock().UseDebugValuesMinute());
+}
+
+TEST_F(FloatingPagesTest, TheTileGamePageMovesTheInputRadiusAndHidesTheFloatingPages)
+{
+    LaunchOnTestDevice(20);
+    const float radius = TripleMatchRaycastLogic::InputCircleOverlapRadius;
+    PressKey(Key::D);
+    Tap("DebugTabs");
+    ScrollTo(*this, "Mahjong tab");
+    Tap("Mahjong tab");
+    const TripleMatchRaycastLogic& raycast = *TripleMatchRaycastLogic::Instance();
+    std::vector<int> rays;
+    for (const char* button : {"Set Rays To Default Number", "Set Rays To Few", "Set Rays To Very Few"})
+    {
+        Tap(button);
+        rays.push_back(raycast.MaxNumberOfRays());
+    }
+    EXPECT_GT(rays[0], rays[1]);
+    EXPECT_GT(rays[1], rays[2]);
+    Tap("Increase Input Radius");
+    Tap("Increase Input Radius");
+    EXPECT_NEAR(TripleMatchRaycastLogic::InputCircleOverlapRadius, radius + 0.02f, 1e-5);
+    for (int press = 0; press < 10; ++press)
+        Tap("Decrease Input Radius");
+    EXPECT_NEAR(TripleMatchRaycastLogic::InputCircleOverlapRadius, radius - 0.08f, 1e-5) << "no lower bound";
+    TripleMatchRaycastLogic::InputCircleOverlapRadius = radius;
+
+    Tap("Open Debug Functions in GameView");
+    Tap("Open Debug Functions in GameView");
+    Tap("DebugClose");
+    RunSeconds(1);
+    for (const char* page : {"Core", "Language", "Buttons"})
+        EXPECT_FALSE(Sight::TapPoint(page)) << page;
+    PressKey(Key::D);
+    Until("DebugClose");
+    Tap("Open Debug Functions in GameView");
+    Tap("DebugClose");
+    RunSeconds(1);
+    EXPECT_TRUE(Sight::TapPoint("Core"));
+}
+
+TEST_F(FloatingPagesTest, TheSkillEntriesSetTheCompletionTimeAndTheLevelFactsWaitForALevel)
+{
+    LaunchOnTestDevice(20);
+    const auto skill = AGameplayManager::Get().As<GameplayManager>()->DebugGetSkillCategorization();
+    for (const auto& [entry, time] :
+         {std::pair{0, 400.f}, {1, 600.f}, {2, 800.f}, {3, 1000.f}, {4, 1400.f}, {9, 400.f}})
+    {
+        DebugKrlFloatingPage::ChangeSkillCategorization(entry);
+        EXPECT_EQ(skill->totalCompletionTime, time) << entry;
+    }
+    // The quickest group is listed first; the dropdown lists the slowest first.
+    skill->calculated = true;
+    for (const auto& [time, entry] : {std::pair{300.f, 4}, {400.f, 3}, {600.f, 2}, {800.f, 1}, {1000.f, 0}})
+    {
+        skill->DebugOverrideTotalCompletionTime(time);
+        EXPECT_EQ(DebugKrlFloatingPage::GetSkillDropdownValue(), entry) << "group " << skill->GetPlayerSkill();
+    }
+    skill->DebugOverrideTotalCompletionTime(800);
+    Tap("Core");
+    const auto dropdowns = World::FindAll<Ui::Dropdown>(Inactive::Include);
+    const auto dropdown =
+        *std::ranges::find(dropdowns, "KrlSkill", [](const auto& found) { return found->Owner()->Name(); });
+    ASSERT_FALSE(dropdown->Options().empty());
+    EXPECT_EQ(dropdown->Options().front(), "Group 1");
+    EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(skill->totalCompletionTime, 800) << "showing the entry does not choose it";
+    dropdown->SetValue(3);
+    EXPECT_EQ(skill->totalCompletionTime, 1000);
+    Tap("KrlDebug");
+    RunFrames(2);
+    // The group lies below the screen's edge at this size.
+    const auto shown = [](const std::string& text) {
+        return std::ranges::any_of(World::FindAll<Ui::Label>(),
+                                   [&](const auto& label) { return label->Text() == text; });
+    };
+    EXPECT_TRUE(shown("tier: N/A"));
+    EXPECT_TRUE(shown("distribution: N/A, assist: -1"));
+    EXPECT_TRUE(shown("targets: -1\nnon targets: -1/-1"));
+    const auto flip = [](const std::string& name, bool on) {
+        for (const auto& toggle : World::FindAll<Ui::Toggle>())
+            if (toggle->Owner()->Name() == name)
+                toggle->SetIsOn(on);
+    };
+    const TripleMatchRaycastLogic& raycast = *TripleMatchRaycastLogic::Instance();
+    flip("KrlRaysDefault", true);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::Default);
+    flip("KrlRaysNew", true);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::NewMethod);
+    flip("KrlRaysNew", false);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::NewMethod) << "switching off does nothing";
 }
 
 }

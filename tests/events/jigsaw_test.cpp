@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "events/jigsaw/jigsaw_controller.h"
 #include "events/jigsaw/jigsaw_data_manager.h"
+#include "events/jigsaw/jigsaw_home_button.h"
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_rules.h"
@@ -124,6 +125,7 @@ protected:
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static int Placed() { return static_cast<int>(Record().GetClaimedPieces().size()); }
     static Json Stored() { return Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE)); }
+    static JigsawHomeButton& Button() { return *World::Find<JigsawHomeButton>(); }
 
     /// On the home screen, past the activator, with the puzzle of this window started.
     void StartAtHome()
@@ -244,6 +246,8 @@ TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)
         [&] {
             LaunchGame();
             RunUntil([] { return JigsawController::Get() && Placed() == 34; }, "the tier's piece", 120);
+            // The rules opened by themselves at the first opening only.
+            EXPECT_FALSE(Sight::Shows("JigsawInfoOk"));
             RunFrames(3);
         },
         Ending::Kill);
@@ -255,6 +259,8 @@ TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)
     EXPECT_EQ(Record().GetAmountOfAvailablePieces(), 0);
     EXPECT_EQ(Record().GetCompletedRewards(), 1);
     EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + tier);
+    // The board that opened by itself does not open again.
+    EXPECT_FALSE(Record().GetForceOpenView());
     // The next piece is not blocked, and pays nothing more.
     Earn(1);
     PlaceAll();
@@ -312,8 +318,12 @@ TEST_F(JigsawTest, ALaterWindowOffersANewPuzzleOfItsOwnMonth)
 {
     EarlierLaunch([&] {
         StartAtHome();
-        Earn(5);
-        PlaceAll();
+        Earn(1000);
+        Place();
+        RunUntil([] { return Placed() == 34; }, "the tier's piece", 60);
+        ASSERT_EQ(Record().GetCompletedRewards(), 1);
+        Until("ChestScene");
+        GoHome();
     });
     // Three cycles of fourteen days on, in another month. The first launch ends the old puzzle, the next offers one.
     StayAway(TimeSpan::FromDays(42));
@@ -327,9 +337,70 @@ TEST_F(JigsawTest, ALaterWindowOffersANewPuzzleOfItsOwnMonth)
     Tap("JigsawButton");
     Tap("JigsawStart");
     Until("JigsawPanel");
+    // The rules open by themselves again, and the first tier is there to be won again.
+    Until("JigsawInfoOk");
+    Earn(1000);
+    EXPECT_EQ(Record().GetAmountOfAvailablePieces(), 34);
     EXPECT_EQ(Record().GetLastEventIndex(), Options().now.Month());
     EXPECT_EQ(Jigsaw().Machine()->Picture().Name(), "jigsawImages/" + ToText(Options().now.Month()) + ".jpg");
     EXPECT_EQ(Record().GetUnclaimedPieces().size(), 100u);
+}
+
+TEST_F(JigsawTest, OfflineTheEventOffersNothingAndHidesItsMark)
+{
+    EarlierLaunch([&] {
+        StartAtHome();
+        GoHome();
+        Earn(1);
+        // As when earned pieces reach a tier.
+        Record().SetForceOpenView(true);
+    });
+    SetDevice("online", "false");
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(Jigsaw().HandlePopupToShow());
+    for (int level = 0; level < 20; ++level)
+        EXPECT_TRUE(Jigsaw().GetCollectablesGameplayData().empty());
+    EXPECT_FALSE(Button().ShowsAttention());
+}
+
+TEST_F(JigsawTest, OnlyACollectedPieceFliesItsPlusOneAndOnlyOnce)
+{
+    StartAtHome();
+    GoHome();
+    // The results screen's button flies it, or the home screen's when there is none.
+    const auto flying = [] {
+        std::vector<Ref<JigsawHomeButton>> buttons = World::FindAll<JigsawHomeButton>(Inactive::Include);
+        std::erase_if(buttons, [](const auto& button) { return !button->WillAnimate(); });
+        return buttons;
+    };
+    Jigsaw().NotifyCollectableObtained(0, 0);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_EQ(Record().GetAmountOfAvailablePieces(), 0);
+    Jigsaw().NotifyCollectableObtained(1, 0);
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_EQ(Record().GetAmountOfAvailablePieces(), 1);
+    EXPECT_TRUE(Button().ShowsAttention());
+    const Ref<JigsawHomeButton> button = flying().front();
+    Task<> flight = button->AnimateSynchronous();
+    RunUntil([&] { return flight.IsDone(); }, "the flight", 10);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_TRUE(button->AnimateSynchronous().IsDone());
+}
+
+TEST_F(JigsawTest, AnOfferClosedWithoutStartWaitsOnTheButton)
+{
+    LaunchAtHome(Level);
+    Tap("JigsawButton");
+    Until("JigsawStart");
+    Tap("Close");
+    RunSeconds(1);
+    EXPECT_TRUE(Button().ShowsAttention());
+    EXPECT_FALSE(Jigsaw().HandlePopupToShow());
+    Tap("JigsawButton");
+    Tap("JigsawStart");
+    Until("JigsawPanel");
+    EXPECT_FALSE(Record().GetWaitingStart());
 }
 
 }

@@ -136,6 +136,9 @@ void DebugKrlFloatingPage::UpdateView() const
         _ui.distributionText->SetText(Format(DistributionAndAssistString, "N/A", "-1"));
     }
     _ui.progressionHash->SetText(Format(Progression, hub->GetProgressionHash()));
+    // The page is made at start-up, before the gameplay manager that knows the groups.
+    if (_ui.skillDropdown->Options().empty())
+        SetupSkillDropDown();
     _ui.skillDropdown->SetValueWithoutNotify(GetSkillDropdownValue());
 }
 

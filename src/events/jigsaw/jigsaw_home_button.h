@@ -39,6 +39,7 @@ public:
     void ShowLocked();
     void SetWillAnimateAndCollectablesAmount() { _willAnimate = true; }
     bool WillAnimate() const { return _willAnimate; }
+    bool ShowsAttention() const { return _ui.attentionIcon->ActiveSelf(); }
 
     void HasInternetConnection(bool isConnected) override;
     Task<> AnimateSynchronous() override;

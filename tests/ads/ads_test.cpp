@@ -1,4 +1,5 @@
 #include "ads/ads_test.h"
+#include "analytics/custom_events/custom_event_lib.h"
 
 #include "ads/helper/rewarded_video_manager.h"
 #include "ads/mediation/mediation.h"
@@ -60,6 +61,19 @@ TEST_F(AdsTest, PacingHoldsInterstitialsBack)
     RunSeconds(5);
     EXPECT_TRUE(interstitial.Show(1.0f, onClose));
     EXPECT_EQ(closes, 8);
+}
+
+TEST_F(AdsTest, AnInterstitialWithoutAUnitClosesAtOnce)
+{
+    LaunchWithAds();
+    InterstitialAd& interstitial = *Module().Interstitial();
+    interstitial.Initialize(nullptr, *CustomEventLib::Instance(), *Module().Config(), false, *Module().Overlays());
+    std::vector<bool> closes;
+    EXPECT_FALSE(interstitial.Show(
+        1.0f, InterstitialAd::CallbackActions{.onAdClosed = [&](bool isFast) { closes.push_back(isFast); }}));
+    EXPECT_EQ(closes, std::vector<bool>{false});
+    EXPECT_EQ(interstitial.AdUnitId(), "");
+    ExpectGameIsFree();
 }
 
 TEST_F(AdsTest, AClosedFullScreenAdResetsTheAudioOnlyWhenTheAppAsksForIt)

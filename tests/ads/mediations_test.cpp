@@ -4,6 +4,7 @@
 #include "ads/helper/rewarded_video_manager.h"
 #include "ads/mediation/mediation.h"
 #include "app_core/events/event_manager.h"
+#include "device/settings.h"
 #include "engine/render/screen.h"
 #include "platform/consent/consent_manager.h"
 #include "runtime/strings.h"
@@ -310,6 +311,51 @@ TEST_F(AdsTest, MaxIsToldThePlayersConsentAndNotToSellWithoutIt)
         Module().Mediation()->UpdateConsent();
         EXPECT_EQ(lastArgument("SetHasUserConsent"), given);
         EXPECT_EQ(lastArgument("SetDoNotSell"), !given);
+    }
+}
+
+TEST_F(AdsTest, AdmobHearsTheConsentOnlyOfPlayersOutsideEurope)
+{
+    LaunchWithAds(R"({"MediationType": "Admob"})");
+    const auto consentCalls = [] {
+        std::vector<Json> calls;
+        for (const Json& entry : Device::Journal::Read("ads"))
+        {
+            if (entry["call"].AsString() == "updateConsent")
+                calls.push_back(entry["args"]);
+        }
+        return calls;
+    };
+    const auto amazon = std::ranges::count_if(Device::Journal::Read("ads"), [](const Json& entry) {
+        return entry["call"].AsString() == "InitializeAmazonAPS";
+    });
+    EXPECT_EQ(amazon, 1) << "the Amazon settings go to the plug-in even when they are empty";
+
+    const struct
+    {
+        const char* country;
+        bool told;
+        bool optIn;
+    } cases[] = {{"GB", false, false}, {"DE", false, false}, {"BR", true, true}, {"US", true, false}};
+    for (const auto& test : cases)
+    {
+        for (const bool given : {true, false})
+        {
+            Device::Settings::Set("country", test.country);
+            if (given)
+                ConsentManager::Instance().Ads().GiveConsent();
+            else
+                ConsentManager::Instance().Ads().WithdrawConsent();
+            const std::size_t before = consentCalls().size();
+            Module().Mediation()->UpdateConsent();
+            const std::vector<Json> calls = consentCalls();
+            ASSERT_EQ(calls.size(), before + (test.told ? 1 : 0)) << test.country;
+            if (test.told)
+            {
+                EXPECT_EQ(calls.back().At(0).AsBool(), test.optIn) << test.country;
+                EXPECT_EQ(calls.back().At(1).AsBool(), given) << test.country;
+            }
+        }
     }
 }
 

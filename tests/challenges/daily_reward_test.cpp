@@ -9,6 +9,9 @@
 #include "challenges/daily/daily_reward_video_not_found_controller.h"
 #include "challenges/daily/daily_rewards_button.h"
 #include "challenges/daily/multiple_daily_rewards.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/canvases.h"
 #include "kit/pictures.h"
 #include "metagame/clock/app_time.h"
@@ -93,6 +96,29 @@ TEST_F(DailyRewardTest, ANewPlayerMeetsTheDailyPopupFirstAndClaimsItsFreeRowOnce
     Machine().OnClaimGift(0, AppTime::Get()->CurrentDateTime().Ticks());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(RowsClaimed(), 1);
+}
+
+TEST_F(DailyRewardTest, TheButtonsClaimTagEndsBeforeTheAttentionDotThatShowsWithIt)
+{
+    StoreClaim(0, TimeSpan::FromDays(1));
+    LaunchAtHome(Level);
+    Until("DailyAttention");
+    const auto onTheButton = [](Ref<SceneObject> object) {
+        while (object && object->Name() != "DailyRewardButton")
+            object = object->Parent();
+        return static_cast<bool>(object);
+    };
+    std::optional<Rect> dot, tag;
+    for (const Ref<Ui::Image>& image : World::FindAll<Ui::Image>())
+    {
+        const Ref<SceneObject>& object = image->Owner();
+        if (object->Name() == "DailyAttention")
+            dot = Ui::RectTransform::Of(*object).ScreenRect();
+        if (object->Name() == "Tag" && onTheButton(object))
+            tag = Ui::RectTransform::Of(*object).ScreenRect();
+    }
+    ASSERT_TRUE(dot && tag);
+    EXPECT_LE(tag->XMax(), dot->x);
 }
 
 TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithTheStreak)
@@ -230,6 +256,10 @@ TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn
     EXPECT_EQ(Coins(), coins + 150);
     EXPECT_EQ(plain->Record().GetCurrentDailyRewardStreak(), 7);
     EXPECT_TRUE(Shows("Come back tomorrow for more!"));
+    // A second tap, or a late call for the claim, pays nothing.
+    plain->Machine().As<DailyRewardMachine>()->OnClaimGift(AppTime::Get()->CurrentDateTime().Ticks());
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_EQ(plain->Record().GetCurrentDailyRewardStreak(), 7);
 
     GoHome();
     Skip(86400);

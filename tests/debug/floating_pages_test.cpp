@@ -7,6 +7,7 @@
 #include "drive/looks.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -175,9 +176,15 @@ TEST_F(FloatingPagesTest, TheTileGamePageMovesTheInputRadiusAndHidesTheFloatingP
     Tap("DebugTabs");
     ScrollTo(*this, "Mahjong tab");
     Tap("Mahjong tab");
-    // No level is open, so there are no rays to change.
-    for (const char* rays : {"Set Rays To Default Number", "Set Rays To Few", "Set Rays To Very Few"})
-        Tap(rays);
+    const TripleMatchRaycastLogic& raycast = *TripleMatchRaycastLogic::Instance();
+    std::vector<int> rays;
+    for (const char* button : {"Set Rays To Default Number", "Set Rays To Few", "Set Rays To Very Few"})
+    {
+        Tap(button);
+        rays.push_back(raycast.MaxNumberOfRays());
+    }
+    EXPECT_GT(rays[0], rays[1]);
+    EXPECT_GT(rays[1], rays[2]);
     Tap("Increase Input Radius");
     Tap("Increase Input Radius");
     EXPECT_NEAR(TripleMatchRaycastLogic::InputCircleOverlapRadius, radius + 0.02f, 1e-5);
@@ -210,7 +217,24 @@ TEST_F(FloatingPagesTest, TheSkillEntriesSetTheCompletionTimeAndTheLevelFactsWai
         DebugKrlFloatingPage::ChangeSkillCategorization(entry);
         EXPECT_EQ(skill->totalCompletionTime, time) << entry;
     }
+    // The quickest group is listed first; the dropdown lists the slowest first.
+    skill->calculated = true;
+    for (const auto& [time, entry] : {std::pair{300.f, 4}, {400.f, 3}, {600.f, 2}, {800.f, 1}, {1000.f, 0}})
+    {
+        skill->DebugOverrideTotalCompletionTime(time);
+        EXPECT_EQ(DebugKrlFloatingPage::GetSkillDropdownValue(), entry) << "group " << skill->GetPlayerSkill();
+    }
+    skill->DebugOverrideTotalCompletionTime(800);
     Tap("Core");
+    const auto dropdowns = World::FindAll<Ui::Dropdown>(Inactive::Include);
+    const auto dropdown =
+        *std::ranges::find(dropdowns, "KrlSkill", [](const auto& found) { return found->Owner()->Name(); });
+    ASSERT_FALSE(dropdown->Options().empty());
+    EXPECT_EQ(dropdown->Options().front(), "Group 1");
+    EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(skill->totalCompletionTime, 800) << "showing the entry does not choose it";
+    dropdown->SetValue(3);
+    EXPECT_EQ(skill->totalCompletionTime, 1000);
     Tap("KrlDebug");
     RunFrames(2);
     // The group lies below the screen's edge at this size.
@@ -221,10 +245,18 @@ TEST_F(FloatingPagesTest, TheSkillEntriesSetTheCompletionTimeAndTheLevelFactsWai
     EXPECT_TRUE(shown("tier: N/A"));
     EXPECT_TRUE(shown("distribution: N/A, assist: -1"));
     EXPECT_TRUE(shown("targets: -1\nnon targets: -1/-1"));
-    // The rays switches touch nothing without a level.
-    for (const auto& toggle : World::FindAll<Ui::Toggle>())
-        if (toggle->Owner()->Name() == "KrlRaysDefault")
-            toggle->SetIsOn(true);
+    const auto flip = [](const std::string& name, bool on) {
+        for (const auto& toggle : World::FindAll<Ui::Toggle>())
+            if (toggle->Owner()->Name() == name)
+                toggle->SetIsOn(on);
+    };
+    const TripleMatchRaycastLogic& raycast = *TripleMatchRaycastLogic::Instance();
+    flip("KrlRaysDefault", true);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::Default);
+    flip("KrlRaysNew", true);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::NewMethod);
+    flip("KrlRaysNew", false);
+    EXPECT_EQ(raycast.GetRaycastCollisionMethod(), RaycastCollisionMethod::NewMethod) << "switching off does nothing";
 }
 
 }

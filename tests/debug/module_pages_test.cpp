@@ -1,23 +1,30 @@
 #include "analytics/custom_events/custom_event_lib.h"
+#include "analytics/custom_events/data.h"
 #include "debug/console/debug_console_manager.h"
+#include "debug/frame_monitor/frame_monitor_custom_positioning.h"
+#include "debug/frame_monitor/frame_monitor_manager_extension.h"
 #include "debug/menu/debug_menu_controller_interface.h"
 #include "debug/menu/debug_menu_logger.h"
 #include "debug/menu/debug_menu_system.h"
 #include "debug/menu/debug_menu_template.h"
 #include "debug/pages/custom_events_debug_pages.h"
 #include "debug/pages/device_facts_debug_pages.h"
+#include "debug/pages/info_page.h"
 #include "debug/pages/inventory_debug_pages.h"
 #include "debug/pages/native_popups_debug_page.h"
 #include "debug/pages/notifications_debug_pages.h"
+#include "device/frame_monitor/frame_monitor_manager.h"
 #include "device/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "foundation/utilities/color_utilities.h"
 #include "foundation/utilities/ui_utilities.h"
 #include "platform/native/native.h"
 #include "runtime/format.h"
@@ -113,6 +120,18 @@ TEST_F(ModulePagesTest, TheSecondsButtonAddsSixHundredAndEveryOtherTriggerOne)
     }
     Tap("Clear Data");
     EXPECT_EQ(module->GetData().Count(CustomEventTrigger::SecondsPlayed), 0);
+}
+
+TEST(CustomEventStateTest, AWaitingRuleIsPendingBeforeItIsTriggered)
+{
+    CustomEvents::Data data;
+    data.waitingToBeSentEvents = {"waiting", "both"};
+    data.triggeredConditions = {"sent", "both"};
+    using Menu = CustomEventLibDebugMenu;
+    EXPECT_EQ(Menu::GetEventState("waiting", data), ColorUtilities::ToYellow("Pending"));
+    EXPECT_EQ(Menu::GetEventState("both", data), ColorUtilities::ToYellow("Pending"));
+    EXPECT_EQ(Menu::GetEventState("sent", data), ColorUtilities::ToGreen("Triggered"));
+    EXPECT_EQ(Menu::GetEventState("other", data), ColorUtilities::ToGray("Not Triggered"));
 }
 
 TEST_F(ModulePagesTest, FiveChainedNoticesSucceedOnlyOnceAllAreAnswered)
@@ -211,6 +230,38 @@ TEST_F(ModulePagesTest, NativeFactsCompareTheConversionsAndAMissingMailProgramIs
     Tap("Contact Us");
     Until("No email composer");
     EXPECT_TRUE(Shows("Error"));
+}
+
+TEST_F(ModulePagesTest, TheFrameMonitorClearsTheNotchAndTheFooterAndGoesWithItsLastModule)
+{
+    Screen::SetSafeInsets({.bottom = 30, .top = 40});
+    OpenPage<InfoPage>("Info");
+    Tap("FPS Profiler");
+    RunFrames(2);
+    std::map<AdjustForEnum, Rect> corners;
+    const auto positioned = World::FindAll<FrameMonitorCustomPositioning>(Inactive::Include);
+    ASSERT_EQ(positioned.size(), 2u);
+    const float scale = positioned[0]->Owner()->GetInParent<Ui::Canvas>()->ScaleFactor();
+    for (const auto& corner : positioned)
+        corners[corner->Transform().AnchoredPosition().y < 0 ? AdjustForEnum::Top : AdjustForEnum::Bottom] =
+            Ui::RectTransform::Of(*corner->Owner()).ScreenRect();
+    // Each corner keeps its margin from the edge, then moves clear of what covers it.
+    EXPECT_NEAR(corners[AdjustForEnum::Top].YMax(), static_cast<float>(Screen::Height()) - 124 * scale - 40, 1);
+    EXPECT_NEAR(corners[AdjustForEnum::Bottom].y, 16 * scale + Native::AdDefaultHeightInPx(), 1);
+
+    using enum Device::FrameMonitorManager::ModuleType;
+    for (const char* module : {"RAM Profiler", "Audio Profiler", "Advance Profiler"})
+        Tap(module);
+    Tap("FPS Profiler");
+    RunFrames(2);
+    const auto monitor = World::Find<Device::FrameMonitorManager>();
+    ASSERT_TRUE(monitor);
+    EXPECT_FALSE(FrameMonitorManagerExtension::IsModuleTypeEnabled(*monitor, Fps));
+    EXPECT_FALSE(FrameMonitorManagerExtension::AreAllModuleTypeDisabled(*monitor));
+    for (const char* module : {"RAM Profiler", "Audio Profiler", "Advance Profiler"})
+        Tap(module);
+    RunFrames(2);
+    EXPECT_FALSE(World::Find<Device::FrameMonitorManager>());
 }
 
 class ModulePagesMonkeyTest : public GameTest

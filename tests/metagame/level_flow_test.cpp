@@ -153,6 +153,20 @@ TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
     EXPECT_EQ(view.screen, "home");
 }
 
+TEST_F(HubTest, AFirstLevelGivenUpLeadsHome)
+{
+    StartAt(1);
+    ASSERT_EQ(hub->GetGameFlowState(), LevelOpened);
+    game->finishAnimation();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    ASSERT_EQ(view.screen, "failed");
+    view.Decline();
+    EXPECT_EQ(view.screen, "home");
+    EXPECT_EQ(hub->GetGameFlowState(), Home);
+}
+
 TEST_F(HubTest, StarsFollowTheTimeThatIsLeft)
 {
     StartAt(3);
@@ -176,6 +190,7 @@ TEST_F(HubTest, RevivesAreCountedAndTheirTimeIsPartOfTheCompletionTime)
     };
     loseAndRevive(true);
     EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 60);
+    EXPECT_EQ(game->level->timeIsUpRevivesUsedAfterStep1, 0) << "bought at once, without closing the offer first";
     loseAndRevive(false);
     EXPECT_FLOAT_EQ(game->level->TimeRemaining(), 15);
     RunSeconds(12);
@@ -187,6 +202,37 @@ TEST_F(HubTest, RevivesAreCountedAndTheirTimeIsPartOfTheCompletionTime)
     EXPECT_EQ(level.timeIsUpRevivesCountUsingRewardedVideo, 1);
     EXPECT_EQ(level.timeIsUpRevivesUsedAfterStep1, 1);
     EXPECT_EQ(level.totalNoMoreMovesRevivesUsed, 0);
+}
+
+TEST_F(HubTest, TheClockStandsStillWhileTheReviveIsOffered)
+{
+    StartAt(3);
+    BeginLevel();
+    RunSeconds(30);
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    RunSeconds(80);
+    ASSERT_EQ(view.screen, "revive");
+    view.revive(true, false);
+    game->finishAnimation();
+    EXPECT_NEAR(game->level->TimeRemaining(), 70, 0.1);
+    EXPECT_TRUE(hub->TimerIsRunning());
+}
+
+TEST_F(HubTest, TheRevivesOwnMatchesCanWinTheLevel)
+{
+    StartAt(3);
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.revive(false, false);
+    hub->OnLevelWon();
+    game->finishAnimation();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelWon);
+    EXPECT_FALSE(hub->TimerIsRunning());
+    hub->OnLevelVisualyCompleted();
+    EXPECT_EQ(view.screen, "results");
+    EXPECT_EQ(Prefs::GetInt("game-data"), 4);
 }
 
 TEST_F(HubTest, GivingUpTakesALifeAndAReplayAsksForNone)
@@ -216,6 +262,56 @@ TEST_F(HubTest, GivingUpTakesALifeAndAReplayAsksForNone)
     hub->OpenLevel(false);
     EXPECT_EQ(view.screen, "more lives");
     EXPECT_EQ(hub->GetGameFlowState(), Home);
+}
+
+TEST_F(HubTest, OnlyAFirstAttemptWithoutARevivesIsAFirstClear)
+{
+    StartAt(3);
+    SetAmount("lives", 5);
+    std::vector<bool> firstClears;
+    hub->On1stClear.Add([&](bool isFirst) { firstClears.push_back(isFirst); });
+    const auto loseOnce = [&] {
+        hub->OnLevelLost();
+        hub->OnLevelVisualyCompleted();
+        ASSERT_EQ(view.screen, "revive");
+    };
+
+    BeginLevel();
+    loseOnce();
+    view.revive(true, false);
+    game->finishAnimation();
+    WinLevel();
+    EXPECT_EQ(firstClears, std::vector{false}) << "won after a revive";
+
+    BeginLevel();
+    loseOnce();
+    view.Decline();
+    view.Accept();
+    game->finishAnimation();
+    WinLevel();
+    EXPECT_EQ(firstClears, (std::vector{false, false, false})) << "given up, then won at the second attempt";
+
+    BeginLevel();
+    WinLevel();
+    EXPECT_EQ(firstClears, (std::vector{false, false, false, true}));
+}
+
+TEST_F(HubTest, UnlimitedLivesPlayWithNoneLeftAndGivingUpCostsNone)
+{
+    StartAt(3);
+    SetAmount("lives", 2);
+    hub->BuyUnlimitedItemFromStore("lives", 30, true);
+    SetAmount("lives", 0);
+    ASSERT_TRUE(hub->HasUnlimitedLives());
+    BeginLevel();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelTimerRunning);
+
+    SetAmount("lives", 2);
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    EXPECT_EQ(view.screen, "failed");
+    EXPECT_EQ(hub->LivesCount(), 2);
 }
 
 TEST_F(AdHubTest, WithoutLivesALossLeadsHomeOrStraightToAReplay)
@@ -303,6 +399,24 @@ TEST_F(HubTest, ALevelLeftOpenCostsALifeAndDamagedRecordsCountAsAbsent)
     EXPECT_EQ(Prefs::GetInt("level-started"), 0);
     EXPECT_EQ(Amount("coins"), GameInventoryItem::WithKey("coins")->startingAmount);
     EXPECT_EQ(Amount("freeze"), 9);
+}
+
+TEST_F(HubTest, TheAttemptsAtALevelAndTheFirstLaunchOutlastALaunch)
+{
+    StartAt(3);
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    view.Decline();
+    EXPECT_EQ(Prefs::GetInt("first-launch"), 1);
+    hub->Owner()->DestroyNow();
+
+    StartAt(3);
+    BeginLevel();
+    EXPECT_EQ(hub->GetLevelAttemptData().AttemptNumber(), 2);
+    hub->Save();
+    EXPECT_EQ(Prefs::GetInt("first-launch"), 0) << "only the first run is the first launch";
 }
 
 TEST_F(HubTest, SkillIsRatedOnceFromTheTrackedLevels)

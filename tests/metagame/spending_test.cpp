@@ -1,5 +1,7 @@
 #include "hub_fixture.h"
 
+#include "analytics/api/analytics.h"
+#include "app/wiring/analytics.h"
 #include "engine/storage/prefs.h"
 #include "kit/canvases.h"
 #include "metagame/goods/game_inventory_item.h"
@@ -8,6 +10,7 @@
 #include "store/market/editor_market.h"
 #include "store/market/market_manager.h"
 #include "store/purchase/store_loading_screen_controller.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -126,6 +129,23 @@ TEST_F(PurchaseFlowTest, OnlyTheBuyersOwnProductEndsTheWait)
     EXPECT_EQ(answers, "got coins_1");
     EXPECT_FALSE(IsOverlayUp());
     EXPECT_EQ(hub->GetPlayerProfileData().levelOfFirstPurchase, 12);
+}
+
+TEST_F(PurchaseFlowTest, OnlyABoughtProductIsReportedAndARestoredOneStillReachesItsBuyer)
+{
+    StartBackend();
+    StartDefaultFrameworks();
+    StartAnalytics();
+    RunUntil(Analytics::IsReady);
+    Buy("coins_1");
+    market->OnPurchasedProductSuccess.Invoke({.productId = "coins_1"}, true);
+    Buy("coins_2");
+    market->OnPurchasedProductSuccess.Invoke({.productId = "coins_2"}, false);
+    RunSeconds(1);
+    EXPECT_EQ(answers, "got coins_1got coins_2");
+    const auto bought = SentEvents("zq_iap_purchased");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]["product_id"].AsString(), "coins_2");
 }
 
 TEST_F(PurchaseFlowTest, AFailedOrRefusedPurchaseReachesTheBuyer)

@@ -87,6 +87,16 @@ TEST_F(TierStreakTest, ALoadKeepsTiersButNoCountedWinsAndNoImpossibleValues)
     EXPECT_GT(log.Count("not in the database. name: gem"), 0);
 }
 
+TEST_F(TierStreakTest, ALaunchWhileARewardRunsCountsTheNextWinAtOnce)
+{
+    Win(2 + 3 + 2);
+    hub->Owner()->DestroyNow();
+    CreateHub();
+    EXPECT_EQ(State(), std::tuple(1, 0, 1));
+    Win(1);
+    EXPECT_EQ(State(), std::tuple(1, 1, 1));
+}
+
 TEST_F(TierStreakTest, ThePanelAnnouncesItOnceAndTheBannerFromThenOn)
 {
     Instantiate(BuildWinningStreakTierActivationPanel, canvas);
@@ -139,6 +149,26 @@ TEST_F(TierStreakTest, TheInformationPanelShowsProgressAndRewardTime)
     Win(2 + 5);
     DuriRadiDurozavEventsManager::Get()->OpenWinningStreakInfoPopup();
     Until("ULTIMATE STREAK");
+}
+
+TEST_F(AdHubTest, WonLevelsFromTheUnlockCountAndGivingUpEndsTheStreak)
+{
+    StartAt(11);
+    std::vector<int> streaks;
+    for (int level = 11; level <= 13; ++level)
+    {
+        BeginLevel();
+        WinLevel();
+        streaks.push_back(hub->GetCurrentWinningStreak());
+    }
+    EXPECT_EQ(streaks, (std::vector{0, 1, 2}));
+
+    BeginLevel();
+    hub->OnLevelLost();
+    hub->OnLevelVisualyCompleted();
+    view.Decline();
+    EXPECT_EQ(hub->GetCurrentWinningStreak(), 0);
+    EXPECT_EQ(Prefs::GetString("winning-streak-data"), R"({"currentWinningStreak":0})");
 }
 
 TEST_F(AdHubTest, ThePlainStreakStopsAtItsMaximumAndIsLostAtOnce)

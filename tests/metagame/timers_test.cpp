@@ -123,6 +123,20 @@ TEST(LevelTimer, FreezesAndRunsOutAtExactlyZero)
     EXPECT_EQ(runOuts, 1);
 }
 
+TEST(LevelTimer, AFreezeDuringAFreezeStartsItsTenSecondsAgain)
+{
+    IFrameDeltaTimeProvider owner;
+    TimeManager timer(owner);
+    timer.ResetTimer(120);
+    timer.ContinueTimer();
+    timer.FreezePowerUp();
+    timer.Tick(9);
+    timer.FreezePowerUp();
+    timer.Tick(9);
+    EXPECT_TRUE(timer.Frozen());
+    EXPECT_EQ(timer.TimeRemaining(), 120);
+}
+
 TEST(LevelTimer, FormatsRoundedUp)
 {
     const std::pair<float, const char*> cases[] = {{59, "0:59"}, {59.2f, "01:00"}, {75, "01:15"}, {6000, "100:00"}};

@@ -98,6 +98,9 @@ bool InterstitialAd::IsAllowedToShowInterstitial(float probability) const
 
 bool InterstitialAd::ShowInterstitialInternal(CallbackActions actions)
 {
+    // A factory chain that handled nothing leaves no unit; the caller still gets its close.
+    if (!_interstitialUnit)
+        return Refuse(actions);
     const auto request = std::make_shared<Request>(std::move(actions));
     if (!_interstitialUnit->Show(MutateCallbacks(request)))
     {

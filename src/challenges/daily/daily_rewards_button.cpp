@@ -50,8 +50,9 @@ Ref<ChallengeShowButton> BuildDailyRewardsButton(Ui::Node parent)
     Kit::Icon(searching, "icons/video", 96).CenterAt(Anchor::Center, {0, 10});
     Kit::Spinner(searching, 150).CenterAt(Anchor::Center);
 
+    // It ends left of the attention dot, which shows with it, and longer words shrink.
     const auto claim = Kit::Tag(face, Localized("dez_daily_gift_button_claim", "Claim"), Tone::Go, 48);
-    claim.CenterAt(Anchor::Top, {0, -6});
+    claim.Width(136).CenterAt(Anchor::Top, {-22, -6});
     // Still, so that the home screen comes to rest.
     const auto attention = Ui::Node(parts.openButton->Owner())
                                .Icon(Kit::Frames::Badge(Tone::Danger, 46), 46)

@@ -74,12 +74,12 @@ void DebugKrlFloatingPage::SetupBasedOnTypeOfGame() const
           _ui.progressionHash->Owner()})
         shown->SetActive(true);
     _ui.defaultMethod->OnValueChanged.Add(this, [](bool on) {
-        if (const auto raycast = TripleMatchRaycastLogic::Instance(); on && raycast)
-            raycast->SetRaycastCollisionMethod(RaycastCollisionMethod::Default);
+        if (on)
+            TripleMatchRaycastLogic::Instance()->SetRaycastCollisionMethod(RaycastCollisionMethod::Default);
     });
     _ui.newMethod->OnValueChanged.Add(this, [](bool on) {
-        if (const auto raycast = TripleMatchRaycastLogic::Instance(); on && raycast)
-            raycast->SetRaycastCollisionMethod(RaycastCollisionMethod::NewMethod);
+        if (on)
+            TripleMatchRaycastLogic::Instance()->SetRaycastCollisionMethod(RaycastCollisionMethod::NewMethod);
     });
 }
 
@@ -136,6 +136,9 @@ void DebugKrlFloatingPage::UpdateView() const
         _ui.distributionText->SetText(Format(DistributionAndAssistString, "N/A", "-1"));
     }
     _ui.progressionHash->SetText(Format(Progression, hub->GetProgressionHash()));
+    // The page is made at start-up, before the gameplay manager that knows the groups.
+    if (_ui.skillDropdown->Options().empty())
+        SetupSkillDropDown();
     _ui.skillDropdown->SetValueWithoutNotify(GetSkillDropdownValue());
 }
 

@@ -66,20 +66,17 @@ void MahjongDebugPage::DecreaseRadius()
 
 void MahjongDebugPage::SetRaysToDefaultNumber()
 {
-    if (const auto raycast = TripleMatchRaycastLogic::Instance())
-        raycast->SetDefaultRaycastConfig();
+    TripleMatchRaycastLogic::Instance()->SetDefaultRaycastConfig();
 }
 
 void MahjongDebugPage::SetRaysToFew()
 {
-    if (const auto raycast = TripleMatchRaycastLogic::Instance())
-        raycast->SetFewRaysConfig();
+    TripleMatchRaycastLogic::Instance()->SetFewRaysConfig();
 }
 
 void MahjongDebugPage::SetRaysToVeryFew()
 {
-    if (const auto raycast = TripleMatchRaycastLogic::Instance())
-        raycast->SetVeryFewRaysConfig();
+    TripleMatchRaycastLogic::Instance()->SetVeryFewRaysConfig();
 }
 
 }

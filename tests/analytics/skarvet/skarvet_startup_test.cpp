@@ -208,5 +208,15 @@ TEST_F(SkarvetSessionTest, AMatchPausesWithTheSessionAndRepeatedNoticesAreIgnore
     EXPECT_EQ(SkarvetBusinessLayer::WholeSeconds(3'500), 4);
 }
 
+TEST_F(SkarvetSessionTest, ANewUserClosesThePreviousUsersSessionAndTheSameUserChangesNothing)
+{
+    Pass(2'500);
+    layer.Setup("a", "h", delegate, "user");
+    layer.Setup("a", "h", delegate, "other");
+    EXPECT_EQ(delegate->reports, (std::vector<std::string>{"init", "client_init", "session 2", "init", "client_init"}));
+    EXPECT_EQ(log.Count("does not change the current userId"), 1);
+    EXPECT_EQ(Skarvet::Instance().UserId(), "other");
+}
+
 }
 }

@@ -16,6 +16,7 @@
 #include "kit/pictures.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/segmentation/player_categorization.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/format.h"
 #include "support/log_recorder.h"
@@ -269,6 +270,23 @@ TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn
     plain->OnShowButtonClick();
     Until("DAY 8");
     Until("DAY 14");
+}
+
+TEST_F(DailyRewardTest, OnceSeenTheDailyPopupTakesItsPlaceFromThePlayersSegment)
+{
+    StoreClaim(3, TimeSpan::FromDays(1));
+    LaunchAtHome(Level);
+    // A segment that leaves the daily gift out keeps its popup out of the queue; the button still opens it.
+    for (EngagementCategory& category :
+         DataManager::Get()->GetPlayerCategorization().engagementCategorization.categories)
+        std::erase(category.challengesCategoriesByPriority, ChallengeCategory::DAILY_REWARD);
+    EXPECT_EQ(Daily().Priority(), -1);
+    Tap("DailyRewardButton");
+    Until("ClaimDailyGift");
+
+    // Before the first showing the popup comes first, whatever the segment.
+    Prefs::SetInt(DailyRewardController::DailyFirstForceKey, 0);
+    EXPECT_EQ(Daily().Priority(), 0);
 }
 
 TEST_F(DailyRewardTest, AClockMovedAheadAndBackOpensThePopupOnTheNextNewDay)

@@ -6,8 +6,10 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
 #include "events/renovate/renovate_controller.h"
 #include "events/renovate/renovate_data_manager.h"
+#include "events/renovate/renovate_dev_menu.h"
 #include "events/renovate/renovate_event_content.h"
 #include "events/renovate/renovate_event_loader.h"
 #include "events/renovate/renovate_event_view.h"
@@ -416,6 +418,31 @@ TEST_F(RenovateTest, AThemeWhoseContentDoesNotLoadLeavesTheEventClosedAndThePlay
     EXPECT_FALSE(Shows("RenovateStart"));
     EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
     Play(1);
+}
+
+TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
+{
+    StartTheEvent();
+    const auto press = [](const std::string& name) {
+        for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+            if (button->Owner()->Name() == name)
+                button->OnClick.Invoke();
+    };
+    const auto menu = World::Find<RenovateDevMenu>(Inactive::Include);
+    for (const auto& button : menu->Owner()->GetAllInChildren<Ui::Button>(Inactive::Include))
+        if (button->Owner()->Name() == "OpenDevMenu")
+            button->OnClick.Invoke();
+    const int step = Record().GetCurrentTierData().stepData.at(1).stepType;
+    const int required = Record().GetStepData(step).requiredAmount;
+    for (int tap = 0; tap < required + 2; ++tap)
+        press("RenovateMore1");
+    EXPECT_EQ(Record().GetStepData(step).currentAmount, required);
+    for (int tap = 0; tap < required + 2; ++tap)
+        press("RenovateLess1");
+    EXPECT_EQ(Record().GetStepData(step).currentAmount, 0);
+    press("RenovateAddFive");
+    for (const RenovateTierStepSaveData& each : Record().GetCurrentTierData().stepData)
+        EXPECT_EQ(each.currentAmount, std::min(5, each.requiredAmount)) << each.stepType;
 }
 
 }

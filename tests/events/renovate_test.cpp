@@ -457,9 +457,11 @@ TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
     EXPECT_EQ(Record().GetStepData(step).currentAmount, 0);
     press("RenovateMore1");
     Record().GetCurrentTierData().stepData.at(1).claimed = true;
-    press("RenovateMore1");
-    press("RenovateLess1");
-    EXPECT_EQ(Record().GetStepData(step).currentAmount, 1) << "a claimed step keeps its tools";
+    for (const char* button : {"RenovateMore1", "RenovateLess1"})
+    {
+        press(button);
+        EXPECT_EQ(Record().GetStepData(step).currentAmount, 1) << button << ": a claimed step keeps its tools";
+    }
     Record().GetCurrentTierData().stepData.at(1).claimed = false;
     press("RenovateLess1");
     press("RenovateAddFive");

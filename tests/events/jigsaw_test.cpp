@@ -358,6 +358,8 @@ TEST_F(JigsawTest, OfflineTheEventOffersNothingAndHidesItsMark)
     SetDevice("online", "false");
     LaunchGame();
     GoHome();
+    // The board did not open by itself, and does not.
+    EXPECT_TRUE(Record().GetForceOpenView());
     EXPECT_FALSE(Jigsaw().HandlePopupToShow());
     for (int level = 0; level < 20; ++level)
         EXPECT_TRUE(Jigsaw().GetCollectablesGameplayData().empty());
@@ -391,6 +393,8 @@ TEST_F(JigsawTest, OnlyACollectedPieceFliesItsPlusOneAndOnlyOnce)
 TEST_F(JigsawTest, AnOfferClosedWithoutStartWaitsOnTheButton)
 {
     LaunchAtHome(Level);
+    // As for a player who came up from below the unlock level, whose event was reset on the way.
+    Jigsaw().DevelopmentReset();
     Tap("JigsawButton");
     Until("JigsawStart");
     Tap("Close");
@@ -401,6 +405,12 @@ TEST_F(JigsawTest, AnOfferClosedWithoutStartWaitsOnTheButton)
     Tap("JigsawStart");
     Until("JigsawPanel");
     EXPECT_FALSE(Record().GetWaitingStart());
+    // The rules open by themselves at the board's first opening only.
+    Until("JigsawInfoOk");
+    Tap("JigsawInfoOk");
+    GoHome();
+    OpenBoard();
+    EXPECT_FALSE(TryRunUntil([] { return Sight::Shows("JigsawInfoOk"); }, 3));
 }
 
 }

@@ -29,15 +29,28 @@ public:
     }
 };
 
+/// An event of another kind that places nothing in the level.
+class GemEvent : public TokenEvent
+{
+public:
+    Ref<Collectable> GetCollectable() override { return CollectablesManager::CollectablesDatabase()->gemCollectable; }
+    std::vector<CollectableGameplayData> GetCollectablesGameplayData() override { return {}; }
+};
+
 TEST_F(HubTest, AnEventGetsWhatAWonLevelYieldedOfItsKind)
 {
     StartAt(5);
     const auto root = SceneObject::Create("Event");
     const auto event = root->Add<TokenEvent>();
-    Listen(root, MetaGameEvents::Get().startCollectableHandlers,
-           [event] { CollectablesManager::Get()->StartHandler(event); });
-    Listen(root, MetaGameEvents::Get().stopCollectableHandlers,
-           [event] { CollectablesManager::Get()->StopHandler(event); });
+    const auto gems = root->Add<GemEvent>();
+    Listen(root, MetaGameEvents::Get().startCollectableHandlers, [event, gems] {
+        CollectablesManager::Get()->StartHandler(event);
+        CollectablesManager::Get()->StartHandler(gems);
+    });
+    Listen(root, MetaGameEvents::Get().stopCollectableHandlers, [event, gems] {
+        CollectablesManager::Get()->StopHandler(event);
+        CollectablesManager::Get()->StopHandler(gems);
+    });
 
     BeginLevel();
     const auto placed = hub->DebugGetStartingCollectables();
@@ -45,6 +58,7 @@ TEST_F(HubTest, AnEventGetsWhatAWonLevelYieldedOfItsKind)
     hub->OnCollectCollectable(placed[0], 3);
     WinLevel();
     EXPECT_EQ(event->obtained, std::vector{6});
+    EXPECT_TRUE(gems->obtained.empty());
 }
 
 TEST_F(HubTest, OnlyTheKindsWithATutorialAreListedForOne)

@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "kit/canvases.h"
+#include "metagame/collectables/collectable_data.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/popups/popup_manager.h"
@@ -169,6 +170,24 @@ TEST_F(AdHubTest, WonLevelsFromTheUnlockCountAndGivingUpEndsTheStreak)
     view.Decline();
     EXPECT_EQ(hub->GetCurrentWinningStreak(), 0);
     EXPECT_EQ(Prefs::GetString("winning-streak-data"), R"({"currentWinningStreak":0})");
+}
+
+TEST_F(AdHubTest, AStreakKindWithNothingToPlaceGetsNoTiles)
+{
+    StartAt(20);
+    const auto startingAmounts = [&] {
+        std::vector<int> amounts;
+        for (const CollectableData& collectable : hub->DebugGetStartingCollectables())
+            amounts.push_back(collectable.startingAmount);
+        return amounts;
+    };
+    BeginLevel();
+    const std::vector<int> atStreak0 = startingAmounts();
+    WinLevel();
+    BeginLevel();
+    EXPECT_EQ(startingAmounts().size(), atStreak0.size() + 2);
+    for (const int amount : atStreak0)
+        EXPECT_GE(amount, 1);
 }
 
 TEST_F(AdHubTest, ThePlainStreakStopsAtItsMaximumAndIsLostAtOnce)

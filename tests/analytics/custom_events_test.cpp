@@ -58,11 +58,11 @@ protected:
     Ref<CustomEventLib> lib;
 };
 
-TEST_F(CustomEventRules, BoundsOfZeroOrLessAreOpen)
+TEST_F(CustomEventRules, BoundsOfZeroOrLessAreOpenAndTheLowerOneHolds)
 {
     Launch()->IncreaseEvent(CustomEventTrigger::EndGame, 5, false);
-    const std::tuple<float, float, bool> cases[] = {{5, 0, true},  {6, 0, false}, {0, 6, true},
-                                                    {0, 5, false}, {2, 6, true},  {2, 5, false}};
+    const std::tuple<float, float, bool> cases[] = {{5, 0, true}, {6, 0, false}, {0, 6, true}, {0, 5, false},
+                                                    {2, 6, true}, {2, 5, false}, {5, 6, true}};
     for (const auto& [min, max, holds] : cases)
         EXPECT_EQ((Rule{Metric::EndGameScreen, min, max}.Check(*lib)), holds) << min << " " << max;
 

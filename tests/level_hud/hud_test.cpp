@@ -11,6 +11,7 @@
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "level_hud/popups/points_popup.h"
 #include "level_hud/top/top_hud.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "tile_match/board/target_view.h"
 #include "tile_match/gameplay/gameplay_manager.h"
@@ -248,15 +249,22 @@ TEST_F(LevelHudTest, LeavingTheVideoSearchResumesOnceAndShowsNoVideo)
     OpenLevel(PlainLevel);
     int videos = 0;
     int resumes = 0;
+    std::string heard;
+    const auto events = DuriRadiDurozavEventsManager::Get();
+    events->OnStartedLookingForRewardedVideoEvent.Add([&] { heard += "started "; });
+    events->OnRewardedVideoFoundFromPopupEvent.Add([&] { heard += "found "; });
+    events->OnRewardedVideoNotFoundFromPopupEvent.Add([&] { heard += "not-found "; });
     const auto search = [&] { screens.ShowWaitForRewardedPopup([&] { ++videos; }, [&] { ++resumes; }); };
     search();
     RunSeconds(1);
     Tap("Close");
     Gone("Close");
+    EXPECT_EQ(std::exchange(heard, ""), "started ") << "a search left by the player is not a video not found";
 
     Device::Settings::SetFromText("online", "false");
     search();
     RunSeconds(1);
+    EXPECT_EQ(heard, "not-found ") << "offline, the buttons hear at once that there is no video";
     Tap("Ok");
     Gone("Ok");
     EXPECT_EQ(resumes, 2);

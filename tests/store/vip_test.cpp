@@ -37,6 +37,8 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
         Vip::Instance()->OnVipGranted.Add([&](const std::string&, bool isRestore) { restores.push_back(isRestore); });
         const std::size_t purchases = SentEvents("zq_vipstore_purchase").size();
         EXPECT_EQ(purchases, 1u);
+        // The attribution service hears of sales of goods, not of subscriptions.
+        EXPECT_TRUE(SentEvents("af_purchase", "appsflyer").empty());
         Market().RestorePurchasedProducts();
         RunSeconds(1);
         EXPECT_EQ(restores, std::vector{true});

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "support/log_recorder.h"
 #include "tile_match/board/krl_level_runtime_data.h"
 #include "tile_match/board/layered/layer_view.h"
 #include "tile_match/board/power_ups.h"
@@ -73,6 +74,23 @@ TEST_F(LevelManagerTest, UndoTakesMovesBackInReverseAndRestoresTheGoal)
     EXPECT_EQ(Board().GetRemainingTargetTiles(), goals);
     EXPECT_FALSE(Gameplay().HaveAvailableUndoMoves());
     EXPECT_TRUE(isInputOn);
+}
+
+TEST_F(LevelManagerTest, ATileOfAnUnknownLayerIsStillFoundAndGivesTheInputBack)
+{
+    const Tile tile = OnBoard().front();
+    const auto data = Board().GetTileDataFromTileView(*tile);
+    ASSERT_NE(data, nullptr);
+    auto elsewhere = std::make_shared<LayerData>(LayerData{.layerId = 7});
+    elsewhere->tilesInLayer.Add(data->uniqueId, data);
+    LayerDataMap layers;
+    layers.Add(7, elsewhere);
+
+    isInputOn = false;
+    const LogRecorder log;
+    EXPECT_EQ(Board().GetTileDataFromTileView(*tile, layers), data);
+    EXPECT_EQ(log.Count("has no layer"), 1);
+    EXPECT_TRUE(isInputOn) << "a tap that found its tile the long way must not leave the board frozen";
 }
 
 TEST_F(LevelManagerTest, ALayeredTileIsFreeOnlyWhileAllItsBlockersAreGone)

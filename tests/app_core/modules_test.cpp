@@ -176,7 +176,11 @@ TEST(HelpersTest, HashesAndTimes)
     EXPECT_EQ(Crc32Helper::ParseUint(" CBF43926 "), 0xCBF43926);
     EXPECT_THROW(Crc32Helper::ParseUint("0x1"), FormatException);
     EXPECT_THROW(Crc32Helper::ParseUint("100000000"), OverflowException);
-    EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(0).AddMilliseconds(-500)), 0);
+    // Cut toward zero on both sides of the epoch.
+    for (const int milliseconds : {-500, 500})
+        EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(0).AddMilliseconds(milliseconds)), 0) << milliseconds;
+    EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(1'767'225'600)), 1'767'225'600);
+    EXPECT_EQ(TimeHelper::ToDateTime(1'767'225'600), DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_TRUE(IsDefined(TypeHelper::GetRandomEnumValue<ModuleStatus>()));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "events/renovate/renovate_controller.h"
 #include "events/renovate/renovate_data_manager.h"
 #include "events/renovate/renovate_dev_menu.h"
@@ -188,6 +189,11 @@ protected:
     void StartTheEvent()
     {
         LaunchAtHome(60);
+        StartFromHome();
+    }
+
+    void StartFromHome()
+    {
         Tap("RenovateButton");
         Tap("RenovateStart");
         Until("StepClaim");
@@ -422,16 +428,25 @@ TEST_F(RenovateTest, AThemeWhoseContentDoesNotLoadLeavesTheEventClosedAndThePlay
 
 TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
 {
-    StartTheEvent();
     const auto press = [](const std::string& name) {
         for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
             if (button->Owner()->Name() == name)
                 button->OnClick.Invoke();
     };
-    const auto menu = World::Find<RenovateDevMenu>(Inactive::Include);
-    for (const auto& button : menu->Owner()->GetAllInChildren<Ui::Button>(Inactive::Include))
-        if (button->Owner()->Name() == "OpenDevMenu")
-            button->OnClick.Invoke();
+    const auto rowTitles = [] {
+        std::vector<std::string> titles;
+        for (const auto& label : World::FindAll<Ui::Label>(Inactive::Include))
+            if (label->Text().starts_with("Step "))
+                titles.push_back(label->Text());
+        return titles;
+    };
+    LaunchAtHome(60);
+    press("OpenDevMenu");
+    EXPECT_TRUE(rowTitles().empty()) << "the start tier has nothing to count";
+    StartFromHome();
+    press("OpenDevMenu");
+    EXPECT_EQ(rowTitles(), (std::vector<std::string>{"Step 2", "Step 3", "Step 4"}));
+
     const int step = Record().GetCurrentTierData().stepData.at(1).stepType;
     const int required = Record().GetStepData(step).requiredAmount;
     for (int tap = 0; tap < required + 2; ++tap)
@@ -440,6 +455,15 @@ TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
     for (int tap = 0; tap < required + 2; ++tap)
         press("RenovateLess1");
     EXPECT_EQ(Record().GetStepData(step).currentAmount, 0);
+    press("RenovateMore1");
+    Record().GetCurrentTierData().stepData.at(1).claimed = true;
+    for (const char* button : {"RenovateMore1", "RenovateLess1"})
+    {
+        press(button);
+        EXPECT_EQ(Record().GetStepData(step).currentAmount, 1) << button << ": a claimed step keeps its tools";
+    }
+    Record().GetCurrentTierData().stepData.at(1).claimed = false;
+    press("RenovateLess1");
     press("RenovateAddFive");
     for (const RenovateTierStepSaveData& each : Record().GetCurrentTierData().stepData)
         EXPECT_EQ(each.currentAmount, std::min(5, each.requiredAmount)) << each.stepType;

@@ -121,7 +121,8 @@ TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
 
     const int coins = Amount("coins");
     Tap("Help");
-    RunUntil([&] { return Amount("coins") == coins + 1; });
+    EXPECT_EQ(Amount("coins"), coins + 1) << "stored with the help, before the coin has flown";
+    RunSeconds(2);
     Tap("Helped");
     Until("You have already helped this player");
 

@@ -27,9 +27,9 @@ Sprite AvatarOf(const std::string& name)
     return Sprite::Load(std::string("avatars/") + Animals.at(sum % Animals.size()));
 }
 
-void GrantCoin()
+void ShowCoinArrived()
 {
-    DataManager::Get()->BuyItemFromStore(ConstantsDEZ::COINS_KEY, 1, true);
+    DataManager::Get()->InvokeItemChangedEvent(ConstantsDEZ::COINS_KEY);
 }
 
 }
@@ -73,8 +73,11 @@ void CommunityRequestView::OnHelpButton()
         _communityViewController->RefreshView();
         return;
     }
+    // The coin is stored together with the help, so that a game closed while it flies still has it; the counter
+    // rises when it arrives.
+    DataManager::Get()->BuyItemFromStore(ConstantsDEZ::COINS_KEY, 1, false);
     CoinsAnimationController::Instance()->AnimateCoinsEarned(RewardsScreenOrigin::Home, _ui.coinSpawn->Position(), 1,
-                                                             GrantCoin, {}, true);
+                                                             ShowCoinArrived, {}, true);
     _requestSystem->UserHelpedRequest(_activeRequest);
     UpdateView();
     _communityViewController->UpdateBadge();

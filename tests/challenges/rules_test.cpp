@@ -107,6 +107,7 @@ TEST(ChallengeRules, ADrawFollowsItsWeights)
     EXPECT_NEAR(drawn[0], 1000, 200);
     EXPECT_EQ(drawn[1], 0);
     EXPECT_EQ(table.GetMaxAmount(), 2);
+    EXPECT_EQ((AmountProbability{{{7, 1}, {5, 1}}}.GetMaxAmount()), 7);
     EXPECT_EQ((AmountProbability{{{5, 0}, {7, 0}}}.GetRandomAmount()), 5);
     EXPECT_EQ((AmountProbability{{{5, 0}, {7, 1}}}.GetRandomAmount()), 7);
     EXPECT_ANY_THROW(AmountProbability().GetRandomAmount());

@@ -7,7 +7,9 @@
 #include "analytics/trackers/data.h"
 #include "analytics_test.h"
 #include "app_core/events/event_manager.h"
+#include "device/settings.h"
 #include "engine/storage/data_folder.h"
+#include "platform/consent/consent_manager.h"
 #include "support/log_recorder.h"
 
 #include <ranges>
@@ -110,6 +112,34 @@ TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasSt
     EXPECT_TRUE(parameters.Contains("version"));
     EXPECT_FALSE(ParametersOf("firebase", "event").Contains("none"));
     EXPECT_EQ(ParametersOf("firebase", "event")["a_b"].AsString().size(), 100u);
+}
+
+TEST_F(AnalyticsManager, FacebooksAdvertiserSwitchesFollowTheAdConsent)
+{
+    auto& consent = ConsentManager::Instance().Ads();
+    consent.GiveConsent();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    const auto switches = [] {
+        return std::pair(PropertyOf("facebook", "advertiser_tracking"),
+                         PropertyOf("facebook", "advertiser_id_collection"));
+    };
+    EXPECT_EQ(switches(), std::pair(Json(true), Json(true)));
+    consent.WithdrawConsent();
+    EXPECT_EQ(switches(), std::pair(Json(false), Json(false)));
+}
+
+TEST_F(AnalyticsManager, AFacebookThatFailedToStartIsReadyAllTheSame)
+{
+    Device::Settings::Set("facebook_start_fails", true);
+    Start();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    EXPECT_TRUE(FacebookManager::Instance().IsReady());
+    EXPECT_EQ(Analytics::GetManager()->Status(), ModuleStatus::Ready);
+    EXPECT_TRUE(std::ranges::any_of(Device::Journal::Read("crash_reports"), [](const Json& report) {
+        return report.ToString().find("Facebook failed to initialize") != std::string::npos;
+    }));
 }
 
 TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)

@@ -1,5 +1,6 @@
 #include "analytics/providers/manager.h"
 
+#include "analytics/api/advertising_events.h"
 #include "analytics/api/analytics.h"
 #include "analytics/api/application_events.h"
 #include "analytics/api/gameplay_events.h"
@@ -146,13 +147,17 @@ TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)
 {
     FacebookManager::Instance().Initialize();
     Start();
-    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial"]})");
+    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial", "ads_rewarded"]})");
     Device::Settings::Set("firebase_fails", true);
 
     Analytics::TutorialFinish();
     Analytics::ShowScreen(AppScreen::EndGame);
+    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Show);
+    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Show);
 
     EXPECT_THAT(Sent("facebook"), Not(Contains("zq_tutorial")));
+    EXPECT_THAT(Sent("facebook"), Not(Contains("zq_ads_rewarded_show")));
+    EXPECT_THAT(Sent("facebook"), Contains("zq_ads_fast_rewarded_show"));
     EXPECT_THAT(Sent("facebook"), Contains("zq_screen_end_game_show"));
     EXPECT_THAT(Sent("firebase"), Not(Contains("zq_screen_show")));
 }

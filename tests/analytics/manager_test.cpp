@@ -39,8 +39,9 @@ TEST_F(AnalyticsManager, OnlyCachedEventsSurviveFromBeforeTheStart)
 {
     Analytics::SendConsentAnalytic(false);
     Analytics::NotificationPermissionDenied();
+    Analytics::SendAppsFlyerCampaignEvent({{"media_source", "somewhere"}});
     Start();
-    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_app_launch",
+    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_attribution", "zq_app_launch",
                                               "zq_app_launch_internet_wifi", "zq_app_session_1"));
 }
 

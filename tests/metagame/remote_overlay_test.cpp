@@ -170,10 +170,13 @@ TEST_F(HubTest, SuppressionItemsAreLentToNewPlayersAndBoughtOnesStay)
     ads->CheckAdsStartingLevel();
     EXPECT_FALSE(HasNoFootersItem(*inventory));
     EXPECT_TRUE(HasNoMrecsItem(*inventory));
+    // Lent once and bought once: a later check below the level lends no more.
+    EXPECT_EQ(inventory->GetItemsCount(NoInterstitialsItemId), 2);
 
     hub->DebugSetGlobalLevelIndex(14);
     ads->CheckAdsStartingLevel();
     ads->CheckAdsStartingLevel();
+    EXPECT_EQ(inventory->GetItemsCount(NoInterstitialsItemId), 1);
     EXPECT_TRUE(ads->IsNoInterstitialsItemPurchased());
 }
 

@@ -183,6 +183,7 @@ TEST(Calendar, FindsWeekdaysAndMonthEnds)
     EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Wednesday), DateTime(2026, 3, 11));
     EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Monday), DateTime(2026, 3, 9));
     EXPECT_EQ(AppTime::GetLastWeekday(wednesday, DayOfWeek::Friday), DateTime(2026, 3, 6));
+    EXPECT_EQ(AppTime::GetLastWeekday(wednesday, DayOfWeek::Monday), DateTime(2026, 3, 2));
 
     SimplifiedDateStruct date(2028, 3, 31);
     date.MoveDateOneMonthBeforeToTheEndOfTheMonth();

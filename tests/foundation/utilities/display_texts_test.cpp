@@ -22,6 +22,16 @@ TEST(DisplayTexts, AreWrittenExactly)
         {EncodeColor24(ParseColor24("00ff0a", 0)), "00FF0A"},
         {ToText(ToUint({0.5f, 1, 0, 1}), "X8"), "FF7FFF00"},
         {MathUtilities::IntToBinary(5, 12), "0000 00000101"},
+        {MathUtilities::IntToBinary(5, 8) + "|" + MathUtilities::IntToBinary(-1, 32),
+         " 00000101|11111111 11111111 11111111 11111111"},
+        // 2.5 exactly once scaled: the tie goes to the even byte.
+        {EncodeAlpha(0x1.414142p-7f) + MathUtilities::DecimalToHex8(0x1AB), "02AB"},
+        {EncodeColor32(SetAlpha(White, 2)) + EncodeColor32(SetAlpha(Red, -1)), "FFFFFFFFFF786200"},
+        {ToWhite("") + ToYellow("") + ToGreen("") + ToRed("") + ToCyan("") + ToGray("") + ToBlue("") +
+             ToYellowDark("") + ToGreenDark("") + ToRedDark("") + ToCyanDark(""),
+         "<color=#FFFFFFFF></color><color=#FFFF62FF></color><color=#61FF72FF></color><color=#FF7862FF></color>"
+         "<color=#6CFFFDFF></color><color=#C3C3C3FF></color><color=#5698FFFF></color><color=#7B7200FF></color>"
+         "<color=#00961AFF></color><color=#BA0801FF></color><color=#008B91FF></color>"},
         {Percent(0.125f) + Percent(0.145f), "12%14%"},
         {SecondsToString(90061), "01:01:01"},
         {SecondsToStringFloat(59.01f), "01:00"},

@@ -45,6 +45,8 @@ TEST(DisplayTexts, AreWrittenExactly)
         {{MathUtilities::DecimalToHexChar(11), MathUtilities::DecimalToHexChar(16)}, "BF"},
         {ToText(MathUtilities::BytesToMBytes((3 << 20) - 1)), "2"},
         {GetCurrencySymbol("USD") + GetCurrencySymbol("usd"), "$usd"},
+        {GetCurrencySymbol("AED") + "|" + GetCurrencySymbol("SAR") + "|" + GetCurrencySymbol(""),
+         "د.إ.\u200F|ر.س.\u200F |"},
         {FormatCurrency(Decimal(1234509, 3), "usd"), "1,234.50"},
         {FormatCurrency(Decimal(-1500, 3), "XYZ"), "-1.5"},
     };

@@ -36,6 +36,13 @@ TEST(DisplayTexts, AreWrittenExactly)
         {SecondsToString(90061), "01:01:01"},
         {SecondsToStringFloat(59.01f), "01:00"},
         {SecondsToFormat(61.5f), "01:01:0500"},
+        {SecondsToString(59) + "|" + SecondsToString(3600) + "|" + SecondsToString(-1) + "|" + SecondsToFormat(-1),
+         "00:59|01:00:00|0|0"},
+        // 62.5 milliseconds exactly: the half goes up.
+        {SecondsToFormat(0.0625f), "00:00:0063"},
+        {SizedText("t", 0.125f) + ToColoredString(true) + ToColoredString(false),
+         "<size=12%>t</size>" + Bold(ToBlue("True")) + Bold(ToCyan("False"))},
+        {ToText(MathUtilities::Repeat(4, 5)) + ToText(MathUtilities::Repeat(3, 5)), "04"},
         {ValidateText("  a</B>  @@<quad"), "a<b> @quad"},
         {ToColoredString(std::optional<int>()), Bold(ToYellow("NULL"))},
         {ToColoredString(""), Bold(ToYellow("Empty"))},

@@ -150,6 +150,10 @@ TEST_F(CoreMessaging, InheritedStaticAndMissingMembersAreToldApart)
     EXPECT_EQ(GetReflectedStaticField<int>(typeid(Bell), "_rings"), 0);
     EXPECT_TRUE(CallAsyncViaReflection(doorbell, "Knock").IsSucceeded());
     EXPECT_EQ(log.Count("not found"), 3);
+    EXPECT_EQ(log.Count(Format("Field _rings of type {0} not found for object of type {1}", FullTypeName(typeid(int)),
+                               FullTypeName(typeid(Doorbell)))),
+              1)
+        << log.Lines().front();
 }
 
 TEST_F(CoreMessaging, ClassesAreReachedByTheirNamesAndFailuresOnlyLogged)

@@ -148,6 +148,25 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
     EXPECT_EQ(machine.PrevState(), 1);
 }
 
+TEST(CoreUtilities, AStateMayMoveTheMachineOnAndAFailedExitLeavesItWhereItWas)
+{
+    FSMObject<std::string, int> machine;
+    FSMObject<std::string, int>* self = &machine;
+    const std::string note = "a note long enough to live outside the function itself";
+    machine.AddState(1, {.onExec = [self, note](std::string& trace) {
+                         self->SetState(2);
+                         trace += note;
+                     }});
+    machine.AddState(2, {.onExit = [](std::string&) { throw std::runtime_error("stuck"); }});
+    machine.SetState(1);
+    machine.Tick();
+    EXPECT_EQ(machine.target, note) << "the function that moved the machine on finishes";
+
+    EXPECT_THROW(machine.SetState(1), std::runtime_error);
+    EXPECT_EQ(machine.State(), 2);
+    EXPECT_EQ(machine.PrevState(), 2);
+}
+
 TEST(CoreUtilities, NumbersTimesAndAssertions)
 {
     EXPECT_EQ(Math::Frac(-0.25f), 0.75f);

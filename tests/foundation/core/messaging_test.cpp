@@ -356,6 +356,30 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_THAT(*DataFolder::Read("core.log"),
                 testing::AllOf(testing::StartsWith("1\n2\n"), testing::EndsWith("\n1000\nfrom the engine\n")));
 
+    // A listener added twice hears once; a short engine warning names its file and line.
+    struct Heard : ILogListener
+    {
+        void Log(const LogInfo& info) override { infos.push_back(info); }
+        std::vector<LogInfo> infos;
+    };
+    const auto heard = std::make_shared<Heard>();
+    const auto stacks = std::make_shared<LoggerFile>("stacks.log");
+    for (int time = 0; time < 2; ++time)
+    {
+        LogProcessor::AddLogListener(heard, false);
+        LogProcessor::AddLogListener(stacks, false);
+    }
+    Tumbletile::Log::Warning("Assets/Game/Foo(12,3): warning");
+    Tumbletile::Log::Warning("Assets/Game/Foo(12,3): warning" + std::string(80, '!'));
+    ASSERT_EQ(heard->infos.size(), 2u);
+    ASSERT_EQ(heard->infos[0].callstack.size(), 1u);
+    EXPECT_EQ(heard->infos[0].callstack[0].fileName, "Assets/Game/Foo");
+    EXPECT_EQ(heard->infos[0].callstack[0].lineNumber, 12);
+    EXPECT_TRUE(heard->infos[1].callstack.empty()) << "too long to be read for a place";
+    EXPECT_THAT(*DataFolder::Read("stacks.log"),
+                testing::StartsWith("Assets/Game/Foo(12,3): warning\nAssets/Game/Foo(12,3): warning (at "
+                                    "Assets/Game/Foo:12)\n\nAssets/Game/Foo(12,3): warning!!!"));
+
     // The development forms log only in a development build, and format only with arguments.
     Logger::Log::InfoFormat({.channel = "dev"}, "{0} apples", 3);
     Application::SetFacts({.developmentBuild = true});

@@ -48,6 +48,8 @@ TEST(CoreRandom, TheTwisterMatchesTheStandardLibrarysInEveryPeriod)
     EXPECT_EQ(buffer[3], words.NextUInt() >> 24);
     EXPECT_EQ(buffer[4], words.NextUInt() & 0xFF);
     EXPECT_EQ(bytes.NextUInt(), words.NextUInt());
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_EQ(bytes.Next(), static_cast<int>(words.NextUInt() % 0x7FFFFFFFu));
 }
 
 TEST(CoreRandom, TheNormalDrawHasTheAskedMeanAndSpread)
@@ -64,6 +66,11 @@ TEST(CoreRandom, TheNormalDrawHasTheAskedMeanAndSpread)
     }
     EXPECT_NEAR(sum / count, 0, 0.1);
     EXPECT_NEAR(std::sqrt(squares / count), 2, 0.1);
+
+    // Three xorshift steps from a known state.
+    RNG::Seed() = 1;
+    EXPECT_DOUBLE_EQ(RNG::Snd(), (270370.0 + 68787381794.0 + 18597829427343046.0) * 0x1p-63);
+    EXPECT_EQ(RNG::Seed(), 18597760640231621u);
 
     RNG::Seed() = 0;
     EXPECT_EQ(RNG::Get(10, 2), 10);

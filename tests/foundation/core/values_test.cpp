@@ -96,7 +96,27 @@ TEST(CoreCollections, TheHeapStaysOrderedThroughEdits)
     for (const int value : {1, 3, 5})
         heap.Push(value);
     heap.Set(0, 100);
+    EXPECT_EQ(heap.Peek(), 3);
     EXPECT_EQ(heap.Pop(), 3);
+
+    BinaryHeap<int> fresh;
+    for (const int value : {1, 3, 5})
+        fresh.Push(value);
+    fresh.Insert(0, 3);
+    EXPECT_EQ(fresh.Pop(), 0) << "an inserted element is put in order";
+}
+
+TEST(CoreCollections, OnATieTheHeapKeepsItsTopAndTakesTheLeftChild)
+{
+    using Item = std::pair<int, char>;
+    const auto byNumber = [](const Item& a, const Item& b) { return a.first < b.first; };
+    BinaryHeap<Item, decltype(byNumber)> heap(byNumber);
+    for (const Item item : {Item{0, 'r'}, Item{1, 'L'}, Item{1, 'R'}, Item{1, 'x'}})
+        heap.Push(item);
+    std::string order;
+    while (heap.Count() > 0)
+        order += heap.Pop().second;
+    EXPECT_EQ(order, "rxRL");
 }
 
 TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)
@@ -105,6 +125,7 @@ TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)
     const Range low{0, 5};
     EXPECT_TRUE(low.IsInRange(0) && !low.IsInRange(5));
     EXPECT_EQ(low.Clamp(11), 5);
+    EXPECT_EQ(low.Clamp(-1), 0);
     EXPECT_EQ(Range::Merge(low, {5, 9}).ToString(), "[0, 9]");
     EXPECT_EQ(Range::Merge(low, {.start = 3}).ToString(), "[0, +Inf]");
     EXPECT_EQ(Range::Merge({.end = 1}, low).ToString(), "[-Inf, 5]");
@@ -122,6 +143,8 @@ TEST(CoreCollections, ShufflesDictionariesAndBagsKeepTheirContents)
     using Dictionary = SerializableDictionary<std::string, int>;
     const std::string text = R"({"keys":["b","a"],"values":[1,2]})";
     EXPECT_EQ(ToJsonText(FromJsonText<Dictionary>(text)), text);
+    EXPECT_EQ(FromJsonText<Dictionary>(R"({"keys":["a"],"values":[7]})").Values(), std::vector{7});
+    EXPECT_TRUE(FromJsonText<Dictionary>(R"({"keys":[],"values":[7]})").empty());
     EXPECT_ANY_THROW(FromJsonText<Dictionary>(R"({"keys":["a","a"],"values":[1,2]})"));
 
     GenericParameters bag;

@@ -172,6 +172,17 @@ TEST_F(CoreMessaging, ClassesAreReachedByTheirNamesAndFailuresOnlyLogged)
     EXPECT_FALSE(Invoke({name, "Ring", &bell}, {"twice"}).has_value());
     EXPECT_FALSE(GetProperty({"Gong", "IsRung"}).has_value());
     EXPECT_EQ(log.Count("Reflection: Failed to"), 3);
+
+    // Removing one object's handler leaves the same method of other objects.
+    Bell bells[3];
+    for (Bell& each : bells)
+        AddEventHandler({name, "OnPulled", &rope}, {name, "Ring", &each});
+    RemoveEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bells[1]});
+    rope.OnPulled.Invoke(4);
+    for (const int index : {0, 1, 2})
+        EXPECT_EQ(std::any_cast<bool>(GetProperty({name, "IsRung", &bells[index]})), index != 1) << index;
+    for (const int index : {0, 2})
+        RemoveEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bells[index]});
 }
 
 struct Greeter : Object, IServiceImplementation

@@ -203,6 +203,7 @@ TEST(CoreUtilities, NumbersTimesAndAssertions)
     EXPECT_EQ(Math::RateLimit(0, -10, 2, 3), -3);
     EXPECT_EQ(Math::RateLimit(0, -1, 2, 3), -1);
     EXPECT_EQ(Math::RateLimit(0, 5, 2, 3), 2);
+    EXPECT_EQ(Math::RateLimit(0, 2.5f, 2, 3), 2);
     EXPECT_EQ(UnixTimeHelper::ToUnixTimestamp(UnixTimeHelper::ToDateTime(1.5, DateTimeKind::Local)), 1.5);
     EXPECT_GT(SystemTime::UptimeSinceBoot(), 0);
 
@@ -210,7 +211,9 @@ TEST(CoreUtilities, NumbersTimesAndAssertions)
     Asserts::Assert(true);
     Asserts::Assert(false, "x");
     const int line = __LINE__ - 1;
-    EXPECT_THAT(log.Lines(), ElementsAre(testing::EndsWith(Format("values_test.cpp ({0})\nmessage: x", line))));
+    Asserts::Assert(false);
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::EndsWith(Format("values_test.cpp ({0})\nmessage: x", line)),
+                                         testing::EndsWith(Format("values_test.cpp ({0})", line + 2))));
 }
 
 }

@@ -254,6 +254,25 @@ TEST_F(ChallengesTest, AWonLevelHoldsThreeTokensAtLeastUpToLevelSixteenAndTwiceA
     }
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY, TimeSpan::FromHours(1));
     EXPECT_EQ(placed(), 4);
+    Until("DoubleTokens");
+}
+
+TEST_F(ChallengesTest, AWeekFinishedAtOnceEndsInItsCompletedViewAndKeepsItAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        SetDevice("test_device", "true");
+        LaunchAtHome(24);
+        Tap("Weekly");
+        Tap("Plus1000");
+        for (int step = 0; step < 40 && !Weekly().Record().GetAnimationFullyCompleted(); ++step)
+            Shows("ClaimWeeklyReward") ? Tap("ClaimWeeklyReward") : RunSeconds(0.5);
+        ASSERT_TRUE(Weekly().Record().GetAnimationFullyCompleted());
+        GoHome();
+        Until("Completed");
+    });
+    LaunchGame();
+    GoHome();
+    Until("Completed");
 }
 
 }

@@ -131,6 +131,12 @@ TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
     Until("0/20");
     EXPECT_EQ(Tier(), 0);
     EXPECT_FALSE(Weekly().IsActive());
+    // Its invitation below the level says so, and leaves it to wait.
+    Tap("WeeklyBanner");
+    Until("WeeklyContinue");
+    EXPECT_FALSE(Weekly().IsActive());
+    EXPECT_TRUE(Weekly().Record().GetFirstTimeShowing());
+    Tap("WeeklyContinue");
 
     for (const auto& theme : Weekly().GetCastProperties().weeklyChallengesThemes)
     {

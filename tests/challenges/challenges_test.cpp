@@ -150,6 +150,8 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(24);
+    Weekly().NotifyCollectableObtained(2, 0);
+    RunFrames(2);
     Tap("Weekly");
     Tap("SkipTier");
     GoHome();
@@ -161,6 +163,8 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
     Tap("LowerWeekIndex");
     Until("52");
     EXPECT_EQ(Tier(), 1);
+    Tap("HigherWeekIndex");
+    RunUntil([] { return Weekly().Record().GetActiveWeekIndex() == 1; }, "the first week after the last");
 
     Tap("ResetWeek");
     Until("0/6");

@@ -150,8 +150,6 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(24);
-    Weekly().NotifyCollectableObtained(2, 0);
-    RunFrames(2);
     Tap("Weekly");
     Tap("SkipTier");
     GoHome();

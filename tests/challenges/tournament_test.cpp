@@ -61,9 +61,12 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Skip(60);
     Tournament().ActivateTournament();
     EXPECT_EQ(Tournament().Record().GetLeaderBoardStartTime(), joined);
+    // The leaderboard waits for the first score before it opens by itself.
+    EXPECT_FALSE(Tournament().HandlePopupToShow());
 
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 3);
+    EXPECT_EQ(Tournament().HandlePopupToShow(), Tournament().GetMainPanel());
     EXPECT_EQ(Prefs::GetString("tournament_state"), "20260303");
     EXPECT_TRUE(Tournament().Record().GetIsExpired());
     Tournament().CollectStars(2);

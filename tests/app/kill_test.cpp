@@ -100,6 +100,14 @@ protected:
         return saves;
     }
 
+    /// What is not consumable is handed back with the store's answer at a start.
+    bool ChargedOnceTheStoreHasAnswered()
+    {
+        RunUntil(StoreUtility::IsReady, "the market");
+        RunSeconds(1);
+        return Prefs::GetRecord("billing").has_value();
+    }
+
     /// `journey` calls `KeepSaves`. `isDone` checks the game as it is found on the home screen after a kill, and says
     /// whether the journey counts as made: it must not at the first save, and must at the last.
     void KillThroughout(const std::function<void()>& journey, const std::function<bool()>& isDone)
@@ -275,9 +283,7 @@ TEST_P(RemovalKillTest, TheAdsGoAndTheOfferEndsExactlyWhenTheRemovalIsCharged)
         GoHome();
     };
     KillThroughout(journey, [this] {
-        RunUntil(StoreUtility::IsReady, "the market");
-        RunSeconds(1);
-        const bool charged = Prefs::GetRecord("billing").has_value();
+        const bool charged = ChargedOnceTheStoreHasAnswered();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? GetParam().coins : 0));
         EXPECT_EQ(DuriRadiDurozavController::Get()->IsAnyNoAdsItemPurchased(), charged);
         EXPECT_EQ(NoAdsDataManager::Get()->GetIsCompleted(), charged);
@@ -303,9 +309,7 @@ TEST_F(KillTest, AMonthOfVipIsHeldExactlyWhenItIsCharged)
         GoHome();
     };
     KillThroughout(journey, [this] {
-        RunUntil(StoreUtility::IsReady, "the market");
-        RunSeconds(1);
-        const bool charged = Prefs::GetRecord("billing").has_value();
+        const bool charged = ChargedOnceTheStoreHasAnswered();
         EXPECT_EQ(Vip::Instance()->IsActive(), charged);
         // What the store hands back at a start is no new subscription to thank the player for.
         EXPECT_FALSE(Shows("VipGranted"));

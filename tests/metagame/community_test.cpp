@@ -229,11 +229,13 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
 TEST_F(CommunityTest, OffersARetryWhileOffline)
 {
     Device::Settings::Set("online", false);
-    Prefs::SetString(LiveRequestController::SAVE_KEY, R"({"BotRequests":[{"StartDateTimeTicks":-5}]})");
+    const std::string damaged = R"({"BotRequests":[{"StartDateTimeTicks":-5}]})";
+    Prefs::SetString(LiveRequestController::SAVE_KEY, damaged);
     OpenAt(21);
     Until("No connection");
     EXPECT_FALSE(Shows("AskForLives"));
     EXPECT_GT(log.Count("LIVE_REQUEST_SAVE_KEY"), 0);
+    EXPECT_EQ(Prefs::GetString(LiveRequestController::SAVE_KEY), damaged) << "nothing runs on the device's clock";
 
     Device::Settings::Set("online", true);
     Until("AskForLives");

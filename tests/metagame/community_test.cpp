@@ -323,6 +323,20 @@ TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
     EXPECT_TRUE(module->CustomNotifications().empty());
 }
 
+TEST_F(AdHubTest, AnEditionWithoutLivesSchedulesNoNotificationOfThem)
+{
+    StartAt(20);
+    SceneObject::Create("Notifications")->Add<DezNotificationsManager>();
+    const auto module = LocalNotifications::Instance();
+    module->Initialize(true, "Title", LocalNotifications::Definitions());
+    module->ScheduleNotification(7, "Kept", TimeSpan::FromHours(1));
+    RunFrames(2);
+    SetAmount("lives", 3);
+    RunFrames(2);
+    ASSERT_EQ(module->CustomNotifications().size(), 1u);
+    EXPECT_EQ(module->CustomNotifications()[0].id, 7);
+}
+
 }
 
 }

@@ -1,8 +1,13 @@
 #include "home_test.h"
 
+#include <optional>
+
 #include "engine/ui/label.h"
 #include "engine/ui/page_snapper.h"
 #include "kit/kit.h"
+#include "level_hud/tutorial/tutorial_step.h"
+#include "metagame/events/duri_radi_durozav_events_manager.h"
+#include "metagame/streak/winning_streak_controller.h"
 #include "platform/localization/localized_rich_text.h"
 #include "runtime/format.h"
 #include "scenes/footer/footer_controller.h"
@@ -23,6 +28,11 @@ public:
     int animations = 0;
     int rewards = 0;
 
+    /// Unset, the reward is over at once.
+    std::optional<TaskSource<>> reward;
+    /// As a reward's flight does when it lands.
+    bool rewardGivesInputBack = false;
+
     Task<> AnimateSynchronous() override
     {
         ++animations;
@@ -32,7 +42,10 @@ public:
     Task<> AutoAnimateReward() override
     {
         ++rewards;
-        co_return;
+        if (rewardGivesInputBack)
+            DuriRadiDurozavEventsManager::Get()->OnEnableInput();
+        if (reward)
+            co_await reward->GetTask();
     }
 };
 
@@ -64,6 +77,7 @@ TEST_F(HomeScreenTest, TheOpeningSequenceRunsOnceAtATimeWithTheInputOff)
     Home().OnHourChange({});
     RunSeconds(3);
     Home().OnDayChange({});
+    Home().DispatchAfterShowPanel().Forget();
     RunSeconds(1);
     EXPECT_EQ(button->animations, 1);
     EXPECT_EQ(button->rewards, 0);
@@ -85,6 +99,36 @@ TEST_F(HomeScreenTest, AFailedAnimationGivesTheInputBack)
     EXPECT_EQ(button->rewards, 0);
     Tap("PlayButton");
     Until("BoosterPlayButton");
+}
+
+TEST_F(HomeScreenTest, AnAutomaticRewardThatGivesTheInputBackLeavesItOffForTheNext)
+{
+    LaunchAtHome(4);
+    const auto first = AddPatientButton();
+    first->animation.SetResult();
+    first->rewardGivesInputBack = true;
+    const auto second = AddPatientButton(ChallengeHomeButtonPlacement::Right);
+    second->animation.SetResult();
+    second->reward.emplace();
+    Home().OnHourChange({});
+    RunUntil([&] { return second->rewards == 1; });
+    EXPECT_FALSE(Sight::TapPoint("SettingsButton"));
+
+    second->reward->SetResult();
+    GoHome();
+    EXPECT_TRUE(Sight::TapPoint("SettingsButton"));
+}
+
+TEST_F(HomeScreenTest, TheStreakIsAnnouncedAtHomeOnlyWhileItsLessonRuns)
+{
+    LaunchAtHome(4);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("WinningStreakActivationPanel"));
+
+    // As when the game was left on the results of the level that unlocked the streak.
+    Hub().GetWinningStreakController().StreakInfoTutorialStep()->isTutorialStepRunning = true;
+    Home().OnHourChange({});
+    Until("WinningStreakActivationPanel");
 }
 
 TEST_F(HomeScreenTest, WithoutAWeeklyBannerTheRestOfTheSequenceRuns)

@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include "challenges/core/button_screen_manager.h"
+#include "challenges/core/challenge_show_button.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/page_snapper.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/kit.h"
 #include "level_hud/tutorial/tutorial_step.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -216,6 +220,38 @@ TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
     RunSeconds(2);
     EXPECT_EQ(calls, "second");
     EXPECT_EQ(CurrentPage(), FooterController::HomePage);
+}
+
+TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)
+{
+    SetDevice("test_device", "true");
+    Options().launch.size = PixelSize{540, 960};
+    OpenData();
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 55);
+    LaunchGame();
+    // A week on, every event of the game runs and has its button.
+    Skip(604800);
+    GoHome();
+    RunSeconds(3);
+    GoHome();
+    const ButtonScreenManager& columns = *Home().HomeButtonScreenManager();
+    int inSight = 0;
+    for (const auto& side : {columns.LeftSide(), columns.RightSide()})
+        for (const auto& slot : side->Owner()->Children())
+        {
+            if (!slot->ActiveInHierarchy())
+                continue;
+            ++inSight;
+            // A tester aims at the middle of a button.
+            const Ref<SceneObject> target = Ui::TapTarget(Ui::RectTransform::Of(*slot).ScreenRect().Center());
+            EXPECT_FALSE(target && target->Path().find("DevMenu") != std::string::npos)
+                << slot->Name() << " is covered by " << target->Path();
+        }
+    EXPECT_GE(inSight, 8);
+
+    Tap("DevTabs");
+    Tap("Weekly");
+    Until("WeeklyDevMenu");
 }
 
 TEST_F(HomeScreenTest, TheAdEditionHasNeitherLivesNorPages)

@@ -8,6 +8,7 @@
 #include "analytics_test.h"
 #include "app_core/events/event_manager.h"
 #include "engine/storage/data_folder.h"
+#include "support/log_recorder.h"
 
 #include <ranges>
 
@@ -53,6 +54,7 @@ TEST_F(AnalyticsManager, DisposingDropsTheManagerAndSaysSo)
 TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
 {
     Start();
+    const LogRecorder log;
     const std::string forty(40, 'a');
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"Mixed Case", "mixed_case"}, {forty, forty}, {forty + "b", forty}, {"1st", {}}, {"google_it", {}},
@@ -65,8 +67,28 @@ TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
         const auto after = Sent("firebase");
         EXPECT_EQ(after.size() > before ? std::optional(after.back()) : std::nullopt, expected) << name;
     }
+    Analytics::SendEvent("game", "full", Parameters(25, {"value", 1}));
+    Analytics::SendEvent("game", "prefixed", {{"ga_value", 1}, {"value", 2}});
+    EXPECT_EQ(ParametersOf("firebase", "prefixed").ToString(), R"({"value":2})");
     Analytics::SendEvent("game", "crowded", Parameters(26, {"value", 1}));
+    EXPECT_THAT(Sent("firebase"), Contains("full"));
     EXPECT_THAT(Sent("firebase"), Not(Contains("crowded")));
+
+    const std::string longest(36, 'v');
+    const std::pair<std::string, std::string> properties[][2] = {
+        {{"Some Name", longest}, {"some_name", longest}},
+        {{"cut", longest + "w"}, {"cut", longest}},
+    };
+    for (const auto& [asked, expected] : properties)
+    {
+        Analytics::SetUserProperty(asked.first, asked.second);
+        EXPECT_EQ(PropertyOf("firebase", expected.first), Json(expected.second)) << asked.first;
+    }
+    Analytics::SetUserProperty("user_id", "someone");
+    EXPECT_NE(PropertyOf("firebase", "user_id"), Json("someone"));
+    // Each cut is reported once.
+    EXPECT_EQ(log.Count("FirebaseProvider: Event name `" + forty + "b` was too long"), 1);
+    EXPECT_EQ(log.Count("FirebaseProvider: Property value `" + longest + "w` was too long"), 1);
 }
 
 TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasStarted)
@@ -87,6 +109,7 @@ TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasSt
     EXPECT_EQ(parameters["source"].AsInt(), 2);
     EXPECT_TRUE(parameters.Contains("version"));
     EXPECT_FALSE(ParametersOf("firebase", "event").Contains("none"));
+    EXPECT_EQ(ParametersOf("firebase", "event")["a_b"].AsString().size(), 100u);
 }
 
 TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)

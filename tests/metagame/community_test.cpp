@@ -156,6 +156,43 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
     EXPECT_TRUE(Shows("AskForLives"));
 }
 
+TEST_F(CommunityTest, TheSimulationKeepsToItsLimitsAndPassesOverTheLatestResponders)
+{
+    OpenAt(21);
+    EmptyTheBank();
+    RunSeconds(1);
+
+    // Four open requests of others, and the player's with three answers due: at ten o'clock three more are drawn.
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    const auto request = [&](const std::string& name, std::string_view schedule) {
+        return Format(R"({{"IsActive":true,"Name":"{0}","StartDateTimeTicks":{1},"EndDateTimeTicks":{2},)"
+                      R"("BotResponsesInSecondsSinceStart":{3},"ValidatedResponsesCount":0,"UserResponded":false,)"
+                      R"("ForceUpdate":false}})",
+                      name, now.AddHours(-1).Ticks(), now.AddHours(3).Ticks(), schedule);
+    };
+    Prefs::SetString(LiveRequestController::SAVE_KEY,
+                     Format(R"({{"BotRequests":[{0},{1},{2},{3}],"PlayerRequest":{4},)"
+                            R"("LastBotNamesThatGaveHeartToUser":["Ann","Bo","Cy","Di","Ed"]}})",
+                            request("Gus", "[]"), request("Hal", "[]"), request("Ivy", "[]"), request("Jo", "[]"),
+                            request("Kit", "[1,2,3,7200,7300]")));
+    const auto simulation =
+        SceneObject::Create("Simulation")
+            ->Add<LiveRequestController>(std::vector<std::string>{"Ann", "Bo", "Cy", "Di", "Ed", "Fay"});
+    simulation->Load();
+    simulation->DoUpdate();
+
+    EXPECT_EQ(simulation->BotRequests().size(), LiveRequestController::MaxActiveRequests);
+    std::vector<std::string> senders;
+    for (const auto& entry : Bank().GetActiveEntries())
+        senders.push_back(entry->MyLifeInfo().sender);
+    EXPECT_EQ(senders, (std::vector<std::string>{"Fay sent you", "Ann sent you", "Bo sent you"}));
+
+    // A full bank is said first, also while the request is still open.
+    EXPECT_EQ(simulation->GetCurrentPlayerRequestState(), UserLifeRequestState::IS_WAITING_FOR_LIVES);
+    hub->BuyItemFromStore("lives_bank", 10, true);
+    EXPECT_EQ(simulation->GetCurrentPlayerRequestState(), UserLifeRequestState::LIVE_BANK_FULL);
+}
+
 TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
 {
     OpenAt(21);

@@ -37,6 +37,10 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     view.Decline();
     RunSeconds(1);
 
+    // The crash reporter tells which level was open, in both numberings.
+    EXPECT_EQ(CrashReports("key", "global_level_index"), std::vector<std::string>{"12"});
+    EXPECT_EQ(CrashReports("key", "ref_level_index"), std::vector<std::string>{"11"});
+
     const Json start = SentEvents("zq_level_start").at(0);
     EXPECT_EQ(TextOf(start["level_index"]), "12");
     EXPECT_EQ(TextOf(start["booster1_remaining"]), "2");
@@ -52,6 +56,23 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     EXPECT_EQ(roundsAtEachEnd, (std::vector<std::size_t>{1, 2}));
 }
 
+}
+
+TEST_F(HubTest, ALevelReportedLateReadsTheLivesOfWhenItIsSent)
+{
+    StartBackend();
+    StartDefaultFrameworks();
+    StartAt(12);
+    BeginLevel();
+    hub->PauseGame();
+    view.Decline();
+
+    StartAnalytics();
+    RunUntil(Analytics::IsReady);
+    RunSeconds(1);
+    // The start was prepared with five lives, and the quit fixed its count as the life was being taken.
+    EXPECT_EQ(TextOf(SentEvents("zq_level_start").at(0)["lives_remaining"]), "4");
+    EXPECT_EQ(TextOf(SentEvents("zq_level_end").at(0)["lives_remaining"]), "4");
 }
 
 }

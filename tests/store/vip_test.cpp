@@ -78,6 +78,25 @@ TEST_F(StoreTest, TheGameKeepsAnsweringWhetherVipIsActiveAfterAnotherModuleComes
     EXPECT_TRUE(bus.TryRequest<VipStatusRequest>().value().value);
 }
 
+TEST_F(StoreTest, OnItsBusTheVipModuleAnnouncesItsStateAndOpensItsPopupForOthers)
+{
+    auto& bus = MediatorLocator::ResolveOrRegister<IVipEvent>();
+    std::vector<bool> announced;
+    const ListenerId listener = bus.Subscribe<VipStatusChangedEvent>(
+        [&](const VipStatusChangedEvent& status) { announced.push_back(status.value); });
+    LaunchWithMarket();
+    EXPECT_EQ(announced, std::vector{false}) << "the market is ready and nothing is bought";
+
+    int closed = 0;
+    bus.Raise(VipPopupRequest([&] { ++closed; }, 0));
+    Until("VipOffer");
+    Tap("Close");
+    RunSeconds(1);
+    EXPECT_EQ(closed, 1) << "the asker hears that its popup closed";
+    EXPECT_EQ(announced, std::vector{false});
+    bus.Unsubscribe<VipStatusChangedEvent>(listener);
+}
+
 TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
 {
     EarlierLaunch([&] {

@@ -228,6 +228,7 @@ TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(26);
+    Tap("DevTabs");
     Tap("Tournament");
     Tap("GetABall");
     EXPECT_EQ(Score(), 1);

@@ -281,6 +281,7 @@ TEST_F(CommunityTest, TheDevelopmentViewsFollowTheSimulation)
     Device::Settings::Set("test_device", true);
     OpenAt(21);
     ShowPage(livesPage);
+    Tap("DevTabs");
     Tap("OpenDevMenu");
     Tap("Add0Life");
     Until("DEBUG 0 LIFE");

@@ -141,11 +141,14 @@ TEST_F(GiveUpPageTest, StarsAndALifeFillTheRoomThatTheCollectedThingsLeave)
     const auto& bricks = kinds.renovateCollectable;
 
     EXPECT_EQ(Shown({}), std::pair(std::vector{star, life}, 46.0f));
-    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2), Gathered(bricks, 1), Gathered(kinds.weeklyChallengeCollectable, 4),
-                     Gathered(bricks, 2), Gathered(bricks, 3)}),
+    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2), Gathered(bricks, 1),
+                     Gathered(kinds.weeklyChallengeCollectable, 4), Gathered(bricks, 2), Gathered(bricks, 3)}),
               std::pair(std::vector{star, gem + " 2", token + " 4", bricks->GroupIcon().Name() + " 6"}, 30.0f));
-    EXPECT_EQ(Shown(std::vector(6, Gathered(kinds.gemCollectable, 1))),
-              std::pair(std::vector(4, gem + " 1"), 30.0f));
+    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2)}), std::pair(std::vector{star, life, gem + " 2"}, 46.0f));
+    EXPECT_EQ(Shown(std::vector(6, Gathered(kinds.gemCollectable, 1))), std::pair(std::vector(4, gem + " 1"), 30.0f));
+    std::vector<CollectableData> overflowing(4, Gathered(kinds.gemCollectable, 1));
+    overflowing.push_back(Gathered(bricks, 5));
+    EXPECT_EQ(Shown(overflowing), std::pair(std::vector(4, gem + " 1"), 30.0f));
 
     hub->DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(1));
     EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2)}), std::pair(std::vector{star, gem + " 2"}, 46.0f));
@@ -157,9 +160,9 @@ TEST_F(GiveUpPageTest, EachPressTurnsAPageOfWhatAppliesAndTheLastOneGivesUp)
     int givenUp = 0;
     const auto press = [&] { box->NextPage([&] { ++givenUp; }); };
 
+    const auto streakPage = World::Find<WinningStreakPage>(Inactive::Include);
     box->CreateView({});
-    RunFrames();
-    EXPECT_FALSE(Shows("WinningStreakPage"));
+    EXPECT_FALSE(streakPage->Owner()->ActiveSelf());
     press();
     EXPECT_EQ(givenUp, 1);
 
@@ -174,6 +177,11 @@ TEST_F(GiveUpPageTest, EachPressTurnsAPageOfWhatAppliesAndTheLastOneGivesUp)
     RunSeconds(1);
     EXPECT_TRUE(Shows("WinningStreakPage"));
     press();
+    press();
+    EXPECT_EQ(givenUp, 3);
+
+    // The next give-up starts again from the first page.
+    box->CreateView({});
     press();
     EXPECT_EQ(givenUp, 3);
 }

@@ -1,5 +1,8 @@
 #include "home_test.h"
 
+#include "metagame/timers/base_timer_controller.h"
+#include "scenes/home/countdown_texts.h"
+
 #include "engine/ui/label.h"
 #include "engine/ui/page_snapper.h"
 #include "kit/kit.h"
@@ -148,9 +151,33 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
     Until("1234");
     SetAmount(ConstantsDEZ::LIVES_KEY, 3);
     Gone("Full");
+    const auto livesAmount = [] {
+        for (const auto& label : World::FindAll<Ui::Label>())
+        {
+            if (label->Owner()->Name() == "LivesAmount")
+                return label->Text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(livesAmount(), "3");
+    // The label follows the refill countdown by itself.
+    RunSeconds(2);
+    Until(CountdownTexts::NextLife(Hub().LivesTimer()->TimeRemaining()));
+    Tap("MoreLives");
+    Until("LivesPanel");
+    Tap("Close");
+    Gone("LivesPanel");
+
+    // Unlimited lives count down on the label too.
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromSeconds(90));
+    Until("UnlimitedLives");
+    RunSeconds(2);
+    Until(CountdownTexts::UnlimitedLives(Hub().UnlimitedLivesTimer()->TimeRemaining()));
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(51.5));
     Until("2d 3h");
-    Until("UnlimitedLives");
+    Tap("MoreLives");
+    Until("You have unlimited lives!");
+    EXPECT_FALSE(Shows("LivesPanel"));
 }
 
 TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)

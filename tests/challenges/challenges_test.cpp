@@ -243,6 +243,7 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(24);
+    Tap("DevTabs");
     Tap("Weekly");
     Tap("SkipTier");
     GoHome();

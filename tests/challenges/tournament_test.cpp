@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "metagame/clock/app_time.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
 
 namespace Tumbletile
@@ -62,6 +63,11 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     EXPECT_TRUE(Tournament().Record().GetIsExpired());
     Tournament().CollectStars(2);
     EXPECT_EQ(Score(), 5);
+    RunFrames(2);
+    const auto starts = SentEvents("zq_challenge_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["level_index"].AsString(), ToText(Hub().GlobalLevelIndex()));
+    EXPECT_EQ(starts[0]["period_id"].AsString(), "20260303");
 
     SetOnline(false);
     Tournament().CollectStars(3);
@@ -222,6 +228,7 @@ TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(26);
+    Tap("DevTabs");
     Tap("Tournament");
     Tap("GetABall");
     EXPECT_EQ(Score(), 1);

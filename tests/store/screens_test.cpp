@@ -40,6 +40,13 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     RunSeconds(1);
     Drag({500, 500}, {40, 480});
     Gone("Buy_bundle_large");
+
+    // A pack of the low spenders leaves a high spender with the order of the high spenders.
+    Tap("StoreTab");
+    Buy("Buy_coins_1");
+    Tap("PurchaseOk");
+    Tap("StoreTab");
+    EXPECT_EQ(PacksOnSale().front(), "bundle_large");
 }
 
 TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
@@ -64,6 +71,13 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Hub().GetInventoryAmountOf("powerup1"), 2 + 3);
     EXPECT_EQ(closings, 1);
+
+    // Now a low spender, the player is first offered the pack that made them one.
+    SetAmount("coins", 0);
+    DuriRadiDurozavView::Get()->OpenConsumablesStore("powerup1", {});
+    Tap("BuyConsumable");
+    Until("CompactStore");
+    EXPECT_TRUE(Shows("Buy_bundle_small"));
 }
 
 TEST_F(StoreTest, CoinsBoughtForAReviveBuyIt)

@@ -252,6 +252,7 @@ TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {
     SetDevice("test_device", "true");
     LaunchAtHome(26);
+    Tap("DevTabs");
     Tap("Tournament");
     Tap("GetABall");
     EXPECT_EQ(Score(), 1);

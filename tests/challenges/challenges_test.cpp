@@ -402,6 +402,7 @@ TEST_F(ChallengesTest, AWeekFinishedAtOnceEndsInItsCompletedViewAndKeepsItAfterA
     EarlierLaunch([&] {
         SetDevice("test_device", "true");
         LaunchAtHome(24);
+        Tap("DevTabs");
         Tap("Weekly");
         Tap("Plus1000");
         for (int step = 0; step < 40 && !Weekly().Record().GetAnimationFullyCompleted(); ++step)

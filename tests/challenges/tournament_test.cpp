@@ -104,6 +104,19 @@ TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
     EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
 }
 
+TEST_F(TournamentTest, AJoinWithoutAScoreIsNotCarriedIntoTheNextWindowByARelaunch)
+{
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    });
+    StayAway(TimeSpan::FromDays(7));
+    LaunchGame();
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
+}
+
 TEST_F(TournamentTest, TheStandingsMoveAsTheBotsPlayAndTheClockGoesOn)
 {
     LaunchAtHome(26);

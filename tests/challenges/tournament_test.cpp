@@ -67,6 +67,10 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 3);
     EXPECT_EQ(Tournament().HandlePopupToShow(), Tournament().GetMainPanel());
+    // Once it has opened, it waits for the player.
+    Tournament().GetMainPanel()->OnShow({});
+    Tournament().GetMainPanel()->OnClose(true, {});
+    EXPECT_FALSE(Tournament().HandlePopupToShow());
     EXPECT_EQ(Prefs::GetString("tournament_state"), "20260303");
     EXPECT_TRUE(Tournament().Record().GetIsExpired());
     Tournament().CollectStars(2);

@@ -13,6 +13,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
 #include "platform/consent/consent_manager.h"
+#include "runtime/json.h"
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
@@ -248,10 +249,23 @@ TEST_F(BackendTest, TheWatchdogCanStartAgainAndReportsAHang)
     EXPECT_FALSE(watchdog.IsRunning());
     EXPECT_FALSE(HasHangReport());
 
-    Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30}})");
+    Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30, "WatchdogMode": 2,
+              "ControlFlags": 5}})");
     for (int look = 0; look < 1000 && !HasHangReport(); ++look)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(HasHangReport());
+    ASSERT_TRUE(HasHangReport());
+    // The report carries what the configuration passed on.
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+    {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("nr_"))
+            continue;
+        const std::string lines = DataFolder::Read(name).value_or("");
+        const Json report = Json::Parse(lines.substr(0, lines.find('\n')));
+        EXPECT_EQ(report["version"].AsString(), "1");
+        EXPECT_EQ(report["mode"].AsInt(), 2);
+        EXPECT_EQ(report["flags"].AsInt(), 5);
+    }
 }
 
 TEST_F(BackendTest, AMissingWatchdogIsTriedAgainAndAPausedGameIsNoHang)

@@ -8,6 +8,7 @@
 #include "debug/test_device/test_device.h"
 #include "device/backend/crash_reporter.h"
 #include "device/settings.h"
+#include "device/system_info.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
@@ -131,6 +132,7 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
     RunFrames(2);
     SetFocus(false);
     EXPECT_THAT(CrashReports("key", "early"), ElementsAre("1"));
+    EXPECT_THAT(CrashReports("key", "user_id"), ElementsAre(Device::SystemInfo::DeviceUniqueIdentifier()));
     EXPECT_THAT(CrashReports("key", "ml-network"), ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
     EXPECT_THAT(CrashReports("key", "ml-focus"), ElementsAre("False"));
     Quit();
@@ -139,10 +141,16 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
 
 TEST_F(BackendTest, CrashReportsAreCollectedOnlyWhileTheAdsConsentIsGiven)
 {
+    ConsentManager::Instance().Ads().WithdrawConsent();
     StartBackend();
+    EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled()) << "consent was withdrawn before the start";
     auto& consent = ConsentManager::Instance();
     consent.AcceptTermsAndTargetedAds();
     EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+    const InvalidOperationException lost("lost");
+    FirebaseCrashlytics::Instance().LogExceptionAsync(std::make_exception_ptr(lost));
+    RunFrames(2);
+    EXPECT_THAT(CrashReports("non_fatal", TypeNameOf(lost)), ElementsAre("lost"));
     consent.Ads().WithdrawConsent();
     EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
     consent.AcceptTermsAndTargetedAds();

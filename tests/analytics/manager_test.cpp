@@ -1,5 +1,6 @@
 #include "analytics/providers/manager.h"
 
+#include "analytics/api/advertising_events.h"
 #include "analytics/api/analytics.h"
 #include "analytics/api/application_events.h"
 #include "analytics/api/gameplay_events.h"
@@ -7,7 +8,9 @@
 #include "analytics/trackers/data.h"
 #include "analytics_test.h"
 #include "app_core/events/event_manager.h"
+#include "device/settings.h"
 #include "engine/storage/data_folder.h"
+#include "platform/consent/consent_manager.h"
 #include "support/log_recorder.h"
 
 #include <ranges>
@@ -36,8 +39,9 @@ TEST_F(AnalyticsManager, OnlyCachedEventsSurviveFromBeforeTheStart)
 {
     Analytics::SendConsentAnalytic(false);
     Analytics::NotificationPermissionDenied();
+    Analytics::SendAppsFlyerCampaignEvent({{"media_source", "somewhere"}});
     Start();
-    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_app_launch",
+    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_attribution", "zq_app_launch",
                                               "zq_app_launch_internet_wifi", "zq_app_session_1"));
 }
 
@@ -112,17 +116,49 @@ TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasSt
     EXPECT_EQ(ParametersOf("firebase", "event")["a_b"].AsString().size(), 100u);
 }
 
+TEST_F(AnalyticsManager, FacebooksAdvertiserSwitchesFollowTheAdConsent)
+{
+    auto& consent = ConsentManager::Instance().Ads();
+    consent.GiveConsent();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    const auto switches = [] {
+        return std::pair(PropertyOf("facebook", "advertiser_tracking"),
+                         PropertyOf("facebook", "advertiser_id_collection"));
+    };
+    EXPECT_EQ(switches(), std::pair(Json(true), Json(true)));
+    consent.WithdrawConsent();
+    EXPECT_EQ(switches(), std::pair(Json(false), Json(false)));
+}
+
+TEST_F(AnalyticsManager, AFacebookThatFailedToStartIsReadyAllTheSame)
+{
+    Device::Settings::Set("facebook_start_fails", true);
+    Start();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    EXPECT_TRUE(FacebookManager::Instance().IsReady());
+    EXPECT_EQ(Analytics::GetManager()->Status(), ModuleStatus::Ready);
+    EXPECT_TRUE(std::ranges::any_of(Device::Journal::Read("crash_reports"), [](const Json& report) {
+        return report.ToString().find("Facebook failed to initialize") != std::string::npos;
+    }));
+}
+
 TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)
 {
     FacebookManager::Instance().Initialize();
     Start();
-    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial"]})");
+    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial", "ads_rewarded"]})");
     Device::Settings::Set("firebase_fails", true);
 
     Analytics::TutorialFinish();
     Analytics::ShowScreen(AppScreen::EndGame);
+    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Show);
+    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Show);
 
     EXPECT_THAT(Sent("facebook"), Not(Contains("zq_tutorial")));
+    EXPECT_THAT(Sent("facebook"), Not(Contains("zq_ads_rewarded_show")));
+    EXPECT_THAT(Sent("facebook"), Contains("zq_ads_fast_rewarded_show"));
     EXPECT_THAT(Sent("facebook"), Contains("zq_screen_end_game_show"));
     EXPECT_THAT(Sent("firebase"), Not(Contains("zq_screen_show")));
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/layout_group.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/store/store_popup.h"
 #include "store/spender/user_profile.h"
@@ -21,6 +22,25 @@ std::vector<std::string> PacksOnSale()
     return names;
 }
 
+/// The scale of the compact store's list of packs.
+float CompactListScale()
+{
+    for (const auto& popup : World::FindAll<StorePopup>(Inactive::Include))
+    {
+        bool isCompact = false;
+        for (auto object = popup->Owner(); object; object = object->Parent())
+            isCompact |= object->Name() == "CompactStore";
+        if (!isCompact)
+            continue;
+        for (const auto& column : popup->Owner()->GetAllInChildren<Ui::ColumnLayout>(Inactive::Include))
+        {
+            if (column->Owner()->Name() == "Packs")
+                return column->Owner()->LocalScale().x;
+        }
+    }
+    return 0;
+}
+
 TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
 {
     LaunchWithMarket();
@@ -40,6 +60,13 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     RunSeconds(1);
     Drag({500, 500}, {40, 480});
     Gone("Buy_bundle_large");
+
+    // A pack of the low spenders leaves a high spender with the order of the high spenders.
+    Tap("StoreTab");
+    Buy("Buy_coins_1");
+    Tap("PurchaseOk");
+    Tap("StoreTab");
+    EXPECT_EQ(PacksOnSale().front(), "bundle_large");
 }
 
 TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
@@ -52,7 +79,10 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     Tap("BuyConsumable");
     Until("CompactStore");
     EXPECT_FALSE(Shows("Buy_bundle_small"));
+    EXPECT_NEAR(CompactListScale(), 0.98f, 1e-4f) << "a little smaller on a phone that is not tall";
     Tap("MoreOffers");
+    RunFrames();
+    EXPECT_NEAR(CompactListScale(), 1, 1e-4f);
     Buy("Buy_bundle_small");
     Tap("PurchaseOk");
     Gone("CompactStore");
@@ -64,6 +94,13 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Hub().GetInventoryAmountOf("powerup1"), 2 + 3);
     EXPECT_EQ(closings, 1);
+
+    // Now a low spender, the player is first offered the pack that made them one.
+    SetAmount("coins", 0);
+    DuriRadiDurozavView::Get()->OpenConsumablesStore("powerup1", {});
+    Tap("BuyConsumable");
+    Until("CompactStore");
+    EXPECT_TRUE(Shows("Buy_bundle_small"));
 }
 
 TEST_F(StoreTest, CoinsBoughtForAReviveBuyIt)
@@ -74,6 +111,8 @@ TEST_F(StoreTest, CoinsBoughtForAReviveBuyIt)
     PlayUntil([] { return Hub().TimerIsRunning(); }, "a running level");
     Hub().DecreaseTimer(10'000);
     Tap("ReviveCoins");
+    Until("CompactStore");
+    EXPECT_NEAR(CompactListScale(), 1, 1e-4f) << "whole on a tablet";
     Buy("Buy_coins_1");
     Tap("PurchaseOk");
     Gone("CompactStore");
@@ -134,6 +173,16 @@ TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut
     visitStore();
     RunSeconds(1);
     EXPECT_FALSE(Shows("NeedMoreCoins"));
+
+    // Two hours after the first of them, the next video begins a new period.
+    Skip(120 * 60);
+    visitStore();
+    Tap("WatchForCoins");
+    Tap("FinishAd");
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), 300 + 11 * 25);
+    EXPECT_NE(Prefs::GetString("need_more_coins_panel").find(R"("NumberOfRewardedForNeedMoreCoinsShown":1)"),
+              std::string::npos);
 }
 
 }

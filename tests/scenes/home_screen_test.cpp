@@ -12,9 +12,11 @@
 #include "level_hud/tutorial/tutorial_step.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/streak/winning_streak_controller.h"
+#include "metagame/timers/base_timer_controller.h"
 #include "platform/localization/localized_rich_text.h"
 #include "runtime/format.h"
 #include "scenes/footer/footer_controller.h"
+#include "scenes/home/countdown_texts.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/play_button/a_play_button.h"
 #include "scenes/play_button/play_button_text.h"
@@ -196,9 +198,33 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
     Until("1234");
     SetAmount(ConstantsDEZ::LIVES_KEY, 3);
     Gone("Full");
+    const auto livesAmount = [] {
+        for (const auto& label : World::FindAll<Ui::Label>())
+        {
+            if (label->Owner()->Name() == "LivesAmount")
+                return label->Text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(livesAmount(), "3");
+    // The label follows the refill countdown by itself.
+    RunSeconds(2);
+    Until(CountdownTexts::NextLife(Hub().LivesTimer()->TimeRemaining()));
+    Tap("MoreLives");
+    Until("LivesPanel");
+    Tap("Close");
+    Gone("LivesPanel");
+
+    // Unlimited lives count down on the label too.
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromSeconds(90));
+    Until("UnlimitedLives");
+    RunSeconds(2);
+    Until(CountdownTexts::UnlimitedLives(Hub().UnlimitedLivesTimer()->TimeRemaining()));
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(51.5));
     Until("2d 3h");
-    Until("UnlimitedLives");
+    Tap("MoreLives");
+    Until("You have unlimited lives!");
+    EXPECT_FALSE(Shows("LivesPanel"));
 }
 
 TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)

@@ -1,3 +1,4 @@
+#include "engine/ui/layout_group.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/store/store_popup.h"
 #include "store/spender/user_profile.h"
@@ -19,6 +20,25 @@ std::vector<std::string> PacksOnSale()
             names.push_back(button->Owner()->Name().substr(4));
     }
     return names;
+}
+
+/// The scale of the compact store's list of packs.
+float CompactListScale()
+{
+    for (const auto& popup : World::FindAll<StorePopup>(Inactive::Include))
+    {
+        bool isCompact = false;
+        for (auto object = popup->Owner(); object; object = object->Parent())
+            isCompact |= object->Name() == "CompactStore";
+        if (!isCompact)
+            continue;
+        for (const auto& column : popup->Owner()->GetAllInChildren<Ui::ColumnLayout>(Inactive::Include))
+        {
+            if (column->Owner()->Name() == "Packs")
+                return column->Owner()->LocalScale().x;
+        }
+    }
+    return 0;
 }
 
 TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
@@ -59,7 +79,10 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     Tap("BuyConsumable");
     Until("CompactStore");
     EXPECT_FALSE(Shows("Buy_bundle_small"));
+    EXPECT_NEAR(CompactListScale(), 0.98f, 1e-4f) << "a little smaller on a phone that is not tall";
     Tap("MoreOffers");
+    RunFrames();
+    EXPECT_NEAR(CompactListScale(), 1, 1e-4f);
     Buy("Buy_bundle_small");
     Tap("PurchaseOk");
     Gone("CompactStore");
@@ -88,6 +111,8 @@ TEST_F(StoreTest, CoinsBoughtForAReviveBuyIt)
     PlayUntil([] { return Hub().TimerIsRunning(); }, "a running level");
     Hub().DecreaseTimer(10'000);
     Tap("ReviveCoins");
+    Until("CompactStore");
+    EXPECT_NEAR(CompactListScale(), 1, 1e-4f) << "whole on a tablet";
     Buy("Buy_coins_1");
     Tap("PurchaseOk");
     Gone("CompactStore");
@@ -148,6 +173,16 @@ TEST_F(StoreTest, TheAdEditionSellsOnItsFullScreenAndPaysForTenVideosOnTheWayOut
     visitStore();
     RunSeconds(1);
     EXPECT_FALSE(Shows("NeedMoreCoins"));
+
+    // Two hours after the first of them, the next video begins a new period.
+    Skip(120 * 60);
+    visitStore();
+    Tap("WatchForCoins");
+    Tap("FinishAd");
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), 300 + 11 * 25);
+    EXPECT_NE(Prefs::GetString("need_more_coins_panel").find(R"("NumberOfRewardedForNeedMoreCoinsShown":1)"),
+              std::string::npos);
 }
 
 }

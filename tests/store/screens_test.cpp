@@ -70,7 +70,11 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     EXPECT_TRUE(Hub().GetUnlimitedStateOf("booster1"));
 
     Tap("StoreTab");
-    EXPECT_FALSE(Shows("x0")) << "a pack shows only the goods it holds";
+    for (const auto& label : World::Find<StorePopup>()->Owner()->GetAllInChildren<Ui::Label>())
+    {
+        if (label->Owner()->Parent()->Name() == "Goods")
+            EXPECT_FALSE(label->Text().starts_with("0")) << "a pack shows only the goods it holds";
+    }
     EXPECT_EQ(PacksOnSale(),
               (std::vector<std::string>{"bundle_large", "bundle_medium", "bundle_small", "no_ads_with_coins", "no_ads",
                                         "coins_6", "coins_5", "coins_4", "coins_3", "coins_2", "coins_1"}));

@@ -230,6 +230,12 @@ TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
     Until("0/20");
     EXPECT_EQ(Tier(), 0);
     EXPECT_FALSE(Weekly().IsActive());
+    // Its invitation below the level says so, and leaves it to wait.
+    Tap("WeeklyBanner");
+    Until("WeeklyContinue");
+    EXPECT_FALSE(Weekly().IsActive());
+    EXPECT_TRUE(Weekly().Record().GetFirstTimeShowing());
+    Tap("WeeklyContinue");
 
     for (const auto& theme : Weekly().GetCastProperties().weeklyChallengesThemes)
     {
@@ -255,6 +261,8 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
     Tap("LowerWeekIndex");
     Until("52");
     EXPECT_EQ(Tier(), 1);
+    Tap("HigherWeekIndex");
+    RunUntil([] { return Weekly().Record().GetActiveWeekIndex() == 1; }, "the first week after the last");
 
     Tap("ResetWeek");
     Until("0/6");
@@ -386,6 +394,26 @@ TEST_F(ChallengesTest, AWonLevelHoldsThreeTokensAtLeastUpToLevelSixteenAndTwiceA
     }
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY, TimeSpan::FromHours(1));
     EXPECT_EQ(placed(), 4);
+    Until("DoubleTokens");
+}
+
+TEST_F(ChallengesTest, AWeekFinishedAtOnceEndsInItsCompletedViewAndKeepsItAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        SetDevice("test_device", "true");
+        LaunchAtHome(24);
+        Tap("DevTabs");
+        Tap("Weekly");
+        Tap("Plus1000");
+        for (int step = 0; step < 40 && !Weekly().Record().GetAnimationFullyCompleted(); ++step)
+            Shows("ClaimWeeklyReward") ? Tap("ClaimWeeklyReward") : RunSeconds(0.5);
+        ASSERT_TRUE(Weekly().Record().GetAnimationFullyCompleted());
+        GoHome();
+        Until("Completed");
+    });
+    LaunchGame();
+    GoHome();
+    Until("Completed");
 }
 
 }

@@ -465,10 +465,10 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
     std::vector<PagePainter::Patch> patches;
     for (const Atlas::Upload& upload : atlas.TakeUploads())
         patches.push_back({upload.page, atlas.PageSize(upload.page), upload.corner, upload.Pixels()});
-    return UpdatePages(atlas, patches);
+    return UpdatePages(atlas, std::move(patches));
 }
 
-std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches)
+std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches)
 {
     std::vector<RepaintedArea> repainted;
     // A page that goes, or is made anew at another size, changes whole.
@@ -480,25 +480,33 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         return true;
     });
     std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
-    for (const auto& [number, pageSize, corner, picture] : patches)
+    for (auto& [number, pageSize, corner, picture] : patches)
     {
+        const Vector2 size = pageSize.ToFloat();
+        repainted.push_back(
+            {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
         // A draft is painted small, and its page with it, until the picture in full takes its place.
         Bitmap& page = _pages[number];
         if (page.width != pageSize.x || page.height != pageSize.y)
         {
-            page = Bitmap::Blank(pageSize);
             _covers.erase(number);
             changesWhole(number);
         }
-        for (int y = 0; y < picture.height; ++y)
+        // A background fills its page: its pixels become the page, which spares clearing and copying a few megabytes.
+        const bool fills = corner == Vector2Int::Zero() && picture.width == pageSize.x && picture.height == pageSize.y;
+        if (fills)
+            page = std::move(picture);
+        else
         {
-            std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
-                        page.pixels.begin() + (corner.y + y) * page.width + corner.x);
+            if (page.width != pageSize.x || page.height != pageSize.y)
+                page = Bitmap::Blank(pageSize);
+            for (int y = 0; y < picture.height; ++y)
+            {
+                std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
+                            page.pixels.begin() + (corner.y + y) * page.width + corner.x);
+            }
         }
-        NoteCover(number, corner, picture);
-        const Vector2 size = pageSize.ToFloat();
-        repainted.push_back(
-            {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
+        NoteCover(number, corner, fills ? page : picture);
     }
     _repaintedSince.insert(_repaintedSince.end(), repainted.begin(), repainted.end());
     return repainted;

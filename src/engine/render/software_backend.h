@@ -31,7 +31,7 @@ public:
     std::vector<RepaintedArea> UpdatePages(Atlas& atlas);
 
     /// Takes pixels that a `PagePainter` painted for the atlas's pages, and tells where on its pages they went.
-    std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches);
+    std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches);
 
     /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages
     /// must be up to date.

@@ -274,11 +274,11 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
         if (step.repaints)
         {
             const PagePainter::Patch patch = repaintBadge(list, atlas);
-            const std::vector<RepaintedArea> more = painter.UpdatePages(atlas, std::span(&patch, 1));
+            const std::vector<RepaintedArea> more = painter.UpdatePages(atlas, {patch});
             repainted.insert(repainted.end(), more.begin(), more.end());
             plain.UpdatePages(plainAtlas);
             const PagePainter::Patch plainPatch = repaintBadge(plainList, plainAtlas);
-            plain.UpdatePages(plainAtlas, std::span(&plainPatch, 1));
+            plain.UpdatePages(plainAtlas, {plainPatch});
         }
         const std::vector<Rect> areas = shown.Update(list, {}, scene.size, repainted, true, &painter);
         if (screen.width != scene.size.x || screen.height != scene.size.y)

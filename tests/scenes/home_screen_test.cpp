@@ -190,9 +190,13 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
 {
     LaunchAtHome(4);
     Until("Full");
+    // The bubble lasts two seconds, and taps while it shows do not make it last longer.
     Tap("MoreLives");
     Until("Your lives are full!");
-    Gone("Your lives are full!");
+    RunSeconds(1);
+    Tap("MoreLives");
+    RunSeconds(1.1);
+    EXPECT_FALSE(Shows("Your lives are full!"));
 
     SetAmount(ConstantsDEZ::COINS_KEY, 1234);
     Until("1234");

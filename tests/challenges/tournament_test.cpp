@@ -1,6 +1,8 @@
 #include "tournament_test.h"
 
 #include "../scenes/home_test.h"
+#include "analytics/custom_events/custom_event_lib.h"
+#include "analytics/custom_events/data.h"
 #include "challenges/core/challenge_main_panel.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_leaderboard_entry.h"
@@ -94,6 +96,31 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 0);
     EXPECT_FALSE(Tournament().Record().GetForceOpenTournament() && Score() > 0);
+}
+
+TEST_F(TournamentTest, TheTopBotKeepsThePacePerDayOfPlayOfThePlayerWhoJoins)
+{
+    // Level 26 reached on three days of play: eight levels a day, so the bots aim at sixteen a day.
+    OpenData();
+    CustomEvents::Data played;
+    played.instalationDate = Options().now - TimeSpan::FromDays(3);
+    played.dailySessionTimeStamp = Options().now;
+    played.events[CustomEventTrigger::DailySession] = 3;
+    CustomEvents::SaveData(played);
+    Prefs::SetInt(CustomEvents::Data::VersionPrefs, CustomEvents::Data::CurrentVersion);
+    LaunchAtHome(26);
+    ASSERT_EQ(CustomEventLib::Instance()->TotalDailySessions(), 3);
+
+    TournamentDataManager& record = Tournament().Record();
+    ASSERT_EQ(record.GetTournamentBots().size(), 49u);
+    const int hours = Tournament().FindCurrentDateHandler().durationHours;
+    const double joined =
+        TimeSpan::FromTicks(record.GetLeaderBoardStartTime() - record.GetTournamentStartDate()).TotalMinutes();
+    const double start = std::clamp(std::floor(joined), 60.0, 4080.0) - 60;
+    const double levels = 16.0 * (hours / 24) * (hours * 60 - start) / (hours * 60);
+    const auto top = static_cast<double>(record.GetTournamentBots().front().Timeline.size());
+    EXPECT_GE(top, std::max(std::round(1.9 * levels), 50.0) - 5) << levels;
+    EXPECT_LE(top, std::max(std::round(2.3 * levels), 50.0) + 4) << levels;
 }
 
 TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)

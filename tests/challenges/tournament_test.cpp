@@ -7,6 +7,7 @@
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_leaderboard_entry.h"
 #include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_tooltip.h"
 #include "challenges/tournament/tournament_web_view.h"
 #include "drive/way_through.h"
 #include "engine/ui/label.h"
@@ -220,6 +221,53 @@ TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSec
     Tap("TournamentButton");
     RunSeconds(0.7);
     EXPECT_FALSE(Shows("Finding your rivals..."));
+}
+
+TEST_F(TournamentTest, EachOpeningShowsTheFiftyRowsOnceWithGiftsOnTheFirstTen)
+{
+    OpenData();
+    Prefs::SetInt("tournament_nickname_shown", 1);
+    LaunchAtHome(26);
+    Tournament().CollectStars(2);
+    const auto rowsOnScreen = [] {
+        return std::ranges::count_if(World::FindAll<TournamentLeaderboardEntry>(),
+                                     [](const auto& row) { return row->Owner()->ActiveInHierarchy(); });
+    };
+    for (int opening = 1; opening <= 2; ++opening)
+    {
+        SCOPED_TRACE(opening);
+        OpenLeaderboard();
+        EXPECT_EQ(rowsOnScreen(), 50);
+        const auto& rows = Machine().ActiveEntries();
+        ASSERT_EQ(rows.size(), 50u);
+        // The player's row may hang at the edge of the list, so each row's content is looked at where it is.
+        for (int place = 1; place <= 12; ++place)
+            EXPECT_EQ(rows[place - 1]->MainContent()->GetAllInChildren<TournamentGiftButton>().size(),
+                      place <= 10 ? 1u : 0u)
+                << "place " << place;
+        Tap("Close");
+        Gone("TournamentPanel");
+    }
+}
+
+TEST_F(TournamentTest, TheButtonInvitesAFirstScoreOfflineAndShowsTheRankOnlyOnline)
+{
+    LaunchAtHome(26);
+    ASSERT_EQ(Score(), 0);
+    SetOnline(false);
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("TournamentNoScoreYet"));
+    SetOnline(true);
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("TournamentNoScoreYet"));
+
+    Tournament().CollectStars(2);
+    Tournament().UpdateButtonsRankText(0);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("TournamentNoScoreYet"));
+    SetOnline(false);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("TournamentNoScoreYet"));
 }
 
 TEST_F(TournamentTest, ANicknameIsTakenAsTypedAndShownLiterally)

@@ -14,6 +14,7 @@
 #include "analytics/providers/facebook_manager.h"
 #include "app_core/backend/remote_config.h"
 #include "device/settings.h"
+#include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "platform/consent/consent_manager.h"
 #include "store/vip/vip.h"
 #include "store/vip/vip_config.h"
@@ -296,6 +297,27 @@ TEST_F(AdUnitTest, AClientWithoutAnIdClosesInsteadOfShowing)
     rewarded->Show();
     RunFrames(2);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AdUnitTest, TheBridgeWaitsForEachStartAndAnswersTheInspectorOnTheMainThread)
+{
+    AdmobBridge& bridge = AdmobBridge::Instance();
+    EXPECT_EQ(bridge.AdaptersStatus(), "");
+    for (int start = 0; start < 2; ++start)
+    {
+        bridge.Initialize(false, true);
+        EXPECT_FALSE(bridge.IsInitialized());
+        RunUntil([&] { return bridge.IsInitialized(); }, "the mediation's start");
+    }
+    EXPECT_NE(bridge.AdaptersStatus(), "");
+
+    std::atomic<int> answeredOn = 0;
+    bridge.OpenAdInspector([&](const std::string& error) {
+        EXPECT_NE(error, "");
+        answeredOn = Tarvella::Core::MainThreadDispatcher::IsMainThread() ? 1 : 2;
+    });
+    RunUntil([&] { return answeredOn != 0; }, "the inspector's refusal");
+    EXPECT_EQ(answeredOn, 1);
 }
 
 TEST_F(AdUnitTest, AVipModuleThatFailedUnannouncedDoesNotHoldTheAdsBack)

@@ -5,6 +5,7 @@
 #include "analytics/api/gameplay_events.h"
 #include "analytics/api/purchase_events.h"
 #include "analytics_test.h"
+#include "device/analytics/apps_flyer_sdk.h"
 #include "support/log_recorder.h"
 
 namespace Tumbletile::Analytics
@@ -18,6 +19,8 @@ protected:
     Catalogue()
     {
         Initialize(remote, nullptr);
+        // Without an answer to the start, so that the attribution's own events stay away.
+        Device::AppsFlyerSdk::Get().StartSdk();
         RunFrames();
     }
 
@@ -67,6 +70,12 @@ TEST_F(Catalogue, EachEventHasItsNameItsParametersAndItsTwin)
         {[] { ExtraRoll(false); }, "zq_extra_roll_disable"},
         {[] { CrossPromotionResourceClick("app", "", CrossPromoMediaTypes::MiniStorePainelIcons, false); },
          R"(zq_cp_click{"appID":"app","media":"Unknown","compaign":"Unknown"})"},
+        {[] { CrossPromotionResourceClick("app", "", "banner", true); },
+         R"(af_cross_promotion_click{"app_id":"app","campaign":"banner"} )"
+         R"(zq_cp_click{"appID":"app","media":"banner","compaign":"banner"})"},
+        {[] { CrossPromotionStoreImpression("app", "here"); },
+         R"(af_cross_promotion_impression{"app_id":"app","campaign":")" + CrossPromotionCampaignStore() +
+             R"(","opened_from":"here"} zq_cp_store_app_impression{"appID":"app","opened_from":"here"})"},
         {[] { CrossPromotionMoreGamesButtonClicked("app", ""); },
          R"(zq_cp_more_games_button_click{"appID":"app","opened_from":"Unknown"})"},
         {[] { CrossPromotionMoreGamesButtonClicked("", "here"); }, ""},

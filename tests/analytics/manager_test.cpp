@@ -1,5 +1,6 @@
 #include "analytics/providers/manager.h"
 
+#include "analytics/api/advertising_events.h"
 #include "analytics/api/analytics.h"
 #include "analytics/api/application_events.h"
 #include "analytics/api/gameplay_events.h"
@@ -7,7 +8,10 @@
 #include "analytics/trackers/data.h"
 #include "analytics_test.h"
 #include "app_core/events/event_manager.h"
+#include "device/settings.h"
 #include "engine/storage/data_folder.h"
+#include "platform/consent/consent_manager.h"
+#include "support/log_recorder.h"
 
 #include <ranges>
 
@@ -35,8 +39,9 @@ TEST_F(AnalyticsManager, OnlyCachedEventsSurviveFromBeforeTheStart)
 {
     Analytics::SendConsentAnalytic(false);
     Analytics::NotificationPermissionDenied();
+    Analytics::SendAppsFlyerCampaignEvent({{"media_source", "somewhere"}});
     Start();
-    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_app_launch",
+    EXPECT_THAT(Sent("firebase"), ElementsAre("rcid_0", "zq_targeted_ads", "zq_attribution", "zq_app_launch",
                                               "zq_app_launch_internet_wifi", "zq_app_session_1"));
 }
 
@@ -53,6 +58,7 @@ TEST_F(AnalyticsManager, DisposingDropsTheManagerAndSaysSo)
 TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
 {
     Start();
+    const LogRecorder log;
     const std::string forty(40, 'a');
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"Mixed Case", "mixed_case"}, {forty, forty}, {forty + "b", forty}, {"1st", {}}, {"google_it", {}},
@@ -65,8 +71,28 @@ TEST_F(AnalyticsManager, NamesAreFittedToTheBackendsRulesOrRefused)
         const auto after = Sent("firebase");
         EXPECT_EQ(after.size() > before ? std::optional(after.back()) : std::nullopt, expected) << name;
     }
+    Analytics::SendEvent("game", "full", Parameters(25, {"value", 1}));
+    Analytics::SendEvent("game", "prefixed", {{"ga_value", 1}, {"value", 2}});
+    EXPECT_EQ(ParametersOf("firebase", "prefixed").ToString(), R"({"value":2})");
     Analytics::SendEvent("game", "crowded", Parameters(26, {"value", 1}));
+    EXPECT_THAT(Sent("firebase"), Contains("full"));
     EXPECT_THAT(Sent("firebase"), Not(Contains("crowded")));
+
+    const std::string longest(36, 'v');
+    const std::pair<std::string, std::string> properties[][2] = {
+        {{"Some Name", longest}, {"some_name", longest}},
+        {{"cut", longest + "w"}, {"cut", longest}},
+    };
+    for (const auto& [asked, expected] : properties)
+    {
+        Analytics::SetUserProperty(asked.first, asked.second);
+        EXPECT_EQ(PropertyOf("firebase", expected.first), Json(expected.second)) << asked.first;
+    }
+    Analytics::SetUserProperty("user_id", "someone");
+    EXPECT_NE(PropertyOf("firebase", "user_id"), Json("someone"));
+    // Each cut is reported once.
+    EXPECT_EQ(log.Count("FirebaseProvider: Event name `" + forty + "b` was too long"), 1);
+    EXPECT_EQ(log.Count("FirebaseProvider: Property value `" + longest + "w` was too long"), 1);
 }
 
 TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasStarted)
@@ -87,19 +113,52 @@ TEST_F(AnalyticsManager, TheSecondProviderGetsTheFittedParametersOnceItsSdkHasSt
     EXPECT_EQ(parameters["source"].AsInt(), 2);
     EXPECT_TRUE(parameters.Contains("version"));
     EXPECT_FALSE(ParametersOf("firebase", "event").Contains("none"));
+    EXPECT_EQ(ParametersOf("firebase", "event")["a_b"].AsString().size(), 100u);
+}
+
+TEST_F(AnalyticsManager, FacebooksAdvertiserSwitchesFollowTheAdConsent)
+{
+    auto& consent = ConsentManager::Instance().Ads();
+    consent.GiveConsent();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    const auto switches = [] {
+        return std::pair(PropertyOf("facebook", "advertiser_tracking"),
+                         PropertyOf("facebook", "advertiser_id_collection"));
+    };
+    EXPECT_EQ(switches(), std::pair(Json(true), Json(true)));
+    consent.WithdrawConsent();
+    EXPECT_EQ(switches(), std::pair(Json(false), Json(false)));
+}
+
+TEST_F(AnalyticsManager, AFacebookThatFailedToStartIsReadyAllTheSame)
+{
+    Device::Settings::Set("facebook_start_fails", true);
+    Start();
+    FacebookManager::Instance().Initialize();
+    RunSeconds(0.2);
+    EXPECT_TRUE(FacebookManager::Instance().IsReady());
+    EXPECT_EQ(Analytics::GetManager()->Status(), ModuleStatus::Ready);
+    EXPECT_TRUE(std::ranges::any_of(Device::Journal::Read("crash_reports"), [](const Json& report) {
+        return report.ToString().find("Facebook failed to initialize") != std::string::npos;
+    }));
 }
 
 TEST_F(AnalyticsManager, AnIgnoredGroupOrAFailingProviderHarmsNothingElse)
 {
     FacebookManager::Instance().Initialize();
     Start();
-    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial"]})");
+    remote.Fetch("analytics_config", R"({"IgnoreGroups": ["tutorial", "ads_rewarded"]})");
     Device::Settings::Set("firebase_fails", true);
 
     Analytics::TutorialFinish();
     Analytics::ShowScreen(AppScreen::EndGame);
+    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Show);
+    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Show);
 
     EXPECT_THAT(Sent("facebook"), Not(Contains("zq_tutorial")));
+    EXPECT_THAT(Sent("facebook"), Not(Contains("zq_ads_rewarded_show")));
+    EXPECT_THAT(Sent("facebook"), Contains("zq_ads_fast_rewarded_show"));
     EXPECT_THAT(Sent("facebook"), Contains("zq_screen_end_game_show"));
     EXPECT_THAT(Sent("firebase"), Not(Contains("zq_screen_show")));
 }

@@ -117,6 +117,11 @@ TEST_F(ClockTest, DebugMovesHoldUntilTheyAreSwitchedOff)
     RunFrames();
     EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
     EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+
+    // A move by whole days is news to the hour's listeners too.
+    heard.clear();
+    clock.DebugMoveByDays(1);
+    EXPECT_EQ(heard, (Lines{"day 03-05 10", "hour 03-05 10"}));
 }
 
 TEST_F(ClockTest, ALaunchRestoresKeptDebugValues)
@@ -169,6 +174,16 @@ TEST_F(ClockTest, AMalformedDateFailsTheFetch)
     EXPECT_EQ(clock.GetOnlineTimeFetchedURL(), "Error getting online time");
 }
 
+TEST_F(ClockTest, AnErrorPageGivesNoTimeThoughItIsDated)
+{
+    const LoopbackServer server(
+        LoopbackServer::Reply{.status = 503, .headers = {{"Date", "Mon, 01 Jan 2024 00:00:00 GMT"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{server.Url()}));
+    StartClock();
+    EXPECT_FALSE(clock.OnlineTimeConnected());
+    EXPECT_EQ(clock.GetOnlineTimeFetchedURL(), "No online time service returned a successful result.");
+}
+
 TEST(TimeApi, ReadsTheDatetimeMember)
 {
     const WorldTimeAPI api("https://time.example");
@@ -183,6 +198,7 @@ TEST(Calendar, FindsWeekdaysAndMonthEnds)
     EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Wednesday), DateTime(2026, 3, 11));
     EXPECT_EQ(AppTime::GetNextWeekday(wednesday, DayOfWeek::Monday), DateTime(2026, 3, 9));
     EXPECT_EQ(AppTime::GetLastWeekday(wednesday, DayOfWeek::Friday), DateTime(2026, 3, 6));
+    EXPECT_EQ(AppTime::GetLastWeekday(wednesday, DayOfWeek::Monday), DateTime(2026, 3, 2));
 
     SimplifiedDateStruct date(2028, 3, 31);
     date.MoveDateOneMonthBeforeToTheEndOfTheMonth();

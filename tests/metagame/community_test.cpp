@@ -1,8 +1,10 @@
 #include "hub_fixture.h"
 
 #include "device/settings.h"
+#include "drive/sight.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
@@ -55,6 +57,17 @@ protected:
 
     LivesBankController& Bank() const { return *screens.livesBankController; }
 
+    /// The count on the community's tab.
+    Ui::Label& Badge() const
+    {
+        for (const auto& child : communityTab.Object()->Children())
+        {
+            if (child->Name() == "Badge")
+                return *child->GetInChildren<Ui::Label>(Inactive::Include);
+        }
+        throw InvalidOperationException("The community's tab has no badge");
+    }
+
     void EmptyTheBank() const
     {
         for (const auto& entry : Bank().GetActiveEntries())
@@ -64,6 +77,7 @@ protected:
     Ui::Node livesPage;
     Ui::Node communityPage;
     Ui::Node communityTab;
+    Ui::Node communityIcon;
     CommunityScreens screens;
     Ref<LiveRequestController> requests;
 
@@ -80,8 +94,8 @@ private:
         const auto coins = BuildCoinsAnimationController(Kit::Canvas("Effects", Kit::Layer::Effects));
         coins->AddAnimationOrigin(RewardsScreenOrigin::Home,
                                   BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
-        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab,
-                                         Kit::Icon(communityTab, "icons/community")});
+        communityIcon = Kit::Icon(communityTab, "icons/community");
+        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab, communityIcon});
     }
 };
 
@@ -89,6 +103,8 @@ TEST_F(CommunityTest, StaysLockedBelowItsLevel)
 {
     OpenAt(20);
     EXPECT_FALSE(Shows("AskForLives"));
+    EXPECT_FALSE(Badge().Owner()->ActiveInHierarchy());
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::Gray());
     EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
     Tap("CommunityButton");
     Until("Unlocks after level 21");
@@ -125,6 +141,9 @@ TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
     RunSeconds(2);
     Tap("Helped");
     Until("You have already helped this player");
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::White());
+    EXPECT_EQ(Badge().Text(), "2") << "the requests not yet helped";
+    EXPECT_TRUE(Badge().Owner()->ActiveInHierarchy());
 
     const std::string stored = Prefs::GetString(LiveRequestController::SAVE_KEY);
     requests->Load();
@@ -144,6 +163,14 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
     Pass(TimeSpan::FromHours(3.5));
     EXPECT_NEAR(requests->TimeUntilPlayerRequestExpires().TotalMinutes(), 30, 0.5);
 
+    // Hours, minutes and seconds, in that order: about half an hour is left.
+    const auto showsAboutHalfAnHour = [this] {
+        return Shows("0h 30m 0s") || std::ranges::any_of(std::views::iota(50, 60), [this](int seconds) {
+                   return Shows(Format("0h 29m {0}s", seconds));
+               });
+    };
+    EXPECT_TRUE(showsAboutHalfAnHour()) << Sight::DescribeScreen();
+
     screens.communityView->RefreshView();
     std::set<std::string> senders;
     for (const auto& entry : Bank().GetActiveEntries())
@@ -154,6 +181,43 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
 
     Pass(TimeSpan::FromMinutes(30));
     EXPECT_TRUE(Shows("AskForLives"));
+}
+
+TEST_F(CommunityTest, TheSimulationKeepsToItsLimitsAndPassesOverTheLatestResponders)
+{
+    OpenAt(21);
+    EmptyTheBank();
+    RunSeconds(1);
+
+    // Four open requests of others, and the player's with three answers due: at ten o'clock three more are drawn.
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    const auto request = [&](const std::string& name, std::string_view schedule) {
+        return Format(R"({{"IsActive":true,"Name":"{0}","StartDateTimeTicks":{1},"EndDateTimeTicks":{2},)"
+                      R"("BotResponsesInSecondsSinceStart":{3},"ValidatedResponsesCount":0,"UserResponded":false,)"
+                      R"("ForceUpdate":false}})",
+                      name, now.AddHours(-1).Ticks(), now.AddHours(3).Ticks(), schedule);
+    };
+    Prefs::SetString(LiveRequestController::SAVE_KEY,
+                     Format(R"({{"BotRequests":[{0},{1},{2},{3}],"PlayerRequest":{4},)"
+                            R"("LastBotNamesThatGaveHeartToUser":["Ann","Bo","Cy","Di","Ed"]}})",
+                            request("Gus", "[]"), request("Hal", "[]"), request("Ivy", "[]"), request("Jo", "[]"),
+                            request("Kit", "[1,2,3,7200,7300]")));
+    const auto simulation =
+        SceneObject::Create("Simulation")
+            ->Add<LiveRequestController>(std::vector<std::string>{"Ann", "Bo", "Cy", "Di", "Ed", "Fay"});
+    simulation->Load();
+    simulation->DoUpdate();
+
+    EXPECT_EQ(simulation->BotRequests().size(), LiveRequestController::MaxActiveRequests);
+    std::vector<std::string> senders;
+    for (const auto& entry : Bank().GetActiveEntries())
+        senders.push_back(entry->MyLifeInfo().sender);
+    EXPECT_EQ(senders, (std::vector<std::string>{"Fay sent you", "Ann sent you", "Bo sent you"}));
+
+    // A full bank is said first, also while the request is still open.
+    EXPECT_EQ(simulation->GetCurrentPlayerRequestState(), UserLifeRequestState::IS_WAITING_FOR_LIVES);
+    hub->BuyItemFromStore("lives_bank", 10, true);
+    EXPECT_EQ(simulation->GetCurrentPlayerRequestState(), UserLifeRequestState::LIVE_BANK_FULL);
 }
 
 TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
@@ -169,11 +233,13 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
 TEST_F(CommunityTest, OffersARetryWhileOffline)
 {
     Device::Settings::Set("online", false);
-    Prefs::SetString(LiveRequestController::SAVE_KEY, R"({"BotRequests":[{"StartDateTimeTicks":-5}]})");
+    const std::string damaged = R"({"BotRequests":[{"StartDateTimeTicks":-5}]})";
+    Prefs::SetString(LiveRequestController::SAVE_KEY, damaged);
     OpenAt(21);
     Until("No connection");
     EXPECT_FALSE(Shows("AskForLives"));
     EXPECT_GT(log.Count("LIVE_REQUEST_SAVE_KEY"), 0);
+    EXPECT_EQ(Prefs::GetString(LiveRequestController::SAVE_KEY), damaged) << "nothing runs on the device's clock";
 
     Device::Settings::Set("online", true);
     Until("AskForLives");
@@ -219,6 +285,7 @@ TEST_F(CommunityTest, TheDevelopmentViewsFollowTheSimulation)
     Device::Settings::Set("test_device", true);
     OpenAt(21);
     ShowPage(livesPage);
+    Tap("DevTabs");
     Tap("OpenDevMenu");
     Tap("Add0Life");
     Until("DEBUG 0 LIFE");
@@ -259,6 +326,20 @@ TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
 
     SetAmount("lives", 5);
     EXPECT_TRUE(module->CustomNotifications().empty());
+}
+
+TEST_F(AdHubTest, AnEditionWithoutLivesSchedulesNoNotificationOfThem)
+{
+    StartAt(20);
+    SceneObject::Create("Notifications")->Add<DezNotificationsManager>();
+    const auto module = LocalNotifications::Instance();
+    module->Initialize(true, "Title", LocalNotifications::Definitions());
+    module->ScheduleNotification(7, "Kept", TimeSpan::FromHours(1));
+    RunFrames(2);
+    SetAmount("lives", 3);
+    RunFrames(2);
+    ASSERT_EQ(module->CustomNotifications().size(), 1u);
+    EXPECT_EQ(module->CustomNotifications()[0].id, 7);
 }
 
 }

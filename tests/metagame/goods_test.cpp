@@ -147,6 +147,22 @@ TEST_F(GoodsTest, RewardsGrantCountsAndUnlimitedTime)
     EXPECT_EQ(Prefs::GetString("lives_InventoryItem"), Record(5));
 }
 
+TEST_F(GoodsTest, TheEventHubRelaysEachChangeOnceAndNoneWhileDisabled)
+{
+    CreateHub();
+    const auto events = DuriRadiDurozavEventsManager::Get();
+    std::vector<std::string> relayed;
+    events->OnInventoryChanged.Add([&](Ref<GameInventoryItem> item) { relayed.push_back(item->itemKey); });
+
+    events->Owner()->SetActive(false);
+    SetAmount("coins", Amount("coins") + 5);
+    EXPECT_THAT(relayed, testing::IsEmpty());
+
+    events->Owner()->SetActive(true);
+    SetAmount("coins", Amount("coins") + 5);
+    EXPECT_EQ(relayed, std::vector<std::string>{"coins"});
+}
+
 TEST_F(GoodsTest, RewardListsGroupByIdInOrderOfAppearance)
 {
     CreateHub();

@@ -4,6 +4,7 @@
 #include "app/wiring/analytics.h"
 #include "app_core/events/event_manager.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "runtime/format.h"
 #include "support/game_journals.h"
 
 namespace Tumbletile
@@ -30,12 +31,19 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
 
     StartAt(12);
     GameInventoryItem::WithKey("booster1")->SetActive(true);
+    const std::pair<const char*, int> powerUps[] = {{"powerup1", 7}, {"powerup2", 5}, {"powerup3", 3}, {"freeze", 2}};
+    for (const auto& [key, amount] : powerUps)
+        SetAmount(key, amount);
     BeginLevel();
     hub->UsePowerUp2();
     hub->OnLevelLost();
     hub->OnLevelVisualyCompleted();
     view.Decline();
     RunSeconds(1);
+
+    // The crash reporter tells which level was open, in both numberings.
+    EXPECT_EQ(CrashReports("key", "global_level_index"), std::vector<std::string>{"12"});
+    EXPECT_EQ(CrashReports("key", "ref_level_index"), std::vector<std::string>{"11"});
 
     const Json start = SentEvents("zq_level_start").at(0);
     EXPECT_EQ(TextOf(start["level_index"]), "12");
@@ -48,10 +56,30 @@ TEST_F(HubTest, ALossAndGivingUpEachReportAnEndWithTheValuesOfTheirMoment)
     EXPECT_EQ(TextOf(ends[1]["end_reason"]), "quit");
     EXPECT_EQ(TextOf(ends[1]["lives_remaining"]), "4");
     EXPECT_EQ(TextOf(ends[1]["power_up_2_used"]), "1");
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(TextOf(ends[1][Format("power_up_{0}_remaining", index + 1)]), ToText(Amount(powerUps[index].first)))
+            << powerUps[index].first;
     EXPECT_EQ(scores, (std::vector{-1, -1}));
     EXPECT_EQ(roundsAtEachEnd, (std::vector<std::size_t>{1, 2}));
 }
 
+}
+
+TEST_F(HubTest, ALevelReportedLateReadsTheLivesOfWhenItIsSent)
+{
+    StartBackend();
+    StartDefaultFrameworks();
+    StartAt(12);
+    BeginLevel();
+    hub->PauseGame();
+    view.Decline();
+
+    StartAnalytics();
+    RunUntil(Analytics::IsReady);
+    RunSeconds(1);
+    // The start was prepared with five lives, and the quit fixed its count as the life was being taken.
+    EXPECT_EQ(TextOf(SentEvents("zq_level_start").at(0)["lives_remaining"]), "4");
+    EXPECT_EQ(TextOf(SentEvents("zq_level_end").at(0)["lives_remaining"]), "4");
 }
 
 }

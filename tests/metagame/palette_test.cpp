@@ -32,17 +32,23 @@ TEST_F(HubTest, ANewPaletteRecoloursImagesAndShowsItsGaps)
     const auto button = Kit::Button(canvas, "Go", Tone::Go, "Go");
     const auto style = button.Add<DEZChallengeButtonStyle>({DezButtonStyle::Green, button, button.frame, button.label});
     RunFrames(2);
+    const Vector2 buttonPlace = button.Transform().AnchoredPosition();
+    const Vector2 labelPlace = button.label.Transform().AnchoredPosition();
 
     const auto palette = Assets::Create<ColorPaletteAsset>("palette/test");
     palette->colors = {
         {"HomeSceneSettingsTopHud", Color::Red()}, {"NoSuchRole", {}}, {"HomeSceneSettingsTopHud", Color::Blue()}};
-    palette->challengeButtonStyles = {{.challengeButtonStyleName = "Green", .buttonHeightOffset = 10}};
+    palette->challengeButtonStyles = {
+        {.challengeButtonStyleName = "Green", .buttonHeightOffset = 10, .textYPositionOffset = 4}};
     ColorPaletteController::OverrideColorPalette(palette);
     EXPECT_EQ(image->GetColor(), Color::Blue());
 
     style->UpdateStyle();
     style->UpdateStyle();
+    // Grown downwards, with the label lifted from where the layout first put it, however often it is restyled.
     EXPECT_EQ(button.Transform().Height(), Kit::ButtonSize::Medium.y + 10);
+    EXPECT_EQ(button.Transform().AnchoredPosition(), buttonPlace - Vector2(0, 10));
+    EXPECT_EQ(button.label.Transform().AnchoredPosition(), labelPlace + Vector2(0, 4));
     style->ChangeStyle(DezButtonStyle::Red);
     EXPECT_EQ(button.frame.Get<Ui::Image>()->GetColor(), PaletteFallbackColor);
 }

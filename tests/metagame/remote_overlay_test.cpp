@@ -23,6 +23,17 @@ namespace Tumbletile
 namespace
 {
 
+/// Remembers each list of normal events that the remote configuration gives it.
+struct RecordingRenovation : BaseChallengeProperties, IRemoteEventList
+{
+    std::vector<std::vector<std::string>> updates;
+
+    void UpdateNormalEventsFromRemoteConfig(const std::vector<std::string>& events) override
+    {
+        updates.push_back(events);
+    }
+};
+
 Ref<DEZConfigsUpdater> AddUpdater()
 {
     return SceneObject::Create("Updater")->Add<DEZConfigsUpdater>();
@@ -62,6 +73,8 @@ TEST_F(HubTest, ABadRemoteValueIsReportedAndTheRestOfThePassRuns)
     GameConfiguration& configuration = GameConfiguration::Get();
     const auto jigsaw = std::make_shared<BaseChallengeProperties>();
     configuration.jigsawProperties = Ref<BaseChallengeProperties>(jigsaw);
+    const auto renovate = std::make_shared<RecordingRenovation>();
+    configuration.renovateProperties = Ref<BaseChallengeProperties>(renovate);
     StartBackend();
     int passes = 0;
     AddUpdater()->OnRemoteConfigUpdated.Add([&] { ++passes; });
@@ -81,6 +94,13 @@ TEST_F(HubTest, ABadRemoteValueIsReportedAndTheRestOfThePassRuns)
     Fetch(R"({"DEZ_time_multiplier": 2, "DEZ_lives_regeneration_interval": 0})");
     EXPECT_EQ(ValueAssets::TimeMultiplier().floatValue, 2);
     EXPECT_EQ(ValueAssets::LivesRegenerationMinutes().intValue, 20);
+
+    // A zero multiplier would leave no time for any level, and an empty list no renovation to play.
+    Fetch(R"({"DEZ_time_multiplier": 0, "DEZ_renovate": []})");
+    EXPECT_EQ(ValueAssets::TimeMultiplier().floatValue, 2);
+    EXPECT_THAT(renovate->updates, testing::IsEmpty());
+    Fetch(R"({"DEZ_renovate": ["Kitchen"]})");
+    EXPECT_EQ(renovate->updates, std::vector<std::vector<std::string>>{{"Kitchen"}});
 }
 
 TEST_F(HubTest, TheFortuneWheelsRemoteValueKeepsItOnFromLevel12WhereItLeavesAMemberOut)
@@ -150,10 +170,13 @@ TEST_F(HubTest, SuppressionItemsAreLentToNewPlayersAndBoughtOnesStay)
     ads->CheckAdsStartingLevel();
     EXPECT_FALSE(HasNoFootersItem(*inventory));
     EXPECT_TRUE(HasNoMrecsItem(*inventory));
+    // Lent once and bought once: a later check below the level lends no more.
+    EXPECT_EQ(inventory->GetItemsCount(NoInterstitialsItemId), 2);
 
     hub->DebugSetGlobalLevelIndex(14);
     ads->CheckAdsStartingLevel();
     ads->CheckAdsStartingLevel();
+    EXPECT_EQ(inventory->GetItemsCount(NoInterstitialsItemId), 1);
     EXPECT_TRUE(ads->IsNoInterstitialsItemPurchased());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "metagame/streak/winning_streak_controller.h"
+#include "scenes/play_button/crown_animation.h"
 #include "scenes/unlimited/results_streak_limited_time_reward_view.h"
 #include "scenes/unlimited/unlimited_pre_game_booster_info_panel.h"
 #include "scenes/unlimited/unlimited_templates.h"
@@ -48,8 +49,23 @@ TEST_F(UnlimitedBadgesTest, ACompletedTierCrownsThePlayButtonOnceAndKeepsItsBadg
     Home().OnHourChange({});
     GoHome();
     EXPECT_TRUE(Shows("Crown"));
-    Home().UpdateViewsWithLevelInformation();
-    EXPECT_TRUE(Shows("Crown"));
+    const auto crownPlace = [] {
+        for (const auto& piece : World::FindAll<CrownAnimation>())
+            if (piece->Owner()->Name() == "Crown")
+                return piece->Owner()->Position();
+        return Vector3();
+    };
+    const Vector3 atRest = crownPlace();
+    for (const bool shownAgain : {false, true})
+    {
+        if (shownAgain)
+            Home().UpdateViewsWithLevelInformation();
+        EXPECT_TRUE(Shows("Crown"));
+        Home().OnHourChange({});
+        RunSeconds(0.2);
+        EXPECT_EQ(crownPlace(), atRest) << "a crown that has flown in stays at rest " << shownAgain;
+        GoHome();
+    }
 
     badge->UpdateState(false);
     EXPECT_TRUE(Shows("StreakBadge"));

@@ -47,6 +47,9 @@ TEST_F(SafeAreaTest, TheStoredHeightWinsAtFirstAndOnlyChangesAreAnnounced)
         supplier->OnFooterHeightChanged.Invoke(height);
     EXPECT_EQ(announced, (std::vector{60, 0}));
     EXPECT_EQ(Prefs::GetInt("Game_LastFooterHeight", -1), 0);
+    // The debug page's history hears each new height from the bus.
+    const std::string history = BannerHeightProvider::DebugString();
+    EXPECT_TRUE(history.substr(history.rfind('\n') + 1).starts_with("Height 0 at ")) << history;
 }
 
 TEST_F(SafeAreaTest, ContentKeepsClearOfNotchesAndTheFooter)

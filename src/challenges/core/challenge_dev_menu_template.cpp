@@ -1,5 +1,7 @@
 #include "challenges/core/challenge_dev_menu_template.h"
 
+#include "challenges/core/dev_menu_tabs.h"
+#include "engine/scene/scene_object.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
 
@@ -11,6 +13,20 @@ namespace
 
 constexpr int TabsInAColumn = 8;
 
+/// Beside the weekly banner's countdown, where no button of the home screen lies.
+Ref<DevMenuTabs> TabsOf(Ui::Node parent)
+{
+    for (const auto& child : parent.Object()->Children())
+    {
+        if (const auto tabs = child->Get<DevMenuTabs>())
+            return tabs;
+    }
+    const auto holder = parent.Child("DevMenuTabs").IgnoreLayout();
+    const auto toggle = Kit::Plain::Button(holder, "DevTabs", "DEV");
+    toggle.Size(150, 70).At(Ui::Anchor::TopRight, {-210, -330}).Hidden();
+    return holder.Add<DevMenuTabs>({.toggle = toggle, .face = toggle});
+}
+
 }
 
 DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title, const DevMenuTab& tab)
@@ -21,6 +37,7 @@ DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& 
     const auto column = static_cast<float>(tab.row / TabsInAColumn);
     const auto row = static_cast<float>(tab.row % TabsInAColumn);
     open.Size(190, 80).At(Ui::Anchor::Right, {-200 * column, -200 - 90 * row});
+    TabsOf(parent)->Add(open);
     const auto page = Kit::Plain::Page(root, "DevMenuBody", title);
     return {
         .root = root,

@@ -150,6 +150,10 @@ TEST_F(CoreMessaging, InheritedStaticAndMissingMembersAreToldApart)
     EXPECT_EQ(GetReflectedStaticField<int>(typeid(Bell), "_rings"), 0);
     EXPECT_TRUE(CallAsyncViaReflection(doorbell, "Knock").IsSucceeded());
     EXPECT_EQ(log.Count("not found"), 3);
+    EXPECT_EQ(log.Count(Format("Field _rings of type {0} not found for object of type {1}", FullTypeName(typeid(int)),
+                               FullTypeName(typeid(Doorbell)))),
+              1)
+        << log.Lines().front();
 }
 
 TEST_F(CoreMessaging, ClassesAreReachedByTheirNamesAndFailuresOnlyLogged)
@@ -168,6 +172,17 @@ TEST_F(CoreMessaging, ClassesAreReachedByTheirNamesAndFailuresOnlyLogged)
     EXPECT_FALSE(Invoke({name, "Ring", &bell}, {"twice"}).has_value());
     EXPECT_FALSE(GetProperty({"Gong", "IsRung"}).has_value());
     EXPECT_EQ(log.Count("Reflection: Failed to"), 3);
+
+    // Removing one object's handler leaves the same method of other objects.
+    Bell bells[3];
+    for (Bell& each : bells)
+        AddEventHandler({name, "OnPulled", &rope}, {name, "Ring", &each});
+    RemoveEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bells[1]});
+    rope.OnPulled.Invoke(4);
+    for (const int index : {0, 1, 2})
+        EXPECT_EQ(std::any_cast<bool>(GetProperty({name, "IsRung", &bells[index]})), index != 1) << index;
+    for (const int index : {0, 2})
+        RemoveEventHandler({name, "OnPulled", &rope}, {name, "Ring", &bells[index]});
 }
 
 struct Greeter : Object, IServiceImplementation
@@ -351,6 +366,30 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_EQ(log.Count("[net] 1000"), 1);
     EXPECT_THAT(*DataFolder::Read("core.log"),
                 testing::AllOf(testing::StartsWith("1\n2\n"), testing::EndsWith("\n1000\nfrom the engine\n")));
+
+    // A listener added twice hears once; a short engine warning names its file and line.
+    struct Heard : ILogListener
+    {
+        void Log(const LogInfo& info) override { infos.push_back(info); }
+        std::vector<LogInfo> infos;
+    };
+    const auto heard = std::make_shared<Heard>();
+    const auto stacks = std::make_shared<LoggerFile>("stacks.log");
+    for (int time = 0; time < 2; ++time)
+    {
+        LogProcessor::AddLogListener(heard, false);
+        LogProcessor::AddLogListener(stacks, false);
+    }
+    Tumbletile::Log::Warning("Assets/Game/Foo(12,3): warning");
+    Tumbletile::Log::Warning("Assets/Game/Foo(12,3): warning" + std::string(80, '!'));
+    ASSERT_EQ(heard->infos.size(), 2u);
+    ASSERT_EQ(heard->infos[0].callstack.size(), 1u);
+    EXPECT_EQ(heard->infos[0].callstack[0].fileName, "Assets/Game/Foo");
+    EXPECT_EQ(heard->infos[0].callstack[0].lineNumber, 12);
+    EXPECT_TRUE(heard->infos[1].callstack.empty()) << "too long to be read for a place";
+    EXPECT_THAT(*DataFolder::Read("stacks.log"),
+                testing::StartsWith("Assets/Game/Foo(12,3): warning\nAssets/Game/Foo(12,3): warning (at "
+                                    "Assets/Game/Foo:12)\n\nAssets/Game/Foo(12,3): warning!!!"));
 
     // The development forms log only in a development build, and format only with arguments.
     Logger::Log::InfoFormat({.channel = "dev"}, "{0} apples", 3);

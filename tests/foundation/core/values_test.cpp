@@ -48,6 +48,8 @@ TEST(CoreRandom, TheTwisterMatchesTheStandardLibrarysInEveryPeriod)
     EXPECT_EQ(buffer[3], words.NextUInt() >> 24);
     EXPECT_EQ(buffer[4], words.NextUInt() & 0xFF);
     EXPECT_EQ(bytes.NextUInt(), words.NextUInt());
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_EQ(bytes.Next(), static_cast<int>(words.NextUInt() % 0x7FFFFFFFu));
 }
 
 TEST(CoreRandom, TheNormalDrawHasTheAskedMeanAndSpread)
@@ -64,6 +66,11 @@ TEST(CoreRandom, TheNormalDrawHasTheAskedMeanAndSpread)
     }
     EXPECT_NEAR(sum / count, 0, 0.1);
     EXPECT_NEAR(std::sqrt(squares / count), 2, 0.1);
+
+    // Three xorshift steps from a known state.
+    RNG::Seed() = 1;
+    EXPECT_DOUBLE_EQ(RNG::Snd(), (270370.0 + 68787381794.0 + 18597829427343046.0) * 0x1p-63);
+    EXPECT_EQ(RNG::Seed(), 18597760640231621u);
 
     RNG::Seed() = 0;
     EXPECT_EQ(RNG::Get(10, 2), 10);
@@ -89,7 +96,27 @@ TEST(CoreCollections, TheHeapStaysOrderedThroughEdits)
     for (const int value : {1, 3, 5})
         heap.Push(value);
     heap.Set(0, 100);
+    EXPECT_EQ(heap.Peek(), 3);
     EXPECT_EQ(heap.Pop(), 3);
+
+    BinaryHeap<int> fresh;
+    for (const int value : {1, 3, 5})
+        fresh.Push(value);
+    fresh.Insert(0, 3);
+    EXPECT_EQ(fresh.Pop(), 0) << "an inserted element is put in order";
+}
+
+TEST(CoreCollections, OnATieTheHeapKeepsItsTopAndTakesTheLeftChild)
+{
+    using Item = std::pair<int, char>;
+    const auto byNumber = [](const Item& a, const Item& b) { return a.first < b.first; };
+    BinaryHeap<Item, decltype(byNumber)> heap(byNumber);
+    for (const Item item : {Item{0, 'r'}, Item{1, 'L'}, Item{1, 'R'}, Item{1, 'x'}})
+        heap.Push(item);
+    std::string order;
+    while (heap.Count() > 0)
+        order += heap.Pop().second;
+    EXPECT_EQ(order, "rxRL");
 }
 
 TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)
@@ -98,6 +125,7 @@ TEST(CoreCollections, IntervalsAreHalfOpenButMergeWhenTheyTouch)
     const Range low{0, 5};
     EXPECT_TRUE(low.IsInRange(0) && !low.IsInRange(5));
     EXPECT_EQ(low.Clamp(11), 5);
+    EXPECT_EQ(low.Clamp(-1), 0);
     EXPECT_EQ(Range::Merge(low, {5, 9}).ToString(), "[0, 9]");
     EXPECT_EQ(Range::Merge(low, {.start = 3}).ToString(), "[0, +Inf]");
     EXPECT_EQ(Range::Merge({.end = 1}, low).ToString(), "[-Inf, 5]");
@@ -115,6 +143,8 @@ TEST(CoreCollections, ShufflesDictionariesAndBagsKeepTheirContents)
     using Dictionary = SerializableDictionary<std::string, int>;
     const std::string text = R"({"keys":["b","a"],"values":[1,2]})";
     EXPECT_EQ(ToJsonText(FromJsonText<Dictionary>(text)), text);
+    EXPECT_EQ(FromJsonText<Dictionary>(R"({"keys":["a"],"values":[7]})").Values(), std::vector{7});
+    EXPECT_TRUE(FromJsonText<Dictionary>(R"({"keys":[],"values":[7]})").empty());
     EXPECT_ANY_THROW(FromJsonText<Dictionary>(R"({"keys":["a","a"],"values":[1,2]})"));
 
     GenericParameters bag;
@@ -148,12 +178,32 @@ TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)
     EXPECT_EQ(machine.PrevState(), 1);
 }
 
+TEST(CoreUtilities, AStateMayMoveTheMachineOnAndAFailedExitLeavesItWhereItWas)
+{
+    FSMObject<std::string, int> machine;
+    FSMObject<std::string, int>* self = &machine;
+    const std::string note = "a note long enough to live outside the function itself";
+    machine.AddState(1, {.onExec = [self, note](std::string& trace) {
+                         self->SetState(2);
+                         trace += note;
+                     }});
+    machine.AddState(2, {.onExit = [](std::string&) { throw std::runtime_error("stuck"); }});
+    machine.SetState(1);
+    machine.Tick();
+    EXPECT_EQ(machine.target, note) << "the function that moved the machine on finishes";
+
+    EXPECT_THROW(machine.SetState(1), std::runtime_error);
+    EXPECT_EQ(machine.State(), 2);
+    EXPECT_EQ(machine.PrevState(), 2);
+}
+
 TEST(CoreUtilities, NumbersTimesAndAssertions)
 {
     EXPECT_EQ(Math::Frac(-0.25f), 0.75f);
     EXPECT_EQ(Math::RateLimit(0, -10, 2, 3), -3);
     EXPECT_EQ(Math::RateLimit(0, -1, 2, 3), -1);
     EXPECT_EQ(Math::RateLimit(0, 5, 2, 3), 2);
+    EXPECT_EQ(Math::RateLimit(0, 2.5f, 2, 3), 2);
     EXPECT_EQ(UnixTimeHelper::ToUnixTimestamp(UnixTimeHelper::ToDateTime(1.5, DateTimeKind::Local)), 1.5);
     EXPECT_GT(SystemTime::UptimeSinceBoot(), 0);
 
@@ -161,7 +211,9 @@ TEST(CoreUtilities, NumbersTimesAndAssertions)
     Asserts::Assert(true);
     Asserts::Assert(false, "x");
     const int line = __LINE__ - 1;
-    EXPECT_THAT(log.Lines(), ElementsAre(testing::EndsWith(Format("values_test.cpp ({0})\nmessage: x", line))));
+    Asserts::Assert(false);
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::EndsWith(Format("values_test.cpp ({0})\nmessage: x", line)),
+                                         testing::EndsWith(Format("values_test.cpp ({0})", line + 2))));
 }
 
 }

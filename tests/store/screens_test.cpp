@@ -106,6 +106,10 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     Tap("MoreOffers");
     RunFrames();
     EXPECT_NEAR(CompactListScale(), 1, 1e-4f);
+    const auto buttons = World::FindAll<Ui::Button>();
+    EXPECT_FALSE(std::ranges::any_of(buttons, [](const auto& button) {
+        return button->Owner()->Name() == "MoreOffers";
+    })) << "the whole list is there now";
     Buy("Buy_bundle_small");
     Tap("PurchaseOk");
     Gone("CompactStore");

@@ -56,9 +56,7 @@ struct OpenAl
 /// Loads the library once. Throws `IOException` when it is missing.
 const OpenAl& Al()
 {
-    static const SharedLibrary library("libopenal.so.1");
-    static const OpenAl al(library);
-    return al;
+    return FunctionsOf<OpenAl>("libopenal.so.1");
 }
 
 int Query(ALuint source, ALenum property)

@@ -32,9 +32,7 @@ struct Images
 /// Loads the library once. Throws `IOException` when it is missing.
 const Images& TheImages()
 {
-    static const SharedLibrary library("libSDL2_image-2.0.so.0");
-    static const Images images(library);
-    return images;
+    return FunctionsOf<Images>("libSDL2_image-2.0.so.0");
 }
 
 }

@@ -1,5 +1,6 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "device/journal.h"
+#include "engine/host/application.h"
 #include "engine/input/key.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
@@ -13,6 +14,9 @@
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
+#include "ui_toolkit/settings/language/language_selection_sub_panel.h"
+#include "ui_toolkit/settings/language/settings_language_entry_view.h"
+#include "ui_toolkit/settings/services/settings_service_entries.h"
 #include "ui_toolkit/settings/settings_modal.h"
 #include "ui_toolkit/settings/settings_sub_panel.h"
 #include "ui_toolkit/settings/settings_template.h"
@@ -101,8 +105,22 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
 {
     ShowShipped();
     Tap("Language");
+    Until("Español");
+    const auto rows = [] {
+        std::vector<std::string> marked;
+        for (const auto& row :
+             World::Find<LanguageSelectionSubPanel>()->Owner()->GetAllInChildren<SettingsLanguageEntryView>())
+            marked.push_back(row->Owner()->Name() + (row->Owner()->Get<Ui::Toggle>()->IsOn() ? "*" : ""));
+        return marked;
+    };
+    // In the order of the languages' numbers, each named in itself.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"LanguageEnglish*", "LanguageFrench", "LanguageGerman", "LanguageGreek",
+                                                "LanguageIndonesian", "LanguageItalian", "LanguagePortuguese",
+                                                "LanguageSpanish", "LanguageTurkish"}));
     Tap("Español");
     Until("Ajustes");
+    EXPECT_EQ(std::ranges::count_if(rows(), [](const std::string& row) { return row.ends_with('*'); }), 1)
+        << "one language is marked";
     EXPECT_FALSE(Shows("SettingsClose"));
     PressKey(Key::Escape);
     Tap("Música");
@@ -110,6 +128,13 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
     PressKey(Key::Escape);
     Gone("Ajustes");
     EXPECT_EQ(Prefs::GetString("LocalizationCurrentLanguage"), "es");
+}
+
+TEST(SettingsVersionRow, ReadsVersionAndTheNumberWithoutLocalization)
+{
+    SettingsApplicationVersionEntry entry;
+    entry.useLocalization = false;
+    EXPECT_EQ(entry.Title(), "Version " + Application::Version());
 }
 
 TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)

@@ -188,6 +188,18 @@ TEST_F(ChallengesTest, WithDoublingSwitchedOffRemotelyAChestOffersNoVideoAndNoBo
     GameConfiguration::Get().doubleRewardsConfiguration->enabled = true;
 }
 
+TEST_F(ChallengesTest, TheLevelChestsPanelCountsTheLevelsStillToWinAndKeepsTheRectangleAway)
+{
+    LaunchAtHome(24);
+    ChestChallengeDataManager::Get()->OnLevelWon(3);
+    const Progress levels = ChestChallengeDataManager::Get()->LevelProgress();
+    ASSERT_GT(levels.collected, 0);
+    Tap("LevelChestButton");
+    Until(Format("Levels to win before it opens: {0}", levels.required - levels.collected));
+    const auto bans = AdVisibilityBanManager::Bans(ZQAdType::MediumRect);
+    EXPECT_TRUE(std::ranges::any_of(bans, [](const AdVisibilityBan& ban) { return ban.BanReason() == "chest_popup"; }));
+}
+
 TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)
 {
     EarlierLaunch(

@@ -67,6 +67,10 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 3);
     EXPECT_EQ(Tournament().HandlePopupToShow(), Tournament().GetMainPanel());
+    // Once it has opened, it waits for the player.
+    Tournament().GetMainPanel()->OnShow({});
+    Tournament().GetMainPanel()->OnClose(true, {});
+    EXPECT_FALSE(Tournament().HandlePopupToShow());
     EXPECT_EQ(Prefs::GetString("tournament_state"), "20260303");
     EXPECT_TRUE(Tournament().Record().GetIsExpired());
     Tournament().CollectStars(2);
@@ -99,6 +103,19 @@ TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
     SetFocus(false);
     Skip(7 * 86400);
     SetFocus(true);
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
+}
+
+TEST_F(TournamentTest, AJoinWithoutAScoreIsNotCarriedIntoTheNextWindowByARelaunch)
+{
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    });
+    StayAway(TimeSpan::FromDays(7));
+    LaunchGame();
     RunFrames(2);
     EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
     EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());

@@ -2,8 +2,12 @@
 
 #include "app_core/modules/main_lib_initializer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
+
+#include "engine/ui/image.h"
 #include "kit/canvases.h"
 #include "scenes/splash/splashscreen_manager.h"
+#include <algorithm>
 
 #include <algorithm>
 
@@ -64,6 +68,29 @@ TEST_F(SplashTest, AReturningPlayerIsSoonAbleToPlay)
     LaunchGame();
     EXPECT_FALSE(Shows("AcceptTerms"));
     EXPECT_TRUE(TryRunUntil([] { return Sight::TapPoint("PlayButton").has_value(); }, 1.2));
+}
+
+TEST_F(SplashTest, TheLoadingBarOnlyFillsUp)
+{
+    LaunchGame();
+    Tap("AcceptTerms");
+    Until("LoadingBar");
+    std::vector<float> fills;
+    const auto barIsGone = [&] {
+        const auto bars = Ui::ListVisible();
+        const auto bar = std::ranges::find(bars, std::string("LoadingBar"), &Ui::VisibleItem::name);
+        if (bar == bars.end())
+            return true;
+        for (const auto& part : bar->object->Children())
+        {
+            if (part->Name() == "Fill")
+                fills.push_back(part->Get<Ui::Image>()->FillAmount());
+        }
+        return false;
+    };
+    ASSERT_TRUE(TryRunUntil(barIsGone, 30));
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
 }
 
 }

@@ -643,6 +643,16 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
     const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize);
     if (cover == nullptr || cover->opaqueRows.empty())
         return;
+    // A turned picture's rows cross rows of its picture in all but the shortest of its rows, which hide next to
+    // nothing.
+    const Vector2 one = corners[1].position - corners[0].position;
+    const Vector2 other = corners[2].position - corners[0].position;
+    const float determinant = one.x * other.y - other.x * one.y;
+    const float rowsPerPixel =
+        ((corners[1].uv.y - corners[0].uv.y) * other.y - (corners[2].uv.y - corners[0].uv.y) * one.y) / determinant *
+        pageSize.y;
+    if (std::abs(determinant) < 1e-6f || std::abs(rowsPerPixel) * (2 * Margin + 2) > Upright)
+        return;
     const Pixels pixels = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
                            static_cast<int>(std::ceil(area.XMax())), static_cast<int>(std::ceil(area.YMax()))};
     const RowsOf rows({corners[0], corners[1], corners[2]}, pixels);

@@ -143,6 +143,7 @@ TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)
     Tap("SettingLegal");
     Tap("LegalPrivacy");
     EXPECT_EQ(Device::Journal::Read("opened_urls").size(), 1u);
+    EXPECT_EQ(Device::Journal::Read("opened_urls").at(0).AsString(), "https://example.com/tumbletile/privacy");
     Tap("SettingsExit");
     RunSeconds(0.6);
     EXPECT_TRUE(window->ActiveSubPanels().empty());
@@ -166,10 +167,12 @@ TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
     consent.GiveConsent();
     ShowShipped();
     Tap("SettingLegal");
+    RunSeconds(0.3);
+    const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
+    EXPECT_TRUE(toggle->IsOn()) << "it opens showing the consent as it stands";
     Tap("LegalTargetedAds");
     Tap("Switch them off");
     RunSeconds(0.3);
-    const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
     EXPECT_FALSE(consent.IsConsentGiven() || toggle->IsOn());
     Tap("LegalTargetedAds");
     EXPECT_TRUE(consent.IsConsentGiven() && toggle->IsOn());

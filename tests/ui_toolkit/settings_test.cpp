@@ -142,8 +142,11 @@ TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)
     ShowShipped();
     Tap("SettingLegal");
     Tap("LegalPrivacy");
-    EXPECT_EQ(Device::Journal::Read("opened_urls").size(), 1u);
-    EXPECT_EQ(Device::Journal::Read("opened_urls").at(0).AsString(), "https://example.com/tumbletile/privacy");
+    Tap("LegalTerms");
+    const auto opened = Device::Journal::Read("opened_urls");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.at(0).AsString(), "https://example.com/tumbletile/privacy");
+    EXPECT_EQ(opened.at(1).AsString(), "https://example.com/tumbletile/terms");
     Tap("SettingsExit");
     RunSeconds(0.6);
     EXPECT_TRUE(window->ActiveSubPanels().empty());

@@ -30,7 +30,9 @@ endif()
 
 # The game's rules round in true single precision, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -pthread ${TUMBLETILE_COMPILE_OPTIONS})
-add_link_options(-pthread)
+# A library whose functions nothing calls is not loaded with the program: the image and sound libraries, whose headers
+# the engine uses, are loaded when first needed (`SharedLibrary`).
+add_link_options(-pthread -Wl,--as-needed)
 
 # A reference left out of a template's wiring is always an error.
 add_compile_options(-Wall -Wextra -Wsuggest-override -Werror=missing-designated-field-initializers)

@@ -28,4 +28,15 @@ private:
     void* _handle;
 };
 
+/// The functions of a library that is loaded by the first call and kept for the rest of the program: `Functions` is
+/// built from the library and finds its functions in it. Throws `IOException` while the library or one of them is
+/// missing.
+template <class Functions>
+const Functions& FunctionsOf(const char* library)
+{
+    static const SharedLibrary loaded(library);
+    static const Functions functions(loaded);
+    return functions;
+}
+
 }

@@ -13,7 +13,9 @@
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/canvases.h"
+#include "level_hud/flights/reward_animation_component.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/config/game_features.h"
 #include "metagame/goods/constants_dez.h"
@@ -21,7 +23,9 @@
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/rewards/reward_view.h"
 #include "metagame/rewards/reward_view_template.h"
+#include "metagame/view/duri_radi_durozav_view.h"
 #include "platform/localization/localization_controller.h"
+#include "scenes/play_button/a_play_button.h"
 #include "scenes/rewards/reward_animation_canvas.h"
 #include "scenes/rewards/reward_animation_test.h"
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
@@ -101,6 +105,32 @@ TEST_F(ChallengesTest, AVideoDoublesTheBonusCoinsOfAChestThatHadNone)
     RunUntil([&] { return shown.IsDone(); });
     EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"coins"}, shown.Result()), 10);
     EXPECT_EQ(BanReasons(), std::vector<std::string>{}) << "the medium rectangle may show again";
+}
+
+TEST_F(ChallengesTest, AChestOpenedAtHomeFliesItsRewardsOnTheHomeScreen)
+{
+    LaunchAtHome(24);
+    const auto shown = DuriRadiDurozavView::Get()->ShowChestAnimation(
+        AnimationOrigin::GENERIC_CHEST, {BaseReward::Counted(ConstantsDEZ::FREEZE_KEY, 2)}, true, nullptr);
+    RunSeconds(1);
+    Tap("OpenChest");
+    Until("Tap to continue");
+    Tap("ChestTap");
+    Gone("ChestScene");
+    // The results panel is closed, so the power-ups fly into the home screen's play button, not out of the results'.
+    const Vector2 button =
+        Ui::RectTransform::Of(*DuriRadiDurozavView::Get()->GetHomePlayButton()->Owner()).ScreenRect().Center();
+    std::vector<float> distances;
+    RunUntil([&] {
+        for (const auto& item : World::FindAll<RewardAnimationComponent>())
+        {
+            if (item->Owner()->ActiveInHierarchy())
+                distances.push_back(Distance(Ui::RectTransform::Of(*item->Owner()).ScreenRect().Center(), button));
+        }
+        return shown.IsDone();
+    });
+    ASSERT_FALSE(distances.empty());
+    EXPECT_GT(distances.front(), distances.back() + 100);
 }
 
 TEST_F(ChallengesTest, AStarChestWithoutItsIconStillOpensAndAChestWithoutSettingsShowsNothing)

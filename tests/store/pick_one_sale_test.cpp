@@ -78,6 +78,16 @@ TEST_F(PickOneSaleTest, OneOfferEndsTheWeeksSaleAndTapsMeanwhileBuyNothingElse)
     EXPECT_FALSE(Shows("SheetBuy"));
 }
 
+TEST_F(PickOneSaleTest, TheButtonForAllSellsTheLastOfferOfTheList)
+{
+    LaunchWithSale();
+    OpenSale();
+    Buy("PickOneBuyAll");
+    Gone("PickOneSalePanel");
+    EXPECT_EQ(Coins(), 6800);
+    EXPECT_EQ(Market().Purchases().at(0).productId, "pick_one_sale_all");
+}
+
 TEST_F(PickOneSaleTest, AFailedPurchaseLeavesTheOffersOnSale)
 {
     LaunchWithSale();

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
@@ -63,6 +64,21 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     GoHome();
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
     EXPECT_FALSE(Shows("PuzzleSaleButton"));
+}
+
+TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)
+{
+    // Completed in the window that ended at this Monday's midnight, with the picture of week 9.
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4, "WeekIndex": 9,
+                                 "IsCompleted": true}})",
+                            DateTime(2026, 3, 2, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
 
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)

@@ -14,6 +14,17 @@ namespace
 
 constexpr int Level = 30;
 
+int CoinsIn(const RewardList& rewards)
+{
+    int coins = 0;
+    for (const BaseReward& reward : rewards)
+    {
+        for (const auto& content : reward.rewardContents)
+            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
+    }
+    return coins;
+}
+
 class PuzzleSaleTest : public StoreTest
 {
 protected:
@@ -41,6 +52,28 @@ protected:
     }
 };
 
+TEST_F(PuzzleSaleTest, ItsPopupAfterAWonLevelOpensTheBoardOnceAWindow)
+{
+    LaunchWithMarket(26);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+    PlayUntil([&] { return Shows("PuzzleSaleBuy1"); }, "the sale");
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+    Tap("Close");
+    GoHome();
+    Until("PuzzleSaleButton");
+    EXPECT_FALSE(PuzzleSaleController::Get()->HandlePopupToShow());
+}
+
+TEST_F(PuzzleSaleTest, EachPieceShowsItsCoinsAndOnlyTheDiscountedOnesTheirDiscount)
+{
+    LaunchWithSale();
+    for (const char* coins : {"1000", "1500", "2500"})
+        EXPECT_TRUE(Shows(coins)) << coins;
+    for (const char* discount : {"30% OFF", "40% OFF", "50% OFF"})
+        EXPECT_TRUE(Shows(discount)) << discount;
+    EXPECT_FALSE(Shows("0% OFF"));
+}
+
 TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
 {
     LaunchWithSale();
@@ -57,6 +90,8 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
     EXPECT_EQ(Record().GetPiecesClaimed(), 4);
     EXPECT_TRUE(Record().GetIsCompleted());
+    // All that was bought flies off together once the panel closes.
+    EXPECT_EQ(CoinsIn(PuzzleSaleController::Get()->GetRewardsReceivedCache()), Coins());
 
     // Shown again, the whole puzzle pays nothing more.
     World::Find<PuzzleSaleMachine>()->SetCheckPoints(4);
@@ -68,10 +103,10 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
 
 TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)
 {
-    // Completed in the window that ended at this Monday's midnight, with the picture of week 9.
+    // Completed in the window that ended at this Monday's midnight, with the picture of a summer's week.
     OpenData();
     Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
-                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4, "WeekIndex": 9,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4, "WeekIndex": 30,
                                  "IsCompleted": true}})",
                             DateTime(2026, 3, 2, 0, 0, 0).Ticks()));
     LaunchWithMarket(Level);

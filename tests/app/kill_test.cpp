@@ -16,8 +16,11 @@
 #include "events/river/river_adventure_views.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
+#include "metagame/storage/stored_json.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "scenes/store/coin_video_allowance.h"
+#include "scenes/store/need_more_coins_panel.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
@@ -149,6 +152,31 @@ TEST_F(KillTest, AWinAndTheChestThatItFillsCountOnce)
         const std::vector<int> prizes = won ? std::vector{60, 100, 150} : std::vector{0};
         EXPECT_THAT(prizes, testing::Contains(Coins() - StartingCoins));
         return won;
+    });
+}
+
+TEST_F(KillTest, AVideoForCoinsOnTheWayOutOfTheStoreIsPaidWithItsCount)
+{
+    const auto journey = [&] {
+        Options().launch.config = GameConfig::Ad;
+        LaunchWithMarket(Level);
+        SetAmount("coins", 0);
+        RunSeconds(3);
+        Tap("MoreCoins");
+        RunSeconds(1);
+        Tap("Close");
+        Until("WatchForCoins");
+        RunSeconds(1);
+        KeepSaves();
+        Tap("WatchForCoins");
+        Tap("FinishAd");
+        RunSeconds(2);
+    };
+    KillThroughout(journey, [] {
+        const int watched =
+            LoadStored<CoinVideoAllowance>(NeedMoreCoinsPanel::SaveKey).value_or(CoinVideoAllowance()).watchedVideos;
+        EXPECT_EQ(Coins(), 25 * watched);
+        return watched == 1;
     });
 }
 

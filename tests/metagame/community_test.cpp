@@ -4,6 +4,7 @@
 #include "drive/sight.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
@@ -76,6 +77,7 @@ protected:
     Ui::Node livesPage;
     Ui::Node communityPage;
     Ui::Node communityTab;
+    Ui::Node communityIcon;
     CommunityScreens screens;
     Ref<LiveRequestController> requests;
 
@@ -92,8 +94,8 @@ private:
         const auto coins = BuildCoinsAnimationController(Kit::Canvas("Effects", Kit::Layer::Effects));
         coins->AddAnimationOrigin(RewardsScreenOrigin::Home,
                                   BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
-        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab,
-                                         Kit::Icon(communityTab, "icons/community")});
+        communityIcon = Kit::Icon(communityTab, "icons/community");
+        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab, communityIcon});
     }
 };
 
@@ -102,6 +104,7 @@ TEST_F(CommunityTest, StaysLockedBelowItsLevel)
     OpenAt(20);
     EXPECT_FALSE(Shows("AskForLives"));
     EXPECT_FALSE(Badge().Owner()->ActiveInHierarchy());
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::Gray());
     EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
     Tap("CommunityButton");
     Until("Unlocks after level 21");
@@ -138,6 +141,7 @@ TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
     RunSeconds(2);
     Tap("Helped");
     Until("You have already helped this player");
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::White());
     EXPECT_EQ(Badge().Text(), "2") << "the requests not yet helped";
     EXPECT_TRUE(Badge().Owner()->ActiveInHierarchy());
 

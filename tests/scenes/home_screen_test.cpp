@@ -201,6 +201,26 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
     Until("UnlimitedLives");
 }
 
+TEST_F(HomeScreenTest, ThePopupOfLivesRefillsForCoinsAndLeadsToTheFreeLivesOfTheBank)
+{
+    LaunchAtHome(4);
+    SetAmount(ConstantsDEZ::LIVES_KEY, 4);
+    Tap("MoreLives");
+    Tap("FreeLives");
+    Gone("LivesPanel");
+    RunSeconds(1);
+    EXPECT_EQ(CurrentPage(), FooterController::LivesBankPage);
+    EXPECT_FALSE(Shows("MrecAd"));
+
+    Tap("HomeTab");
+    Tap("MoreLives");
+    Tap("RefillLives");
+    Until("Your lives are full!");
+    EXPECT_EQ(Hub().LivesCount(), 5);
+    Tap("Continue");
+    Gone("LivesPanel");
+}
+
 TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
 {
     LaunchAtHome(4);

@@ -38,11 +38,14 @@ bool BannerBannedFor(const std::string& reason)
 TEST_F(ResultsScreenTest, HoldTheBannerBackShowTheRectangleOnceRevealedAndLetWaitingPopupsOutOnce)
 {
     LaunchAtHome(30);
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::BOOSTER1_KEY, TimeSpan::FromHours(2));
     EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
     Play(1);
     calmMoments = 0;
     PlayUntil([this] { return Shows("Continue"); }, "the results");
     EXPECT_TRUE(BannerBannedFor("results"));
+    EXPECT_TRUE(Shows("UnlimitedBooster1") && !Shows("UnlimitedBooster2"))
+        << "the badge of the running unlimited booster";
     PlayUntil([] { return calmMoments > 0; }, "the end of the results' opening");
     EXPECT_TRUE(Shows("MrecAd"));
     RunSeconds(2);

@@ -203,9 +203,10 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
 
 TEST_F(HomeScreenTest, ThePopupOfLivesRefillsForCoinsAndLeadsToTheFreeLivesOfTheBank)
 {
-    LaunchAtHome(4);
+    LaunchAtHome(30);
     SetAmount(ConstantsDEZ::LIVES_KEY, 4);
     Tap("MoreLives");
+    Until("MrecAd");
     Tap("FreeLives");
     Gone("LivesPanel");
     RunSeconds(1);
@@ -240,6 +241,9 @@ TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
     RunSeconds(2);
     EXPECT_EQ(calls, "second");
     EXPECT_EQ(CurrentPage(), FooterController::HomePage);
+    Tap("LivesTab");
+    RunSeconds(1);
+    EXPECT_EQ(calls, "second") << "a callback runs once";
 }
 
 TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)

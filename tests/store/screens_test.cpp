@@ -1,3 +1,4 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/store/store_popup.h"
 #include "store/spender/user_profile.h"
@@ -42,6 +43,17 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     Gone("Buy_bundle_large");
 }
 
+/// While it is open, neither the banner nor the medium rectangle may show.
+bool CompactStoreBansAds()
+{
+    const auto bansOf = [](ZQAdType adType) {
+        const auto bans = AdVisibilityBanManager::Bans(adType);
+        return std::ranges::any_of(bans,
+                                   [](const auto& ban) { return ban.BanReason() == "Compact Store View On Screen"; });
+    };
+    return bansOf(ZQAdType::Banner) && bansOf(ZQAdType::MediumRect);
+}
+
 TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
 {
     LaunchWithMarket();
@@ -51,11 +63,13 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     DuriRadiDurozavView::Get()->OpenConsumablesStore("powerup1", [&] { ++closings; });
     Tap("BuyConsumable");
     Until("CompactStore");
+    EXPECT_TRUE(CompactStoreBansAds());
     EXPECT_FALSE(Shows("Buy_bundle_small"));
     Tap("MoreOffers");
     Buy("Buy_bundle_small");
     Tap("PurchaseOk");
     Gone("CompactStore");
+    EXPECT_FALSE(CompactStoreBansAds());
 
     SetAmount("coins", 300);
     Tap("BuyConsumable");

@@ -30,7 +30,9 @@ endif()
 
 # The game's rules round in true single precision, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -pthread ${TUMBLETILE_COMPILE_OPTIONS})
-add_link_options(-pthread)
+# A library whose functions nothing calls is not loaded with the program: the image and sound libraries, whose headers
+# the engine uses, are loaded when first needed (`SharedLibrary`).
+add_link_options(-pthread -Wl,--as-needed)
 
 # A reference left out of a template's wiring is always an error.
 add_compile_options(-Wall -Wextra -Wsuggest-override -Werror=missing-designated-field-initializers)
@@ -43,4 +45,6 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RUNTIME_LIBRARIES REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libcurl libmariadb)
+    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libmariadb)
+# Loaded when first needed, so only its header is used here.
+pkg_check_modules(LOADED_LIBRARIES REQUIRED libcurl)

@@ -128,7 +128,10 @@ TEST_P(MediationTest, AnInterstitialSilencesTheGameAndPaysOnceWheneverItReportsR
     }
     RunSeconds(1);
     EXPECT_EQ(Module().Stats().GetTotalImpressionsOfAdType(ZQAdType::Interstitial), 3);
-    EXPECT_EQ(SentEvents("ad_impression").empty(), Module().MediationType() == AdsMediationType::Admob);
+    const auto impressions = SentEvents("ad_impression");
+    EXPECT_EQ(impressions.empty(), Module().MediationType() == AdsMediationType::Admob);
+    for (const Json& impression : impressions)
+        EXPECT_GT(impression["value"].AsDouble(), 0) << impression.ToString();
 }
 
 TEST_P(MediationTest, AVideoPaysOnlyWhenItsRewardCameBeforeTheClose)

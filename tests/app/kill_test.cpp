@@ -15,12 +15,18 @@
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_views.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
+#include "metagame/startup/duri_radi_durozav_controller.h"
+#include "metagame/storage/stored_json.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "scenes/store/coin_video_allowance.h"
+#include "scenes/store/need_more_coins_panel.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/no_ads/no_ads_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
+#include "store/vip/vip.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +103,14 @@ protected:
         return saves;
     }
 
+    /// What is not consumable is handed back with the store's answer at a start.
+    bool ChargedOnceTheStoreHasAnswered()
+    {
+        RunUntil(StoreUtility::IsReady, "the market");
+        RunSeconds(1);
+        return Prefs::GetRecord("billing").has_value();
+    }
+
     /// `journey` calls `KeepSaves`. `isDone` checks the game as it is found on the home screen after a kill, and says
     /// whether the journey counts as made: it must not at the first save, and must at the last.
     void KillThroughout(const std::function<void()>& journey, const std::function<bool()>& isDone)
@@ -138,6 +152,31 @@ TEST_F(KillTest, AWinAndTheChestThatItFillsCountOnce)
         const std::vector<int> prizes = won ? std::vector{60, 100, 150} : std::vector{0};
         EXPECT_THAT(prizes, testing::Contains(Coins() - StartingCoins));
         return won;
+    });
+}
+
+TEST_F(KillTest, AVideoForCoinsOnTheWayOutOfTheStoreIsPaidWithItsCount)
+{
+    const auto journey = [&] {
+        Options().launch.config = GameConfig::Ad;
+        LaunchWithMarket(Level);
+        SetAmount("coins", 0);
+        RunSeconds(3);
+        Tap("MoreCoins");
+        RunSeconds(1);
+        Tap("Close");
+        Until("WatchForCoins");
+        RunSeconds(1);
+        KeepSaves();
+        Tap("WatchForCoins");
+        Tap("FinishAd");
+        RunSeconds(2);
+    };
+    KillThroughout(journey, [] {
+        const int watched =
+            LoadStored<CoinVideoAllowance>(NeedMoreCoinsPanel::SaveKey).value_or(CoinVideoAllowance()).watchedVideos;
+        EXPECT_EQ(Coins(), 25 * watched);
+        return watched == 1;
     });
 }
 
@@ -243,6 +282,65 @@ TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsChar
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 2500 + 500 : 0));
         EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), charged ? 4 : 3);
         EXPECT_EQ(PuzzleSaleDataManager::Get()->GetIsCompleted(), charged);
+        return charged;
+    });
+}
+
+/// The taps from the home screen to the store's sheet for the removal of ads, and the coins that come with it.
+struct RemovalRoad
+{
+    std::vector<std::string> taps;
+    int coins;
+};
+
+class RemovalKillTest : public KillTest, public testing::WithParamInterface<RemovalRoad>
+{
+};
+
+TEST_P(RemovalKillTest, TheAdsGoAndTheOfferEndsExactlyWhenTheRemovalIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(NoAdsDataManager::KEY_FOR_SAVE, R"({"NextShowLevel": 40, "ButtonsAreOn": true})");
+        LaunchWithMarket(Level);
+        KeepSaves();
+        for (const std::string& name : GetParam().taps)
+            ScrollAndTap(name);
+        Tap("SheetBuy");
+        Gone("NoAdsPanel");
+        GoHome();
+    };
+    KillThroughout(journey, [this] {
+        const bool charged = ChargedOnceTheStoreHasAnswered();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? GetParam().coins : 0));
+        EXPECT_EQ(DuriRadiDurozavController::Get()->IsAnyNoAdsItemPurchased(), charged);
+        EXPECT_EQ(NoAdsDataManager::Get()->GetIsCompleted(), charged);
+        EXPECT_EQ(Shows("NoAdsButton"), !charged);
+        return charged;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndPanel, RemovalKillTest,
+                         testing::Values(RemovalRoad{{"NoAdsButton"}, 0},
+                                         RemovalRoad{{"NoAdsOfferButton", "BuyNoAdsBundle"}, 2000}));
+
+TEST_F(KillTest, AMonthOfVipIsHeldExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        LaunchWithMarket(Level);
+        KeepSaves();
+        Tap("StoreTab");
+        ScrollAndTap("VipJoin");
+        Until("Save 49%");
+        Buy("VipMonth");
+        Tap("VipBack");
+        GoHome();
+    };
+    KillThroughout(journey, [this] {
+        const bool charged = ChargedOnceTheStoreHasAnswered();
+        EXPECT_EQ(Vip::Instance()->IsActive(), charged);
+        // What the store hands back at a start is no new subscription to thank the player for.
+        EXPECT_FALSE(Shows("VipGranted"));
         return charged;
     });
 }

@@ -8,11 +8,13 @@
 #include "debug/test_device/test_device.h"
 #include "device/backend/crash_reporter.h"
 #include "device/settings.h"
+#include "device/system_info.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logging/debug.h"
 #include "platform/consent/consent_manager.h"
+#include "runtime/json.h"
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +132,7 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
     RunFrames(2);
     SetFocus(false);
     EXPECT_THAT(CrashReports("key", "early"), ElementsAre("1"));
+    EXPECT_THAT(CrashReports("key", "user_id"), ElementsAre(Device::SystemInfo::DeviceUniqueIdentifier()));
     EXPECT_THAT(CrashReports("key", "ml-network"), ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
     EXPECT_THAT(CrashReports("key", "ml-focus"), ElementsAre("False"));
     Quit();
@@ -138,10 +141,16 @@ TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDev
 
 TEST_F(BackendTest, CrashReportsAreCollectedOnlyWhileTheAdsConsentIsGiven)
 {
+    ConsentManager::Instance().Ads().WithdrawConsent();
     StartBackend();
+    EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled()) << "consent was withdrawn before the start";
     auto& consent = ConsentManager::Instance();
     consent.AcceptTermsAndTargetedAds();
     EXPECT_TRUE(Device::CrashReporter::Get().IsCollectionEnabled());
+    const InvalidOperationException lost("lost");
+    FirebaseCrashlytics::Instance().LogExceptionAsync(std::make_exception_ptr(lost));
+    RunFrames(2);
+    EXPECT_THAT(CrashReports("non_fatal", TypeNameOf(lost)), ElementsAre("lost"));
     consent.Ads().WithdrawConsent();
     EXPECT_FALSE(Device::CrashReporter::Get().IsCollectionEnabled());
     consent.AcceptTermsAndTargetedAds();
@@ -248,10 +257,23 @@ TEST_F(BackendTest, TheWatchdogCanStartAgainAndReportsAHang)
     EXPECT_FALSE(watchdog.IsRunning());
     EXPECT_FALSE(HasHangReport());
 
-    Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30}})");
+    Fetch(R"({"AnrWatchCatConfig": {"ShouldInitialize": true, "TimeoutCheckDuration": 30, "WatchdogMode": 2,
+              "ControlFlags": 5}})");
     for (int look = 0; look < 1000 && !HasHangReport(); ++look)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(HasHangReport());
+    ASSERT_TRUE(HasHangReport());
+    // The report carries what the configuration passed on.
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+    {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("nr_"))
+            continue;
+        const std::string lines = DataFolder::Read(name).value_or("");
+        const Json report = Json::Parse(lines.substr(0, lines.find('\n')));
+        EXPECT_EQ(report["version"].AsString(), "1");
+        EXPECT_EQ(report["mode"].AsInt(), 2);
+        EXPECT_EQ(report["flags"].AsInt(), 5);
+    }
 }
 
 TEST_F(BackendTest, AMissingWatchdogIsTriedAgainAndAPausedGameIsNoHang)

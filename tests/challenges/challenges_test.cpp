@@ -1,5 +1,6 @@
 #include "../scenes/home_test.h"
 
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/chests/chest_challenge_properties.h"
 #include "challenges/chests/chest_reward_panel.h"
@@ -8,16 +9,22 @@
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/layout_group.h"
 #include "kit/canvases.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/config/game_features.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
+#include "metagame/rewards/reward_view.h"
+#include "metagame/rewards/reward_view_template.h"
 #include "platform/localization/localization_controller.h"
 #include "scenes/rewards/reward_animation_canvas.h"
 #include "scenes/rewards/reward_animation_test.h"
+#include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "support/log_recorder.h"
 
 namespace Tumbletile
@@ -32,6 +39,28 @@ protected:
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static WeeklyChallengeController& Weekly() { return *WeeklyChallengeController::Get(); }
     static int Tier() { return Weekly().Record().GetCurrentChallengeRewardTier(); }
+
+    static float ChestArmatureScale()
+    {
+        for (const auto& armature : World::FindAll<Animator>(Inactive::Include))
+        {
+            if (armature->Owner()->Name() == "ChestArmature")
+                return armature->Owner()->LocalScale().x;
+        }
+        return 0;
+    }
+
+    /// Why the medium rectangle may not show now, of the reasons that the reward scenes give.
+    static std::vector<std::string> BanReasons()
+    {
+        std::vector<std::string> reasons;
+        for (const auto& ban : AdVisibilityBanManager::Bans(ZQAdType::MediumRect))
+        {
+            if (ban.BanReason().find("Reward Animation") != std::string::npos)
+                reasons.push_back(ban.BanReason());
+        }
+        return reasons;
+    }
 };
 
 TEST_F(ChallengesTest, AChestThatWasLeftFullPaysOnceEvenIfItsOpeningIsCutShort)
@@ -69,6 +98,9 @@ TEST_F(ChallengesTest, AVideoDoublesTheBonusCoinsOfAChestThatHadNone)
     Tap("ChestTap");
     Gone("ChestScene");
     EXPECT_EQ(Coins(), 510);
+    RunUntil([&] { return shown.IsDone(); });
+    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"coins"}, shown.Result()), 10);
+    EXPECT_EQ(BanReasons(), std::vector<std::string>{}) << "the medium rectangle may show again";
 }
 
 TEST_F(ChallengesTest, AStarChestWithoutItsIconStillOpensAndAChestWithoutSettingsShowsNothing)
@@ -81,12 +113,91 @@ TEST_F(ChallengesTest, AStarChestWithoutItsIconStillOpensAndAChestWithoutSetting
 
     const auto shown = canvas->ShowChestAnimation(AnimationOrigin::STAR_CHEST, rewards, nullptr);
     RunSeconds(1);
+    EXPECT_LT(ChestArmatureScale(), 0) << "mirrored";
     Tap("OpenChest");
     Until("Tap to continue");
     Tap("ChestTap");
     RunUntil([&] { return shown.IsDone(); });
     EXPECT_EQ(Coins(), 505);
     EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList(InventoryItemId{"coins"}, shown.Result()), 5);
+
+    // The fortune wheel's gift is never doubled.
+    const auto wheel = canvas->ShowChestAnimation(AnimationOrigin::FORTUNEWHEEL, rewards, nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("DoubleCoinsButton"));
+    Tap("ChestTap");
+    Until("Tap to continue");
+    Tap("ChestTap");
+    RunUntil([&] { return wheel.IsDone(); });
+}
+
+TEST_F(ChallengesTest, RewardsStandInTwoRowsFromFiveOnAndTheLevelChestIsNotMirrored)
+{
+    LaunchAtHome(24);
+    const RewardList five = {BaseReward::Counted("coins", 10), BaseReward::Counted("powerup1", 1),
+                             BaseReward::Counted("powerup2", 1), BaseReward::Counted("powerup3", 1),
+                             BaseReward::Counted("freeze", 1)};
+    // For each row from the top: the rewards on it and the room between them.
+    using Rows = std::vector<std::pair<int, float>>;
+    const struct
+    {
+        RewardList rewards;
+        Rows rows;
+    } cases[] = {
+        {five, {{2, 80}, {3, 45}}},
+        {RewardList(five.begin(), five.begin() + 4), {{4, 45}}},
+    };
+    for (const auto& [rewards, expected] : cases)
+    {
+        const auto shown =
+            World::Find<RewardAnimationCanvas>()->ShowChestAnimation(AnimationOrigin::LEVEL_CHEST, rewards, nullptr);
+        RunSeconds(1);
+        EXPECT_GT(ChestArmatureScale(), 0);
+        Tap("OpenChest");
+        Until("Tap to continue");
+        Rows rows;
+        for (const auto& row : World::Find<RewardAnimationCanvas>()->Owner()->GetAllInChildren<Ui::RowLayout>())
+        {
+            if (row->Owner()->Parent()->Name() != "Rewards")
+                continue;
+            int landed = 0;
+            for (const auto& cell : row->Owner()->Children())
+                landed += cell->ActiveSelf() ? 1 : 0;
+            rows.emplace_back(landed, row->Spacing());
+        }
+        EXPECT_EQ(rows, expected);
+        Tap("ChestTap");
+        RunUntil([&] { return shown.IsDone(); });
+    }
+}
+
+TEST_F(ChallengesTest, WithDoublingSwitchedOffRemotelyAChestOffersNoVideoAndNoBonusCoins)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"DEZ_double_coins": false})");
+    LaunchAtHome(24);
+    const auto shown = World::Find<RewardAnimationCanvas>()->ShowChestAnimation(
+        AnimationOrigin::GENERIC_CHEST, {BaseReward::Counted("freeze", 1)}, nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("DoubleCoinsButton"));
+    Tap("ChestTap");
+    Until("Tap to continue");
+    Tap("ChestTap");
+    RunUntil([&] { return shown.IsDone(); });
+    EXPECT_EQ(Coins(), 500);
+    GameConfiguration::Get().doubleRewardsConfiguration->enabled = true;
+}
+
+TEST_F(ChallengesTest, TheLevelChestsPanelCountsTheLevelsStillToWinAndKeepsTheRectangleAway)
+{
+    LaunchAtHome(24);
+    ChestChallengeDataManager::Get()->OnLevelWon(3);
+    const Progress levels = ChestChallengeDataManager::Get()->LevelProgress();
+    ASSERT_GT(levels.collected, 0);
+    Tap("LevelChestButton");
+    Until(Format("Levels to win before it opens: {0}", levels.required - levels.collected));
+    const auto bans = AdVisibilityBanManager::Bans(ZQAdType::MediumRect);
+    EXPECT_TRUE(std::ranges::any_of(bans, [](const AdVisibilityBan& ban) { return ban.BanReason() == "chest_popup"; }));
 }
 
 TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)
@@ -131,6 +242,12 @@ TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
     Until("0/20");
     EXPECT_EQ(Tier(), 0);
     EXPECT_FALSE(Weekly().IsActive());
+    // Its invitation below the level says so, and leaves it to wait.
+    Tap("WeeklyBanner");
+    Until("WeeklyContinue");
+    EXPECT_FALSE(Weekly().IsActive());
+    EXPECT_TRUE(Weekly().Record().GetFirstTimeShowing());
+    Tap("WeeklyContinue");
 
     for (const auto& theme : Weekly().GetCastProperties().weeklyChallengesThemes)
     {
@@ -158,6 +275,8 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
     Tap("LowerWeekIndex");
     Until("52");
     EXPECT_EQ(Tier(), 1);
+    Tap("HigherWeekIndex");
+    RunUntil([] { return Weekly().Record().GetActiveWeekIndex() == 1; }, "the first week after the last");
 
     Tap("ResetWeek");
     Until("0/6");
@@ -179,6 +298,38 @@ TEST_F(ChallengesTest, TheTestersAidsGrantNothingAndLeaveTheBannerWhole)
     Gone("WeeklyRewardScene");
     Until("30");
     EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(ChallengesTest, TheWeeklySceneBringsTheNextTierToWhereTheLastStoodUnlessTheWeekIsDone)
+{
+    LaunchAtHome(24);
+    const auto scene = World::Find<WeeklyRewardAnimationCanvas>(Inactive::Include);
+    const Ui::Node holder =
+        Kit::Canvas("Banner", Kit::Layer::Pages).Child("Holder").Size(200).At(Ui::Anchor::TopLeft, {200, -300});
+    const auto first = CreateRewardView(holder, BaseReward::Counted("coins", 30), 150);
+    RunFrames();
+    const Vector3 place = first->Owner()->Position();
+    const WeeklyChallengeReward next{BaseReward::Counted("powerup3", 2)};
+
+    const auto brought = scene->ShowAnimation(first, holder.Object(), {false, next});
+    Until("Tap to claim");
+    Tap("ClaimWeeklyReward");
+    RunUntil([&] { return brought.IsDone(); });
+    const Ref<RewardView> view = brought.Result();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Owner()->Parent(), holder.Object());
+    EXPECT_NEAR(view->Owner()->Position().x, place.x, 0.01f);
+    EXPECT_NEAR(view->Owner()->Position().y, place.y, 0.01f);
+    EXPECT_NEAR(view->Owner()->LocalScale().x, 1, 1e-4f);
+    EXPECT_FALSE(Shows("WeeklyRewardScene"));
+
+    const auto last = scene->ShowAnimation(view, holder.Object(), {true, next});
+    Until("Tap to claim");
+    Tap("ClaimWeeklyReward");
+    RunUntil([&] { return last.IsDone(); });
+    EXPECT_FALSE(last.Result());
+    EXPECT_EQ(holder->ChildCount(), 0);
+    EXPECT_EQ(BanReasons(), std::vector<std::string>{});
 }
 
 TEST_F(ChallengesTest, AChestHoldsNoLivesThatTheBankHasNoRoomFor)
@@ -257,6 +408,26 @@ TEST_F(ChallengesTest, AWonLevelHoldsThreeTokensAtLeastUpToLevelSixteenAndTwiceA
     }
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::DOUBLE_WEEKLY_TOKENS_KEY, TimeSpan::FromHours(1));
     EXPECT_EQ(placed(), 4);
+    Until("DoubleTokens");
+}
+
+TEST_F(ChallengesTest, AWeekFinishedAtOnceEndsInItsCompletedViewAndKeepsItAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        SetDevice("test_device", "true");
+        LaunchAtHome(24);
+        Tap("DevTabs");
+        Tap("Weekly");
+        Tap("Plus1000");
+        for (int step = 0; step < 40 && !Weekly().Record().GetAnimationFullyCompleted(); ++step)
+            Shows("ClaimWeeklyReward") ? Tap("ClaimWeeklyReward") : RunSeconds(0.5);
+        ASSERT_TRUE(Weekly().Record().GetAnimationFullyCompleted());
+        GoHome();
+        Until("Completed");
+    });
+    LaunchGame();
+    GoHome();
+    Until("Completed");
 }
 
 }

@@ -138,9 +138,12 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
         EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
         EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
         EXPECT_TRUE(Shows("DailyNextReward"));
+        GoHome();
+        Gone("DailyAttention");
     });
     StayAway(TimeSpan::FromDays(1));
     LaunchAtHome(Level);
+    Until("DailyAttention");
     EXPECT_FALSE(Record().GetRewardClaimedToday());
     EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
     EXPECT_EQ(RowsClaimed(), 0);

@@ -42,6 +42,18 @@ public:
     }
 };
 
+/// A plain button that lets a test reach its parts and its token count.
+class ProbeButton final : public ChallengeShowButton
+{
+public:
+    using ChallengeShowButton::ChallengeShowButton;
+    using ChallengeShowButton::ChangeTokensHeld;
+
+    const Parts& Wiring() const { return _parts; }
+    bool ShowsNoWifi() const { return _parts.noWifi->ActiveSelf(); }
+    bool CanBeOpened() const { return _parts.openButton->Interactable(); }
+};
+
 /// The least that docs/challenges.md asks of a challenge.
 class Regatta final : public BaseChallengeController
 {
@@ -54,6 +66,7 @@ public:
     std::string AdBansName() const override { return "Regatta"; }
     int Priority() const override { return 0; }
     void OnShowButtonClick() override { ShowActivatorPanel(); }
+    Ref<ChallengeShowButton> HomeButton() const { return GetChallengeHomeButton(); }
 
     std::string focusChanges;
 
@@ -168,6 +181,44 @@ TEST_F(ChallengeFramework, NobodyIsInvitedTooLateTooEarlyOrOffline)
     for (const auto& settings : {late, advanced, online})
         EXPECT_FALSE(StartRegatta(settings)->HandlePopupToShow()) << settings->Name();
     EXPECT_TRUE(StartRegatta(Settings("Open"))->HandlePopupToShow());
+}
+
+TEST_F(ChallengeFramework, AButtonFollowsItsTokensItsLockAndTheConnection)
+{
+    LaunchAtHome(4);
+    const auto start = [](const std::string& name, bool requireInternet, int minimumLevel) {
+        const auto settings = Settings(name);
+        settings->requireInternet = requireInternet;
+        settings->minimumLevel = minimumLevel;
+        settings->showAsLockedUnderMinLevel = minimumLevel > 0;
+        settings->homeButtonTemplate = [name](Ui::Node parent) {
+            const auto frame = ChallengeButtonFrame(parent, name, Tone::Event, "icons/gift");
+            return Ref<ChallengeShowButton>(frame.root.Add<ProbeButton>(frame.parts));
+        };
+        return StartRegatta(settings)->HomeButton().As<ProbeButton>();
+    };
+    const auto anywhere = start("Anywhere", false, 0);
+    const auto online = start("Online", true, 0);
+    const auto locked = start("Locked", true, 99);
+    locked->Owner()->SetActive(true);
+
+    const auto badge = anywhere->Wiring().amountObtainedText->Owner()->Parent();
+    anywhere->ChangeTokensHeld(0);
+    EXPECT_FALSE(badge->ActiveSelf());
+    anywhere->ChangeTokensHeld(1);
+    EXPECT_TRUE(badge->ActiveSelf());
+
+    for (const bool isOnline : {false, true})
+    {
+        AppTime::Get()->DebugInternetOff(!isOnline);
+        RunFrames(2);
+        EXPECT_FALSE(anywhere->ShowsNoWifi());
+        EXPECT_TRUE(anywhere->CanBeOpened());
+        EXPECT_EQ(online->ShowsNoWifi(), !isOnline);
+        EXPECT_EQ(online->CanBeOpened(), isOnline);
+        EXPECT_EQ(locked->ShowsNoWifi(), !isOnline);
+        EXPECT_FALSE(locked->CanBeOpened()) << "online " << isOnline;
+    }
 }
 
 TEST_F(ChallengeFramework, WhoHasJoinedStaysToTheEndAndOnlyAMissedGoalSaysGoodbye)

@@ -56,9 +56,21 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     // Closing the invitation joins as well.
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Tournament().Record().GetTournamentBots().size(), 49u);
+    // Joining again changes nothing.
+    const std::int64_t joined = Tournament().Record().GetLeaderBoardStartTime();
+    Skip(60);
+    Tournament().ActivateTournament();
+    EXPECT_EQ(Tournament().Record().GetLeaderBoardStartTime(), joined);
+    // The leaderboard waits for the first score before it opens by itself.
+    EXPECT_FALSE(Tournament().HandlePopupToShow());
 
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 3);
+    EXPECT_EQ(Tournament().HandlePopupToShow(), Tournament().GetMainPanel());
+    // Once it has opened, it waits for the player.
+    Tournament().GetMainPanel()->OnShow({});
+    Tournament().GetMainPanel()->OnClose(true, {});
+    EXPECT_FALSE(Tournament().HandlePopupToShow());
     EXPECT_EQ(Prefs::GetString("tournament_state"), "20260303");
     EXPECT_TRUE(Tournament().Record().GetIsExpired());
     Tournament().CollectStars(2);
@@ -77,7 +89,36 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Tournament().DevelopmentReset();
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 0);
+    // Invited, but not joined.
+    Tournament().Record().SetFirstTimeShowing(false);
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 0);
     EXPECT_FALSE(Tournament().Record().GetForceOpenTournament() && Score() > 0);
+}
+
+TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
+{
+    LaunchAtHome(26);
+    ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    SetFocus(false);
+    Skip(7 * 86400);
+    SetFocus(true);
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
+}
+
+TEST_F(TournamentTest, AJoinWithoutAScoreIsNotCarriedIntoTheNextWindowByARelaunch)
+{
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    });
+    StayAway(TimeSpan::FromDays(7));
+    LaunchGame();
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
 }
 
 TEST_F(TournamentTest, TheStandingsMoveAsTheBotsPlayAndTheClockGoesOn)

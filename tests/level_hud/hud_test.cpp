@@ -109,6 +109,29 @@ TEST_F(LevelHudTest, ShowsTheLevelAndItsGoalsLargestFirst)
     EXPECT_LT(amounts().back(), largest);
 }
 
+TEST_F(LevelHudTest, AnUndoneGoalTileCountsAgainOnItsGoal)
+{
+    OpenLevel(PlainLevel);
+    const auto hud = GameplayManager::Get()->GetTopHud();
+    const auto setup = hud->SetupIndexTimeAndTargets(hub->CurrentLevelRuntimeData());
+    RunUntil([&] { return setup.IsDone(); });
+    // The largest goal comes first.
+    const auto goal = hud->GetAllTargetViews().front();
+    const int before = goal->CurrentAmount();
+    const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
+    const int kind = std::ranges::max_element(remaining, {}, [](const auto& each) { return each.second; })->first;
+    const auto pile = TripleMatchGameManager::Instance();
+    const auto tile = std::ranges::find(pile->Tiles(), kind, [](const auto& each) { return each->SharedId(); });
+    ASSERT_NE(tile, pile->Tiles().end());
+    pile->InputTileSystem().InvokeTileClickedActions(*tile);
+    RunSeconds(1);
+    ASSERT_EQ(goal->CurrentAmount(), before - 1);
+
+    GameplayManager::Get()->ApplyPowerUp2();
+    RunSeconds(1);
+    EXPECT_EQ(goal->CurrentAmount(), before);
+}
+
 TEST_F(LevelHudTest, ALevelClosedLeavesEveryGoalSlotFreeForTheNext)
 {
     OpenLevel(PlainLevel);

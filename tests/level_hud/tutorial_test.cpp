@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "level_hud/bottom/bottom_hud.h"
+#include "level_hud/bottom/bottom_hud_button.h"
 #include "level_hud/hud_canvas.h"
 #include "level_hud/level_fixture.h"
 #include "level_hud/top/top_hud.h"
@@ -29,6 +31,16 @@ int ClickableTiles()
 {
     const auto isClickable = [](const auto& tile) { return tile->Clickable(); };
     return static_cast<int>(std::ranges::count_if(TripleMatchGameManager::Instance()->Tiles(), isClickable));
+}
+
+bool PauseIsOpen()
+{
+    for (const auto& button : World::FindAll<Ui::Button>())
+    {
+        if (button->Owner()->Name() == "PauseButton")
+            return button->IsInteractable();
+    }
+    throw std::runtime_error("There is no pause button.");
 }
 
 /// Puts two tiles of one kind into every level.
@@ -139,7 +151,11 @@ TEST_F(LevelHudTest, TheSecondLevelShowsTheGoalsAndThenATriple)
     Tap("TapAnywhere");
     RunSeconds(0.5);
     for (int i = 0; i < 3; ++i)
+    {
         TapHand();
+        if (i < 2)
+            EXPECT_TRUE(pile.at(i)->IsInBottomBar() && !pile.at(i + 1)->IsInBottomBar()) << "offered in list order";
+    }
     RunSeconds(1);
 
     EXPECT_EQ(TilesInBar(), 0);
@@ -152,6 +168,7 @@ TEST_F(LevelHudTest, UndoIsTaughtAfterAMoveAndTakesItBack)
 {
     OpenLevel(3);
     EXPECT_FALSE(Shows("TutorialHand"));
+    EXPECT_FALSE(PauseIsOpen()) << "the pause stays shut while the lesson waits for a move";
     TapATile();
     EXPECT_EQ(TilesInBar(), 1);
     EXPECT_FALSE(hub->TimerIsRunning());
@@ -178,6 +195,9 @@ TEST_P(PowerUpTutorialTest, HoldsTheLevelUntilThePowerUpIsUsed)
     EXPECT_EQ(Amount(item), owned - 1);
     EXPECT_TRUE(IsComplete(item));
     EXPECT_TRUE(hub->TimerIsRunning());
+    const auto buttons = GameplayManager::Get()->GetBottomHud()->Owner()->GetAllInChildren<BottomHudButton>();
+    EXPECT_TRUE(std::ranges::none_of(
+        buttons, [](const auto& button) { return button->State() == BottomHudButtonState::Tutorial; }));
     RunSeconds(2);
     TapATile();
 }
@@ -193,6 +213,7 @@ TEST_F(LevelHudTest, CollectablesAreTaughtOneByOneAndTheStreakPairTogether)
     OpenLevel(24);
     EXPECT_EQ(ClickableTiles(), 1);
     EXPECT_TRUE(hub->TimerIsRunning());
+    EXPECT_TRUE(Shows("TutorialDim"));
     TapHand();
     EXPECT_FALSE(IsComplete("collectable_gem"));
     TapHand();

@@ -117,6 +117,11 @@ TEST_F(ClockTest, DebugMovesHoldUntilTheyAreSwitchedOff)
     RunFrames();
     EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
     EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+
+    // A move by whole days is news to the hour's listeners too.
+    heard.clear();
+    clock.DebugMoveByDays(1);
+    EXPECT_EQ(heard, (Lines{"day 03-05 10", "hour 03-05 10"}));
 }
 
 TEST_F(ClockTest, ALaunchRestoresKeptDebugValues)

@@ -1,10 +1,19 @@
 #include "hub_fixture.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "foundation/events/game_event_listener.h"
 #include "kit/canvases.h"
+#include "metagame/collectables/collectable_data.h"
 #include "metagame/collectables/collectable_templates.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/events/meta_game_events.h"
+#include "metagame/goods/constants_dez.h"
+#include "metagame/streak/winning_streak_controller.h"
+#include "scenes/give_up/collectables_page.h"
+#include "scenes/give_up/what_you_will_lose_box.h"
+#include "scenes/streak/winning_streak_page.h"
 
 namespace Tumbletile
 {
@@ -91,6 +100,90 @@ TEST_F(HubTest, AGroupOfCollectablesOpensForAMomentWhenTapped)
     Until("3");
     Gone("3");
     EXPECT_TRUE(Shows("5"));
+}
+
+/// What a give-up shows on the first page: for each view its picture and amount, and the row's spacing.
+class GiveUpPageTest : public HubTest
+{
+protected:
+    GiveUpPageTest() { StartAt(20); }
+
+    std::pair<std::vector<std::string>, float> Shown(const std::vector<CollectableData>& collectables)
+    {
+        const auto page = Instantiate(BuildCollectablesPage, canvas.Child().Size(1000, 300));
+        page->Setup(collectables);
+        const auto row = page->Owner()->GetInChildren<Ui::RowLayout>();
+        std::vector<std::string> views;
+        for (const auto& view : row->Owner()->Children())
+        {
+            const auto amount = view->GetInChildren<Ui::Label>();
+            views.push_back(view->GetInChildren<Ui::Image>()->GetSprite().Name() + " " +
+                            (amount ? amount->Text() : ""));
+        }
+        return {views, row->Spacing()};
+    }
+
+    static CollectableData Gathered(const Ref<Collectable>& kind, int amount)
+    {
+        return {0, kind, amount, amount, 1, true};
+    }
+
+    const CollectablesDatabase& kinds = *CollectablesManager::CollectablesDatabase();
+    Ui::Node canvas = Kit::Canvas("Box", Kit::Layer::Popups);
+};
+
+TEST_F(GiveUpPageTest, StarsAndALifeFillTheRoomThatTheCollectedThingsLeave)
+{
+    const std::string star = kinds.starCollectable->Icon(0).Name() + " ";
+    const std::string life = kinds.lifeCollectable->Icon(0).Name() + " ";
+    const std::string gem = kinds.gemCollectable->Icon(0).Name();
+    const std::string token = kinds.weeklyChallengeCollectable->Icon(0).Name();
+    const auto& bricks = kinds.renovateCollectable;
+
+    EXPECT_EQ(Shown({}), std::pair(std::vector{star, life}, 46.0f));
+    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2), Gathered(bricks, 1),
+                     Gathered(kinds.weeklyChallengeCollectable, 4), Gathered(bricks, 2), Gathered(bricks, 3)}),
+              std::pair(std::vector{star, gem + " 2", token + " 4", bricks->GroupIcon().Name() + " 6"}, 30.0f));
+    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2)}), std::pair(std::vector{star, life, gem + " 2"}, 46.0f));
+    EXPECT_EQ(Shown(std::vector(6, Gathered(kinds.gemCollectable, 1))), std::pair(std::vector(4, gem + " 1"), 30.0f));
+    std::vector<CollectableData> overflowing(4, Gathered(kinds.gemCollectable, 1));
+    overflowing.push_back(Gathered(bricks, 5));
+    EXPECT_EQ(Shown(overflowing), std::pair(std::vector(4, gem + " 1"), 30.0f));
+
+    hub->DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(1));
+    EXPECT_EQ(Shown({Gathered(kinds.gemCollectable, 2)}), std::pair(std::vector{star, gem + " 2"}, 46.0f));
+}
+
+TEST_F(GiveUpPageTest, EachPressTurnsAPageOfWhatAppliesAndTheLastOneGivesUp)
+{
+    const auto box = BuildWhatYouWillLoseBox(canvas);
+    int givenUp = 0;
+    const auto press = [&] { box->NextPage([&] { ++givenUp; }); };
+
+    const auto streakPage = World::Find<WinningStreakPage>(Inactive::Include);
+    box->CreateView({});
+    EXPECT_FALSE(streakPage->Owner()->ActiveSelf());
+    press();
+    EXPECT_EQ(givenUp, 1);
+
+    // Past the two wins that start the streak, the third counts towards its first gift.
+    for (int win = 0; win < 3; ++win)
+        hub->GetWinningStreakController().IncreaseStreak();
+    box->CreateView({});
+    box->Show();
+    RunSeconds(1);
+    press();
+    EXPECT_EQ(givenUp, 1);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("WinningStreakPage"));
+    press();
+    press();
+    EXPECT_EQ(givenUp, 3);
+
+    // The next give-up starts again from the first page.
+    box->CreateView({});
+    press();
+    EXPECT_EQ(givenUp, 3);
 }
 
 }

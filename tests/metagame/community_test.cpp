@@ -1,8 +1,10 @@
 #include "hub_fixture.h"
 
 #include "device/settings.h"
+#include "drive/sight.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
 #include "kit/plain.h"
@@ -55,6 +57,17 @@ protected:
 
     LivesBankController& Bank() const { return *screens.livesBankController; }
 
+    /// The count on the community's tab.
+    Ui::Label& Badge() const
+    {
+        for (const auto& child : communityTab.Object()->Children())
+        {
+            if (child->Name() == "Badge")
+                return *child->GetInChildren<Ui::Label>(Inactive::Include);
+        }
+        throw InvalidOperationException("The community's tab has no badge");
+    }
+
     void EmptyTheBank() const
     {
         for (const auto& entry : Bank().GetActiveEntries())
@@ -64,6 +77,7 @@ protected:
     Ui::Node livesPage;
     Ui::Node communityPage;
     Ui::Node communityTab;
+    Ui::Node communityIcon;
     CommunityScreens screens;
     Ref<LiveRequestController> requests;
 
@@ -80,8 +94,8 @@ private:
         const auto coins = BuildCoinsAnimationController(Kit::Canvas("Effects", Kit::Layer::Effects));
         coins->AddAnimationOrigin(RewardsScreenOrigin::Home,
                                   BuildCoinsTargetAnimation(Kit::Icon(topBar, "icons/coin")));
-        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab,
-                                         Kit::Icon(communityTab, "icons/community")});
+        communityIcon = Kit::Icon(communityTab, "icons/community");
+        screens = BuildCommunityScreens({livesPage, communityPage, topBar, bar, livesTab, communityTab, communityIcon});
     }
 };
 
@@ -89,6 +103,8 @@ TEST_F(CommunityTest, StaysLockedBelowItsLevel)
 {
     OpenAt(20);
     EXPECT_FALSE(Shows("AskForLives"));
+    EXPECT_FALSE(Badge().Owner()->ActiveInHierarchy());
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::Gray());
     EXPECT_TRUE(PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Home).IsDone());
     Tap("CommunityButton");
     Until("Unlocks after level 21");
@@ -125,6 +141,9 @@ TEST_F(CommunityTest, MakesRequestsOnceAnHourAndPaysACoinForHelp)
     RunSeconds(2);
     Tap("Helped");
     Until("You have already helped this player");
+    EXPECT_EQ(communityIcon.Get<Ui::Image>()->GetColor(), Color::White());
+    EXPECT_EQ(Badge().Text(), "2") << "the requests not yet helped";
+    EXPECT_TRUE(Badge().Owner()->ActiveInHierarchy());
 
     const std::string stored = Prefs::GetString(LiveRequestController::SAVE_KEY);
     requests->Load();
@@ -143,6 +162,14 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
     GameConfiguration::Get().liveRequestProperties->RequestLifeTimeHours = 1;
     Pass(TimeSpan::FromHours(3.5));
     EXPECT_NEAR(requests->TimeUntilPlayerRequestExpires().TotalMinutes(), 30, 0.5);
+
+    // Hours, minutes and seconds, in that order: about half an hour is left.
+    const auto showsAboutHalfAnHour = [this] {
+        return Shows("0h 30m 0s") || std::ranges::any_of(std::views::iota(50, 60), [this](int seconds) {
+                   return Shows(Format("0h 29m {0}s", seconds));
+               });
+    };
+    EXPECT_TRUE(showsAboutHalfAnHour()) << Sight::DescribeScreen();
 
     screens.communityView->RefreshView();
     std::set<std::string> senders;
@@ -206,11 +233,13 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
 TEST_F(CommunityTest, OffersARetryWhileOffline)
 {
     Device::Settings::Set("online", false);
-    Prefs::SetString(LiveRequestController::SAVE_KEY, R"({"BotRequests":[{"StartDateTimeTicks":-5}]})");
+    const std::string damaged = R"({"BotRequests":[{"StartDateTimeTicks":-5}]})";
+    Prefs::SetString(LiveRequestController::SAVE_KEY, damaged);
     OpenAt(21);
     Until("No connection");
     EXPECT_FALSE(Shows("AskForLives"));
     EXPECT_GT(log.Count("LIVE_REQUEST_SAVE_KEY"), 0);
+    EXPECT_EQ(Prefs::GetString(LiveRequestController::SAVE_KEY), damaged) << "nothing runs on the device's clock";
 
     Device::Settings::Set("online", true);
     Until("AskForLives");
@@ -297,6 +326,20 @@ TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
 
     SetAmount("lives", 5);
     EXPECT_TRUE(module->CustomNotifications().empty());
+}
+
+TEST_F(AdHubTest, AnEditionWithoutLivesSchedulesNoNotificationOfThem)
+{
+    StartAt(20);
+    SceneObject::Create("Notifications")->Add<DezNotificationsManager>();
+    const auto module = LocalNotifications::Instance();
+    module->Initialize(true, "Title", LocalNotifications::Definitions());
+    module->ScheduleNotification(7, "Kept", TimeSpan::FromHours(1));
+    RunFrames(2);
+    SetAmount("lives", 3);
+    RunFrames(2);
+    ASSERT_EQ(module->CustomNotifications().size(), 1u);
+    EXPECT_EQ(module->CustomNotifications()[0].id, 7);
 }
 
 }

@@ -65,6 +65,12 @@ TEST_F(HubTest, APlayerBackAfterAWeekIsShownNoSales)
 
     categories.engagementCategorization.LogCurrentPlayerCategory();
     EXPECT_EQ(log.Count(categories.DebugGetEngagementCategorizationName()), 1);
+
+    // A purchase is stored at once, as the game may be ended before anything else saves.
+    profile.OnPurchaseProductIAP(21);
+    PlayerProfileData stored(AppTime::Get());
+    stored.Load();
+    EXPECT_EQ(stored.levelOfFirstPurchase, 21);
 }
 
 TEST_F(HubTest, LevelTimeIsScaledInSinglePrecision)

@@ -1,20 +1,61 @@
 #include "hub_fixture.h"
 
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "kit/canvases.h"
+#include "level_hud/tutorial/tutorial_step.h"
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/popups/popup_manager.h"
 #include "metagame/streak/winning_streak_controller.h"
 #include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
+#include "metagame/timers/base_timer_controller.h"
+#include "scenes/streak/streak_item_views.h"
 #include "scenes/streak/streak_templates.h"
+#include "scenes/streak/winning_streak_level_view.h"
+#include "scenes/streak/winning_streak_page.h"
+
+#include <gmock/gmock.h>
 
 namespace Tumbletile
 {
 
 namespace
 {
+
+using testing::ElementsAre;
+
+/// The pictures that show under an object, in the order of the hierarchy.
+std::vector<std::string> SpritesUnder(const SceneObject& root)
+{
+    std::vector<std::string> names;
+    for (const auto& image : root.GetAllInChildren<Ui::Image>())
+        if (image->GetSprite())
+            names.push_back(image->GetSprite().Name());
+    return names;
+}
+
+/// The amounts shown by the item views under an object.
+std::vector<std::string> AmountsUnder(const SceneObject& root)
+{
+    std::vector<std::string> amounts;
+    for (const auto& item : root.GetAllInChildren<ItemAmountIconStreakView>())
+        amounts.push_back(item->Owner()->GetInChildren<Ui::Label>()->Text());
+    return amounts;
+}
+
+/// A popup queued behind the streak's, which notes whether it has shown.
+struct LaterPopup : Tracked, IPopup, IPopupHandler
+{
+    void Show() override { shown = true; }
+    SequencePriority GetSequencePriority() const override { return SequencePriority::AfterChest; }
+    int Priority() const override { return 0; }
+    Ref<IPopup> HandlePopupToShow() override { return this; }
+    bool shown = false;
+};
 
 /// The shipped tiers need 3, 4 and 5 wins, after 2 hidden ones, and each grants 15 minutes.
 class TierStreakTest : public HubTest
@@ -135,6 +176,57 @@ TEST_F(TierStreakTest, TheBannerFillsTheTierThatWasJustCompleted)
     Until("1/4");
     TapAt({100, 100});
     RunUntil([&] { return skipped.IsDone(); }, "the banner to leave", 0.6);
+
+    // Once the second of the three tiers is done, the banner speaks of the last.
+    Win(3);
+    const Task<> second = banner->AnimateWinningStreakInProgressBanner();
+    Until("4/4");
+    EXPECT_TRUE(Shows("STREAK GIFT"));
+    RunUntil([&] { return second.IsDone(); });
+    Win(1);
+    const Task<> last = banner->AnimateWinningStreakInProgressBanner();
+    Until("1/5");
+    EXPECT_TRUE(Shows("ULTIMATE STREAK"));
+    RunUntil([&] { return last.IsDone(); });
+}
+
+TEST_F(TierStreakTest, ThePlayButtonOfTheActivationPanelGoesToTheLevelPastTheRestOfTheQueue)
+{
+    Instantiate(BuildWinningStreakTierActivationPanel, canvas);
+    RunFrames(2);
+    LaterPopup later;
+    later.SendMyselfToPopup();
+    Win(2);
+    DuriRadiDurozavEventsManager::Get()->AddWinningStreakActivationPopupToQueue();
+    const Task<> popups = RunPopups();
+    Tap("StreakPlay");
+    RunSeconds(1);
+    EXPECT_EQ(view.screen, "boosters");
+    EXPECT_FALSE(later.shown);
+    EXPECT_TRUE(Rule().GetActivationPopupAlreadyShown());
+}
+
+TEST_F(TierStreakTest, ThePageAndTheInformationPanelShowTheTierAtStake)
+{
+    // The first tier's reward runs, and two wins count towards the second.
+    Win(2 + 3 + 2);
+    const auto page = Instantiate(BuildWinningStreakPage, canvas.Child().Dock(Ui::Edge::Top, 300));
+    ASSERT_TRUE(page->CanBeShown());
+    page->Setup({});
+    EXPECT_EQ(SpritesUnder(*page->Owner()).front(), "icons/crown");
+    EXPECT_THAT(AmountsUnder(*page->Owner()), ElementsAre("1", "2"));
+
+    Instantiate(BuildWinningStreakTierInfoPanel, canvas);
+    DuriRadiDurozavEventsManager::Get()->OpenWinningStreakInfoPopup();
+    Until("2/4");
+    std::vector<std::string> crowns;
+    for (const auto& tier : World::FindAll<WinningStreakLevelViewDynamic>())
+        crowns.push_back(SpritesUnder(*tier->Owner()).front());
+    EXPECT_THAT(crowns, testing::UnorderedElementsAre(Rule().GetCrownSpriteBack(2).Name(),
+                                                      Rule().GetCrownSpriteBack(1).Name()));
+
+    Rule().StreakTimer()->IncreaseCurrentTimer(TimeSpan::FromHours(1));
+    Until("1h 14m");
 }
 
 TEST_F(TierStreakTest, TheInformationPanelShowsProgressAndRewardTime)
@@ -212,6 +304,35 @@ TEST_F(AdHubTest, ThePlainStreakStopsAtItsMaximumAndIsLostAtOnce)
     Instantiate(BuildWinningStreakPanel, canvas)->Show();
     Tap("Continue");
     Gone("Continue");
+}
+
+TEST_F(AdHubTest, ThePlainPanelLightsTheLevelsReached)
+{
+    StartAt(20);
+    WinningStreakController& streak = hub->GetWinningStreakController();
+    const auto canvas = Kit::Canvas("Popups", Kit::Layer::Popups);
+    const auto panel = Instantiate(BuildWinningStreakPanel, canvas);
+    streak.IncreaseStreak();
+    streak.IncreaseStreak();
+    DuriRadiDurozavEventsManager::Get()->AddWinningStreakActivationPopupToQueue();
+    const Task<> popups = PopupManager::Instance().InitialisePopupOrder(true, RewardsScreenOrigin::Results);
+    Until("Continue");
+    EXPECT_TRUE(streak.StreakInfoTutorialStep()->isTutorialComplete);
+
+    std::vector<std::pair<bool, float>> levels;
+    for (const auto& level : panel->Owner()->GetAllInChildren<WinningStreakLevelView>())
+        levels.emplace_back(level->Owner()->Get<Ui::Image>()->Enabled(),
+                            level->Owner()->Child(0)->Get<Ui::CanvasGroup>()->Alpha());
+    EXPECT_THAT(levels, ElementsAre(std::pair(true, 1.0f), std::pair(true, 1.0f), std::pair(false, 0.7f)));
+    const auto images = panel->Owner()->GetAllInChildren<Ui::Image>();
+    EXPECT_TRUE(std::ranges::any_of(images, [](const auto& image) {
+        return std::abs(image->FillAmount() - 2.0f / 3) < 1e-4f;
+    })) << "a bar two thirds full";
+
+    const auto page = Instantiate(BuildWinningStreakPage, canvas.Child().Dock(Ui::Edge::Top, 300));
+    page->Setup({});
+    EXPECT_EQ(SpritesUnder(*page->Owner()).front(), "icons/crown_silver");
+    EXPECT_THAT(AmountsUnder(*page->Owner()), ElementsAre("1", "2"));
 }
 
 }

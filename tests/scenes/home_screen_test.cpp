@@ -12,9 +12,11 @@
 #include "level_hud/tutorial/tutorial_step.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/streak/winning_streak_controller.h"
+#include "metagame/timers/base_timer_controller.h"
 #include "platform/localization/localized_rich_text.h"
 #include "runtime/format.h"
 #include "scenes/footer/footer_controller.h"
+#include "scenes/home/countdown_texts.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/play_button/a_play_button.h"
 #include "scenes/play_button/play_button_text.h"
@@ -188,17 +190,45 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
 {
     LaunchAtHome(4);
     Until("Full");
+    // The bubble lasts two seconds, and taps while it shows do not make it last longer.
     Tap("MoreLives");
     Until("Your lives are full!");
-    Gone("Your lives are full!");
+    RunSeconds(1);
+    Tap("MoreLives");
+    RunSeconds(1.1);
+    EXPECT_FALSE(Shows("Your lives are full!"));
 
     SetAmount(ConstantsDEZ::COINS_KEY, 1234);
     Until("1234");
     SetAmount(ConstantsDEZ::LIVES_KEY, 3);
     Gone("Full");
+    const auto livesAmount = [] {
+        for (const auto& label : World::FindAll<Ui::Label>())
+        {
+            if (label->Owner()->Name() == "LivesAmount")
+                return label->Text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(livesAmount(), "3");
+    // The label follows the refill countdown by itself.
+    RunSeconds(2);
+    Until(CountdownTexts::NextLife(Hub().LivesTimer()->TimeRemaining()));
+    Tap("MoreLives");
+    Until("LivesPanel");
+    Tap("Close");
+    Gone("LivesPanel");
+
+    // Unlimited lives count down on the label too.
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromSeconds(90));
+    Until("UnlimitedLives");
+    RunSeconds(2);
+    Until(CountdownTexts::UnlimitedLives(Hub().UnlimitedLivesTimer()->TimeRemaining()));
     Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::LIVES_KEY, TimeSpan::FromHours(51.5));
     Until("2d 3h");
-    Until("UnlimitedLives");
+    Tap("MoreLives");
+    Until("You have unlimited lives!");
+    EXPECT_FALSE(Shows("LivesPanel"));
 }
 
 TEST_F(HomeScreenTest, ThePopupOfLivesRefillsForCoinsAndLeadsToTheFreeLivesOfTheBank)
@@ -244,6 +274,41 @@ TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
     Tap("LivesTab");
     RunSeconds(1);
     EXPECT_EQ(calls, "second") << "a callback runs once";
+}
+
+TEST_F(HomeScreenTest, AShrunkColumnGrowsBackWhenItsButtonsStopWantingToShowAndShrinksAgain)
+{
+    Options().launch.size = PixelSize{540, 960};
+    OpenData();
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 55);
+    LaunchGame();
+    // A week on, every event of the game runs and has its button, more than a short screen holds at full size.
+    Skip(604800);
+    GoHome();
+    RunSeconds(3);
+    const ButtonScreenManager& columns = *Home().HomeButtonScreenManager();
+    const bool leftShrunk = columns.LeftSide()->Owner()->LocalScale().x < 0.999f;
+    const Ref<Ui::RectTransform> column = leftShrunk ? columns.LeftSide() : columns.RightSide();
+    const float fitted = column->Owner()->LocalScale().x;
+    ASSERT_LT(fitted, 0.999f) << "no column had to shrink";
+    // All but the first of the buttons that want to show stop wanting to.
+    std::vector<Ref<ChallengeShowButton>> stopped;
+    for (const auto& button : leftShrunk ? columns.GetLeftSideButtons() : columns.GetRightSideButtons())
+    {
+        if (button && button->IShouldBeActiveNow())
+            stopped.push_back(button);
+    }
+    ASSERT_GE(stopped.size(), 2U);
+    stopped.erase(stopped.begin());
+
+    for (const auto& button : stopped)
+        button->DisableOnScreen(false);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(column->Owner()->LocalScale().x, 1) << "one button left";
+    for (const auto& button : stopped)
+        button->EnableOnScreen(false);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(column->Owner()->LocalScale().x, fitted) << "all of them back";
 }
 
 TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)

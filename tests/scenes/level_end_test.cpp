@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "home_test.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -22,6 +23,13 @@ namespace
 class LevelEnd : public HomeTest
 {
 protected:
+    static bool MusicIsHeard()
+    {
+        return std::ranges::any_of(World::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
+            return source->Loop() && source->IsPlaying() && source->Volume() > 0;
+        });
+    }
+
     void RunOutOfTime()
     {
         PlayUntil([] { return Hub().TimerIsRunning(); }, "a running level");
@@ -106,6 +114,23 @@ TEST_F(LevelEnd, WithoutAMediumRectangleTheResultsStillLetThePlayerGoOnAndAnnoun
     PlayUntil([&] { return announced == 2; }, "the second results");
     RunSeconds(5);
     EXPECT_EQ(announced, 2);
+}
+
+TEST_F(LevelEnd, TheResultsMusicFollowsTheSettingFromTheLaunchOn)
+{
+    for (const bool musicOn : {true, false})
+    {
+        SCOPED_TRACE(musicOn);
+        EarlierLaunch([&] {
+            OpenData();
+            Prefs::SetInt(UserData::Data::GameDataCacheKey, 30);
+            Prefs::SetInt("PP_Settings_Music", musicOn ? 1 : 0);
+            LaunchGame();
+            GoHome();
+            Play(1);
+            EXPECT_EQ(TryRunUntil(MusicIsHeard, 5), musicOn);
+        });
+    }
 }
 
 TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)

@@ -1,6 +1,15 @@
 #include "home_test.h"
 
 #include "app_core/modules/main_lib_initializer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
+
+#include "engine/ui/image.h"
+#include "kit/canvases.h"
+#include "scenes/splash/splashscreen_manager.h"
+#include <algorithm>
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -19,9 +28,38 @@ TEST_F(SplashTest, NothingStartsBeforeTheTermsAndTheyLeadIntoTheFirstLevel)
 
     Tap("AcceptTerms");
     Until("Logo");
+    EXPECT_FALSE(Shows("AcceptTerms"));
     Gone("Logo");
     EXPECT_TRUE(Hub().LevelIsActive());
     EXPECT_FALSE(Shows("PlayButton"));
+}
+
+TEST_F(SplashTest, ATallPhoneHasABoardOfItsOwn)
+{
+    Options().launch.size = PixelSize{540, 1170};
+    LaunchGame();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("TallPhoneBoard"));
+    EXPECT_FALSE(Shows("PhoneBoard"));
+}
+
+TEST_F(SplashTest, TheBarTakesASecondForEachTenthOfTheWay)
+{
+    LaunchGame();
+    const auto splash = BuildSplashscreen(Kit::Canvas("Splash", Kit::Layer::Pages));
+    const auto fill = [&] {
+        const auto images = splash->Owner()->GetAllInChildren<Ui::Image>();
+        return std::ranges::min(images, {}, &Ui::Image::FillAmount)->FillAmount();
+    };
+    splash->ShowProgressBar();
+    splash->UpdateProgressBar(0.2f);
+    RunSeconds(2.05);
+    EXPECT_NEAR(fill(), 0.2f, 1e-4f);
+    splash->UpdateProgressBar(0.4f);
+    RunSeconds(1);
+    EXPECT_LT(fill(), 0.39f);
+    RunSeconds(1.05);
+    EXPECT_NEAR(fill(), 0.4f, 1e-4f);
 }
 
 TEST_F(SplashTest, AReturningPlayerIsSoonAbleToPlay)
@@ -30,6 +68,29 @@ TEST_F(SplashTest, AReturningPlayerIsSoonAbleToPlay)
     LaunchGame();
     EXPECT_FALSE(Shows("AcceptTerms"));
     EXPECT_TRUE(TryRunUntil([] { return Sight::TapPoint("PlayButton").has_value(); }, 1.2));
+}
+
+TEST_F(SplashTest, TheLoadingBarOnlyFillsUp)
+{
+    LaunchGame();
+    Tap("AcceptTerms");
+    Until("LoadingBar");
+    std::vector<float> fills;
+    const auto barIsGone = [&] {
+        const auto bars = Ui::ListVisible();
+        const auto bar = std::ranges::find(bars, std::string("LoadingBar"), &Ui::VisibleItem::name);
+        if (bar == bars.end())
+            return true;
+        for (const auto& part : bar->object->Children())
+        {
+            if (part->Name() == "Fill")
+                fills.push_back(part->Get<Ui::Image>()->FillAmount());
+        }
+        return false;
+    };
+    ASSERT_TRUE(TryRunUntil(barIsGone, 30));
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
 }
 
 }

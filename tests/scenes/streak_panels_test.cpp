@@ -59,5 +59,14 @@ TEST_F(StreakPanels, GivingUpShowsTheStreakOnAPageOfItsOwnBeforeItIsLost)
     EXPECT_EQ(Tiers().GetCurrentLevelProgress(), 0);
 }
 
+TEST_F(StreakPanels, ANewDayKeepsNoCountedWins)
+{
+    LaunchWithAStreak();
+    EXPECT_EQ(Tiers().GetCurrentLevelProgress(), 1);
+    Skip(TimeSpan::FromHours(14).TotalSeconds());
+    RunFrames(2);
+    EXPECT_EQ(Tiers().GetCurrentLevelProgress(), 0);
+}
+
 }
 }

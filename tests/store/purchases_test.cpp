@@ -39,16 +39,27 @@ TEST_F(StoreTest, APackIsGrantedIntoBothInventoriesAndOutlastsAKill)
     Tap("StoreTab");
     Until("Buy_bundle_small");
     EXPECT_FALSE(Shows("Buy_beginner"));
+
+    // The log of a lifetime keeps each transaction of a pack that is bought again.
+    for (int purchase = 0; purchase < 2; ++purchase)
+    {
+        Tap("StoreTab");
+        Buy("Buy_coins_1");
+        Tap("PurchaseOk");
+    }
+    EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 3u);
 }
 
 TEST_F(StoreTest, EveryFailureLeavesThePlayerFreeWithNothingGranted)
 {
     LaunchWithMarket();
+    Until("FooterAd");
     const int coins = Coins();
     std::vector<std::string> heard;
     Market().OnPurchasedProductFailure.Add([&](PurchaseFailReason reason) { heard.push_back(ToText(reason)); });
     const auto expectFailure = [&](const std::string& reason) {
         Until("PurchaseFailed");
+        EXPECT_FALSE(Shows("FooterAd")) << "the banner keeps away from the message";
         Tap("PurchaseOk");
         Gone("PurchaseFailed");
         EXPECT_EQ(std::exchange(heard, {}), std::vector{reason});
@@ -65,6 +76,7 @@ TEST_F(StoreTest, EveryFailureLeavesThePlayerFreeWithNothingGranted)
         Buy("Buy_beginner");
         expectFailure(reason);
     }
+    Until("FooterAd");
     Device::Settings::Set("online", false);
     Tap("Buy_beginner");
     expectFailure("PurchasingUnavailable");

@@ -4,6 +4,7 @@
 #include "scenes/store/store_item.h"
 #include "store/catalogue/catalogue.h"
 #include "store/market/editor_market.h"
+#include "store/market/product.h"
 #include "store/market/product_converter.h"
 #include "store/spender/user_profile.h"
 #include "store/statistics/statistics.h"
@@ -92,6 +93,13 @@ TEST(StoreItem, WritesMinutesAsHoursAndMinutes)
     EXPECT_EQ(StoreItem::FormatMinutesToHoursAndMinutes(59), "59m");
     EXPECT_EQ(StoreItem::FormatMinutesToHoursAndMinutes(60), "1h");
     EXPECT_EQ(StoreItem::FormatMinutesToHoursAndMinutes(61), "1h 1m");
+}
+
+TEST(ProductKey, IsWhatFollowsTheLastDot)
+{
+    EXPECT_EQ(ProductKey("a.b.coins_pack_2"), "coins_pack_2");
+    EXPECT_EQ(ProductKey("ad.bundle_small"), "bundle_small");
+    EXPECT_EQ(ProductKey("coins_1"), "coins_1");
 }
 
 TEST(CoinVideoAllowance, TenVideosUseUpTwoHours)

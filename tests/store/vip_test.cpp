@@ -2,6 +2,7 @@
 #include "app_core/declination/app_declination_manager.h"
 #include "device/journal.h"
 #include "engine/render/screen.h"
+#include "engine/scene/time.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "foundation/mediator/vip_events.h"
 #include "store/store_test.h"
@@ -22,6 +23,12 @@ TEST_F(StoreTest, ASubscriptionRemovesTheAdsUntilItExpires)
         Tap("StoreTab");
         ScrollAndTap("VipJoin");
         Until("Save 49%");
+        EXPECT_TRUE(Shows("This is an auto-renewable subscription. Payment is charged to your Google account at "
+                          "confirmation. Subscription is renewed unless turned off at least 24 hours before the "
+                          "period ends; Accounts will be charged for renewal as well. You may turn it off in account "
+                          "settings."));
+        RunSeconds(1);
+        EXPECT_FALSE(Shows("FooterAd")) << "the banner keeps away from the offer";
         Buy("VipMonth");
         Tap("VipBack");
         Tap("VipManage");
@@ -110,6 +117,7 @@ TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
     Tap("VipRestore");
     Until("Restore Purchases Fail");
     Tap("AlertPositive");
+    EXPECT_TRUE(Shows("First 3 Days FREE. Then $1.49 recurring every week"));
     Tap("VipTrial");
     Tap("SheetCancel");
     EXPECT_FALSE(Vip::Instance()->IsActive());
@@ -127,6 +135,17 @@ TEST_F(StoreTest, TheVipOfferFitsAWideWindow)
     EXPECT_TRUE(Shows("VipRestore"));
     Tap("Close");
     Gone("VipOffer");
+}
+
+TEST_F(StoreTest, TheVipOfferComesAndGoesWhileTheGameIsPaused)
+{
+    LaunchWithMarket();
+    Time::SetScale(0);
+    Vip::Instance()->TryShowFullVipPopup("Button", false, {});
+    RunSeconds(1);
+    Tap("Close");
+    Gone("VipOffer");
+    Time::SetScale(1);
 }
 
 TEST_F(StoreTest, WithPurchasesSwitchedOffTheStoreIsClosedAndTheAdsStart)

@@ -24,6 +24,7 @@
 #include "ui_toolkit/helpers/texture_2d_helper.h"
 #include "ui_toolkit/helpers/ui_animation.h"
 #include "ui_toolkit/helpers/ui_toggle_graphic.h"
+#include "ui_toolkit/modals/back_button_controller.h"
 #include "ui_toolkit/modals/modal_template.h"
 #include "ui_toolkit/pool/pool_manager.h"
 
@@ -54,7 +55,17 @@ TEST_F(HelpersTest, APoolReusesEachCopyOnceAndSurvivesLosingOne)
 
     EXPECT_EQ(PoolManager::InstantiatePooledObject(spark, canvas), first);
     EXPECT_EQ(first->Transform().SizeDelta(), (Vector2{50, 50}));
-    EXPECT_NE(PoolManager::InstantiatePooledObject(spark, canvas), first);
+    const auto second = PoolManager::InstantiatePooledObject(spark, canvas);
+    EXPECT_NE(second, first);
+
+    // The copy that waited longest goes out first, placed afresh.
+    first->Transform().SetAnchoredPosition({30, 40});
+    first->Owner()->SetLocalScale(2);
+    PoolManager::Return(first);
+    PoolManager::Return(second);
+    EXPECT_EQ(PoolManager::InstantiatePooledObject(spark, canvas), first);
+    EXPECT_EQ(first->Transform().AnchoredPosition(), Vector2());
+    EXPECT_EQ(first->Owner()->LocalScale(), Vector3(1, 1, 1));
 
     const Ref<SceneObject> stranger = canvas.Child();
     PoolManager::Return(stranger);
@@ -75,6 +86,9 @@ TEST_F(HelpersTest, ADraggedButtonStaysOnTheScreenAndIsNotClicked)
     RunFrames();
     Drag({270, 480}, {1, 1});
     EXPECT_NEAR(button.Transform().ScreenRect().x, 0, 0.1);
+    Drag(button.Transform().ScreenRect().Center(), {535, 955});
+    EXPECT_NEAR(button.Transform().ScreenRect().XMax(), Screen::Width(), 0.1);
+    EXPECT_NEAR(button.Transform().ScreenRect().YMax(), Screen::Height(), 0.1);
     Tap("Float");
     EXPECT_EQ(clicks, 1);
 }
@@ -89,6 +103,11 @@ TEST_F(HelpersTest, GridsAdaptToTheirRoomAndToTheScreen)
     RunFrames(2);
     EXPECT_EQ(flexible->Options().columns, 4);
     EXPECT_EQ(narrow->Options().cell.x, 9);
+
+    // Both paddings take room: 820 leaves three cells of 210.
+    flexible->Transform().SetWidth(860);
+    RunFrames(2);
+    EXPECT_EQ(flexible->Options().columns, 3);
 
     flexible->Transform().SetWidth(50);
     Screen::SetSize({1080, 2040});
@@ -219,6 +238,26 @@ TEST_F(HelpersTest, AFullScreenModalClosesOnTheBackKeyEvenWhenAListenerFails)
     PressKey(Key::Escape);
     RunSeconds(0.3);
     EXPECT_EQ(window->Visibility(), VisibilityState::Hidden);
+}
+
+TEST_F(HelpersTest, TheBackKeyPassesOverAListenerThatIsGone)
+{
+    struct Listener : Component, IBackButtonListener
+    {
+        explicit Listener(int& presses) : presses(presses) {}
+        void OnBackButtonPressed() override { ++presses; }
+        int& presses;
+    };
+    int below = 0;
+    int gone = 0;
+    const auto first = canvas.Child("Below").Object()->Add<Listener>(below);
+    const auto second = canvas.Child("Gone").Object()->Add<Listener>(gone);
+    BackButtonController::Register(first.Get());
+    BackButtonController::Register(second.Get());
+    second->Owner()->DestroyNow();
+    PressKey(Key::Escape);
+    EXPECT_EQ(below, 1);
+    BackButtonController::Unregister(first.Get());
 }
 
 TEST_F(HelpersTest, WhatOnlyIosHasStaysAway)

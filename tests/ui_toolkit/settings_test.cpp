@@ -1,5 +1,6 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "device/journal.h"
+#include "engine/host/application.h"
 #include "engine/input/key.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
@@ -13,6 +14,9 @@
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
 #include "ui_toolkit/settings/entries/settings_list_entries.h"
+#include "ui_toolkit/settings/language/language_selection_sub_panel.h"
+#include "ui_toolkit/settings/language/settings_language_entry_view.h"
+#include "ui_toolkit/settings/services/settings_service_entries.h"
 #include "ui_toolkit/settings/settings_modal.h"
 #include "ui_toolkit/settings/settings_sub_panel.h"
 #include "ui_toolkit/settings/settings_template.h"
@@ -101,8 +105,22 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
 {
     ShowShipped();
     Tap("Language");
+    Until("Español");
+    const auto rows = [] {
+        std::vector<std::string> marked;
+        for (const auto& row :
+             World::Find<LanguageSelectionSubPanel>()->Owner()->GetAllInChildren<SettingsLanguageEntryView>())
+            marked.push_back(row->Owner()->Name() + (row->Owner()->Get<Ui::Toggle>()->IsOn() ? "*" : ""));
+        return marked;
+    };
+    // In the order of the languages' numbers, each named in itself.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"LanguageEnglish*", "LanguageFrench", "LanguageGerman", "LanguageGreek",
+                                                "LanguageIndonesian", "LanguageItalian", "LanguagePortuguese",
+                                                "LanguageSpanish", "LanguageTurkish"}));
     Tap("Español");
     Until("Ajustes");
+    EXPECT_EQ(std::ranges::count_if(rows(), [](const std::string& row) { return row.ends_with('*'); }), 1)
+        << "one language is marked";
     EXPECT_FALSE(Shows("SettingsClose"));
     PressKey(Key::Escape);
     Tap("Música");
@@ -112,12 +130,23 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
     EXPECT_EQ(Prefs::GetString("LocalizationCurrentLanguage"), "es");
 }
 
+TEST(SettingsVersionRow, ReadsVersionAndTheNumberWithoutLocalization)
+{
+    SettingsApplicationVersionEntry entry;
+    entry.useLocalization = false;
+    EXPECT_EQ(entry.Title(), "Version " + Application::Version());
+}
+
 TEST_F(SettingsTest, ClosingTheWindowClosesItsSubPanels)
 {
     ShowShipped();
     Tap("SettingLegal");
     Tap("LegalPrivacy");
-    EXPECT_EQ(Device::Journal::Read("opened_urls").size(), 1u);
+    Tap("LegalTerms");
+    const auto opened = Device::Journal::Read("opened_urls");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.at(0).AsString(), "https://example.com/tumbletile/privacy");
+    EXPECT_EQ(opened.at(1).AsString(), "https://example.com/tumbletile/terms");
     Tap("SettingsExit");
     RunSeconds(0.6);
     EXPECT_TRUE(window->ActiveSubPanels().empty());
@@ -141,10 +170,12 @@ TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
     consent.GiveConsent();
     ShowShipped();
     Tap("SettingLegal");
+    RunSeconds(0.3);
+    const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
+    EXPECT_TRUE(toggle->IsOn()) << "it opens showing the consent as it stands";
     Tap("LegalTargetedAds");
     Tap("Switch them off");
     RunSeconds(0.3);
-    const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
     EXPECT_FALSE(consent.IsConsentGiven() || toggle->IsOn());
     Tap("LegalTargetedAds");
     EXPECT_TRUE(consent.IsConsentGiven() && toggle->IsOn());

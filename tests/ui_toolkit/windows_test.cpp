@@ -207,6 +207,23 @@ TEST_F(WindowsTest, TheModalWindowShowsOnlyTheButtonsThatTheRecordGives)
     Tap("Fine");
     Gone("Hello");
     EXPECT_EQ(answers.size(), 1u);
+
+    // Without a title the header goes; a picture alone keeps the content; the second alternative leaves it open.
+    const Sprite picture = Sprite::Load("tile");
+    window->ShowModal(
+        {.title = "", .sprite = picture, .alternateText2 = "Later", .alternateAction2 = [&] { record(false); }});
+    RunFrames();
+    for (const auto& button : window->Owner()->GetAllInChildren<Ui::Button>(Inactive::Include))
+    {
+        if (button->Owner()->Name() == "ModalTopRight")
+            EXPECT_FALSE(button->Owner()->Parent()->ActiveSelf()) << "no title and no top button: no header";
+    }
+    const auto images = window->Owner()->GetAllInChildren<Ui::Image>(Inactive::Include);
+    const auto shown = std::ranges::find_if(images, [&](const auto& image) { return image->GetSprite() == picture; });
+    ASSERT_NE(shown, images.end());
+    EXPECT_TRUE((*shown)->Owner()->ActiveInHierarchy()) << "the picture shows";
+    Tap("Later");
+    EXPECT_TRUE(Shows("Later")) << "the second alternative does not close the window";
 }
 
 TEST_F(WindowsTest, ANotificationDropsOthersWhileItShows)

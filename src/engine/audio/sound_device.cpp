@@ -1,5 +1,9 @@
 #include "engine/audio/sound_device.h"
 
+#include "runtime/exception.h"
+#include "runtime/log.h"
+#include "runtime/shared_library.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -9,10 +13,56 @@ namespace Tumbletile
 namespace
 {
 
+/// The sound library's functions. It is loaded when the device is opened, on a worker, rather than with the program,
+/// which has no sound to play before its first picture.
+struct OpenAl
+{
+    explicit OpenAl(const SharedLibrary& library)
+    {
+        library.Find(openDevice, "alcOpenDevice");
+        library.Find(closeDevice, "alcCloseDevice");
+        library.Find(createContext, "alcCreateContext");
+        library.Find(destroyContext, "alcDestroyContext");
+        library.Find(makeContextCurrent, "alcMakeContextCurrent");
+        library.Find(genBuffers, "alGenBuffers");
+        library.Find(deleteBuffers, "alDeleteBuffers");
+        library.Find(bufferData, "alBufferData");
+        library.Find(genSources, "alGenSources");
+        library.Find(deleteSources, "alDeleteSources");
+        library.Find(getSourcei, "alGetSourcei");
+        library.Find(sourcei, "alSourcei");
+        library.Find(sourcef, "alSourcef");
+        library.Find(sourcePlay, "alSourcePlay");
+        library.Find(sourcePause, "alSourcePause");
+    }
+
+    decltype(&alcOpenDevice) openDevice;
+    decltype(&alcCloseDevice) closeDevice;
+    decltype(&alcCreateContext) createContext;
+    decltype(&alcDestroyContext) destroyContext;
+    decltype(&alcMakeContextCurrent) makeContextCurrent;
+    decltype(&alGenBuffers) genBuffers;
+    decltype(&alDeleteBuffers) deleteBuffers;
+    decltype(&alBufferData) bufferData;
+    decltype(&alGenSources) genSources;
+    decltype(&alDeleteSources) deleteSources;
+    decltype(&alGetSourcei) getSourcei;
+    decltype(&alSourcei) sourcei;
+    decltype(&alSourcef) sourcef;
+    decltype(&alSourcePlay) sourcePlay;
+    decltype(&alSourcePause) sourcePause;
+};
+
+/// Loads the library once. Throws `IOException` when it is missing.
+const OpenAl& Al()
+{
+    return FunctionsOf<OpenAl>("libopenal.so.1");
+}
+
 int Query(ALuint source, ALenum property)
 {
     ALint value = 0;
-    alGetSourcei(source, property, &value);
+    Al().getSourcei(source, property, &value);
     return value;
 }
 
@@ -22,15 +72,15 @@ struct SoundDevice::Output
 {
     ~Output()
     {
-        alcMakeContextCurrent(nullptr);
+        Al().makeContextCurrent(nullptr);
         if (context)
-            alcDestroyContext(context);
+            Al().destroyContext(context);
         if (device)
-            alcCloseDevice(device);
+            Al().closeDevice(device);
     }
 
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, Attributes) : nullptr;
+    ALCdevice* device = Al().openDevice(nullptr);
+    ALCcontext* context = device ? Al().createContext(device, Attributes) : nullptr;
 
 private:
     // The sounds peak 7 dB or more below full scale, so the limiter, which works out a gain for every sample that the
@@ -41,8 +91,17 @@ private:
 
 std::unique_ptr<SoundDevice> SoundDevice::Open()
 {
+    try
+    {
+        Al();
+    }
+    catch (const IOException& error)
+    {
+        Log::Error(error.what());
+        return nullptr;
+    }
     auto output = std::make_unique<Output>();
-    if (!output->context || !alcMakeContextCurrent(output->context))
+    if (!output->context || !Al().makeContextCurrent(output->context))
         return nullptr;
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(output)));
 }
@@ -54,7 +113,7 @@ SoundDevice::~SoundDevice()
     while (!_channels.empty())
         Release(*_channels.begin()->first);
     for (const auto& [clip, buffer] : _buffers)
-        alDeleteBuffers(1, &buffer);
+        Al().deleteBuffers(1, &buffer);
 }
 
 bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
@@ -63,9 +122,9 @@ bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
     if (!channel)
         return false;
     const ALuint source = channel->source;
-    alSourcef(source, AL_GAIN, voice.volume * masterVolume);
-    alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcei(source, AL_LOOPING, voice.loops);
+    Al().sourcef(source, AL_GAIN, voice.volume * masterVolume);
+    Al().sourcef(source, AL_PITCH, voice.pitch);
+    Al().sourcei(source, AL_LOOPING, voice.loops);
 
     if (channel->hasStarted)
         voice.position = Query(source, AL_SAMPLE_OFFSET);
@@ -74,10 +133,10 @@ bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
     if (channel->hasStarted && state == AL_STOPPED)
         voice.isOver = true;
     else if (isHeld && state == AL_PLAYING)
-        alSourcePause(source);
+        Al().sourcePause(source);
     else if (!isHeld && state != AL_PLAYING)
     {
-        alSourcePlay(source);
+        Al().sourcePlay(source);
         channel->hasStarted = true;
     }
     return true;
@@ -86,7 +145,7 @@ bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
 void SoundDevice::Release(const Voice& voice)
 {
     if (const auto channel = _channels.extract(&voice))
-        alDeleteSources(1, &channel.mapped().source);
+        Al().deleteSources(1, &channel.mapped().source);
 }
 
 SoundDevice::Channel* SoundDevice::ChannelOf(const Voice& voice)
@@ -94,11 +153,11 @@ SoundDevice::Channel* SoundDevice::ChannelOf(const Voice& voice)
     if (const auto known = _channels.find(&voice); known != _channels.end())
         return &known->second;
     ALuint source = 0;
-    alGenSources(1, &source);
+    Al().genSources(1, &source);
     if (source == 0)
         return nullptr;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
-    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(voice.position));
+    Al().sourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    Al().sourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(voice.position));
     return &(_channels[&voice] = {.source = source});
 }
 
@@ -108,9 +167,9 @@ unsigned SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip)
     if (buffer == 0)
     {
         const auto samples = clip->Samples();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                     clip->Frequency());
+        Al().genBuffers(1, &buffer);
+        Al().bufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                        clip->Frequency());
     }
     return buffer;
 }

@@ -34,14 +34,17 @@ std::string CultureOfLocale(const std::string& locale)
 
 /// Pictures, their pages and the frames are a megabyte or more each, and come and go with the screens. The allocator
 /// would serve them from its heap after the first was freed, where the holes they leave keep memory from the system;
-/// on pages of their own, what they free goes back to it at once.
+/// on pages of their own, what they free goes back to it at once. That starts once the first picture has shown:
+/// painting it makes and frees a drawing's layers one after the other, each as large as the drawing, and the heap
+/// serves them from the same pages, where pages of their own would cost their page faults each time.
 constexpr int OwnPagesFromBytes = 1 << 20;
+/// What the heap keeps free at its top before it gives it back, as before any large block was freed.
+constexpr int KeptAtTheTop = 128 << 10;
 
 }
 
 Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
 {
-    mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
     if (!options.dataPath.empty())
         DataFolder::SetPath(options.dataPath);
     Application::SetFacts({
@@ -65,6 +68,10 @@ Launch::~Launch()
 
 void Launch::Start(const Startup& startup)
 {
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptAtTheTop);
+    // What the first picture's layers left free goes back to the system.
+    malloc_trim(0);
     RunPhase(startup.afterProgramLoad);
     RunPhase(startup.beforeFirstScene);
     const std::string& first = _scene.empty() ? startup.firstScene : _scene;

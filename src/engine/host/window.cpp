@@ -8,8 +8,11 @@
 #include "engine/render/window_presenter.h"
 #include "engine/scene/world.h"
 #include "runtime/exception.h"
+#include "runtime/jobs.h"
 
 #include <SDL.h>
+
+#include <mutex>
 
 namespace Tumbletile
 {
@@ -83,11 +86,34 @@ void Window::ShowFatalError(const std::string& text)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+struct Window::PaintedIcon
+{
+    std::mutex mutex;
+    std::optional<Bitmap> pixels;
+};
+
 void Window::ShowIcon()
 {
-    Bitmap icon = Sprite::Load("icon").Rasterize({IconSide, IconSide});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    _icon = std::make_shared<PaintedIcon>();
+    Jobs::Enqueue([icon = _icon, sprite = Sprite::Load("icon")] {
+        Bitmap pixels = sprite.Rasterize({IconSide, IconSide});
+        std::scoped_lock lock(icon->mutex);
+        icon->pixels = std::move(pixels);
+    });
+}
+
+void Window::TakeIcon()
+{
+    std::optional<Bitmap> icon;
+    {
+        std::scoped_lock lock(_icon->mutex);
+        icon.swap(_icon->pixels);
+    }
+    if (!icon)
+        return;
+    _icon.reset();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(_window.get(), surface);
     SDL_FreeSurface(surface);
 }
@@ -99,6 +125,8 @@ void Window::WaitForEvent(int milliseconds)
 
 bool Window::HandleEvents()
 {
+    if (_icon)
+        TakeIcon();
     bool hadEvents = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0; hadEvents = true)
     {

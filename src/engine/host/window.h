@@ -28,7 +28,8 @@ public:
     /// when it is closed, or at once where no box can show.
     static void ShowFatalError(const std::string& text);
 
-    /// Painting the icon takes a while, so it waits for the first picture.
+    /// Painting the icon takes a while, so it waits for the first picture, and a worker paints it while the game
+    /// starts: it shows once it is ready.
     void ShowIcon();
 
     /// Returns whether there were any.
@@ -55,8 +56,10 @@ private:
     {
         void operator()(SDL_Window* window) const;
     };
+    struct PaintedIcon;
 
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void TakeIcon();
     void FitScreen();
     /// The window's picture was lost: the next refresh draws, even what was showing.
     void DrawAnew();
@@ -64,6 +67,8 @@ private:
 
     std::unique_ptr<SDL_Window, Closer> _window;
     std::unique_ptr<WindowPresenter> _presenter;
+    /// Shared with the worker that paints it, until it is shown.
+    std::shared_ptr<PaintedIcon> _icon;
     Viewport _viewport;
     /// Real pixels to one of the window's units, which are larger on a dense display.
     float _density = 1;

@@ -1,6 +1,8 @@
 #include "engine/net/http.h"
 
+#include "runtime/exception.h"
 #include "runtime/jobs.h"
+#include "runtime/shared_library.h"
 
 #include <curl/curl.h>
 #include <strings.h>
@@ -17,8 +19,62 @@ namespace
 constexpr std::size_t maxBodyBytes = 64 << 20;
 constexpr int cancellationCheckMilliseconds = 20;
 
-template <class T, auto Release>
-using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+/// The library's functions. It is loaded by the first exchange rather than with the program, since it brings libraries
+/// for TLS, Kerberos and directories with it, whose loading and setting up would hold up every launch, and most
+/// launches never send.
+struct Curl
+{
+    explicit Curl(const SharedLibrary& library)
+    {
+        library.Find(globalInit, "curl_global_init");
+        library.Find(easyInit, "curl_easy_init");
+        library.Find(easyCleanup, "curl_easy_cleanup");
+        library.Find(easySetopt, "curl_easy_setopt");
+        library.Find(easyGetinfo, "curl_easy_getinfo");
+        library.Find(easyStrerror, "curl_easy_strerror");
+        library.Find(multiInit, "curl_multi_init");
+        library.Find(multiCleanup, "curl_multi_cleanup");
+        library.Find(multiAddHandle, "curl_multi_add_handle");
+        library.Find(multiRemoveHandle, "curl_multi_remove_handle");
+        library.Find(multiPerform, "curl_multi_perform");
+        library.Find(multiPoll, "curl_multi_poll");
+        library.Find(multiInfoRead, "curl_multi_info_read");
+        library.Find(slistAppend, "curl_slist_append");
+        library.Find(slistFreeAll, "curl_slist_free_all");
+    }
+
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+};
+
+/// Loads and sets up the library once. Throws `IOException` when it is missing.
+const Curl& TheCurl()
+{
+    // Never destroyed, so that a worker may still send while the program ends.
+    static const Curl& curl = *[] {
+        static const SharedLibrary library("libcurl.so.4");
+        auto* loaded = new Curl(library);
+        loaded->globalInit(CURL_GLOBAL_DEFAULT);
+        return loaded;
+    }();
+    return curl;
+}
+
+template <class T, auto Curl::* Release>
+using Handle = std::unique_ptr<T, decltype([](T* handle) { (TheCurl().*Release)(handle); })>;
 
 Response Unanswered(Outcome outcome, std::string error)
 {
@@ -91,30 +147,30 @@ public:
         Set(CURLOPT_HEADERDATA, &_response);
         SetMethod(request);
         SetHeaders(request);
-        curl_multi_add_handle(_multi.get(), _easy.get());
+        TheCurl().multiAddHandle(_multi.get(), _easy.get());
     }
 
-    ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~Transfer() { TheCurl().multiRemoveHandle(_multi.get(), _easy.get()); }
 
     /// Works for a moment at most. False once the exchange is over.
     bool Advance()
     {
         int running = 0;
-        if (curl_multi_perform(_multi.get(), &running) != CURLM_OK || running == 0)
+        if (TheCurl().multiPerform(_multi.get(), &running) != CURLM_OK || running == 0)
             return false;
-        curl_multi_poll(_multi.get(), nullptr, 0, cancellationCheckMilliseconds, nullptr);
+        TheCurl().multiPoll(_multi.get(), nullptr, 0, cancellationCheckMilliseconds, nullptr);
         return true;
     }
 
     Response Finish()
     {
         int unread = 0;
-        const CURLMsg* message = curl_multi_info_read(_multi.get(), &unread);
+        const CURLMsg* message = TheCurl().multiInfoRead(_multi.get(), &unread);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result != CURLE_OK)
-            return Unanswered(OutcomeOf(result), curl_easy_strerror(result));
+            return Unanswered(OutcomeOf(result), TheCurl().easyStrerror(result));
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        TheCurl().easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.outcome = Outcome::Answered;
         _response.status = static_cast<int>(status);
         return std::move(_response);
@@ -124,7 +180,7 @@ private:
     template <class T>
     void Set(CURLoption option, T value)
     {
-        curl_easy_setopt(_easy.get(), option, value);
+        TheCurl().easySetopt(_easy.get(), option, value);
     }
 
     void SetMethod(const Request& request)
@@ -145,11 +201,11 @@ private:
     void SetHeaders(const Request& request)
     {
         // Without this, a long body waits for the server's go-ahead.
-        _headers.reset(curl_slist_append(nullptr, "Expect:"));
+        _headers.reset(TheCurl().slistAppend(nullptr, "Expect:"));
         if (!request.contentType.empty())
-            curl_slist_append(_headers.get(), ("Content-Type: " + request.contentType).c_str());
+            TheCurl().slistAppend(_headers.get(), ("Content-Type: " + request.contentType).c_str());
         for (const auto& [name, value] : request.headers)
-            curl_slist_append(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+            TheCurl().slistAppend(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
 
@@ -174,9 +230,9 @@ private:
     }
 
     Response _response;
-    Handle<curl_slist, curl_slist_free_all> _headers;
-    Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
-    Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    Handle<curl_slist, &Curl::slistFreeAll> _headers;
+    Handle<CURLM, &Curl::multiCleanup> _multi{TheCurl().multiInit()};
+    Handle<CURL, &Curl::easyCleanup> _easy{TheCurl().easyInit()};
 };
 
 }
@@ -224,13 +280,19 @@ void SetReachability(std::function<bool()> isReachable)
 
 Response SendBlocking(const Request& request, const CancellationToken& cancellation)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
     if (HasLineBreak(request))
         return Unanswered(Outcome::Failed, "A header has a line break");
     if (!IsReachable())
         return Unanswered(Outcome::Unreachable, "The device has no network");
 
+    try
+    {
+        TheCurl();
+    }
+    catch (const IOException& error)
+    {
+        return Unanswered(Outcome::Failed, error.what());
+    }
     const CancellationToken stopping = Jobs::Stopping();
     Transfer transfer(request);
     while (!cancellation.IsCancellationRequested() && !stopping.IsCancellationRequested())

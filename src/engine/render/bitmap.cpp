@@ -2,6 +2,7 @@
 
 #include "engine/render/owned.h"
 #include "runtime/exception.h"
+#include "runtime/shared_library.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +11,31 @@
 
 namespace Tumbletile
 {
+
+namespace
+{
+
+/// The image library's functions. It is loaded by the first picture that is decoded or encoded rather than with the
+/// program, since it brings the libraries of every format with it and the splash screen's pictures are all drawings.
+struct Images
+{
+    explicit Images(const SharedLibrary& library)
+    {
+        library.Find(load, "IMG_Load_RW");
+        library.Find(savePng, "IMG_SavePNG_RW");
+    }
+
+    decltype(&IMG_Load_RW) load;
+    decltype(&IMG_SavePNG_RW) savePng;
+};
+
+/// Loads the library once. Throws `IOException` when it is missing.
+const Images& TheImages()
+{
+    return FunctionsOf<Images>("libSDL2_image-2.0.so.0");
+}
+
+}
 
 Bitmap Bitmap::Blank(Vector2Int size)
 {
@@ -20,8 +46,9 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
         return std::nullopt;
+    const Images& images = TheImages();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const auto decoded = Own<SDL_FreeSurface>(IMG_Load_RW(stream, SDL_TRUE));
+    const auto decoded = Own<SDL_FreeSurface>(images.load(stream, SDL_TRUE));
     if (!decoded)
         return std::nullopt;
     const auto surface = Own<SDL_FreeSurface>(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -44,12 +71,13 @@ Color Bitmap::At(int x, int y) const
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const
 {
+    const Images& images = TheImages();
     // Room for the headers, and for pixels that do not compress at all.
     std::vector<std::uint8_t> bytes(pixels.size() * 5 + 4096);
     const auto stream = Own<SDL_RWclose>(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
     const auto surface = Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE) != 0)
+    if (!stream || !surface || images.savePng(surface.get(), stream.get(), SDL_FALSE) != 0)
         throw InvalidOperationException(std::string("Cannot encode the picture: ") + SDL_GetError());
     return {bytes.begin(), bytes.begin() + SDL_RWtell(stream.get())};
 }

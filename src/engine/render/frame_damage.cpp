@@ -207,6 +207,19 @@ void DrawnFrame::Assign(const DrawList& list)
     batches.assign(list.Batches().begin(), list.Batches().end());
 }
 
+std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
+{
+    if (before.background != now.Background())
+        return 0;
+    const Triangles old(before.vertices, before.indices, before.batches);
+    const Triangles fresh(now.Vertices(), now.Indices(), now.Batches());
+    std::size_t alike = 0;
+    while (alike < old.Count() && alike < fresh.Count() && old.Same(alike, fresh, alike) &&
+           (repainted.empty() || !ShowsRepainted(fresh, alike, repainted)))
+        ++alike;
+    return alike;
+}
+
 namespace
 {
 

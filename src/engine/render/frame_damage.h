@@ -29,6 +29,10 @@ struct RepaintedArea
     Rect uv;
 };
 
+/// How many triangles from the first `now` paints exactly as `before` did: alike, in the same order, on the same
+/// background, and showing no part of a page `repainted` since.
+std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted);
+
 /// What a painter knows of the pictures on its pages, which narrows the changed areas down to what can differ.
 class PageKnowledge
 {

@@ -113,7 +113,7 @@ std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish)
     ++_calls;
     std::vector<Patch> patches;
     for (const Atlas::Upload& upload : atlas.TakeUploads())
-        Start(atlas, upload, patches);
+        Start(atlas, upload, patches, finish);
     PaintWaiting(atlas, patches, finish == Finish::Now);
     // What is left of the frame's time helps the workers with what they have not taken since the frames before, so
     // that a panel shows sooner.
@@ -137,7 +137,7 @@ std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish)
     return patches;
 }
 
-void PagePainter::Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches)
+void PagePainter::Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches, Finish finish)
 {
     if (!upload.picture->PaintsOnAnyThread())
     {
@@ -146,8 +146,10 @@ void PagePainter::Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<P
         return;
     }
 
+    // A frame that waits for its pictures would show a background's draft only after the picture in full had replaced
+    // it, so it waits for that alone.
     const bool isBackground = !atlas.IsShared(upload.page);
-    if (isBackground)
+    if (isBackground && finish == Finish::WhenReady)
         patches.push_back(PaintWholePage(DraftOf(upload)));
     else
         atlas.PaintLater(upload);

@@ -12,7 +12,7 @@ namespace Tumbletile
 /// can be painted on any thread are painted on the workers, side by side, helped by what is left of each frame's few
 /// milliseconds, and the others here, a few milliseconds' worth in each frame. A frame that shows a picture still
 /// underway is not ready (`IsFrameReady`), and the window keeps the one before until it is; after a few such frames it
-/// waits for them. A background is first painted small, here, and in full on a worker.
+/// waits for them. A background is first painted small, here, and in full on a worker, unless the frame waits for it.
 class PagePainter
 {
 public:
@@ -54,7 +54,7 @@ public:
 private:
     struct Mailbox;
 
-    void Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches);
+    void Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches, Finish finish);
     void PaintWaiting(Atlas& atlas, std::vector<Patch>& patches, bool all);
     void Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitForOne);
 

@@ -119,9 +119,9 @@ void SdlBackend::PaintCanvas(const DrawList& list, Vector2Int size, std::span<co
     {
         if (_softwareFrame.width != size.x || _softwareFrame.height != size.y)
             _softwareFrame = Bitmap::Blank(size);
+        _software->PaintAreas(list, _softwareFrame, areas);
         for (const Rect area : areas)
         {
-            _software->PaintArea(list, _softwareFrame, area);
             const SDL_Rect pixels = FromTop(area, size);
             const std::uint32_t* first = _softwareFrame.pixels.data() + pixels.y * size.x + pixels.x;
             SDL_UpdateTexture(canvas, &pixels, first, size.x * 4);

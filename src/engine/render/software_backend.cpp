@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <optional>
@@ -30,12 +31,15 @@ Pixel Mix(Pixel from, Pixel to, Pixel share)
     return (low & Even) | (high & ~Even);
 }
 
-/// The page's colour between texels: `x` and `y` count 1/256 of a texel from the middle of the first.
-Pixel SampleAt(const Bitmap& page, int x, int y)
+/// The page's colour between texels: `x` and `y` count 1/256 of a texel from the middle of the first. Where the four
+/// texels round it are transparent, only its alpha counts: it is 0.
+[[gnu::always_inline]] inline Pixel SampleAt(const Bitmap& page, int x, int y)
 {
     const Pixel* upper = page.pixels.data() + (y >> 8) * page.width + (x >> 8);
     const Pixel* lower = (y & 255) != 0 ? upper + page.width : upper;
     const int right = (x & 255) != 0 ? 1 : 0;
+    if (((upper[0] | upper[right] | lower[0] | lower[right]) & Opaque) == 0)
+        return 0;
     return Mix(Mix(upper[0], upper[right], x & 255), Mix(lower[0], lower[right], x & 255), y & 255);
 }
 
@@ -53,7 +57,7 @@ public:
     {
     }
 
-    Pixel Next(const Bitmap& page)
+    [[gnu::always_inline]] Pixel Next(const Bitmap& page)
     {
         const auto steps = [](std::int64_t fixed, std::int64_t last) {
             return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
@@ -81,15 +85,45 @@ private:
     std::int64_t _lastY;
 };
 
+/// Of each alpha, its share of the colour.
+constexpr std::array<float, 256> Shares = [] {
+    std::array<float, 256> shares{};
+    for (int alpha = 0; alpha < 256; ++alpha)
+        shares[alpha] = static_cast<float>(alpha) / 255;
+    return shares;
+}();
+
+/// A texel painted over what lies under it with a tint, which a span of one tint works out once.
+class Tinted
+{
+public:
+    Tinted(Color tint, BlendMode mode)
+        : _alpha(std::clamp(tint.a, 0.0f, 1.0f)),
+          _additive(mode == BlendMode::Additive),
+          _factors{std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f), std::clamp(tint.b, 0.0f, 1.0f)}
+    {
+    }
+
+    Pixel Over(Pixel under, Pixel texel) const
+    {
+        const float alpha = Shares[texel >> 24] * _alpha;
+        const float kept = _additive ? 1 : 1 - alpha;
+        const auto channel = [&](int shift, float factor) {
+            const float added = (texel >> shift & 255) * factor * alpha;
+            return static_cast<Pixel>(std::min((under >> shift & 255) * kept + added + 0.5f, 255.0f)) << shift;
+        };
+        return Opaque | channel(16, _factors[0]) | channel(8, _factors[1]) | channel(0, _factors[2]);
+    }
+
+private:
+    float _alpha;
+    bool _additive;
+    float _factors[3];
+};
+
 Pixel Blend(Pixel under, Pixel texel, Color tint, BlendMode mode)
 {
-    const float alpha = static_cast<float>(texel >> 24) / 255 * std::clamp(tint.a, 0.0f, 1.0f);
-    const float kept = mode == BlendMode::Additive ? 1 : 1 - alpha;
-    const auto channel = [&](int shift, float factor) {
-        const float added = (texel >> shift & 255) * std::clamp(factor, 0.0f, 1.0f) * alpha;
-        return static_cast<Pixel>(std::min((under >> shift & 255) * kept + added + 0.5f, 255.0f)) << shift;
-    };
-    return Opaque | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+    return Tinted(tint, mode).Over(under, texel);
 }
 
 /// Where the edge from `low` up to `high` is at that height.
@@ -181,9 +215,12 @@ private:
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
                BlendMode mode, Hidden hidden, int triangle, int from, int to)
 {
-    const int whole = FirstPixel(left.position.x, area.left, area.right);
+    // Each pixel is sampled from where the whole span starts, wherever the area lies, so that what is painted in
+    // one area is what another would paint there.
+    constexpr int Far = 1 << 24;
+    const int whole = FirstPixel(left.position.x, -Far, Far);
     const int end = std::min(FirstPixel(right.position.x, area.left, area.right), to);
-    const int begin = std::max(whole, from);
+    const int begin = std::max({whole, from, area.left});
     if (begin >= end)
         return;
     const float width = right.position.x - left.position.x;
@@ -212,6 +249,7 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     // A plain colour, such as a dim, is a white picture under one tint: the same blend in each pixel, with integers.
     const bool plainTint = left.color == right.color;
     const PlainColour plain(left.color, mode);
+    const Tinted tinted(left.color, mode);
     for (int x = begin; x < end; ++x)
     {
         if (hidden.Hides(x, triangle))
@@ -225,7 +263,7 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
         if (plainTint && texel == 0xFFFFFFFF)
             row[x] = plain.Over(row[x]);
         else if (plainTint)
-            row[x] = Blend(row[x], texel, left.color, mode);
+            row[x] = tinted.Over(row[x], texel);
         else
         {
             const float t = (x + 0.5f - left.position.x) / width;
@@ -343,6 +381,15 @@ struct Hiding
     }
 };
 
+/// How an area starts: on the background, from the underlay, or with the lowest triangles, which the underlay then
+/// keeps.
+enum class Start
+{
+    Background,
+    Underlay,
+    Keeping,
+};
+
 /// What the painting of a frame's areas shares: where each triangle lies, what shows of its picture, and what hides
 /// what in each area.
 struct Plan
@@ -351,6 +398,10 @@ struct Plan
     /// Of each triangle, what shows of its picture, where known.
     std::vector<ShownRows> shown;
     std::vector<Hiding> hiding;
+    /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
+    std::vector<Hiding> hidingUnder;
+    /// How each area starts.
+    std::vector<Start> starts;
 };
 
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
@@ -414,33 +465,50 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
     std::vector<PagePainter::Patch> patches;
     for (const Atlas::Upload& upload : atlas.TakeUploads())
         patches.push_back({upload.page, atlas.PageSize(upload.page), upload.corner, upload.Pixels()});
-    return UpdatePages(atlas, patches);
+    return UpdatePages(atlas, std::move(patches));
 }
 
-std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches)
+std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches)
 {
     std::vector<RepaintedArea> repainted;
-    std::erase_if(_pages, [&](const auto& item) { return !atlas.HasPage(item.first); });
+    // A page that goes, or is made anew at another size, changes whole.
+    const auto changesWhole = [&](int number) { _repaintedSince.push_back({number, {0, 0, 1, 1}}); };
+    std::erase_if(_pages, [&](const auto& item) {
+        if (atlas.HasPage(item.first))
+            return false;
+        changesWhole(item.first);
+        return true;
+    });
     std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
-    for (const auto& [number, pageSize, corner, picture] : patches)
+    for (auto& [number, pageSize, corner, picture] : patches)
     {
+        const Vector2 size = pageSize.ToFloat();
+        repainted.push_back(
+            {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
         // A draft is painted small, and its page with it, until the picture in full takes its place.
         Bitmap& page = _pages[number];
         if (page.width != pageSize.x || page.height != pageSize.y)
         {
-            page = Bitmap::Blank(pageSize);
             _covers.erase(number);
+            changesWhole(number);
         }
-        for (int y = 0; y < picture.height; ++y)
+        // A background fills its page: its pixels become the page, which spares clearing and copying a few megabytes.
+        const bool fills = corner == Vector2Int::Zero() && picture.width == pageSize.x && picture.height == pageSize.y;
+        if (fills)
+            page = std::move(picture);
+        else
         {
-            std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
-                        page.pixels.begin() + (corner.y + y) * page.width + corner.x);
+            if (page.width != pageSize.x || page.height != pageSize.y)
+                page = Bitmap::Blank(pageSize);
+            for (int y = 0; y < picture.height; ++y)
+            {
+                std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
+                            page.pixels.begin() + (corner.y + y) * page.width + corner.x);
+            }
         }
-        NoteCover(number, corner, picture);
-        const Vector2 size = pageSize.ToFloat();
-        repainted.push_back(
-            {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
+        NoteCover(number, corner, fills ? page : picture);
     }
+    _repaintedSince.insert(_repaintedSince.end(), repainted.begin(), repainted.end());
     return repainted;
 }
 
@@ -574,6 +642,16 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
     const Vector2 pageSize = {static_cast<float>(page->second.width), static_cast<float>(page->second.height)};
     const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize);
     if (cover == nullptr || cover->opaqueRows.empty())
+        return;
+    // A turned picture's rows cross rows of its picture in all but the shortest of its rows, which hide next to
+    // nothing.
+    const Vector2 one = corners[1].position - corners[0].position;
+    const Vector2 other = corners[2].position - corners[0].position;
+    const float determinant = one.x * other.y - other.x * one.y;
+    const float rowsPerPixel =
+        ((corners[1].uv.y - corners[0].uv.y) * other.y - (corners[2].uv.y - corners[0].uv.y) * one.y) / determinant *
+        pageSize.y;
+    if (std::abs(determinant) < 1e-6f || std::abs(rowsPerPixel) * (2 * Margin + 2) > Upright)
         return;
     const Pixels pixels = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
                            static_cast<int>(std::ceil(area.XMax())), static_cast<int>(std::ceil(area.YMax()))};
@@ -758,12 +836,20 @@ void SoftwareBackend::ForEachPaintedRun(std::span<const Vertex, 3> corners, int 
 namespace
 {
 
+/// Which triangles, in painting order, an area is painted with, and whether on the background or over what it holds.
+struct PaintedLayers
+{
+    std::size_t first = 0;
+    std::size_t end = std::numeric_limits<std::size_t>::max();
+    bool onBackground = true;
+};
+
 void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const Plan& plan, const Hiding& hiding,
-               Bitmap& target, Rect area)
+               Bitmap& target, Rect area, PaintedLayers layers)
 {
     const Pixels pixels = PixelsOf(area, target);
     const Pixel background = Opaque | list.Background().ToRgba() >> 8;
-    for (int y = pixels.bottom; y < pixels.top; ++y)
+    for (int y = pixels.bottom; y < pixels.top && layers.onBackground; ++y)
     {
         Pixel* row = target.pixels.data() + (target.height - 1 - y) * target.width;
         std::fill(row + pixels.left, row + pixels.right, background);
@@ -790,7 +876,9 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
         const Bitmap& page = pages.at(batch.page);
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
         {
-            if (triangle >= lowestHidden && inside.Overlaps(plan.bounds[triangle]))
+            const auto number = static_cast<std::size_t>(triangle);
+            if (number >= layers.first && number < layers.end && triangle >= lowestHidden &&
+                inside.Overlaps(plan.bounds[triangle]))
                 PaintTriangle(target, pixels, {corner(i), corner(i + 1), corner(i + 2)}, page, batch.blend, plan,
                               hiding, triangle);
         }
@@ -799,12 +887,12 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
 
 }
 
-void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area) const
+void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area)
 {
     PaintAreas(list, target, std::span(&area, 1));
 }
 
-void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas) const
+void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas)
 {
     // What small areas would save is not worth looking for.
     constexpr float HidingArea = 64 * 64;
@@ -814,6 +902,10 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
 
     if (areas.empty())
         return;
+    // The triangles from the first that paint as in the frame before, whose pixels the underlay may hold.
+    const std::size_t under =
+        _skipsUnseen ? _underlay.Prepare(list, {target.width, target.height}, _repaintedSince) : 0;
+    _repaintedSince.clear();
     // The plan's memory serves frame after frame, as a new one would ask the system for pages each time.
     static thread_local Plan kept;
     // A reference, so that the bands of rows below see this thread's plan.
@@ -821,8 +913,21 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     plan.bounds.clear();
     plan.shown.clear();
     plan.hiding.resize(areas.size());
+    plan.hidingUnder.resize(areas.size());
     for (Hiding& hiding : plan.hiding)
         hiding.hidden.clear();
+    for (Hiding& hiding : plan.hidingUnder)
+        hiding.hidden.clear();
+    // An area starts from the underlay where it knows every pixel; where it does not, its lowest triangles are painted
+    // first and kept there.
+    plan.starts.assign(areas.size(), Start::Background);
+    for (std::size_t index = 0; under > 0 && index < areas.size(); ++index)
+    {
+        const Pixels box = PixelsOf(areas[index], target);
+        plan.starts[index] =
+            _underlay.Knows(box.left, box.bottom, box.right, box.top) ? Start::Underlay : Start::Keeping;
+    }
+    _copiedAreas = static_cast<std::size_t>(std::ranges::count(plan.starts, Start::Underlay));
     const auto corner = [&](int index) { return list.Vertices()[list.Indices()[index]]; };
     for (const DrawList::Batch& batch : list.Batches())
     {
@@ -832,19 +937,23 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             plan.bounds.push_back(BoundsOf(corners, &Vertex::position));
         }
     }
+    // Those that every area takes from the underlay are not painted.
+    const std::size_t painted =
+        std::ranges::all_of(plan.starts, [](Start start) { return start == Start::Underlay; }) ? under : 0;
     // What shows of the larger pictures, whose transparent corners are then left alone.
     constexpr float RoundPicture = 16;
     plan.shown.resize(plan.bounds.size());
     if (_skipsUnseen)
     {
-        int triangle = 0;
+        std::size_t triangle = 0;
         for (const DrawList::Batch& batch : list.Batches())
         {
             const auto page = _pages.find(batch.page);
             for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
             {
                 const Rect bounds = plan.bounds[triangle];
-                if (bounds.width < RoundPicture || bounds.height < RoundPicture || page == _pages.end() ||
+                if (triangle < painted || bounds.width < RoundPicture || bounds.height < RoundPicture ||
+                    page == _pages.end() ||
                     !std::ranges::any_of(areas, [&](Rect area) { return area.Overlaps(bounds); }))
                     continue;
                 const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
@@ -871,55 +980,166 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             const int width = std::max(0, hiding.box.right - hiding.box.left);
             hiding.hidden.assign(static_cast<std::size_t>(width) * std::max(0, hiding.box.top - hiding.box.bottom), -1);
         }
+        // An area whose lowest triangles are kept paints them first, hidden only by one another.
+        const auto keepHidingUnder = [&] {
+            for (std::size_t index = 0; index < areas.size(); ++index)
+            {
+                if (plan.starts[index] == Start::Keeping)
+                    plan.hidingUnder[index] = plan.hiding[index];
+            }
+        };
         const Pixels box = PixelsOf(all, target);
         const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
                              static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
-        int triangle = 0;
+        std::size_t triangle = 0;
         for (const DrawList::Batch& batch : list.Batches())
         {
             for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
             {
-                if (inside.IsEmpty() || !inside.Overlaps(plan.bounds[triangle]))
+                if (under > 0 && triangle == under)
+                    keepHidingUnder();
+                if (triangle < painted || inside.IsEmpty() || !inside.Overlaps(plan.bounds[triangle]))
                     continue;
                 const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                const bool lowest = triangle < under;
                 ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
-                    for (Hiding& hiding : plan.hiding)
+                    for (std::size_t index = 0; index < areas.size(); ++index)
                     {
+                        Hiding& hiding = plan.hiding[index];
                         const Pixels& area = hiding.box;
                         const int from = std::max(first, area.left);
                         const int to = std::min(end, area.right);
-                        if (y < area.bottom || y >= area.top || from >= to)
+                        if (y < area.bottom || y >= area.top || from >= to ||
+                            (lowest && plan.starts[index] == Start::Underlay))
                             continue;
                         const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
-                        std::fill(row + (from - area.left), row + (to - area.left), triangle);
+                        std::fill(row + (from - area.left), row + (to - area.left), static_cast<int>(triangle));
                     }
                 });
             }
         }
+        if (under > 0 && triangle == under)
+            keepHidingUnder();
     }
     const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
     for (std::size_t index = 0; index < areas.size(); ++index)
     {
         const Rect area = areas[index];
-        const Hiding& hiding = plan.hiding[index];
-        if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
-        {
-            std::vector<std::future<void>> painting;
-            const float bottom = std::floor(area.y);
-            const float top = std::ceil(area.YMax());
-            for (int band = 0; band < bands; ++band)
+        const auto paint = [&](const Hiding& hiding, PaintedLayers layers) {
+            if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
             {
-                const float low = std::floor(bottom + (top - bottom) * band / bands);
-                const float high = band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
-                const Rect rows = {area.x, low, area.width, high - low};
-                painting.push_back(
-                    std::async(std::launch::async, [&, rows] { PaintRows(_pages, list, plan, hiding, target, rows); }));
+                std::vector<std::future<void>> painting;
+                const float bottom = std::floor(area.y);
+                const float top = std::ceil(area.YMax());
+                for (int band = 0; band < bands; ++band)
+                {
+                    const float low = std::floor(bottom + (top - bottom) * band / bands);
+                    const float high =
+                        band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
+                    const Rect rows = {area.x, low, area.width, high - low};
+                    painting.push_back(std::async(std::launch::async, [&, rows] {
+                        PaintRows(_pages, list, plan, hiding, target, rows, layers);
+                    }));
+                }
+                for (auto& band : painting)
+                    band.get();
             }
-            for (auto& band : painting)
-                band.get();
+            else
+                PaintRows(_pages, list, plan, hiding, target, area, layers);
+        };
+        const Pixels box = PixelsOf(area, target);
+        switch (plan.starts[index])
+        {
+        case Start::Background:
+            paint(plan.hiding[index], {});
+            break;
+        case Start::Underlay:
+            _underlay.CopyTo(target, box.left, box.bottom, box.right, box.top);
+            paint(plan.hiding[index], {.first = under, .onBackground = false});
+            break;
+        case Start::Keeping:
+            paint(plan.hidingUnder[index], {.end = under});
+            _underlay.Keep(target, box.left, box.bottom, box.right, box.top);
+            paint(plan.hiding[index], {.first = under, .onBackground = false});
+            break;
         }
-        else
-            PaintRows(_pages, list, plan, hiding, target, area);
+    }
+}
+
+std::size_t SoftwareBackend::Underlay::Prepare(const DrawList& list, Vector2Int size,
+                                               std::span<const RepaintedArea> repainted)
+{
+    const std::size_t alike = AlikeFromTheFirst(_before, list, repainted);
+    _before.Assign(list);
+    if (_pixels.width != size.x || _pixels.height != size.y)
+    {
+        _pixels = {};
+        _known.clear();
+        _triangles = 0;
+    }
+    if (_triangles > alike)
+        _triangles = 0;
+    if (_triangles > 0 && alike > _triangles)
+    {
+        _lowestHigher = _higherFor == 0 ? alike : std::min(_lowestHigher, alike);
+        if (++_higherFor >= Settling)
+            Restart(_lowestHigher);
+    }
+    else
+        _higherFor = 0;
+    if (_triangles == 0 && alike > 0 && alike == _lastAlike)
+    {
+        if (_pixels.width != size.x || _pixels.height != size.y)
+        {
+            _pixels = Bitmap::Blank(size);
+            _known.assign(static_cast<std::size_t>(size.x) * size.y, 0);
+        }
+        Restart(alike);
+    }
+    _lastAlike = alike;
+    return _triangles;
+}
+
+void SoftwareBackend::Underlay::Restart(std::size_t triangles)
+{
+    _triangles = triangles;
+    _higherFor = 0;
+    std::ranges::fill(_known, 0);
+}
+
+bool SoftwareBackend::Underlay::Knows(int left, int bottom, int right, int top) const
+{
+    for (int y = bottom; y < top; ++y)
+    {
+        const std::uint8_t* row = _known.data() + static_cast<std::size_t>(_pixels.height - 1 - y) * _pixels.width;
+        if (right > left && std::memchr(row + left, 0, static_cast<std::size_t>(right - left)) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+void SoftwareBackend::Underlay::CopyTo(Bitmap& target, int left, int bottom, int right, int top) const
+{
+    if (left >= right)
+        return;
+    for (int y = bottom; y < top; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(_pixels.height - 1 - y) * _pixels.width;
+        std::copy(_pixels.pixels.begin() + row + left, _pixels.pixels.begin() + row + right,
+                  target.pixels.begin() + row + left);
+    }
+}
+
+void SoftwareBackend::Underlay::Keep(const Bitmap& target, int left, int bottom, int right, int top)
+{
+    if (left >= right)
+        return;
+    for (int y = bottom; y < top; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(_pixels.height - 1 - y) * _pixels.width;
+        std::copy(target.pixels.begin() + row + left, target.pixels.begin() + row + right,
+                  _pixels.pixels.begin() + row + left);
+        std::fill(_known.begin() + row + left, _known.begin() + row + right, 1);
     }
 }
 

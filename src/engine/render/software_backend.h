@@ -31,14 +31,19 @@ public:
     std::vector<RepaintedArea> UpdatePages(Atlas& atlas);
 
     /// Takes pixels that a `PagePainter` painted for the atlas's pages, and tells where on its pages they went.
-    std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::span<const PagePainter::Patch> patches);
+    std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches);
 
     /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages
     /// must be up to date.
-    void PaintArea(const DrawList& list, Bitmap& target, Rect area) const;
+    void PaintArea(const DrawList& list, Bitmap& target, Rect area);
 
-    /// Paints the frame anew inside each of the areas, as `PaintArea` would one after the other.
-    void PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas) const;
+    /// Paints the frame anew inside each of the areas, as `PaintArea` would one after the other. Called once a frame
+    /// with all its areas, it keeps what the triangles that stay alike from frame to frame, from the first, leave in
+    /// those areas (`Underlay`), and starts the next frame's areas there from a copy.
+    void PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas);
+
+    /// How many of the last frame's areas started from a copy of what lay under their change.
+    std::size_t CopiedAreas() const { return _copiedAreas; }
 
     Rect PaintedBounds(std::span<const DrawList::Vertex, 3> corners, int page) const override;
     void ForEachPaintedRun(std::span<const DrawList::Vertex, 3> corners, int page, Rect area,
@@ -63,10 +68,48 @@ private:
         float radius = 0;
     };
 
+    /// What the lowest triangles of a frame leave in the pixels where they were painted, while they stay alike from
+    /// frame to frame: a screen under a panel whose middle turns is copied, and only what lies over it is painted.
+    class Underlay
+    {
+    public:
+        /// Before a frame is painted on a target of that size: how many triangles from the first its areas may take
+        /// from the underlay, none when it does not serve. It serves once two frames in a row change first at the
+        /// same triangle, and goes when one changes lower; it rises when the frames have changed only higher for a
+        /// while.
+        std::size_t Prepare(const DrawList& list, Vector2Int size, std::span<const RepaintedArea> repainted);
+
+        /// Whether every pixel of the rows from `bottom` to `top`, y up, and the columns from `left` to `right`, the
+        /// ends excluded, is known.
+        bool Knows(int left, int bottom, int right, int top) const;
+
+        /// Copies those pixels to the target of that size, or from it, where they are then known.
+        void CopyTo(Bitmap& target, int left, int bottom, int right, int top) const;
+        void Keep(const Bitmap& target, int left, int bottom, int right, int top);
+
+    private:
+        /// Frames that change only higher than the underlay's triangles before it rises to the lowest of them.
+        static constexpr int Settling = 8;
+
+        void Restart(std::size_t triangles);
+
+        DrawnFrame _before;
+        std::size_t _lastAlike = 0;
+        std::size_t _triangles = 0;
+        int _higherFor = 0;
+        std::size_t _lowestHigher = 0;
+        Bitmap _pixels;
+        std::vector<std::uint8_t> _known;
+    };
+
     void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
     const Cover* CoverOf(int page, Rect uv, Vector2 pageSize) const;
 
     bool _skipsUnseen;
+    Underlay _underlay;
+    std::size_t _copiedAreas = 0;
+    /// The parts of pages painted since the last frame was painted.
+    std::vector<RepaintedArea> _repaintedSince;
     std::map<int, Bitmap> _pages;
     /// The covers of a page, and which of them lie in each square of `Cell` texels.
     struct PageCovers

@@ -7,7 +7,6 @@
 #include "runtime/log.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 namespace Tumbletile
 {
@@ -41,10 +40,6 @@ bool DrawsInSoftware(SDL_Renderer* renderer)
 
 WindowPresenter::WindowPresenter(SDL_Window* window) : _window(window)
 {
-    // Textures and backgrounds come and go. Left in the heap, they would leave holes that stay resident.
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-
     const char* variable = SDL_getenv(DrawingVariable);
     const std::optional<DrawingPath> forced = ForcedDrawingPath(variable);
     if (variable != nullptr && *variable != '\0' && !forced)

@@ -3,6 +3,7 @@
 #include "challenges/core/button_screen_manager.h"
 #include "challenges/core/challenge_show_button.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/play_button/a_play_button.h"
@@ -58,9 +59,32 @@ float ButtonColumnFit::FitScale() const
     return std::clamp(room / (needed * pixelsPerUnit), MinimumScale, 1.0f);
 }
 
+bool ButtonColumnFit::Unsettled()
+{
+    const std::uint64_t revision = World::Revision();
+    bool unsettled = revision != _fittedAt;
+    _fittedAt = revision;
+    const auto& children = _wiring.column->Owner()->ChildList();
+    if (!std::ranges::equal(children, _watched, {}, {}, &Watched::child))
+    {
+        _watched.clear();
+        for (const auto& child : children)
+            _watched.push_back({child, child->Get<ChallengeShowButton>()});
+        unsettled = true;
+    }
+    for (Watched& watched : _watched)
+    {
+        if (!watched.button || watched.button->IShouldBeActiveNow() == watched.wanted)
+            continue;
+        watched.wanted = !watched.wanted;
+        unsettled = true;
+    }
+    return unsettled;
+}
+
 void ButtonColumnFit::OnLateUpdate()
 {
-    if (!_wiring.manager->IsReady())
+    if (!_wiring.manager->IsReady() || !Unsettled())
         return;
     const float scale = FitScale();
     if (std::abs(scale - _wiring.column->Owner()->LocalScale().x) < 0.001f)

@@ -2,10 +2,16 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
 namespace Tumbletile
 {
 
 class ButtonScreenManager;
+class ChallengeShowButton;
 
 namespace Ui
 {
@@ -29,10 +35,25 @@ public:
 
     /// The scale at which the wanted buttons just fit, between the floor and 1.
     float FitScale() const;
+    /// Fits the column again once something that the fit depends on may have changed.
     void OnLateUpdate() override;
 
 private:
+    /// A child of the column, and its challenge button if it has one, with whether that wanted to be shown.
+    struct Watched
+    {
+        std::shared_ptr<SceneObject> child;
+        Ref<ChallengeShowButton> button;
+        bool wanted = false;
+    };
+
+    /// Whether the picture has changed since the last fit, or the column's children, or which of them want to be
+    /// shown: all that the fit depends on.
+    bool Unsettled();
+
     Wiring _wiring;
+    std::uint64_t _fittedAt = std::numeric_limits<std::uint64_t>::max();
+    std::vector<Watched> _watched;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/page_painter.h"
 #include "engine/render/software_backend.h"
 
 #include <gtest/gtest.h>
@@ -173,5 +174,121 @@ TEST_F(SoftwareBackendTest, APictureTurningBehindADiscChangesTheRingRoundIt)
     }
 }
 
+/// A screen painted frame after frame only where it changed, as a window paints it, shows what painting everything
+/// would, while what lies under the change is copied from frame to frame: rays that turn over a backdrop, then a badge
+/// of the backdrop under them changing colour, its picture painted anew on its page, a dialog opening over the rays and
+/// closing, and the window growing.
+TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWould)
+{
+    struct Scene
+    {
+        Color badge = Color::White();
+        float degrees = 0;
+        bool dialog = false;
+        Vector2Int size = ScreenSize;
+    };
+    const Sprite panel = Shape(16, 0xFF40A060, [](float x, float y) { return x * x + y * y < 9 * 9 || y > 0; });
+    const Sprite badge = Shape(8, 0xFFFFFFFF, [](float x, float y) { return x * y < 6; });
+    const Sprite rays = Rays();
+    const Sprite disc = Disc(0xFF3060C0);
+    const auto draw = [&](DrawList& on, const Scene& scene) {
+        on.Begin(scene.size.ToFloat());
+        on.AddRect({0, 0, 100, 100}, {Color(0.9f, 0.5f, 0.2f)});
+        on.AddSprite(panel, {4, 6, 92, 88});
+        on.AddSprite(badge, {42, 12, 14, 9}, {scene.badge});
+        on.AddRect({0, 0, 100, 100}, {Color(0, 0, 0, 0.3f)});
+        AddTurned(on, rays, {10, 10, 80, 80}, scene.degrees, {Color(1, 0.9f, 0.5f)});
+        on.AddSprite(disc, {25, 25, 50, 50});
+        if (scene.dialog)
+        {
+            on.AddRect({0, 0, 100, 100}, {Color(0, 0, 0, 0.5f)});
+            on.AddSprite(panel, {30, 0, 40, 100});
+        }
+    };
+    // The badge's picture, the third quad, painted anew in another colour where the atlas holds it.
+    const auto repaintBadge = [](const DrawList& on, const Atlas& pages) {
+        constexpr int First = 12;
+        const auto batch = std::ranges::find_if(on.Batches(), [](const DrawList::Batch& one) {
+            return one.firstIndex <= First && First < one.firstIndex + one.indexCount;
+        });
+        const Vector2Int size = pages.PageSize(batch->page);
+        Vector2 min = on.Vertices()[on.Indices()[First]].uv;
+        Vector2 max = min;
+        for (int index = First; index < First + 6; ++index)
+        {
+            min = Min(min, on.Vertices()[on.Indices()[index]].uv);
+            max = Max(max, on.Vertices()[on.Indices()[index]].uv);
+        }
+        const Vector2Int corner = {static_cast<int>(std::floor(min.x * size.x)),
+                                   static_cast<int>(std::floor(min.y * size.y))};
+        const Vector2Int end = {static_cast<int>(std::ceil(max.x * size.x)),
+                                static_cast<int>(std::ceil(max.y * size.y))};
+        Bitmap pixels = Bitmap::Blank({end.x - corner.x, end.y - corner.y});
+        std::ranges::fill(pixels.pixels, 0xFFE0E020);
+        return PagePainter::Patch{batch->page, size, corner, std::move(pixels)};
+    };
+
+    Scene scene;
+    const auto turn = [&] { scene.degrees += 7.2f; };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        bool copies = false;
+        bool repaints = false;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}},
+        {"the rays turn", turn},
+        {"the rays turn again", turn},
+        {"the rays turn once more", turn, true},
+        {"the badge under them changes colour", [&] { scene.badge = Color(0.3f, 0.2f, 0.7f); }},
+        {"the rays turn over it", turn},
+        {"the rays turn over it again", turn},
+        {"the rays turn over it once more", turn, true},
+        {"the badge's picture is painted anew", [] {}, false, true},
+        {"the rays turn over the new picture", turn},
+        {"the rays turn over the new picture again", turn},
+        {"the rays turn over the new picture once more", turn, true},
+        {"a dialog opens over them", [&] { scene.dialog = true; }},
+        {"the rays turn under the dialog", turn, true},
+        {"the dialog closes", [&] { scene.dialog = false; }, true},
+        {"the rays turn after it", turn, true},
+        {"the window grows", [&] { scene.size = {100, 120}; }},
+        {"the rays turn in the new window", turn},
+        {"the rays turn in the new window again", turn},
+        {"the rays turn in the new window once more", turn, true},
+    };
+    Atlas plainAtlas;
+    DrawList plainList{plainAtlas};
+    SoftwareBackend plain(false);
+    ShownFrame shown;
+    Bitmap screen;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.change();
+        draw(list, scene);
+        draw(plainList, scene);
+        std::vector<RepaintedArea> repainted = painter.UpdatePages(atlas);
+        if (step.repaints)
+        {
+            const PagePainter::Patch patch = repaintBadge(list, atlas);
+            const std::vector<RepaintedArea> more = painter.UpdatePages(atlas, {patch});
+            repainted.insert(repainted.end(), more.begin(), more.end());
+            plain.UpdatePages(plainAtlas);
+            const PagePainter::Patch plainPatch = repaintBadge(plainList, plainAtlas);
+            plain.UpdatePages(plainAtlas, {plainPatch});
+        }
+        const std::vector<Rect> areas = shown.Update(list, {}, scene.size, repainted, true, &painter);
+        if (screen.width != scene.size.x || screen.height != scene.size.y)
+            screen = Bitmap::Blank(scene.size);
+        painter.PaintAreas(list, screen, areas);
+
+        EXPECT_TRUE(Differences(screen, plain.Paint(plainList, plainAtlas, scene.size)).empty());
+        if (step.copies)
+            EXPECT_GT(painter.CopiedAreas(), 0U);
+    }
+}
 }
 }

@@ -156,6 +156,21 @@ TEST(PagePainterTest, ABackgroundIsDraftedAtOnceAndFinishedLater)
     EXPECT_EQ(patches[0].pixels.width, 602);
 }
 
+TEST(PagePainterTest, AFrameThatWaitsGetsItsBackgroundInFullWithoutADraft)
+{
+    Atlas atlas;
+    PagePainter painter;
+    const Sprite meadow = Svg("width='90' height='150'", "<circle cx='45' cy='60' r='30.5' fill='#6CC94F'/>");
+    const int page = atlas.Place(meadow.GetPicture(), {600, 1000}, false).page;
+    const std::vector<PagePainter::Patch> patches = painter.Paint(atlas, PagePainter::Finish::Now);
+    EXPECT_TRUE(PagePainter::IsFrameReady(atlas));
+    EXPECT_FALSE(painter.IsBusy());
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].page, page);
+    EXPECT_EQ(patches[0].textureSize, (Vector2Int{602, 1002}));
+    EXPECT_TRUE(patches[0].pixels == meadow.GetPicture()->RasterizeForTexture({600, 1000}, false));
+}
+
 TEST(AtlasTest, StaysBoundedAndDoesNotRepaintAFrameThatNeedsManyPages)
 {
     Atlas atlas;

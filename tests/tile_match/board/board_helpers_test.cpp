@@ -5,6 +5,7 @@
 #include "tile_match/board/board_utilities.h"
 #include "tile_match/board/screen/canvas_match_width_height.h"
 #include "tile_match/board/screen/safe_area_adjuster.h"
+#include "tile_match/board/target_view.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/level_data/behaviour_extensions.h"
 #include "tile_match/pile_2d/tile_bench.h"
@@ -79,6 +80,30 @@ TEST_F(BoardHelpers, TheScreenComponentsFollowAWideScreenWithANotch)
     EXPECT_EQ(canvas.Object()->Get<Ui::CanvasScaler>()->MatchWidthOrHeight(), 1);
     EXPECT_EQ(Ui::RectTransform::Of(*safe).AnchorMin(), Vector2(0.1f, 0));
     EXPECT_EQ(Ui::RectTransform::Of(*safe).AnchorMax(), Vector2(1, 1));
+
+    // An upright screen keeps the width.
+    Screen::SetSize({500, 1000});
+    const auto upright = Kit::Canvas("Upright", Kit::Layer::Hud);
+    upright.Object()->Add<CanvasMatchWidthHeight>();
+    RunFrames();
+    EXPECT_EQ(upright.Object()->Get<Ui::CanvasScaler>()->MatchWidthOrHeight(), 0);
+}
+
+TEST_F(BoardHelpers, AGoalCountsOnlyItsKindAndHidesWithItsSlotWhenDone)
+{
+    const auto canvas = Kit::Canvas("Goals", Kit::Layer::Hud);
+    const auto slot = canvas.Child("GoalSlot").Object();
+    const auto goal = BuildTargetView(slot);
+    goal->SetupView(5, 2, {}, slot);
+    goal->OnRemoveTargetTile(7);
+    EXPECT_EQ(goal->CurrentAmount(), 2);
+    goal->OnRemoveTargetTile(5);
+    EXPECT_TRUE(goal->Owner()->ActiveSelf() && slot->ActiveSelf());
+    goal->OnRemoveTargetTile(5);
+    EXPECT_EQ(goal->CurrentAmount(), 0);
+    EXPECT_FALSE(goal->Owner()->ActiveSelf() || slot->ActiveSelf());
+    goal->OnUndoTargetTile(5);
+    EXPECT_EQ(goal->CurrentAmount(), 1);
 }
 
 }

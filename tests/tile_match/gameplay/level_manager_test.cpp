@@ -100,21 +100,41 @@ TEST_F(LevelManagerTest, ALayeredTileIsFreeOnlyWhileAllItsBlockersAreGone)
     EXPECT_EQ(Board().GetRemainingTargetTiles().at(60), 4);
     EXPECT_EQ(Board().GetAllRemainingTilesView(false).size(), 2u);
 
+    const auto take = [&](int index) {
+        TileViewSelector::Get()->SelectTile(tiles[index], TileSelectionInfo::USER_TAP, true);
+        RunSeconds(1);
+    };
+    const auto undo = [&] {
+        Move move = Records().undoList.back();
+        Records().undoList.pop_back();
+        move.Undo({});
+        RunSeconds(1);
+    };
+    const auto free = [&] { return std::pair(tiles[0]->GetCanMove(), tiles[1]->GetCanMove()); };
+    using Free = std::pair<bool, bool>;
     for (const int blocker : {2, 3})
     {
-        EXPECT_FALSE(tiles[0]->GetCanMove());
-        TileViewSelector::Get()->SelectTile(tiles[blocker], TileSelectionInfo::USER_TAP, true);
-        RunSeconds(1);
+        EXPECT_EQ(free(), Free(false, false));
+        take(blocker);
     }
-    EXPECT_TRUE(tiles[0]->GetCanMove());
+    EXPECT_EQ(free(), Free(true, true));
     EXPECT_TRUE(Board().GetLayerView(1)->IsCleared());
 
-    Records().undoList.back().Undo({});
-    RunSeconds(1);
-    EXPECT_FALSE(tiles[0]->GetCanMove());
+    undo();
+    EXPECT_EQ(free(), Free(false, false));
     EXPECT_TRUE(tiles[3]->GetCanMove());
     EXPECT_FALSE(Board().GetLayerView(1)->IsCleared());
     EXPECT_EQ(Bar().GetCurrentTilesViews().size(), 1u);
+    take(3);
+    EXPECT_EQ(free(), Free(true, true)) << "only the tile that came back blocked them again";
+
+    // Both blockers back: each must go again.
+    undo();
+    undo();
+    take(2);
+    EXPECT_EQ(free(), Free(false, false));
+    take(3);
+    EXPECT_EQ(free(), Free(true, true));
 }
 
 TEST_F(LevelManagerTest, DealingTheKindsAnewKeepsTheirAmountsAndTheTilesInStep)

@@ -14,8 +14,10 @@ class Score : public EngineTest
 protected:
     Score()
     {
-        Listen(root, MahjongEventsManager::Events().onPlayerScored,
-               [this](float points, Vector2) { shown.push_back(points); });
+        Listen(root, MahjongEventsManager::Events().onPlayerScored, [this](float points, Vector2 place) {
+            shown.push_back(points);
+            places.push_back(place);
+        });
     }
 
     void ClearTriple()
@@ -28,6 +30,7 @@ protected:
     Ref<MahjongEventsManager> events = root->Add<MahjongEventsManager>();
     Ref<ScoreManager> score = root->Add<ScoreManager>();
     std::vector<float> shown;
+    std::vector<Vector2> places;
 };
 
 TEST_F(Score, AComboGrowsUntilFourSecondsPass)
@@ -54,6 +57,13 @@ TEST_F(Score, ACollectableTakenInTheWindowKeepsARunningComboGoing)
         RunSeconds(5);
     }
     EXPECT_EQ(shown, (std::vector<float>{30, 30, 30, 60, 90}));
+}
+
+TEST_F(Score, ThePointsShowWhereTheTripleWas)
+{
+    score->OnPlayerScoreForData();
+    events->OnPlayerScored(Vector3(1, 2, 3));
+    EXPECT_EQ(places, std::vector{Vector2(1, 2)});
 }
 
 TEST_F(Score, PointsAndWisdomStopGrowingAtTen)

@@ -297,6 +297,47 @@ TEST_F(CarRaceTest, WhenThePlayerAndTheRivalsAllStandAtTheFinishThePlayerWins)
     EXPECT_EQ(Race().HandlePopupToShow(), Race().GetMainPanel());
 }
 
+TEST_F(CarRaceTest, OfflineTheRivalsStayWhereTheLastOnlineRefreshLeftThemAndNobodyWins)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
+    const auto finished = [] {
+        int count = 0;
+        for (const CarBot& rival : Record().CarBots())
+            count += rival.score >= Wins();
+        return count;
+    };
+    const int rivals = static_cast<int>(Record().CarBots().size());
+    Record().SetLastTimeBotsUpdated(Record().CarBots().front().Timeline.front().timeStamp - 1);
+    Race().Machine().LoadData(false);
+    EXPECT_EQ(finished(), 0);
+
+    Race().Machine().LoadData(true);
+    EXPECT_EQ(finished(), rivals);
+    ASSERT_TRUE(Record().GetRaceLost());
+    Record().SetRaceLost(false);
+    Race().Machine().LoadData(false);
+    EXPECT_EQ(finished(), rivals);
+    EXPECT_FALSE(Record().GetRaceLost());
+}
+
+TEST_F(CarRaceTest, TheRivalWhoFinishedFirstWinsAndAFinishedRaceIsNotDecidedAgain)
+{
+    RaceAtHome();
+    FinishTheRivals(Record());
+    // The last rival reached the finish a minute before the others.
+    for (TimelineStep& step : Record().CarBots().back().Timeline)
+        step.timeStamp -= TimeSpan::FromMinutes(1).Ticks();
+    Race().Machine().LoadData(true);
+    ASSERT_TRUE(Race().Machine().CheckForWinner());
+    EXPECT_EQ(Race().Machine().CheckForWinner()->GetData().botName, Record().CarBots().back().botName);
+
+    Record().SetRaceLost(false);
+    Record().SetIsCompleted(true);
+    Race().Machine().LoadData(true);
+    EXPECT_FALSE(Record().GetRaceLost());
+}
+
 TEST_F(CarRaceTest, ARivalsWinOffersTheSameTierAgain)
 {
     RaceAtHome();

@@ -1,6 +1,7 @@
 #include "../scenes/home_test.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "events/fortune_wheel/fortune_wheel.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
@@ -107,6 +108,32 @@ TEST_F(FortuneWheelTest, TheDaysFreeSpinComesFirstAndASlotWonAgainPaysItsGrownRe
     Generator().SpinWheel();
     RunSeconds(16);
     EXPECT_EQ(Coins(), coins + 20 + 30);
+}
+
+TEST_F(FortuneWheelTest, TheButtonAndTheStarsFollowTheSpinsLeftToday)
+{
+    LaunchAtHome(40);
+    Tap("FortuneWheelButton");
+    const FortuneWheelConfiguration& configuration = Settings().configuration;
+    std::vector<Ref<Ui::Toggle>> stars;
+    for (const Ref<Ui::Toggle>& toggle : World::FindAll<Ui::Toggle>(Inactive::Include))
+        if (toggle->Owner()->Name() == "SpinLeft")
+            stars.push_back(toggle);
+    ASSERT_EQ(std::ssize(stars), configuration.maxSpinsPerDay);
+    Ref<Ui::Button> spin;
+    for (const Ref<Ui::Button>& candidate : World::FindAll<Ui::Button>())
+        if (candidate->Owner()->Name() == "SpinButton")
+            spin = candidate;
+    ASSERT_TRUE(spin);
+
+    for (int made = 0; made <= configuration.maxSpinsPerDay; ++made)
+    {
+        Generator().SetCurrentSpin(made, false);
+        Generator().SetupButton();
+        EXPECT_EQ(spin->Interactable(), made < configuration.maxSpinsPerDay) << made;
+        for (int star = 0; star < std::ssize(stars); ++star)
+            EXPECT_EQ(stars[star]->IsOn(), star < configuration.maxSpinsPerDay - made) << made << " " << star;
+    }
 }
 
 TEST_F(FortuneWheelTest, TheWheelOpensByItselfOnceADay)

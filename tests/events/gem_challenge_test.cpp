@@ -1,7 +1,10 @@
 #include "../scenes/home_test.h"
 
+#include "challenges/widgets/collected_item_animation_home_screen.h"
+#include "engine/ui/label.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
+#include "events/gem_challenge/gem_challenge_home_button.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "events/gem_challenge/gem_challenge_reward_manager.h"
 #include "metagame/clock/app_time.h"
@@ -79,6 +82,37 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Record().SetSilverClaimed(true);
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
+}
+
+TEST_F(GemChallengeTest, TheButtonFliesOnlyTheNewGemsAndNotOntoAFullBar)
+{
+    JoinAtHome();
+    // The results screen's button flies the gems when there is one, the home screen's otherwise.
+    const auto fly = [] {
+        std::vector<std::string> labels;
+        for (const Ref<GemChallengeHomeButton>& button : World::FindAll<GemChallengeHomeButton>(Inactive::Include))
+            if (!button->AnimateSynchronous().IsDone())
+                labels.push_back(button->Owner()
+                                     ->GetInChildren<CollectedItemAnimationHomeScreen>(Inactive::Include)
+                                     ->Owner()
+                                     ->GetInChildren<Ui::Label>(Inactive::Include)
+                                     ->Text());
+        return labels;
+    };
+    Gems().CollectGems(2, true);
+    Gems().CollectGems(3, false);
+    EXPECT_EQ(fly(), std::vector<std::string>{"+3"});
+
+    // A claim drops a flight still waiting.
+    Gems().CollectGems(1, false);
+    Gems().UpdateView(true, true);
+    EXPECT_TRUE(fly().empty());
+
+    // A bar that was already full stays as it is: its gems wait for the claim.
+    Gems().CollectGems(Bronze(), true);
+    ASSERT_TRUE(Gems().ShouldShowForGift());
+    Gems().CollectGems(1, false);
+    EXPECT_TRUE(fly().empty());
 }
 
 TEST_F(GemChallengeTest, AGoldChestCutShortByAKillHasPaidAndEndedTheWeek)

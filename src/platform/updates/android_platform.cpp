@@ -56,7 +56,7 @@ Task<> AndroidPlatform::Check()
     if (check->error)
     {
         Debug::LogError(*check->error);
-        co_return ReportNotAvailable();
+        co_return EndFailedCheck();
     }
 
     try
@@ -71,6 +71,7 @@ Task<> AndroidPlatform::Check()
     catch (const std::exception& error)
     {
         Debug::LogHandledException(HandledException(error));
+        co_return EndFailedCheck();
     }
     ReportNotAvailable();
 }

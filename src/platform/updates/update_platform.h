@@ -42,7 +42,9 @@ public:
     /// For testers.
     virtual std::string GetAppUpdateInfo() const = 0;
 
-    /// Answers with one of the first two events. It does nothing while an update is in progress.
+    /// Answers with one of the first two events, or with none when the store could not be asked: a failed check
+    /// tells nothing about the update, so what was stored about it stays. It does nothing while an update is in
+    /// progress.
     virtual void CheckForUpdate() = 0;
     virtual void HandleAvailableUpdate() = 0;
 
@@ -61,6 +63,8 @@ protected:
         _state = UpdateState::Downloaded;
         OnUpdateDownloaded.Invoke(UpdateState::Downloaded);
     }
+
+    void EndFailedCheck() { _isUpdateInProgress = false; }
 
     void ReportNotAvailable()
     {

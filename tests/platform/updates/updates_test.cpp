@@ -145,6 +145,23 @@ TEST_F(UpdatesTest, WithoutAnUpdateTheScheduleIsForgotten)
     EXPECT_FALSE(Prefs::HasKey(InAppUpdateStrategy::AlreadyUsedIndex));
 }
 
+TEST_F(UpdatesTest, AStoreThatCannotBeAskedKeepsTheSchedule)
+{
+    Device::Settings::Set("update_check_fails", true);
+    Prefs::SetInt(InAppUpdateController::LastCheckedVersionKey, NewVersion);
+    Prefs::SetInt(InAppUpdateStrategy::AlreadyUsedIndex, 1);
+    StartBackend();
+    InAppUpdateController::CreateInstance()->Initialize(RemoteConfig::Instance());
+    RunSeconds(1);
+    EXPECT_EQ(InAppUpdateController::LastCheckedVersion(), NewVersion);
+    EXPECT_EQ(Prefs::GetInt(InAppUpdateStrategy::AlreadyUsedIndex), 1);
+
+    Device::Settings::Set("update_check_fails", false);
+    InAppUpdateController::Instance()->Platform()->CheckForUpdate();
+    RunSeconds(1);
+    EXPECT_FALSE(InAppUpdateController::LastCheckedVersion());
+}
+
 TEST_F(UpdatesTest, TheMockPlaysAWholeUpdateWhileDaysPassOnTheTestClock)
 {
     const GraduallyIncreasingTimeProvider clock;

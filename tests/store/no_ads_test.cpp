@@ -94,6 +94,22 @@ TEST_F(NoAdsTest, ARestoredBundleBringsNoCoinsEvenIfTheLogOfPurchasesIsLost)
     EXPECT_EQ(Coins(), 2000);
 }
 
+TEST_F(NoAdsTest, AdsFoundBoughtAtAStartEndTheOffer)
+{
+    EarlierLaunch([&] {
+        LaunchWithOffer();
+        Tap("StoreTab");
+        Buy("Buy_no_ads");
+        // As where the offer's record was lost, or the removal was bought on another device.
+        Prefs::SetString(NoAdsDataManager::KEY_FOR_SAVE, R"({"NextShowLevel": 34, "ButtonsAreOn": true})");
+    });
+    Relaunch();
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    EXPECT_TRUE(NoAdsDataManager::Get()->GetIsCompleted());
+    EXPECT_FALSE(Shows("NoAdsButton"));
+}
+
 /// The taps that lead to the store's sheet, and the coins that come with the removal.
 struct Road
 {

@@ -14,6 +14,7 @@
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_views.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/storage/stored_json.h"
@@ -547,6 +548,38 @@ TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
         const int rows = rowsClaimed();
         EXPECT_EQ(Coins(), StartingCoins + (rows >= 1 ? 20 : 0) + (rows >= 2 ? 30 : 0));
         return rows == 2;
+    });
+}
+
+TEST_F(KillTest, ADailyVideoWatchedAcrossMidnightPaysYesterdaysRowOnceAndLeavesTodayWhole)
+{
+    // A minute before midnight, with today's popup seen.
+    Options().now = Options().now.Date() + TimeSpan::FromHours(24) - TimeSpan::FromMinutes(1);
+    const auto journey = [&] {
+        LaunchAtHomeWithTodaysGiftSeen(Level);
+        KeepSaves();
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+        // The video starts before midnight and ends after it.
+        Tap("WatchDailyVideo");
+        const DateTime now = AppTime::Get()->CurrentDateTime();
+        ASSERT_EQ(now.Date(), Options().now.Date());
+        Skip((now.Date().AddDays(1) - now).TotalSeconds() + 5);
+        Tap("FinishAd");
+        RunSeconds(2);
+        GoHome();
+    };
+    KillThroughout(journey, [&] {
+        const int paid = Coins() - StartingCoins;
+        EXPECT_THAT(paid, testing::AnyOf(0, 20, 20 + 30));
+        // Whatever the last evening paid, the new day starts with its own free row.
+        Tap("DailyRewardButton");
+        Tap("ClaimDailyGift");
+        RunSeconds(1);
+        EXPECT_EQ(Coins(), StartingCoins + paid + 20);
+        EXPECT_TRUE(Shows("WatchDailyVideo"));
+        return paid == 20 + 30;
     });
 }
 

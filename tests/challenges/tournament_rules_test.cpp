@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace Tumbletile
@@ -111,10 +112,33 @@ TEST(TournamentBots, AreGeneratedFromTheNamesForTheRestOfTheWindow)
     EXPECT_EQ(names.size(), 49u);
     EXPECT_TRUE(bots.back().Timeline.empty());
 
+    // Joined half-way through an hour: the bots start half an hour into the hour before, never earlier in it.
+    for (const Bot& bot : GenerateBotData(10, 630, Window(DayOfWeek::Friday, 0, 96), Names(60)))
+        EXPECT_TRUE(std::ranges::all_of(bot.Timeline, [](int moment) { return moment >= 570 * 60; }));
+
     // Half a day counts no whole day, so the top bot plays the floor of 50 and its spread.
     const auto shortWindow = GenerateBotData(3, 60, Window(DayOfWeek::Friday, 0, 12), Names(60));
     EXPECT_GE(shortWindow.front().Timeline.size(), 45u);
     EXPECT_LE(shortWindow.front().Timeline.size(), 54u);
+}
+
+TEST(TournamentBots, GiveTheTopBotItsPaceRoundedToTheNearestScore)
+{
+    // Four days, joined an hour in: the top bot plays pace x 8 x 4 levels, and a spread of -5 to +4.
+    constexpr int targetEntries = 8;
+    int roundedUp = 0;
+    for (int seed = 1; seed <= 24; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        const float pace = Random::Range(1.9f, 2.3f) * static_cast<float>(targetEntries) * 4.0f;
+        const int spread = Random::Range(-5, 5);
+        Random::Seed(seed);
+        const auto bots = GenerateBotData(targetEntries, 60, Window(DayOfWeek::Friday, 0, 96), Names(60));
+        EXPECT_EQ(std::ssize(bots.front().Timeline), std::lround(pace) + spread) << "pace " << pace;
+        roundedUp += pace - std::floor(pace) > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(roundedUp, 0);
 }
 
 TEST(TournamentBots, StillComeFortyNineStrongWithTooFewNames)

@@ -1,10 +1,13 @@
 #include "tournament_test.h"
 
 #include "../scenes/home_test.h"
+#include "analytics/custom_events/custom_event_lib.h"
+#include "analytics/custom_events/data.h"
 #include "challenges/core/challenge_main_panel.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_leaderboard_entry.h"
 #include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_tooltip.h"
 #include "challenges/tournament/tournament_web_view.h"
 #include "drive/way_through.h"
 #include "engine/ui/label.h"
@@ -94,6 +97,31 @@ TEST_F(TournamentTest, WinsScoreOnlyForAPlayerWhoHasJoinedWhileOnline)
     Tournament().CollectStars(3);
     EXPECT_EQ(Score(), 0);
     EXPECT_FALSE(Tournament().Record().GetForceOpenTournament() && Score() > 0);
+}
+
+TEST_F(TournamentTest, TheTopBotKeepsThePacePerDayOfPlayOfThePlayerWhoJoins)
+{
+    // Level 26 reached on three days of play: eight levels a day, so the bots aim at sixteen a day.
+    OpenData();
+    CustomEvents::Data played;
+    played.instalationDate = Options().now - TimeSpan::FromDays(3);
+    played.dailySessionTimeStamp = Options().now;
+    played.events[CustomEventTrigger::DailySession] = 3;
+    CustomEvents::SaveData(played);
+    Prefs::SetInt(CustomEvents::Data::VersionPrefs, CustomEvents::Data::CurrentVersion);
+    LaunchAtHome(26);
+    ASSERT_EQ(CustomEventLib::Instance()->TotalDailySessions(), 3);
+
+    TournamentDataManager& record = Tournament().Record();
+    ASSERT_EQ(record.GetTournamentBots().size(), 49u);
+    const int hours = Tournament().FindCurrentDateHandler().durationHours;
+    const double joined =
+        TimeSpan::FromTicks(record.GetLeaderBoardStartTime() - record.GetTournamentStartDate()).TotalMinutes();
+    const double start = std::clamp(std::floor(joined), 60.0, 4080.0) - 60;
+    const double levels = 16.0 * (hours / 24) * (hours * 60 - start) / (hours * 60);
+    const auto top = static_cast<double>(record.GetTournamentBots().front().Timeline.size());
+    EXPECT_GE(top, std::max(std::round(1.9 * levels), 50.0) - 5) << levels;
+    EXPECT_LE(top, std::max(std::round(2.3 * levels), 50.0) + 4) << levels;
 }
 
 TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
@@ -193,6 +221,53 @@ TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSec
     Tap("TournamentButton");
     RunSeconds(0.7);
     EXPECT_FALSE(Shows("Finding your rivals..."));
+}
+
+TEST_F(TournamentTest, EachOpeningShowsTheFiftyRowsOnceWithGiftsOnTheFirstTen)
+{
+    OpenData();
+    Prefs::SetInt("tournament_nickname_shown", 1);
+    LaunchAtHome(26);
+    Tournament().CollectStars(2);
+    const auto rowsOnScreen = [] {
+        return std::ranges::count_if(World::FindAll<TournamentLeaderboardEntry>(),
+                                     [](const auto& row) { return row->Owner()->ActiveInHierarchy(); });
+    };
+    for (int opening = 1; opening <= 2; ++opening)
+    {
+        SCOPED_TRACE(opening);
+        OpenLeaderboard();
+        EXPECT_EQ(rowsOnScreen(), 50);
+        const auto& rows = Machine().ActiveEntries();
+        ASSERT_EQ(rows.size(), 50u);
+        // The player's row may hang at the edge of the list, so each row's content is looked at where it is.
+        for (int place = 1; place <= 12; ++place)
+            EXPECT_EQ(rows[place - 1]->MainContent()->GetAllInChildren<TournamentGiftButton>().size(),
+                      place <= 10 ? 1u : 0u)
+                << "place " << place;
+        Tap("Close");
+        Gone("TournamentPanel");
+    }
+}
+
+TEST_F(TournamentTest, TheButtonInvitesAFirstScoreOfflineAndShowsTheRankOnlyOnline)
+{
+    LaunchAtHome(26);
+    ASSERT_EQ(Score(), 0);
+    SetOnline(false);
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("TournamentNoScoreYet"));
+    SetOnline(true);
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("TournamentNoScoreYet"));
+
+    Tournament().CollectStars(2);
+    Tournament().UpdateButtonsRankText(0);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("TournamentNoScoreYet"));
+    SetOnline(false);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("TournamentNoScoreYet"));
 }
 
 TEST_F(TournamentTest, ANicknameIsTakenAsTypedAndShownLiterally)

@@ -41,6 +41,30 @@ TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
     EXPECT_TRUE(NoAdsController::Get()->HandlePopupToShow());
 }
 
+TEST_F(NoAdsTest, OnceOfferedItsButtonsStayAtTheNextLaunch)
+{
+    EarlierLaunch([&] {
+        OpenData();
+        DataFolder::Write("remote_config.json", R"({"AdsConfig": {"EndGameBeforeResultsInterstitialProbability": 1}})");
+        LaunchWithMarket(14);
+        PlayUntil([&] { return Shows("NoAdsPopup"); }, "the offer");
+        Tap("KeepAds");
+    });
+    Relaunch();
+    Until("NoAdsButton");
+}
+
+TEST_F(NoAdsTest, AnInterstitialShownBeforeTheProductsAreReadyBringsNoOffer)
+{
+    SetDevice(R"({"billing_start_seconds": 5})");
+    LaunchAtHome(14);
+    NoAdsDataManager::Get()->SetInterstitialShown(true);
+    EXPECT_FALSE(NoAdsController::Get()->HandlePopupToShow());
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    EXPECT_FALSE(NoAdsController::Get()->HandlePopupToShow()) << "the offer waits for the next interstitial";
+}
+
 TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
 {
     OpenData();

@@ -285,7 +285,10 @@ Ref<ChallengeShowButton> BuildShowButton(Ui::Node parent)
     const Ui::Node button = frame.parts.openButton->Owner();
     // The badge of the frame shows the rank, not a count.
     const Ref<Ui::Label> rank = std::exchange(frame.parts.amountObtainedText, {});
-    const auto newMark = Kit::Icon(button, "icons/star", 76).CenterAt(Anchor::TopRight, {-18, -16}).Hidden();
+    const auto newMark = Kit::Icon(button, "icons/star", 76)
+                             .Named("TournamentNoScoreYet")
+                             .CenterAt(Anchor::TopRight, {-18, -16})
+                             .Hidden();
     const auto start = frame.root.Child("FlightStart").IgnoreLayout().Size(10).CenterAt(Anchor::Center, {150, 30});
     const auto end = frame.root.Child("FlightEnd").IgnoreLayout().Size(10).CenterAt(Anchor::Center, {0, 30});
     return frame.root.Add<ShowTournamentButton>({

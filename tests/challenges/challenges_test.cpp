@@ -297,6 +297,8 @@ TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
     GoHome();
     Until("0/10");
     EXPECT_EQ(Coins(), 530);
+    // The tier's coins fly into the counter.
+    Until("530");
 
     Weekly().Record().SetWeeklyIndex(1);
     Tap("Weekly");

@@ -286,6 +286,28 @@ TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
     Until("StepClaim");
 }
 
+TEST_F(RenovateTest, ToolsWonSinceTheLastVisitFlyInOnceAndThenCount)
+{
+    StartTheEvent();
+    Tap("Close");
+    Gone("RenovatePlay");
+    const int required = Record().GetStepData(2).requiredAmount;
+    Record().IncreaseStepAmount(2, 2);
+    Tap("RenovateButton");
+    Until("+2");
+    Until(Format("2/{0}", required));
+    const int* seen = Record().GetPreviousTierStepAmounts().Find(2);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(*seen, 2);
+
+    // All of them: once the fly-in lands the step offers its claim.
+    Tap("Close");
+    Gone("RenovatePlay");
+    Record().IncreaseStepAmount(2, required - 2);
+    Tap("RenovateButton");
+    Until("StepClaim");
+}
+
 TEST_F(RenovateTest, AClaimMarkShowsForAStepThatPassedItsRequirement)
 {
     StartTheEvent();

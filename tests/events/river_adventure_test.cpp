@@ -256,6 +256,22 @@ TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntil
     EXPECT_FALSE(River().CheckpointConditionalShow());
 }
 
+TEST_F(RiverAdventureTest, AStepShowsWhoReachedTheIslandAndIsNotPlayedAgain)
+{
+    StartRace();
+    WinLevels(1);
+    const auto onIsland = [](int island) {
+        // The player and every rival whose run reaches the island.
+        return 1 + std::ranges::count_if(Record().GerRiverBots(), [&](const RiverBot& bot) {
+                   return !bot.isPlayer && bot.roundLimit >= island;
+               });
+    };
+    ASSERT_LT(onIsland(1), onIsland(0));
+    River().OpenMainPanel();
+    Until(Format("PLAYERS {0}/100", onIsland(1)));
+    EXPECT_EQ(Record().GetLastVisitedStage(), 1);
+}
+
 TEST_F(RiverAdventureTest, LeavingAtACheckpointPaysAndEndsTheRaceAtOnce)
 {
     StartRace();

@@ -1,8 +1,13 @@
 #include "home_test.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/game_inventory_item.h"
+#include "runtime/format.h"
+#include "scenes/boosters/booster_panel.h"
+#include "scenes/play_button/level_badge_view.h"
 
 namespace Tumbletile
 {
@@ -44,6 +49,84 @@ TEST_F(BoosterPanelTest, EachShowingTeachesOneBoosterAndTheChoiceIsKept)
     EXPECT_EQ(Hub().GetInventoryAmountOf(BOOSTER2_KEY), clocks);
 }
 
+/// The texts shown under an object.
+std::vector<std::string> TextsUnder(const std::string& name)
+{
+    std::vector<std::string> texts;
+    for (const auto& label : World::FindAll<Ui::Label>())
+    {
+        for (Ref<SceneObject> above = label->Owner(); above; above = above->Parent())
+            if (above->Name() == name)
+            {
+                texts.push_back(label->Text());
+                break;
+            }
+    }
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+struct PanelCase
+{
+    int level;
+    bool isStreakActive;
+    int streak;
+    LevelBadge badge;
+    const char* badgeIcon;
+};
+
+class BoosterPanelViewTest : public BoosterPanelTest, public testing::WithParamInterface<PanelCase>
+{
+};
+
+TEST_P(BoosterPanelViewTest, TheHeadingTheBadgeAndTheStreakFollowTheLevelAndTheStreak)
+{
+    const auto& [level, isStreakActive, streak, badge, badgeIcon] = GetParam();
+    LaunchAtHome(level);
+    Hub().GetTutorialData().DebugCompleteAllTutorial();
+    ASSERT_EQ(Hub().GetLevelInformationForCurrentLevel().levelBadge, badge);
+    const auto panel = World::Find<BoosterPanel>(Inactive::Include);
+    panel->Show(level, isStreakActive, streak, {});
+    RunSeconds(1);
+    EXPECT_TRUE(Shows(Format("LEVEL {0}", level)));
+    EXPECT_EQ(Shows("WinningStreak"), isStreakActive);
+    if (isStreakActive)
+    {
+        const auto bars = World::FindAll<Ui::Image>();
+        EXPECT_TRUE(std::ranges::any_of(bars, [&](const auto& bar) {
+            return std::abs(bar->FillAmount() - static_cast<float>(streak) / 3) < 0.01f;
+        })) << "a third of the bar for each win of three";
+    }
+    const auto& view = *panel->Owner()->GetInChildren<LevelBadgeView>();
+    const Ref<SceneObject> capsule = view.Owner()->Children().at(0);
+    EXPECT_EQ(capsule->ActiveSelf(), badgeIcon != nullptr);
+    if (badgeIcon)
+        EXPECT_EQ(capsule->Children().at(0)->Get<Ui::Image>()->GetSprite().Name(), badgeIcon);
+    panel->ClosePanelFromCloseButton();
+    RunSeconds(1);
+    EXPECT_FALSE(Hub().LevelIsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterPanelViewTest,
+                         testing::Values(PanelCase{20, true, 1, LevelBadge::HARD, "icons/flame"},
+                                         PanelCase{21, false, 0, LevelBadge::NONE, nullptr},
+                                         PanelCase{50, true, 2, LevelBadge::EXTRA_HARD, "icons/skull"}));
+
+TEST_F(BoosterPanelTest, EachBoosterCanBeChosenFromItsOwnLevelOn)
+{
+    LaunchAtHome(10);
+    Hub().GetTutorialData().DebugCompleteAllTutorial();
+    Tap("PlayButton");
+    Until("BoosterPlayButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Contains(TextsUnder("Booster1Toggle"), "Level 10"));
+    EXPECT_TRUE(Contains(TextsUnder("Booster2Toggle"), "Level 11"));
+}
+
 TEST_F(BoosterPanelTest, TheTutorialsArrowFollowsAResize)
 {
     LaunchAtHome(12);
@@ -65,6 +148,7 @@ TEST_F(BoosterPanelTest, OnlyABoosterThatIsAtHandCanBeChosen)
     Tap("PlayButton");
     Until("2h 5m");
     EXPECT_TRUE(IsChosen(BOOSTER2_KEY));
+    EXPECT_TRUE(Contains(TextsUnder("Booster1Toggle"), "+")) << "none left, so more can be had";
 
     Tap("Booster1Toggle");
     RunSeconds(1);

@@ -231,6 +231,27 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
     EXPECT_FALSE(Shows("LivesPanel"));
 }
 
+TEST_F(HomeScreenTest, ThePopupOfLivesRefillsForCoinsAndLeadsToTheFreeLivesOfTheBank)
+{
+    LaunchAtHome(30);
+    SetAmount(ConstantsDEZ::LIVES_KEY, 4);
+    Tap("MoreLives");
+    Until("MrecAd");
+    Tap("FreeLives");
+    Gone("LivesPanel");
+    RunSeconds(1);
+    EXPECT_EQ(CurrentPage(), FooterController::LivesBankPage);
+    EXPECT_FALSE(Shows("MrecAd"));
+
+    Tap("HomeTab");
+    Tap("MoreLives");
+    Tap("RefillLives");
+    Until("Your lives are full!");
+    EXPECT_EQ(Hub().LivesCount(), 5);
+    Tap("Continue");
+    Gone("LivesPanel");
+}
+
 TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
 {
     LaunchAtHome(4);
@@ -250,6 +271,9 @@ TEST_F(HomeScreenTest, TabsAndSwipesAgreeAndOnlyTheLastCallbackRuns)
     RunSeconds(2);
     EXPECT_EQ(calls, "second");
     EXPECT_EQ(CurrentPage(), FooterController::HomePage);
+    Tap("LivesTab");
+    RunSeconds(1);
+    EXPECT_EQ(calls, "second") << "a callback runs once";
 }
 
 TEST_F(HomeScreenTest, AShrunkColumnGrowsBackWhenItsButtonsStopWantingToShowAndShrinksAgain)

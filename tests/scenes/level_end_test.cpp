@@ -6,7 +6,9 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
+#include "metagame/timers/base_timer_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "runtime/format.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/results/a_results_panel.h"
 #include "scenes/results/goal_reached_behaviours.h"
@@ -143,13 +145,37 @@ TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)
         Tap("Close");
         RunSeconds(1);
     }
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("You lost a life") && !Shows("You have unlimited lives!"));
+    EXPECT_TRUE(Shows("MrecAd"));
     Tap("Retry");
+    Until("Out of lives!");
+    const TimeSpan untilNext = Hub().LivesTimer()->TimeRemaining();
+    EXPECT_TRUE(Shows(Format("{0}m {1}s", untilNext.Minutes(), untilNext.Seconds())) ||
+                Shows(Format("{0}m {1}s", untilNext.Minutes(), untilNext.Seconds() + 1)))
+        << "the next life's countdown in minutes and seconds";
     Tap("UseFreeLives");
     EXPECT_EQ(Hub().LivesCount(), 5);
     EXPECT_EQ(LivesBankController::Get()->HeldCount(), banked - 5);
 
     Tap("Retry");
     RunUntil([] { return Hub().LevelIsActive(); });
+}
+
+TEST_F(LevelEnd, ClosingTheLevelFailedPanelLeadsHome)
+{
+    LaunchAtHome(30);
+    RunOutOfTime();
+    while (!Shows("LevelFailedPanel"))
+    {
+        Tap("Close");
+        RunSeconds(1);
+    }
+    Tap("Close");
+    RunUntil([] { return Home().IsIdle(); }, "the home screen");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("LevelFailedPanel"));
+    EXPECT_FALSE(Shows("MrecAd"));
 }
 
 TEST_F(LevelEnd, CoinsCanBeBoughtOnTheResultsAlthoughTheStorePageIsHidden)

@@ -41,6 +41,30 @@ TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
     EXPECT_TRUE(NoAdsController::Get()->HandlePopupToShow());
 }
 
+TEST_F(NoAdsTest, OnceOfferedItsButtonsStayAtTheNextLaunch)
+{
+    EarlierLaunch([&] {
+        OpenData();
+        DataFolder::Write("remote_config.json", R"({"AdsConfig": {"EndGameBeforeResultsInterstitialProbability": 1}})");
+        LaunchWithMarket(14);
+        PlayUntil([&] { return Shows("NoAdsPopup"); }, "the offer");
+        Tap("KeepAds");
+    });
+    Relaunch();
+    Until("NoAdsButton");
+}
+
+TEST_F(NoAdsTest, AnInterstitialShownBeforeTheProductsAreReadyBringsNoOffer)
+{
+    SetDevice(R"({"billing_start_seconds": 5})");
+    LaunchAtHome(14);
+    NoAdsDataManager::Get()->SetInterstitialShown(true);
+    EXPECT_FALSE(NoAdsController::Get()->HandlePopupToShow());
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    EXPECT_FALSE(NoAdsController::Get()->HandlePopupToShow()) << "the offer waits for the next interstitial";
+}
+
 TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
 {
     OpenData();
@@ -68,6 +92,22 @@ TEST_F(NoAdsTest, ARestoredBundleBringsNoCoinsEvenIfTheLogOfPurchasesIsLost)
     Relaunch();
     EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 1u);
     EXPECT_EQ(Coins(), 2000);
+}
+
+TEST_F(NoAdsTest, AdsFoundBoughtAtAStartEndTheOffer)
+{
+    EarlierLaunch([&] {
+        LaunchWithOffer();
+        Tap("StoreTab");
+        Buy("Buy_no_ads");
+        // As where the offer's record was lost, or the removal was bought on another device.
+        Prefs::SetString(NoAdsDataManager::KEY_FOR_SAVE, R"({"NextShowLevel": 34, "ButtonsAreOn": true})");
+    });
+    Relaunch();
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    EXPECT_TRUE(NoAdsDataManager::Get()->GetIsCompleted());
+    EXPECT_FALSE(Shows("NoAdsButton"));
 }
 
 /// The taps that lead to the store's sheet, and the coins that come with the removal.

@@ -1,8 +1,11 @@
 #include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "metagame/config/value_assets.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/store_test.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -51,6 +54,9 @@ TEST_F(PickOneSaleTest, ItsPopupWaitsForAWonLevelAndOpensTheOffersThemselves)
 
     PlayUntil([&] { return Shows("PickOneOffer1"); }, "the sale");
     EXPECT_FALSE(Record().GetFirstTimeShowing());
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(Ui::ListVisible(), std::string("Best value"), &Ui::VisibleItem::text), 1)
+        << "only the offer of the best value says so";
     Tap("Close");
     GoHome();
     Until("PickOneSaleButton");
@@ -76,6 +82,16 @@ TEST_F(PickOneSaleTest, OneOfferEndsTheWeeksSaleAndTapsMeanwhileBuyNothingElse)
     Click("PickOneOffer1");
     RunSeconds(1);
     EXPECT_FALSE(Shows("SheetBuy"));
+}
+
+TEST_F(PickOneSaleTest, TheButtonForAllSellsTheLastOfferOfTheList)
+{
+    LaunchWithSale();
+    OpenSale();
+    Buy("PickOneBuyAll");
+    Gone("PickOneSalePanel");
+    EXPECT_EQ(Coins(), 6800);
+    EXPECT_EQ(Market().Purchases().at(0).productId, "pick_one_sale_all");
 }
 
 TEST_F(PickOneSaleTest, AFailedPurchaseLeavesTheOffersOnSale)

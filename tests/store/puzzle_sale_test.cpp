@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
@@ -12,6 +13,17 @@ namespace
 {
 
 constexpr int Level = 30;
+
+int CoinsIn(const RewardList& rewards)
+{
+    int coins = 0;
+    for (const BaseReward& reward : rewards)
+    {
+        for (const auto& content : reward.rewardContents)
+            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
+    }
+    return coins;
+}
 
 class PuzzleSaleTest : public StoreTest
 {
@@ -40,6 +52,28 @@ protected:
     }
 };
 
+TEST_F(PuzzleSaleTest, ItsPopupAfterAWonLevelOpensTheBoardOnceAWindow)
+{
+    LaunchWithMarket(26);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+    PlayUntil([&] { return Shows("PuzzleSaleBuy1"); }, "the sale");
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+    Tap("Close");
+    GoHome();
+    Until("PuzzleSaleButton");
+    EXPECT_FALSE(PuzzleSaleController::Get()->HandlePopupToShow());
+}
+
+TEST_F(PuzzleSaleTest, EachPieceShowsItsCoinsAndOnlyTheDiscountedOnesTheirDiscount)
+{
+    LaunchWithSale();
+    for (const char* coins : {"1000", "1500", "2500"})
+        EXPECT_TRUE(Shows(coins)) << coins;
+    for (const char* discount : {"30% OFF", "40% OFF", "50% OFF"})
+        EXPECT_TRUE(Shows(discount)) << discount;
+    EXPECT_FALSE(Shows("0% OFF"));
+}
+
 TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
 {
     LaunchWithSale();
@@ -56,6 +90,8 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
     EXPECT_EQ(Record().GetPiecesClaimed(), 4);
     EXPECT_TRUE(Record().GetIsCompleted());
+    // All that was bought flies off together once the panel closes.
+    EXPECT_EQ(CoinsIn(PuzzleSaleController::Get()->GetRewardsReceivedCache()), Coins());
 
     // Shown again, the whole puzzle pays nothing more.
     World::Find<PuzzleSaleMachine>()->SetCheckPoints(4);
@@ -63,6 +99,21 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     GoHome();
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
     EXPECT_FALSE(Shows("PuzzleSaleButton"));
+}
+
+TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)
+{
+    // Completed in the window that ended at this Monday's midnight, with the picture of a summer's week.
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4, "WeekIndex": 30,
+                                 "IsCompleted": true}})",
+                            DateTime(2026, 3, 2, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
 
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)

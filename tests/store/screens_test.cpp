@@ -1,3 +1,4 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "metagame/view/duri_radi_durozav_view.h"
@@ -91,6 +92,17 @@ TEST_F(StoreTest, ThePageOrdersItsPacksForTheSpenderAndGoesHomeWithTheGoods)
     EXPECT_EQ(PacksOnSale().front(), "bundle_large");
 }
 
+/// While it is open, neither the banner nor the medium rectangle may show.
+bool CompactStoreBansAds()
+{
+    const auto bansOf = [](ZQAdType adType) {
+        const auto bans = AdVisibilityBanManager::Bans(adType);
+        return std::ranges::any_of(bans,
+                                   [](const auto& ban) { return ban.BanReason() == "Compact Store View On Screen"; });
+    };
+    return bansOf(ZQAdType::Banner) && bansOf(ZQAdType::MediumRect);
+}
+
 TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
 {
     LaunchWithMarket();
@@ -100,6 +112,7 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     DuriRadiDurozavView::Get()->OpenConsumablesStore("powerup1", [&] { ++closings; });
     Tap("BuyConsumable");
     Until("CompactStore");
+    EXPECT_TRUE(CompactStoreBansAds());
     EXPECT_FALSE(Shows("Buy_bundle_small"));
     EXPECT_FALSE(Shows("Buy_no_ads"));
     EXPECT_NEAR(CompactListScale(), 0.98f, 1e-4f) << "a little smaller on a phone that is not tall";
@@ -113,6 +126,7 @@ TEST_F(StoreTest, OneCoinShortOfAConsumableLeadsThroughTheCompactStoreAndBack)
     Buy("Buy_bundle_small");
     Tap("PurchaseOk");
     Gone("CompactStore");
+    EXPECT_FALSE(CompactStoreBansAds());
 
     SetAmount("coins", 300);
     Tap("BuyConsumable");

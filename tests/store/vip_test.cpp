@@ -137,6 +137,15 @@ TEST_F(StoreTest, TheVipOfferFitsAWideWindow)
     Gone("VipOffer");
 }
 
+TEST_F(StoreTest, ThePlanOfSixMonthsSellsSixMonths)
+{
+    LaunchWithMarket();
+    Vip::Instance()->TryShowFullVipPopup("Button", false, {});
+    Buy("VipSixMonths");
+    EXPECT_EQ(Market().Purchases().at(0).productId, "vip_6months");
+    EXPECT_EQ(SentEvents("zq_vipstore_start_purchase").at(0)["product_id"].AsString(), "vip_6months");
+}
+
 TEST_F(StoreTest, TheVipOfferComesAndGoesWhileTheGameIsPaused)
 {
     LaunchWithMarket();

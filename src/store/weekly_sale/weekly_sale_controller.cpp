@@ -45,9 +45,22 @@ void WeeklySaleController::UpdateDateData()
         return;
     const auto properties = GetProperties().As<DateChallengeProperties>();
     const DateTime now = GetAppTime().CurrentDateTime();
+    // What was bought lasts for the window in which it was bought, also for a player who did not play between two
+    // windows, or whose sale runs all week: otherwise a sale once completed would never come back.
+    const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
     if (!SetPeriodFromMidnight(properties->WindowInWeekOf(now), now))
         OnOutsideWindow();
+    else if (endOfStoredWindow > 0 && endOfStoredWindow <= now.Ticks())
+        StartNewWindow();
     UpdateEventData();
+}
+
+void WeeklySaleController::StartNewWindow()
+{
+    Debug::Log("a new window of " + GetChallengeName() + " has begun");
+    if (IsVisible())
+        CloseAllPanels(false);
+    DevelopmentReset();
 }
 
 void WeeklySaleController::UpdateEventData()

@@ -38,6 +38,8 @@ protected:
     void UpdateDateData() final;
     /// When now lies outside the window, which counts from the midnight of its first day.
     virtual void OnOutsideWindow() {}
+    /// When the record was left by an earlier window: the sale starts afresh.
+    void StartNewWindow();
     /// Refreshes what the sale shows from its record, unless its time is up or it is on the screen. Its buttons
     /// show once the player has joined, until the sale is completed.
     void UpdateEventData();

@@ -1,0 +1,152 @@
+#include "home_test.h"
+
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "app_core/events/event_manager.h"
+#include "drive/sight.h"
+#include "metagame/config/game_configuration.h"
+#include "metagame/view/duri_radi_durozav_view.h"
+#include "scenes/interfaces/home_animations.h"
+#include "scenes/interfaces/results_appear_animation.h"
+#include "scenes/results/a_goal_reached_behaviour.h"
+#include "scenes/results/a_results_panel.h"
+#include "scenes/results/challenge_results_button_placement.h"
+
+#include <algorithm>
+
+namespace Tumbletile
+{
+namespace
+{
+
+using ResultsScreenTest = HomeTest;
+
+int calmMoments = 0;
+
+/// Waits first in the queue of popups for a calm moment, and shows nothing.
+bool CountCalmMoment()
+{
+    ++calmMoments;
+    return false;
+}
+
+bool BannerBannedFor(const std::string& reason)
+{
+    const auto bans = AdVisibilityBanManager::Bans(ZQAdType::Banner);
+    return std::ranges::any_of(bans, [&](const AdVisibilityBan& ban) { return ban.BanReason() == reason; });
+}
+
+TEST_F(ResultsScreenTest, HoldTheBannerBackShowTheRectangleOnceRevealedAndLetWaitingPopupsOutOnce)
+{
+    LaunchAtHome(30);
+    Hub().DebugChangeUnlimitedItemState(ConstantsDEZ::BOOSTER1_KEY, TimeSpan::FromHours(2));
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    Play(1);
+    calmMoments = 0;
+    PlayUntil([this] { return Shows("Continue"); }, "the results");
+    EXPECT_TRUE(BannerBannedFor("results"));
+    EXPECT_TRUE(Shows("UnlimitedBooster1") && !Shows("UnlimitedBooster2"))
+        << "the badge of the running unlimited booster";
+    PlayUntil([] { return calmMoments > 0; }, "the end of the results' opening");
+    EXPECT_TRUE(Shows("MrecAd"));
+    RunSeconds(2);
+    EXPECT_EQ(calmMoments, 1);
+
+    Tap("Continue");
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the next level");
+    EXPECT_FALSE(BannerBannedFor("results"));
+    EXPECT_FALSE(Shows("MrecAd"));
+    EXPECT_EQ(calmMoments, 1);
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
+
+/// A challenge's button on the results, which writes down what it plays.
+class Entrant : public Component,
+                public IResultsAppearAnimation,
+                public IHomeSynchronousAnimation,
+                public IHomeAsynchronousAnimation
+{
+public:
+    Entrant(std::string name, int priority, std::vector<std::string>& log)
+        : _name(std::move(name)), _priority(priority), _log(log)
+    {
+    }
+
+    int AppearPriority() const override { return _priority; }
+    int MillisecondsDelayAfterAppear() const override { return 0; }
+    void SetupBeforeResultsAppear() override {}
+    Task<> ResultsAppearAnimation() override { return Note("appears"); }
+    int AsynchronousPriority() const override { return 0; }
+    Task<> AnimateAsynchronous() override { return Note("alone"); }
+    Task<> AnimateSynchronous() override { return Note("together"); }
+
+private:
+    Task<> Note(const std::string& what)
+    {
+        _log.push_back(_name + " " + what);
+        co_return;
+    }
+
+    std::string _name;
+    int _priority;
+    std::vector<std::string>& _log;
+};
+
+TEST_F(ResultsScreenTest, TheButtonsAppearByPriorityAndABothKindsAnimationPlaysWithTheOthersOnly)
+{
+    LaunchAtHome(30);
+    std::vector<std::string> log;
+    for (const auto& [name, priority] : {std::pair{"late", 5}, {"early", 1}, {"later", 5}})
+    {
+        const Template<Entrant> entrant = [&](Ref<SceneObject> parent) {
+            return SceneObject::Create(name, parent)->Add<Entrant>(name, priority, log);
+        };
+        DuriRadiDurozavView::Get()->AddButtonToResults(entrant, ChallengeResultsButtonPlacement::Left);
+    }
+    Play(1);
+    PlayUntil([&] { return log.size() >= 6; }, "the buttons' animations");
+    EXPECT_EQ(log, (std::vector<std::string>{"early appears", "late appears", "later appears", "late together",
+                                             "early together", "later together"}));
+}
+
+TEST_F(ResultsScreenTest, AWinThatTheRuleCelebratesShowsTheGoalBeforeTheResults)
+{
+    LaunchAtHome(30);
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    AGoalReachedBehaviour& rule = *GameConfiguration::Get().goalReachedBehaviour;
+    for (const bool isSwitchedOn : {true, false})
+    {
+        SCOPED_TRACE(isSwitchedOn);
+        rule.GoalReachedConfig().boolValue = isSwitchedOn;
+        Play(1);
+        calmMoments = 0;
+        bool celebrated = false;
+        PlayUntil(
+            [&] {
+                celebrated = celebrated || Shows("GoalReached");
+                return calmMoments > 0;
+            },
+            "the end of the results' opening");
+        EXPECT_EQ(celebrated, isSwitchedOn);
+        Tap("Continue");
+        PlayUntil([] { return Hub().LevelIsActive(); }, "the next level");
+    }
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
+
+TEST_F(ResultsScreenTest, TheLevelThatUnlocksTheStreakAnnouncesItOnItsResults)
+{
+    LaunchAtHome(12);
+    Play(1);
+    PlayUntil([this] { return Shows("WinningStreakActivationPanel"); }, "the streak's announcement");
+
+    // Its button plays the next level at once, and the results make way for it.
+    Tap("StreakPlay");
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the next level");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("Continue"));
+    EXPECT_FALSE(BannerBannedFor("results"));
+    EXPECT_FALSE(Shows("MrecAd"));
+}
+
+}
+}

@@ -1,0 +1,61 @@
+#include "store/endless_sale/endless_sale_controller.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/store_test.h"
+
+namespace Tumbletile
+{
+
+namespace
+{
+
+constexpr int Level = 50;
+
+class EndlessSaleTest : public StoreTest
+{
+protected:
+    /// On a Friday, in the sale's window.
+    void WriteRecord(const std::string& json)
+    {
+        Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+        OpenData();
+        Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, json);
+    }
+
+    static EndlessSaleDataManager& Record() { return *EndlessSaleDataManager::Get(); }
+};
+
+TEST_F(EndlessSaleTest, AWindowThatFollowsAnEarlierOneStartsTheChainAgain)
+{
+    // Left in the window that ended at this Monday's midnight.
+    WriteRecord(Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 3}})",
+                       DateTime(2026, 3, 2, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(EndlessSaleTest, AllThatIsBoughtWhileTheRowIsOpenFliesOffTogether)
+{
+    WriteRecord(R"({"FirstTimeShowing": false, "PiecesClaimed": 1})");
+    LaunchWithMarket(Level);
+    SetAmount("coins", 0);
+    Tap("EndlessSaleButton");
+    RunSeconds(1);
+    for (int offer = 0; offer < 2; ++offer)
+    {
+        Buy("EndlessSaleBuy");
+        RunSeconds(3);
+    }
+    EXPECT_EQ(Record().GetPiecesClaimed(), 3);
+    int coins = 0;
+    for (const BaseReward& reward : EndlessSaleController::Get()->GetRewardsReceivedCache())
+    {
+        for (const auto& content : reward.rewardContents)
+            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
+    }
+    EXPECT_EQ(coins, Coins());
+}
+
+}
+
+}

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace Tumbletile
@@ -239,8 +241,110 @@ struct Alike
     bool samePixels;
 };
 
-/// The pixels of large changes, less what the triangles painted alike after each hide in both frames, gathered on a
-/// mask and then cut into bands of rows that join where that adds little.
+/// Runs of pixels in each row of a box, [first, end) in its columns, from the left.
+class RowRuns
+{
+public:
+    explicit RowRuns(int rows = 0) { Reset(rows); }
+
+    void Reset(int rows)
+    {
+        _starts.assign(static_cast<std::size_t>(rows) + 1, 0);
+        _runs.clear();
+        _filled = 0;
+    }
+
+    /// Runs must be added row after row, from the left, apart.
+    void Add(int row, int first, int end)
+    {
+        while (_filled < row)
+            _starts[++_filled] = static_cast<int>(_runs.size());
+        _runs.emplace_back(first, end);
+        _starts[row + 1] = static_cast<int>(_runs.size());
+    }
+
+    /// Ends the last row added: the rows after it have no runs.
+    void Close()
+    {
+        for (std::size_t row = static_cast<std::size_t>(_filled) + 1; row < _starts.size(); ++row)
+            _starts[row] = static_cast<int>(_runs.size());
+        _filled = 0;
+    }
+
+    int Rows() const { return static_cast<int>(_starts.size()) - 1; }
+
+    std::span<const std::pair<int, int>> Of(int row) const
+    {
+        return std::span(_runs).subspan(_starts[row], _starts[row + 1] - _starts[row]);
+    }
+
+    bool operator==(const RowRuns& other) const { return _starts == other._starts && _runs == other._runs; }
+
+private:
+    std::vector<int> _starts;
+    std::vector<std::pair<int, int>> _runs;
+    int _filled = 0;
+};
+
+/// Runs given in any order, sorted and joined where they overlap or touch, row by row.
+RowRuns Joined(std::vector<std::array<int, 3>>& runs, int rows)
+{
+    std::ranges::sort(runs);
+    RowRuns joined(rows);
+    for (std::size_t index = 0; index < runs.size();)
+    {
+        const auto [row, first, end] = runs[index];
+        int reach = end;
+        for (++index; index < runs.size() && runs[index][0] == row && runs[index][1] <= reach; ++index)
+            reach = std::max(reach, runs[index][2]);
+        if (first < reach)
+            joined.Add(row, first, reach);
+    }
+    joined.Close();
+    return joined;
+}
+
+}
+
+/// What the search for a frame's changes keeps for the next: where the triangles painted alike hide what lies under
+/// them, while they and what is known of their pictures stay the same, and what that left of the last changes.
+struct ChangesMemo
+{
+    /// A triangle painted alike that may hide some of the box, by its number among those.
+    struct Cover
+    {
+        std::size_t alike;
+        std::array<DrawList::Vertex, 3> corners;
+        int page;
+        BlendMode blend;
+
+        bool operator==(const Cover& other) const
+        {
+            return alike == other.alike && page == other.page && blend == other.blend &&
+                   std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+        }
+    };
+
+    const PageKnowledge* pages = nullptr;
+    std::uint64_t knowledge = 0;
+    std::array<int, 4> box = {};
+    std::vector<Cover> covers;
+    /// For each pixel of the box, the number among the triangles painted alike of the last that hides it in both
+    /// frames, -1 when none does.
+    std::vector<int> hiddenBy;
+    /// Of each number of triangles painted alike before a change, the pixels of each row that none of those after
+    /// hides.
+    std::map<std::size_t, RowRuns> unhidden;
+    /// The changes' pixels, and the pieces cut round what of them shows.
+    std::vector<std::pair<std::size_t, RowRuns>> painted;
+    std::vector<Rect> pieces;
+};
+
+namespace
+{
+
+/// The pixels of large changes, less what the triangles painted alike after each hide in both frames, gathered in runs
+/// and then cut into bands of rows that join where that adds little.
 class Unhidden
 {
 public:
@@ -252,7 +356,7 @@ public:
     /// `page` is the change's, or -1 when what its picture was is no longer known.
     void Add(Rect bounds, const Change& change, int page) { _changes.push_back({bounds, change, page}); }
 
-    void AddTo(Areas& areas) const
+    void AddTo(Areas& areas, ChangesMemo& memo) const
     {
         if (_changes.empty())
             return;
@@ -265,57 +369,131 @@ public:
         const int height = static_cast<int>(std::ceil(all.YMax())) + 1 - bottom;
         const Rect box = {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
                           static_cast<float>(height)};
-        // For each pixel, the number among the triangles painted alike of the last that hides it in both frames.
         const std::size_t firstCover = std::ranges::min(_changes, {}, [](const Large& large) {
                                            return large.change.alikeBefore;
                                        }).change.alikeBefore;
-        // Their memory serves frame after frame, as new ones would ask the system for pages each time.
-        static thread_local std::vector<int> hiddenBy;
-        static thread_local std::vector<std::uint8_t> shown;
-        hiddenBy.assign(static_cast<std::size_t>(width) * height, -1);
+        // The triangles painted alike that may hide some of the box: while they, the box and what is known of the
+        // pages stay the same, so does what they hide.
+        std::vector<ChangesMemo::Cover> covers;
         for (std::size_t index = firstCover; index < _alike.size(); ++index)
         {
             const Alike& cover = _alike[index];
-            if (!cover.samePixels || !_fresh.Bounds(cover.triangle, &Vertex::position).Overlaps(box))
-                continue;
-            _pages.ForEachHidingRun(
-                _fresh.Corners(cover.triangle), _fresh.BatchOf(cover.triangle), box, [&](int row, int first, int end) {
-                    const auto start = hiddenBy.begin() + (row - bottom) * width;
-                    std::fill(start + (first - left), start + (end - left), static_cast<int>(index));
-                });
+            if (cover.samePixels && _fresh.Bounds(cover.triangle, &Vertex::position).Overlaps(box))
+                covers.push_back({index, _fresh.Corners(cover.triangle), _fresh.BatchOf(cover.triangle).page,
+                                  _fresh.BatchOf(cover.triangle).blend});
         }
-        shown.assign(static_cast<std::size_t>(width) * height, 0);
+        const std::array<int, 4> place = {left, bottom, width, height};
+        if (memo.pages != &_pages || memo.knowledge != _pages.Knowledge() || memo.box != place || memo.covers != covers)
+        {
+            memo.pages = &_pages;
+            memo.knowledge = _pages.Knowledge();
+            memo.box = place;
+            memo.covers = std::move(covers);
+            memo.unhidden.clear();
+            memo.painted.clear();
+            memo.pieces.clear();
+            // For each pixel, the number among the triangles painted alike of the last that hides it in both frames.
+            memo.hiddenBy.assign(static_cast<std::size_t>(width) * height, -1);
+            for (const ChangesMemo::Cover& cover : memo.covers)
+            {
+                _pages.ForEachHidingRun(
+                    cover.corners, _fresh.BatchOf(_alike[cover.alike].triangle), box, [&](int row, int first, int end) {
+                        const auto start = memo.hiddenBy.begin() + (row - bottom) * width;
+                        std::fill(start + (first - left), start + (end - left), static_cast<int>(cover.alike));
+                    });
+            }
+        }
         // The changes that the same triangles come after are gathered first, and then cut round what hides them.
-        static thread_local std::vector<std::uint8_t> painted;
         std::vector<const Large*> order;
         for (const Large& large : _changes)
             order.push_back(&large);
         std::ranges::sort(order, {}, [](const Large* large) { return large->change.alikeBefore; });
+        std::vector<std::pair<std::size_t, RowRuns>> painted;
+        std::vector<std::array<int, 3>> runs;
         for (std::size_t first = 0; first < order.size();)
         {
             const std::size_t alikeBefore = order[first]->change.alikeBefore;
-            painted.assign(shown.size(), 0);
+            runs.clear();
             std::size_t next = first;
             for (; next < order.size() && order[next]->change.alikeBefore == alikeBefore; ++next)
             {
                 const Large& large = *order[next];
                 const Triangles& triangles = large.change.old ? _old : _fresh;
-                _pages.ForEachPaintedRun(triangles.Corners(large.change.triangle), large.page, box,
-                                         [&](int row, int from, int to) {
-                                             const auto start = painted.begin() + (row - bottom) * width;
-                                             std::fill(start + (from - left), start + (to - left), 1);
-                                         });
+                _pages.ForEachPaintedRun(
+                    triangles.Corners(large.change.triangle), large.page, box,
+                    [&](int row, int from, int to) { runs.push_back({row - bottom, from - left, to - left}); });
             }
-            const int hiddenFrom = static_cast<int>(alikeBefore);
-            for (std::size_t pixel = 0; pixel < shown.size(); ++pixel)
-                shown[pixel] |= static_cast<std::uint8_t>(painted[pixel] != 0 && hiddenBy[pixel] < hiddenFrom);
+            painted.emplace_back(alikeBefore, Joined(runs, height));
             first = next;
         }
-        Bands(areas, shown, left, bottom, width, height);
+        // Changes that paint where the last ones did leave the same pieces.
+        if (painted != memo.painted)
+        {
+            std::vector<std::array<int, 3>> shown;
+            for (const auto& [alikeBefore, rows] : painted)
+            {
+                const RowRuns& unhidden = UnhiddenAfter(memo, alikeBefore);
+                for (int row = 0; row < height; ++row)
+                    Intersect(row, rows.Of(row), unhidden.Of(row), shown);
+            }
+            memo.pieces.clear();
+            Bands(memo.pieces, Joined(shown, height), left, bottom, width);
+            memo.painted = std::move(painted);
+        }
+        for (const Rect piece : memo.pieces)
+            areas.AddPiece(piece);
     }
 
 private:
-    static void Bands(Areas& areas, const std::vector<std::uint8_t>& shown, int left, int bottom, int width, int height)
+    /// The runs of each row that none of the triangles painted alike from `alikeBefore` on hides.
+    static const RowRuns& UnhiddenAfter(ChangesMemo& memo, std::size_t alikeBefore)
+    {
+        const auto known = memo.unhidden.find(alikeBefore);
+        if (known != memo.unhidden.end())
+            return known->second;
+        const int width = memo.box[2];
+        const int height = memo.box[3];
+        RowRuns& unhidden = memo.unhidden[alikeBefore];
+        unhidden.Reset(height);
+        const int hiddenFrom = static_cast<int>(alikeBefore);
+        for (int row = 0; row < height; ++row)
+        {
+            const int* pixels = memo.hiddenBy.data() + static_cast<std::size_t>(row) * width;
+            for (int x = 0; x < width;)
+            {
+                if (pixels[x] >= hiddenFrom)
+                {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < width && pixels[x] < hiddenFrom)
+                    ++x;
+                unhidden.Add(row, first, x);
+            }
+        }
+        unhidden.Close();
+        return unhidden;
+    }
+
+    /// Adds the runs of the row that lie in both.
+    static void Intersect(int row, std::span<const std::pair<int, int>> one, std::span<const std::pair<int, int>> other,
+                          std::vector<std::array<int, 3>>& both)
+    {
+        for (std::size_t a = 0, b = 0; a < one.size() && b < other.size();)
+        {
+            const int first = std::max(one[a].first, other[b].first);
+            const int end = std::min(one[a].second, other[b].second);
+            if (first < end)
+                both.push_back({row, first, end});
+            if (one[a].second < other[b].second)
+                ++a;
+            else
+                ++b;
+        }
+    }
+
+    static void Bands(std::vector<Rect>& pieces, const RowRuns& shown, int left, int bottom, int width)
     {
         constexpr int Band = 8;
         // Parts that lie so close together in a band are one.
@@ -325,30 +503,23 @@ private:
 
         // Each rectangle with the area of the parts that it holds.
         std::vector<std::pair<Rect, float>> open;
-        std::vector<std::uint8_t> columns(width);
+        std::vector<std::pair<int, int>> columns;
+        const int height = shown.Rows();
         for (int band = 0; band < height; band += Band)
         {
             const int rows = std::min(Band, height - band);
-            std::fill(columns.begin(), columns.end(), 0);
+            // The columns in which some row of the band shows something.
+            columns.clear();
             for (int row = band; row < band + rows; ++row)
-            {
-                for (int x = 0; x < width; ++x)
-                    columns[x] |= shown[row * width + x];
-            }
+                columns.insert(columns.end(), shown.Of(row).begin(), shown.Of(row).end());
+            std::ranges::sort(columns);
             std::vector<std::pair<Rect, float>> next;
-            for (int x = 0; x < width;)
+            for (std::size_t index = 0; index < columns.size();)
             {
-                if (columns[x] == 0)
-                {
-                    ++x;
-                    continue;
-                }
-                int end = x + 1;
-                for (int reach = end; reach < width && reach < end + Gap; ++reach)
-                {
-                    if (columns[reach] != 0)
-                        end = reach + 1;
-                }
+                const int x = columns[index].first;
+                int end = columns[index].second;
+                for (++index; index < columns.size() && columns[index].first < std::min(end + Gap, width); ++index)
+                    end = std::max(end, columns[index].second);
                 Rect part = {static_cast<float>(left + x), static_cast<float>(bottom + band),
                              static_cast<float>(end - x), static_cast<float>(rows)};
                 float parts = AreaOf(part);
@@ -363,14 +534,13 @@ private:
                     open.erase(below);
                 }
                 next.emplace_back(part, parts);
-                x = end;
             }
             for (const auto& closed : open)
-                areas.AddPiece(closed.first);
+                pieces.push_back(closed.first);
             open = std::move(next);
         }
         for (const auto& closed : open)
-            areas.AddPiece(closed.first);
+            pieces.push_back(closed.first);
     }
 
     struct Large
@@ -390,7 +560,7 @@ private:
 }
 
 std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted,
-                               const PageKnowledge* pages)
+                               const PageKnowledge* pages, ChangesMemo* memo)
 {
     // How far ahead to look for the triangle that the other frame goes on with, past some that came or went.
     constexpr std::size_t LookAhead = 32;
@@ -458,7 +628,10 @@ std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, st
             changed.Add(bounds);
     }
     if (unhidden)
-        unhidden->AddTo(changed);
+    {
+        ChangesMemo once;
+        unhidden->AddTo(changed, memo != nullptr ? *memo : once);
+    }
     return changed.Take();
 }
 
@@ -476,7 +649,9 @@ std::vector<Rect> ShownFrame::Update(const DrawList& list, Vector2Int corner, Ve
         areas.push_back(whole);
     else
     {
-        areas = ChangedAreas(_shown->frame, list, repainted, pages);
+        if (!_memo)
+            _memo = std::make_shared<ChangesMemo>();
+        areas = ChangedAreas(_shown->frame, list, repainted, pages, _memo.get());
         for (Rect& area : areas)
             area = WholePixelsRound(area, size);
         std::erase_if(areas, [](Rect area) { return area.IsEmpty(); });

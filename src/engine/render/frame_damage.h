@@ -2,7 +2,9 @@
 
 #include "engine/render/draw_list.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -52,9 +54,15 @@ public:
     virtual void ForEachHidingRun(std::span<const DrawList::Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
                                   const std::function<void(int, int, int)>& hides) const = 0;
 
+    /// Changes whenever what is known of the pages does, and is never the same for two painters.
+    virtual std::uint64_t Knowledge() const = 0;
+
 protected:
     ~PageKnowledge() = default;
 };
+
+/// What the search for a frame's changes keeps to spare work in the next.
+struct ChangesMemo;
 
 /// The screen pixels, y up, outside which `now` paints exactly what `before` painted, as at most `MaxChangedAreas`
 /// rectangles: round the triangles that came, went or changed, and those that show a repainted part of a page. Empty
@@ -66,9 +74,10 @@ protected:
 /// With what the painter knows of the pages, a large change covers only where its picture shows, less what an opaque
 /// picture over it, the same in both frames, hides: a picture that turns behind a disc costs the ring round the disc,
 /// in at most `MaxCutAreas` more rectangles. The pages must hold what the frame before showed, but for the parts
-/// `repainted`.
+/// `repainted`. With a `memo` kept from frame to frame, what the triangles that stay alike hide is found once while
+/// they stay where they are.
 std::vector<Rect> ChangedAreas(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted,
-                               const PageKnowledge* pages = nullptr);
+                               const PageKnowledge* pages = nullptr, ChangesMemo* memo = nullptr);
 
 inline constexpr std::size_t MaxChangedAreas = 16;
 inline constexpr std::size_t MaxCutAreas = 16;
@@ -103,6 +112,7 @@ private:
 
     std::optional<Shown> _shown;
     std::vector<RepaintedArea> _heldRepaints;
+    std::shared_ptr<ChangesMemo> _memo;
 };
 
 }

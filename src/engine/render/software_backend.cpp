@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -59,13 +60,14 @@ public:
 
     [[gnu::always_inline]] Pixel Next(const Bitmap& page)
     {
-        const auto steps = [](std::int64_t fixed, std::int64_t last) {
-            return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
-        };
-        const Pixel texel = SampleAt(page, steps(_x, _lastX), steps(_y, _lastY));
+        const Pixel texel = SampleAt(page, X(), Y());
         Skip();
         return texel;
     }
+
+    /// Where the next sample lies, in 1/256 of a texel from the middle of the first.
+    [[gnu::always_inline]] int X() const { return Steps(_x, _lastX); }
+    [[gnu::always_inline]] int Y() const { return Steps(_y, _lastY); }
 
     /// Goes on to the next pixel without sampling this one, as `Next` would have.
     void Skip(int pixels = 1)
@@ -76,6 +78,11 @@ public:
 
 private:
     static std::int64_t ToFixed(float texels) { return std::llround(static_cast<double>(texels) * 65536); }
+
+    [[gnu::always_inline]] static int Steps(std::int64_t fixed, std::int64_t last)
+    {
+        return static_cast<int>((std::clamp<std::int64_t>(fixed, 0, last) + 128) >> 8);
+    }
 
     std::int64_t _x;
     std::int64_t _y;
@@ -100,25 +107,45 @@ public:
     Tinted(Color tint, BlendMode mode)
         : _alpha(std::clamp(tint.a, 0.0f, 1.0f)),
           _additive(mode == BlendMode::Additive),
-          _factors{std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f), std::clamp(tint.b, 0.0f, 1.0f)}
+          _factors{std::clamp(tint.b, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f), std::clamp(tint.r, 0.0f, 1.0f), 0}
     {
     }
 
+    /// Each channel keeps a share of what lies under it and adds its own under the tint, rounded: the three side by
+    /// side, each worked out in floats exactly as alone.
     Pixel Over(Pixel under, Pixel texel) const
     {
         const float alpha = Shares[texel >> 24] * _alpha;
         const float kept = _additive ? 1 : 1 - alpha;
-        const auto channel = [&](int shift, float factor) {
-            const float added = (texel >> shift & 255) * factor * alpha;
-            return static_cast<Pixel>(std::min((under >> shift & 255) * kept + added + 0.5f, 255.0f)) << shift;
-        };
-        return Opaque | channel(16, _factors[0]) | channel(8, _factors[1]) | channel(0, _factors[2]);
+        const Floats added = ChannelsOf(texel) * _factors * alpha;
+        const Floats mixed = ChannelsOf(under) * kept + added + 0.5f;
+        return Opaque | PixelOf(mixed < 255.0f ? mixed : 255.0f);
     }
 
 private:
+    /// A pixel's channels from blue up, as its bytes lie in memory, and its alpha.
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    using Floats = float __attribute__((vector_size(16)));
+
+    [[gnu::always_inline]] static Floats ChannelsOf(Pixel pixel)
+    {
+        Bytes bytes;
+        std::memcpy(&bytes, &pixel, sizeof(pixel));
+        return __builtin_convertvector(bytes, Floats);
+    }
+
+    /// Whole channels of 0 to 255, each cut down to its whole part, as a float turned to an integer is.
+    [[gnu::always_inline]] static Pixel PixelOf(Floats channels)
+    {
+        const Bytes bytes = __builtin_convertvector(channels, Bytes);
+        Pixel pixel;
+        std::memcpy(&pixel, &bytes, sizeof(pixel));
+        return pixel & ~Opaque;
+    }
+
     float _alpha;
     bool _additive;
-    float _factors[3];
+    Floats _factors;
 };
 
 Pixel Blend(Pixel under, Pixel texel, Color tint, BlendMode mode)
@@ -211,9 +238,43 @@ private:
     int _left = 0;
 };
 
-/// Paints the pixels of the span from `from` on and before `to`: the others are known to be transparent.
+/// The texels of a picture on its page from which a sample mixes only transparent ones, in squares of `Side`.
+class ClearSquares
+{
+public:
+    static constexpr int Side = 8;
+
+    ClearSquares() = default;
+    ClearSquares(Vector2Int corner, Vector2Int size, const std::uint8_t* squares, int wide)
+        : _corner(corner), _size(size), _squares(squares), _wide(wide)
+    {
+    }
+
+    /// Whether the sample at that place, in 1/256 of a texel from the middle of the page's first, is transparent
+    /// because its square is: a sample that also mixes texels off the picture is not known.
+    [[gnu::always_inline]] bool Clear(int x, int y) const
+    {
+        const int column = (x >> 8) - _corner.x;
+        const int row = (y >> 8) - _corner.y;
+        if (static_cast<unsigned>(column) >= static_cast<unsigned>(_size.x - 1) ||
+            static_cast<unsigned>(row) >= static_cast<unsigned>(_size.y - 1))
+            return false;
+        return _squares[row / Side * _wide + column / Side] != 0;
+    }
+
+    bool Known() const { return _squares != nullptr; }
+
+private:
+    Vector2Int _corner = {};
+    Vector2Int _size = {};
+    const std::uint8_t* _squares = nullptr;
+    int _wide = 0;
+};
+
+/// Paints the pixels of the span from `from` on and before `to`: the others are known to be transparent, as are the
+/// samples in `clear` squares.
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
-               BlendMode mode, Hidden hidden, int triangle, int from, int to)
+               BlendMode mode, Hidden hidden, int triangle, int from, int to, const ClearSquares& clear)
 {
     // Each pixel is sampled from where the whole span starts, wherever the area lies, so that what is painted in
     // one area is what another would paint there.
@@ -231,15 +292,22 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     // Most pictures are painted as they are: their tint is plain white.
     const bool untinted = mode == BlendMode::Normal && left.color == right.color && left.color.r >= 1 &&
                           left.color.g >= 1 && left.color.b >= 1 && left.color.a >= 1;
+    // Whether the sample is known to be transparent, without looking at the texels, which lie far apart in memory
+    // when the picture is turned.
+    const auto passes = [&](int x) {
+        if (hidden.Hides(x, triangle) || (clear.Known() && clear.Clear(texels.X(), texels.Y())))
+        {
+            texels.Skip();
+            return true;
+        }
+        return false;
+    };
     if (untinted)
     {
         for (int x = begin; x < end; ++x)
         {
-            if (hidden.Hides(x, triangle))
-            {
-                texels.Skip();
+            if (passes(x))
                 continue;
-            }
             const Pixel texel = texels.Next(page);
             if ((texel & Opaque) != 0)
                 row[x] = BlendUntinted(row[x], texel);
@@ -252,11 +320,8 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
     const Tinted tinted(left.color, mode);
     for (int x = begin; x < end; ++x)
     {
-        if (hidden.Hides(x, triangle))
-        {
-            texels.Skip();
+        if (passes(x))
             continue;
-        }
         const Pixel texel = texels.Next(page);
         if ((texel & Opaque) == 0)
             continue;
@@ -344,6 +409,85 @@ int TexelRowOf(const RowCrossing& row, Vector2 pageSize)
     return static_cast<int>(std::floor(row.left.uv.y * pageSize.y - 0.5f));
 }
 
+/// The map of a triangle's picture, in texels of its page, onto the screen.
+class TexelsOnScreen
+{
+public:
+    static std::optional<TexelsOnScreen> Of(std::span<const Vertex, 3> corners, Vector2 pageSize)
+    {
+        const Vector2 texel[3] = {corners[0].uv * pageSize, corners[1].uv * pageSize, corners[2].uv * pageSize};
+        const Vector2 one = texel[1] - texel[0];
+        const Vector2 other = texel[2] - texel[0];
+        const float determinant = one.x * other.y - one.y * other.x;
+        if (std::abs(determinant) < 1e-6f)
+            return std::nullopt;
+        const Vector2 screenOne = corners[1].position - corners[0].position;
+        const Vector2 screenOther = corners[2].position - corners[0].position;
+        TexelsOnScreen map;
+        map._origin = texel[0];
+        map._place = corners[0].position;
+        map._perU = (screenOne * other.y - screenOther * one.y) / determinant;
+        map._perV = (screenOther * one.x - screenOne * other.x) / determinant;
+        return map;
+    }
+
+    Vector2 operator()(Vector2 texel) const
+    {
+        const Vector2 offset = texel - _origin;
+        return _place + _perU * offset.x + _perV * offset.y;
+    }
+
+    /// How far the circle of that radius about `centre` reaches on the screen, from its middle.
+    Vector2 Reach(float radius) const
+    {
+        return {radius * std::sqrt(_perU.x * _perU.x + _perV.x * _perV.x),
+                radius * std::sqrt(_perU.y * _perU.y + _perV.y * _perV.y)};
+    }
+
+    /// Where the circle's picture on the screen crosses the height `y`: none when it does not.
+    std::optional<std::pair<float, float>> CircleAt(Vector2 centre, float radius, float y) const
+    {
+        // With d the offset from the middle on the screen, the texels' offset is M^-1 d; d^T Q d <= r^2, Q = M^-T M^-1.
+        const float determinant = _perU.x * _perV.y - _perV.x * _perU.y;
+        if (std::abs(determinant) < 1e-9f)
+            return std::nullopt;
+        // M^-1 = [[perV.y, -perV.x], [-perU.y, perU.x]] / determinant.
+        const float a = _perV.y / determinant;
+        const float b = -_perV.x / determinant;
+        const float c = -_perU.y / determinant;
+        const float d = _perU.x / determinant;
+        const float q11 = a * a + c * c;
+        const float q12 = a * b + c * d;
+        const float q22 = b * b + d * d;
+        const Vector2 middle = (*this)(centre);
+        const float dy = y - middle.y;
+        const float discriminant = q12 * q12 * dy * dy - q11 * (q22 * dy * dy - radius * radius);
+        if (discriminant < 0 || q11 <= 0)
+            return std::nullopt;
+        const float root = std::sqrt(discriminant);
+        return std::pair{middle.x + (-q12 * dy - root) / q11, middle.x + (-q12 * dy + root) / q11};
+    }
+
+private:
+    Vector2 _origin;
+    Vector2 _place;
+    Vector2 _perU;
+    Vector2 _perV;
+};
+
+/// Of a row of pixels, y up, those whose middles lie near enough to the circle about `centre`, of that radius in texels
+/// of the page, to show some of it: at most from `left` to `right`, none when none does.
+std::optional<std::pair<int, int>> PixelsNearCircle(const TexelsOnScreen& toScreen, Vector2 centre, float radius, int y,
+                                                    int left, int right)
+{
+    // A sample mixes texels up to one away, and rounding on the way is made up for by a pixel on each side.
+    const auto crossing = toScreen.CircleAt(centre, radius + 1.5f, y + 0.5f);
+    if (!crossing)
+        return std::nullopt;
+    return std::pair{std::max(left, FirstPixel(crossing->first, left, right) - 1),
+                     std::min(right, FirstPixel(crossing->second, left, right) + 1)};
+}
+
 /// Of a picture on a page, the texels of each row from `top`, in the page's columns, that are not transparent.
 struct ShownRows
 {
@@ -364,6 +508,16 @@ struct ShownRows
         }
         return shown;
     }
+};
+
+/// What is known of a triangle's picture: what shows of its rows, where it is clear, and the circle round what shows.
+struct KnownPicture
+{
+    ShownRows rows;
+    ClearSquares clear;
+    std::optional<TexelsOnScreen> toScreen;
+    Vector2 centre = {};
+    float radius = 0;
 };
 
 /// For each pixel of an area, the number in painting order of the last triangle that paints it opaque, so that what
@@ -396,7 +550,7 @@ struct Plan
 {
     std::vector<Rect> bounds;
     /// Of each triangle, what shows of its picture, where known.
-    std::vector<ShownRows> shown;
+    std::vector<KnownPicture> shown;
     std::vector<Hiding> hiding;
     /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
     std::vector<Hiding> hidingUnder;
@@ -410,15 +564,25 @@ void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 
     // How far past what shows a sample may still reach it, in texels and pixels, against the rounding of the walk.
     constexpr float Margin = 1;
 
+    static const KnownPicture unknown;
     const RowsOf rows(corners, area);
-    const ShownRows& shown = plan.shown.empty() ? ShownRows() : plan.shown[triangle];
+    const KnownPicture& known = plan.shown.empty() ? unknown : plan.shown[triangle];
+    const ShownRows& shown = known.rows;
     const Vector2 pageSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
     for (int y = rows.first; y < rows.end; ++y)
     {
-        const RowCrossing row = rows.At(y);
-        const auto& [left, right] = row;
         int from = area.left;
         int to = area.right;
+        // Nothing shows outside the circle round what shows of the picture, however it is turned.
+        if (known.toScreen)
+        {
+            const auto near = PixelsNearCircle(*known.toScreen, known.centre, known.radius, y, area.left, area.right);
+            if (!near || near->first >= near->second)
+                continue;
+            std::tie(from, to) = *near;
+        }
+        const RowCrossing row = rows.At(y);
+        const auto& [left, right] = row;
         // A round picture need not be painted where it is transparent, round its corners.
         // A turned picture's row crosses rows of its picture.
         if (shown.rows != nullptr && std::abs(right.uv.y - left.uv.y) * pageSize.y <= Upright)
@@ -434,13 +598,13 @@ void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 
                 {
                     if (pixels->first > pixels->second)
                         continue;
-                    from = static_cast<int>(std::max(std::floor(pixels->first) - Margin, -1e6f));
-                    to = static_cast<int>(std::min(std::ceil(pixels->second) + Margin, 1e6f)) + 1;
+                    from = std::max(from, static_cast<int>(std::max(std::floor(pixels->first) - Margin, -1e6f)));
+                    to = std::min(to, static_cast<int>(std::min(std::ceil(pixels->second) + Margin, 1e6f)) + 1);
                 }
             }
         }
         PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
-                  hiding.In(y), triangle, from, to);
+                  hiding.In(y), triangle, from, to, known.clear);
     }
 }
 
@@ -471,6 +635,7 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
 std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches)
 {
     std::vector<RepaintedArea> repainted;
+    const std::size_t repaintedBefore = _repaintedSince.size();
     // A page that goes, or is made anew at another size, changes whole.
     const auto changesWhole = [&](int number) { _repaintedSince.push_back({number, {0, 0, 1, 1}}); };
     std::erase_if(_pages, [&](const auto& item) {
@@ -509,7 +674,15 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         NoteCover(number, corner, fills ? page : picture);
     }
     _repaintedSince.insert(_repaintedSince.end(), repainted.begin(), repainted.end());
+    if (_repaintedSince.size() > repaintedBefore)
+        Learn();
     return repainted;
+}
+
+void SoftwareBackend::Learn()
+{
+    static std::atomic<std::uint64_t> learnt = 0;
+    _knowledge = ++learnt;
 }
 
 Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int size)
@@ -539,9 +712,30 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
     Vector2Int max = {0, 0};
     float reach = 0;
     int longest = 0;
+    // A sample starts at a texel and mixes those up to one to the right and below: a square of starts is clear where
+    // no texel of it, nor of the column and row after it, shows.
+    constexpr int Side = ClearSquares::Side;
+    const int squaresWide = picture.width > 1 ? (picture.width - 2) / Side + 1 : 0;
+    const int squaresTall = picture.height > 1 ? (picture.height - 2) / Side + 1 : 0;
+    std::vector<std::uint8_t> shownIn(static_cast<std::size_t>(squaresWide) * squaresTall, 0);
+    const auto noteShown = [&](int x, int y) {
+        for (int row = y / Side - (y % Side == 0 ? 1 : 0); row <= y / Side; ++row)
+        {
+            for (int column = x / Side - (x % Side == 0 ? 1 : 0); column <= x / Side; ++column)
+            {
+                if (row >= 0 && row < squaresTall && column >= 0 && column < squaresWide)
+                    shownIn[row * squaresWide + column] = 1;
+            }
+        }
+    };
     for (int y = 0; y < picture.height; ++y)
     {
         const Pixel* row = picture.pixels.data() + y * picture.width;
+        for (int x = 0; x < picture.width && !shownIn.empty(); ++x)
+        {
+            if (row[x] >> 24 != 0)
+                noteShown(x, y);
+        }
         std::pair<int, int> best = {0, 0};
         int firstShown = -1;
         int lastShown = -1;
@@ -578,6 +772,12 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
     }
     if (longest < LongRun)
         found.opaqueRows.clear();
+    if (std::ranges::find(shownIn, 0) != shownIn.end())
+    {
+        found.clearSquares.resize(shownIn.size());
+        std::ranges::transform(shownIn, found.clearSquares.begin(), [](std::uint8_t shown) { return shown == 0; });
+        found.squaresWide = squaresWide;
+    }
     if (min.x < max.x)
         found.content = {static_cast<float>(corner.x + min.x), static_cast<float>(corner.y + min.y),
                          static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
@@ -691,77 +891,6 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
     }
 }
 
-namespace
-{
-
-/// The map of a triangle's picture, in texels of its page, onto the screen.
-class TexelsOnScreen
-{
-public:
-    static std::optional<TexelsOnScreen> Of(std::span<const Vertex, 3> corners, Vector2 pageSize)
-    {
-        const Vector2 texel[3] = {corners[0].uv * pageSize, corners[1].uv * pageSize, corners[2].uv * pageSize};
-        const Vector2 one = texel[1] - texel[0];
-        const Vector2 other = texel[2] - texel[0];
-        const float determinant = one.x * other.y - one.y * other.x;
-        if (std::abs(determinant) < 1e-6f)
-            return std::nullopt;
-        const Vector2 screenOne = corners[1].position - corners[0].position;
-        const Vector2 screenOther = corners[2].position - corners[0].position;
-        TexelsOnScreen map;
-        map._origin = texel[0];
-        map._place = corners[0].position;
-        map._perU = (screenOne * other.y - screenOther * one.y) / determinant;
-        map._perV = (screenOther * one.x - screenOne * other.x) / determinant;
-        return map;
-    }
-
-    Vector2 operator()(Vector2 texel) const
-    {
-        const Vector2 offset = texel - _origin;
-        return _place + _perU * offset.x + _perV * offset.y;
-    }
-
-    /// How far the circle of that radius about `centre` reaches on the screen, from its middle.
-    Vector2 Reach(float radius) const
-    {
-        return {radius * std::sqrt(_perU.x * _perU.x + _perV.x * _perV.x),
-                radius * std::sqrt(_perU.y * _perU.y + _perV.y * _perV.y)};
-    }
-
-    /// Where the circle's picture on the screen crosses the height `y`: none when it does not.
-    std::optional<std::pair<float, float>> CircleAt(Vector2 centre, float radius, float y) const
-    {
-        // With d the offset from the middle on the screen, the texels' offset is M^-1 d; d^T Q d <= r^2, Q = M^-T M^-1.
-        const float determinant = _perU.x * _perV.y - _perV.x * _perU.y;
-        if (std::abs(determinant) < 1e-9f)
-            return std::nullopt;
-        // M^-1 = [[perV.y, -perV.x], [-perU.y, perU.x]] / determinant.
-        const float a = _perV.y / determinant;
-        const float b = -_perV.x / determinant;
-        const float c = -_perU.y / determinant;
-        const float d = _perU.x / determinant;
-        const float q11 = a * a + c * c;
-        const float q12 = a * b + c * d;
-        const float q22 = b * b + d * d;
-        const Vector2 middle = (*this)(centre);
-        const float dy = y - middle.y;
-        const float discriminant = q12 * q12 * dy * dy - q11 * (q22 * dy * dy - radius * radius);
-        if (discriminant < 0 || q11 <= 0)
-            return std::nullopt;
-        const float root = std::sqrt(discriminant);
-        return std::pair{middle.x + (-q12 * dy - root) / q11, middle.x + (-q12 * dy + root) / q11};
-    }
-
-private:
-    Vector2 _origin;
-    Vector2 _place;
-    Vector2 _perU;
-    Vector2 _perV;
-};
-
-}
-
 Rect SoftwareBackend::PaintedBounds(std::span<const Vertex, 3> corners, int page) const
 {
     const Rect bounds = BoundsOf(corners, &Vertex::position);
@@ -822,11 +951,11 @@ void SoftwareBackend::ForEachPaintedRun(std::span<const Vertex, 3> corners, int 
         if (cover != nullptr && toScreen)
         {
             // Only pixels whose middle lies within the circle round the content may show some of it.
-            const auto crossing = toScreen->CircleAt(cover->centre, cover->radius + 1.5f, y + 0.5f);
-            if (!crossing)
+            const auto near = PixelsNearCircle(*toScreen, cover->centre, cover->radius, y, pixels.left, pixels.right);
+            if (!near)
                 continue;
-            begin = std::max(begin, FirstPixel(crossing->first, pixels.left, pixels.right) - 1);
-            end = std::min(end, FirstPixel(crossing->second, pixels.left, pixels.right) + 1);
+            begin = std::max(begin, near->first);
+            end = std::min(end, near->second);
         }
         if (begin < end)
             paints(y, begin, end);
@@ -960,7 +1089,15 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                 const Vector2 pageSize = {static_cast<float>(page->second.width),
                                           static_cast<float>(page->second.height)};
                 if (const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize))
-                    plan.shown[triangle] = {cover->corner.y, &cover->shownRows};
+                {
+                    KnownPicture& known = plan.shown[triangle];
+                    known.rows = {cover->corner.y, &cover->shownRows};
+                    if (!cover->clearSquares.empty())
+                        known.clear = {cover->corner, cover->size, cover->clearSquares.data(), cover->squaresWide};
+                    known.toScreen = TexelsOnScreen::Of(corners, pageSize);
+                    known.centre = cover->centre;
+                    known.radius = cover->radius;
+                }
             }
         }
     }

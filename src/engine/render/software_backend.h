@@ -22,7 +22,7 @@ class SoftwareBackend final : public PageKnowledge
 public:
     /// With `skipsUnseen`, it leaves out what it knows not to show: what an opaque picture over it hides, and the
     /// transparent corners of a picture. Without, it paints every triangle whole, as a check of the painting.
-    explicit SoftwareBackend(bool skipsUnseen = true) : _skipsUnseen(skipsUnseen) {}
+    explicit SoftwareBackend(bool skipsUnseen = true) : _skipsUnseen(skipsUnseen) { Learn(); }
 
     /// The atlas must be the list's and the same in every call, and nothing else may take its uploads.
     Bitmap Paint(const DrawList& list, Atlas& atlas, Vector2Int size);
@@ -50,6 +50,7 @@ public:
                            const std::function<void(int, int, int)>& paints) const override;
     void ForEachHidingRun(std::span<const DrawList::Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
                           const std::function<void(int, int, int)>& hides) const override;
+    std::uint64_t Knowledge() const override { return _knowledge; }
 
 private:
     /// What is known of a picture on a page, in the page's texels from its upper left corner, its rim included.
@@ -62,6 +63,11 @@ private:
         std::vector<std::pair<int, int>> opaqueRows = {};
         /// Of each row, from the first texel that is not transparent to after the last.
         std::vector<std::pair<int, int>> shownRows = {};
+        /// Of each square of eight texels a side from the corner, whether every sample that starts at a texel in it,
+        /// up to the picture's last row and column, mixes only transparent texels: a walk across a turned picture
+        /// passes over them without sampling.
+        std::vector<std::uint8_t> clearSquares = {};
+        int squaresWide = 0;
         /// Round the texels that are not transparent: empty when none is.
         Rect content = {};
         Vector2 centre = {};
@@ -105,7 +111,11 @@ private:
     void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
     const Cover* CoverOf(int page, Rect uv, Vector2 pageSize) const;
 
+    /// Taken anew from a count that all painters share whenever a page changes.
+    void Learn();
+
     bool _skipsUnseen;
+    std::uint64_t _knowledge = 0;
     Underlay _underlay;
     std::size_t _copiedAreas = 0;
     /// The parts of pages painted since the last frame was painted.

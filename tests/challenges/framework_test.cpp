@@ -221,6 +221,42 @@ TEST_F(ChallengeFramework, AButtonFollowsItsTokensItsLockAndTheConnection)
     }
 }
 
+TEST_F(ChallengeFramework, TheTimeLeftTurnsOverAtTheSecondAndTheDayAndWithTheConnection)
+{
+    LaunchAtHome(4);
+    const auto settings = Settings("Regatta");
+    settings->requireInternet = true;
+    const auto regatta = StartRegatta(settings);
+    // The clock counts whole seconds: each step goes on to that many before the end.
+    struct Step
+    {
+        int secondsLeft;
+        const char* shown;
+    };
+    const std::vector<Step> steps = {
+        {86401, "1d 0h"}, {86400, "1d 0h"}, {86399, "23h 59m"}, {3600, "1h 0m"}, {3599, "59m 59s"},
+        {61, "1m 1s"},    {60, "1m 0s"},    {59, "0m 59s"},     {1, "0m 1s"},    {0, "Ended"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.secondsLeft);
+        Skip(regatta->TimeUntilEndOfEvent().TotalSeconds() - step.secondsLeft);
+        RunFrames(1);
+        ASSERT_EQ(regatta->TimeUntilEndOfEvent().TotalSeconds(), step.secondsLeft);
+        for (int update = 0; update < 3; ++update)
+        {
+            regatta->UpdateChallengeTimeRemaining();
+            EXPECT_EQ(regatta->TimeRemainingString(), step.shown);
+        }
+    }
+    AppTime::Get()->DebugInternetOff(true);
+    regatta->UpdateChallengeTimeRemaining();
+    EXPECT_EQ(regatta->TimeRemainingString(), "Offline");
+    AppTime::Get()->DebugInternetOff(false);
+    regatta->UpdateChallengeTimeRemaining();
+    EXPECT_EQ(regatta->TimeRemainingString(), "Ended");
+}
+
 TEST_F(ChallengeFramework, WhoHasJoinedStaysToTheEndAndOnlyAMissedGoalSaysGoodbye)
 {
     LaunchAtHome(4);

@@ -5,6 +5,9 @@
 #include "metagame/popups/popup.h"
 #include "metagame/rewards/base_reward.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Tumbletile
 {
 
@@ -139,8 +142,11 @@ protected:
 
     /// Stores that the goal is reached.
     virtual void OnComplete();
-    virtual void TimeChecker() { _timeRemainingString = ChangeTimeRemaining(TimeUntilEndOfEvent()); }
+    virtual void TimeChecker() { ShowTimeRemaining(TimeUntilEndOfEvent()); }
     std::string ChangeTimeRemaining(TimeSpan time) const;
+    /// Writes the remaining time's text anew only when it would change: when the second turns over, the
+    /// connection comes or goes, or the language changes.
+    void ShowTimeRemaining(TimeSpan remaining);
 
     /// Logs the reason when it is false.
     bool IsEnabled() const;
@@ -181,6 +187,19 @@ protected:
     std::string _timeRemainingString;
 
 private:
+    /// What the remaining time's text was written for: its whole seconds (-1 once it has run out), whether the
+    /// online time was connected, and the language.
+    struct ShownTime
+    {
+        std::int64_t seconds;
+        bool online;
+        int language;
+
+        bool operator==(const ShownTime&) const = default;
+    };
+
+    std::optional<ShownTime> _timeShown;
+
     void CreateButtons(const Ref<ButtonScreenManager>& home, const Ref<ButtonScreenManager>& results);
     /// Empty when it is enabled.
     std::string WhyNotEnabled() const;

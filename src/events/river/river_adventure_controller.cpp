@@ -204,7 +204,7 @@ void RiverAdventureController::DevelopmentReset()
 void RiverAdventureController::TimeChecker()
 {
     const TimeSpan remaining = Record().GetIsExpired() ? ThisAdventureTimeRemaining() : TimeUntilEndOfEvent();
-    _timeRemainingString = ChangeTimeRemaining(remaining);
+    ShowTimeRemaining(remaining);
 }
 
 TimeSpan RiverAdventureController::RetryTimeRemaining() const

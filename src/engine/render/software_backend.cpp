@@ -556,6 +556,38 @@ struct Plan
     std::vector<Hiding> hidingUnder;
     /// How each area starts.
     std::vector<Start> starts;
+
+    /// What `hiding` and `hidingUnder` were found for: while it stays the same from frame to frame, so do they.
+    struct HidingKey
+    {
+        /// A triangle that may hide what lies under it, by its number in painting order.
+        struct Hider
+        {
+            std::size_t triangle;
+            std::array<Vertex, 3> corners;
+            int page;
+            BlendMode blend;
+
+            bool operator==(const Hider& other) const
+            {
+                return triangle == other.triangle && page == other.page && blend == other.blend &&
+                       std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+            }
+        };
+
+        std::uint64_t knowledge = 0;
+        Vector2Int size = {};
+        std::vector<Rect> areas;
+        std::vector<Start> starts;
+        std::size_t under = 0;
+        std::vector<Hider> hiders;
+
+        bool operator==(const HidingKey&) const = default;
+    };
+
+    HidingKey hidingKey;
+    /// For frames whose areas are too small to look for what hides what.
+    std::vector<Hiding> nothingHidden;
 };
 
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
@@ -822,27 +854,25 @@ const SoftwareBackend::Cover* SoftwareBackend::CoverOf(int page, Rect uv, Vector
     return nullptr;
 }
 
-void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
-                                       const std::function<void(int, int, int)>& hides) const
+const SoftwareBackend::Cover* SoftwareBackend::HidingCover(std::span<const Vertex, 3> corners,
+                                                           const DrawList::Batch& batch, Vector2& pageSize) const
 {
     // A triangle smaller than this hides too little to be worth looking at.
     constexpr float SmallestHiding = 8;
-    // How far from a row's edge a sample keeps, in texels and pixels, against the rounding of the walk.
-    constexpr float Margin = 1;
 
     if (batch.blend != BlendMode::Normal ||
         std::ranges::any_of(corners, [](const Vertex& one) { return one.color.a < 1; }))
-        return;
+        return nullptr;
     const Rect bounds = BoundsOf(corners, &Vertex::position);
-    if (bounds.width < SmallestHiding || bounds.height < SmallestHiding || !area.Overlaps(bounds))
-        return;
+    if (bounds.width < SmallestHiding || bounds.height < SmallestHiding)
+        return nullptr;
     const auto page = _pages.find(batch.page);
     if (page == _pages.end())
-        return;
-    const Vector2 pageSize = {static_cast<float>(page->second.width), static_cast<float>(page->second.height)};
+        return nullptr;
+    pageSize = {static_cast<float>(page->second.width), static_cast<float>(page->second.height)};
     const Cover* cover = CoverOf(batch.page, BoundsOf(corners, &Vertex::uv), pageSize);
     if (cover == nullptr || cover->opaqueRows.empty())
-        return;
+        return nullptr;
     // A turned picture's rows cross rows of its picture in all but the shortest of its rows, which hide next to
     // nothing.
     const Vector2 one = corners[1].position - corners[0].position;
@@ -851,7 +881,19 @@ void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const
     const float rowsPerPixel =
         ((corners[1].uv.y - corners[0].uv.y) * other.y - (corners[2].uv.y - corners[0].uv.y) * one.y) / determinant *
         pageSize.y;
-    if (std::abs(determinant) < 1e-6f || std::abs(rowsPerPixel) * (2 * Margin + 2) > Upright)
+    if (std::abs(determinant) < 1e-6f || std::abs(rowsPerPixel) * (2 * HidingMargin + 2) > Upright)
+        return nullptr;
+    return cover;
+}
+
+void SoftwareBackend::ForEachHidingRun(std::span<const Vertex, 3> corners, const DrawList::Batch& batch, Rect area,
+                                       const std::function<void(int, int, int)>& hides) const
+{
+    constexpr float Margin = HidingMargin;
+
+    Vector2 pageSize;
+    const Cover* cover = HidingCover(corners, batch, pageSize);
+    if (cover == nullptr || !area.Overlaps(BoundsOf(corners, &Vertex::position)))
         return;
     const Pixels pixels = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
                            static_cast<int>(std::ceil(area.XMax())), static_cast<int>(std::ceil(area.YMax()))};
@@ -1041,12 +1083,6 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     Plan& plan = kept;
     plan.bounds.clear();
     plan.shown.clear();
-    plan.hiding.resize(areas.size());
-    plan.hidingUnder.resize(areas.size());
-    for (Hiding& hiding : plan.hiding)
-        hiding.hidden.clear();
-    for (Hiding& hiding : plan.hidingUnder)
-        hiding.hidden.clear();
     // An area starts from the underlay where it knows every pixel; where it does not, its lowest triangles are painted
     // first and kept there.
     plan.starts.assign(areas.size(), Start::Background);
@@ -1108,8 +1144,44 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         all = Rect::FromMinMax(Min(all.Min(), area.Min()), Max(all.Max(), area.Max()));
         total += area.width * area.height;
     }
-    if (_skipsUnseen && total >= HidingArea)
+    // What hides what in each area: the same as in the frame before while the areas and the triangles that may hide
+    // something are.
+    Plan::HidingKey key;
+    const Pixels box = PixelsOf(all, target);
+    const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                         static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
+    const bool findsHiding = _skipsUnseen && total >= HidingArea;
+    if (findsHiding)
     {
+        key = {.knowledge = _knowledge,
+               .size = {target.width, target.height},
+               .areas = {areas.begin(), areas.end()},
+               .starts = plan.starts,
+               .under = under,
+               .hiders = {}};
+        std::size_t triangle = 0;
+        for (const DrawList::Batch& batch : list.Batches())
+        {
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
+            {
+                if (triangle < painted || inside.IsEmpty() || !inside.Overlaps(plan.bounds[triangle]))
+                    continue;
+                const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
+                if (Vector2 pageSize; HidingCover(corners, batch, pageSize) != nullptr)
+                    key.hiders.push_back({triangle, corners, batch.page, batch.blend});
+            }
+        }
+    }
+    // Frames that find none keep what the last that did found, for the next.
+    plan.nothingHidden.resize(areas.size());
+    if (findsHiding && key != plan.hidingKey)
+    {
+        plan.hiding.resize(areas.size());
+        plan.hidingUnder.resize(areas.size());
+        for (Hiding& hiding : plan.hiding)
+            hiding.hidden.clear();
+        for (Hiding& hiding : plan.hidingUnder)
+            hiding.hidden.clear();
         for (std::size_t index = 0; index < areas.size(); ++index)
         {
             Hiding& hiding = plan.hiding[index];
@@ -1125,39 +1197,38 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                     plan.hidingUnder[index] = plan.hiding[index];
             }
         };
-        const Pixels box = PixelsOf(all, target);
-        const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
-                             static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
-        std::size_t triangle = 0;
-        for (const DrawList::Batch& batch : list.Batches())
+        const auto hider = key.hiders.begin();
+        std::size_t next = 0;
+        for (std::size_t triangle = 0; triangle < plan.bounds.size(); ++triangle)
         {
-            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3, ++triangle)
-            {
-                if (under > 0 && triangle == under)
-                    keepHidingUnder();
-                if (triangle < painted || inside.IsEmpty() || !inside.Overlaps(plan.bounds[triangle]))
-                    continue;
-                const std::array<Vertex, 3> corners = {corner(i), corner(i + 1), corner(i + 2)};
-                const bool lowest = triangle < under;
-                ForEachHidingRun(corners, batch, inside, [&](int y, int first, int end) {
-                    for (std::size_t index = 0; index < areas.size(); ++index)
-                    {
-                        Hiding& hiding = plan.hiding[index];
-                        const Pixels& area = hiding.box;
-                        const int from = std::max(first, area.left);
-                        const int to = std::min(end, area.right);
-                        if (y < area.bottom || y >= area.top || from >= to ||
-                            (lowest && plan.starts[index] == Start::Underlay))
-                            continue;
-                        const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
-                        std::fill(row + (from - area.left), row + (to - area.left), static_cast<int>(triangle));
-                    }
-                });
-            }
+            if (under > 0 && triangle == under)
+                keepHidingUnder();
+            if (next == key.hiders.size() || hider[next].triangle != triangle)
+                continue;
+            const Plan::HidingKey::Hider& one = hider[next++];
+            const bool lowest = triangle < under;
+            const DrawList::Batch batch = {one.page, one.blend, 0, 3};
+            ForEachHidingRun(one.corners, batch, inside, [&](int y, int first, int end) {
+                for (std::size_t index = 0; index < areas.size(); ++index)
+                {
+                    Hiding& hiding = plan.hiding[index];
+                    const Pixels& area = hiding.box;
+                    const int from = std::max(first, area.left);
+                    const int to = std::min(end, area.right);
+                    if (y < area.bottom || y >= area.top || from >= to ||
+                        (lowest && plan.starts[index] == Start::Underlay))
+                        continue;
+                    const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
+                    std::fill(row + (from - area.left), row + (to - area.left), static_cast<int>(triangle));
+                }
+            });
         }
-        if (under > 0 && triangle == under)
+        if (under > 0 && plan.bounds.size() == under)
             keepHidingUnder();
+        plan.hidingKey = std::move(key);
     }
+    const std::vector<Hiding>& hidingIn = findsHiding ? plan.hiding : plan.nothingHidden;
+    const std::vector<Hiding>& hidingUnderIn = findsHiding ? plan.hidingUnder : plan.nothingHidden;
     const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
     for (std::size_t index = 0; index < areas.size(); ++index)
     {
@@ -1188,16 +1259,16 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         switch (plan.starts[index])
         {
         case Start::Background:
-            paint(plan.hiding[index], {});
+            paint(hidingIn[index], {});
             break;
         case Start::Underlay:
             _underlay.CopyTo(target, box.left, box.bottom, box.right, box.top);
-            paint(plan.hiding[index], {.first = under, .onBackground = false});
+            paint(hidingIn[index], {.first = under, .onBackground = false});
             break;
         case Start::Keeping:
-            paint(plan.hidingUnder[index], {.end = under});
+            paint(hidingUnderIn[index], {.end = under});
             _underlay.Keep(target, box.left, box.bottom, box.right, box.top);
-            paint(plan.hiding[index], {.first = under, .onBackground = false});
+            paint(hidingIn[index], {.first = under, .onBackground = false});
             break;
         }
     }

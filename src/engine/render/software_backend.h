@@ -108,7 +108,14 @@ private:
         std::vector<std::uint8_t> _known;
     };
 
+    /// How far from a row's edge a sample that hides keeps, in texels and pixels, against the rounding of the walk.
+    static constexpr float HidingMargin = 1;
+
     void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
+    /// The picture of a triangle that may hide what lies under it, with the size of its page: none when it is turned,
+    /// see-through or too small to matter.
+    const Cover* HidingCover(std::span<const DrawList::Vertex, 3> corners, const DrawList::Batch& batch,
+                             Vector2& pageSize) const;
     const Cover* CoverOf(int page, Rect uv, Vector2 pageSize) const;
 
     /// Taken anew from a count that all painters share whenever a page changes.

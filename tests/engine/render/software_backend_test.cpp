@@ -175,15 +175,18 @@ TEST_F(SoftwareBackendTest, APictureTurningBehindADiscChangesTheRingRoundIt)
 }
 
 /// A screen painted frame after frame only where it changed, as a window paints it, shows what painting everything
-/// would, while what lies under the change is copied from frame to frame: rays that turn over a backdrop, then a badge
-/// of the backdrop under them changing colour, its picture painted anew on its page, a dialog opening over the rays and
-/// closing, and the window growing.
+/// would, while what lies under the change is copied from frame to frame and what hides the change is kept: rays that
+/// turn over a backdrop, then a badge of the backdrop under them changing colour, its picture painted anew on its page,
+/// the disc over the rays moving, a small change between turns, a dialog opening over the rays and closing, and the
+/// window growing.
 TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWould)
 {
     struct Scene
     {
         Color badge = Color::White();
         float degrees = 0;
+        Vector2 disc = {25, 25};
+        Color dot = Color::White();
         bool dialog = false;
         Vector2Int size = ScreenSize;
     };
@@ -198,7 +201,8 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
         on.AddSprite(badge, {42, 12, 14, 9}, {scene.badge});
         on.AddRect({0, 0, 100, 100}, {Color(0, 0, 0, 0.3f)});
         AddTurned(on, rays, {10, 10, 80, 80}, scene.degrees, {Color(1, 0.9f, 0.5f)});
-        on.AddSprite(disc, {25, 25, 50, 50});
+        on.AddSprite(disc, {scene.disc.x, scene.disc.y, 50, 50});
+        on.AddSprite(badge, {2, 2, 6, 6}, {scene.dot});
         if (scene.dialog)
         {
             on.AddRect({0, 0, 100, 100}, {Color(0, 0, 0, 0.5f)});
@@ -250,6 +254,14 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
         {"the rays turn over the new picture", turn},
         {"the rays turn over the new picture again", turn},
         {"the rays turn over the new picture once more", turn, true},
+        {"the disc over them moves", [&] { scene.disc = {28, 22}; }},
+        {"the rays turn behind it", turn},
+        {"the rays turn behind it again", turn},
+        {"the rays turn behind it once more", turn, true},
+        {"a dot in a corner blinks", [&] { scene.dot = Color(0.2f, 0.9f, 0.4f); }},
+        {"the rays turn after the blink", turn, true},
+        {"the dot blinks back", [&] { scene.dot = Color::White(); }},
+        {"the rays turn after it", turn, true},
         {"a dialog opens over them", [&] { scene.dialog = true; }},
         {"the rays turn under the dialog", turn, true},
         {"the dialog closes", [&] { scene.dialog = false; }, true},

@@ -16,7 +16,6 @@
 #include "metagame/hub/data_manager.h"
 #include "metagame/segmentation/player_categorization.h"
 #include "metagame/view/duri_radi_durozav_view.h"
-#include "platform/localization/localization_controller.h"
 #include "runtime/format.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/results/a_results_panel.h"
@@ -246,14 +245,8 @@ std::string BaseChallengeController::ChangeTimeRemaining(TimeSpan time) const
 
 void BaseChallengeController::ShowTimeRemaining(TimeSpan remaining)
 {
-    // The text shows whole seconds at the finest, and "Ended" once no time is left.
-    const ShownTime shown = {remaining > TimeSpan() ? remaining.Ticks() / TimeSpan::TicksPerSecond : -1,
-                             GetAppTime().OnlineTimeConnected(),
-                             static_cast<int>(LocalizationController::CurrentLanguage())};
-    if (_timeShown == shown)
-        return;
-    _timeShown = shown;
-    _timeRemainingString = ChangeTimeRemaining(remaining);
+    if (_countdown.Turns(remaining, GetAppTime().OnlineTimeConnected() ? 1 : 0))
+        _timeRemainingString = ChangeTimeRemaining(remaining);
 }
 
 // Views.

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "challenges/core/date_handler.h"
+#include "challenges/core/time_left_text.h"
 #include "engine/scene/component.h"
 #include "metagame/popups/popup.h"
 #include "metagame/rewards/base_reward.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace Tumbletile
 {
@@ -187,18 +185,7 @@ protected:
     std::string _timeRemainingString;
 
 private:
-    /// What the remaining time's text was written for: its whole seconds (-1 once it has run out), whether the
-    /// online time was connected, and the language.
-    struct ShownTime
-    {
-        std::int64_t seconds;
-        bool online;
-        int language;
-
-        bool operator==(const ShownTime&) const = default;
-    };
-
-    std::optional<ShownTime> _timeShown;
+    TimeLeftText::Countdown _countdown;
 
     void CreateButtons(const Ref<ButtonScreenManager>& home, const Ref<ButtonScreenManager>& results);
     /// Empty when it is enabled.

@@ -53,4 +53,14 @@ std::string Offline()
     return LocalizationController::Get("dez_ch_offline", "Offline");
 }
 
+bool Countdown::Turns(TimeSpan left, int also)
+{
+    const Shown shown = {left > TimeSpan() ? left.Ticks() / TimeSpan::TicksPerSecond : -1,
+                         static_cast<int>(LocalizationController::CurrentLanguage()), also};
+    if (_shown == shown)
+        return false;
+    _shown = shown;
+    return true;
+}
+
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/time_span.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 /// The countdowns of challenges, in the player's language.
 namespace Tumbletile::TimeLeftText
@@ -17,5 +19,27 @@ std::string UntilLastMinute(TimeSpan time);
 std::string OneUnit(TimeSpan time);
 
 std::string Offline();
+
+/// Tells when a countdown's text must be written anew: the texts above change only when the whole second of the time
+/// left turns over, when it runs out, or when the language changes.
+class Countdown
+{
+public:
+    /// True the first time, and whenever the text for `left` may differ from the last one written; `also` is what
+    /// else the text depends on.
+    bool Turns(TimeSpan left, int also = 0);
+
+private:
+    struct Shown
+    {
+        std::int64_t seconds;
+        int language;
+        int also;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    std::optional<Shown> _shown;
+};
 
 }

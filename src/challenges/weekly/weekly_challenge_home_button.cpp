@@ -116,7 +116,10 @@ void WeeklyChallengeHomeButton::OnFixedUpdate()
 {
     if (!_challengeController)
         return;
-    const std::string timeLeft = TimeLeftText::UntilLastMinute(_challengeController->TimeUntilEndOfEvent());
+    const TimeSpan left = _challengeController->TimeUntilEndOfEvent();
+    if (!_countdown.Turns(left))
+        return;
+    const std::string timeLeft = TimeLeftText::UntilLastMinute(left);
     _parts.timeRemainingText->SetText(timeLeft);
     _ui.timeUntilNextChallenge->SetText(timeLeft);
 }

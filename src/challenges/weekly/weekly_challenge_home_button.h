@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/core/challenge_show_button.h"
+#include "challenges/core/time_left_text.h"
 #include "challenges/widgets/progress_bar.h"
 #include "metagame/rewards/base_reward.h"
 #include "scenes/interfaces/results_appear_animation.h"
@@ -101,6 +102,7 @@ private:
     int _currentRewardTier = 0;
     bool _willAnimate = false;
     bool _animated = false;
+    TimeLeftText::Countdown _countdown;
 };
 
 }

@@ -279,7 +279,8 @@ void RiverAdventureViewRetry::OnShow()
 
 void RiverAdventureViewRetry::OnFixedUpdate()
 {
-    _ui.timerText->SetText(TimeUntil());
+    if (_countdown.Turns(River().RetryTimeRemaining()))
+        _ui.timerText->SetText(TimeUntil());
 }
 
 std::string RiverAdventureViewRetry::TimeUntil() const

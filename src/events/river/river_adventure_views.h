@@ -5,6 +5,7 @@
 #include "challenges/core/challenge_dev_menu.h"
 #include "challenges/core/challenge_ended_panel.h"
 #include "challenges/core/challenge_main_panel.h"
+#include "challenges/core/time_left_text.h"
 #include "metagame/rewards/base_reward.h"
 #include "runtime/task.h"
 #include "ui_toolkit/panels/panel_with_background.h"
@@ -164,6 +165,7 @@ public:
 
 private:
     Wiring _ui;
+    TimeLeftText::Countdown _countdown;
     AdVisibilityBan _riverAdventureViewRetryBan{"River Adventure View Retry"};
 };
 

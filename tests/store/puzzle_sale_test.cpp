@@ -1,10 +1,13 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -41,6 +44,31 @@ protected:
     }
 
     static PuzzleSaleDataManager& Record() { return *PuzzleSaleDataManager::Get(); }
+
+    /// How many pieces show their part of the picture.
+    static int PlacedPieces()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->Owner()->Name() == "PiecePicture" && image->Owner()->ActiveInHierarchy();
+            }));
+    }
+
+    /// The numbers of the pieces that are on offer and take a tap.
+    static std::vector<int> BuyablePieces()
+    {
+        std::vector<int> numbers;
+        for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+        {
+            for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+            {
+                if (button->Owner()->Name() == "PuzzleSaleBuy" + ToText(number) &&
+                    button->Owner()->ActiveInHierarchy() && button->IsInteractable())
+                    numbers.push_back(number);
+            }
+        }
+        return numbers;
+    }
 
     static void Click(const std::string& name)
     {
@@ -81,10 +109,15 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     RunSeconds(1);
     EXPECT_FALSE(Shows("SheetBuy"));
 
-    for (const char* piece : {"PuzzleSaleBuy1", "PuzzleSaleBuy2", "PuzzleSaleBuy3", "PuzzleSaleBuy4"})
+    EXPECT_EQ(BuyablePieces(), std::vector{1});
+    for (int bought = 1; bought <= PuzzleSaleMachine::Pieces; ++bought)
     {
-        Buy(piece);
+        Buy("PuzzleSaleBuy" + ToText(bought));
         RunSeconds(3);
+        SCOPED_TRACE(Format("{0} bought", bought));
+        EXPECT_EQ(PlacedPieces(), bought);
+        if (bought < PuzzleSaleMachine::Pieces)
+            EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
     Tap("PuzzleSalePrizeCollect");
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
@@ -99,6 +132,13 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     GoHome();
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
     EXPECT_FALSE(Shows("PuzzleSaleButton"));
+}
+
+TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnlyTheFourth)
+{
+    LaunchWithSale(3);
+    EXPECT_EQ(PlacedPieces(), 3);
+    EXPECT_EQ(BuyablePieces(), std::vector{4});
 }
 
 TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)

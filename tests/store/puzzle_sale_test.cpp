@@ -1,11 +1,15 @@
+#include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/store_test.h"
+#include "ui_toolkit/helpers/texture_2d_helper.h"
 
 #include <algorithm>
 
@@ -51,6 +55,16 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
                 return image->Owner()->Name() == "PiecePicture" && image->Owner()->ActiveInHierarchy();
+            }));
+    }
+
+    /// How many marks along the bar are ticked.
+    static int TickedMarks()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->GetSprite().Name().ends_with("icons/tick") && image->Owner()->ActiveInHierarchy() &&
+                       image->Owner()->Parent()->Name() == "CheckPoint";
             }));
     }
 
@@ -116,6 +130,7 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
         RunSeconds(3);
         SCOPED_TRACE(Format("{0} bought", bought));
         EXPECT_EQ(PlacedPieces(), bought);
+        EXPECT_EQ(TickedMarks(), bought);
         if (bought < PuzzleSaleMachine::Pieces)
             EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
@@ -138,7 +153,30 @@ TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnl
 {
     LaunchWithSale(3);
     EXPECT_EQ(PlacedPieces(), 3);
+    EXPECT_EQ(TickedMarks(), 3);
     EXPECT_EQ(BuyablePieces(), std::vector{4});
+}
+
+TEST_F(PuzzleSaleTest, TheBoardShowsThePictureOfTheWeekThatItsRecordKeeps)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "WeekIndex": 7})");
+    LaunchWithMarket(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    const auto small = [](const Sprite& picture) { return picture ? picture.Rasterize({8, 8}) : Bitmap(); };
+    const Bitmap week = small(LocalAssetsBackgroundLoader::GetTextureFromPath("puzzle_sales_bg/7.jpg"));
+    ASSERT_NE(week, small(LocalAssetsBackgroundLoader::GetTextureFromPath(
+                        PuzzleSaleWeekLoader::PathOfWeek(0, AppTime::Get()->GetCurrentWeekIndex()))));
+    int faces = 0;
+    for (const auto& layer : World::FindAll<PuzzleSaleJigsawSpriteController>(Inactive::Include))
+    {
+        // Only the face takes the picture; the layers behind it keep their own.
+        const bool face = layer->Owner()->Name() == "PiecePicture";
+        EXPECT_EQ(small(layer->Cut().picture) == week, face) << layer->Owner()->Name();
+        faces += face;
+    }
+    EXPECT_EQ(faces, PuzzleSaleMachine::Pieces);
 }
 
 TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)

@@ -1,5 +1,6 @@
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/endless_sale/endless_sale_properties.h"
 #include "store/store_test.h"
 
 namespace Tumbletile
@@ -32,6 +33,22 @@ TEST_F(EndlessSaleTest, AWindowThatFollowsAnEarlierOneStartsTheChainAgain)
     LaunchWithMarket(Level);
     EXPECT_EQ(Record().GetPiecesClaimed(), 0);
     EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(EndlessSaleTest, OnceTheWholeListIsBoughtTheRowStartsAgainFromItsFirstOffer)
+{
+    const int offers = static_cast<int>(EndlessSaleProperties::piecesDetails().SaleItems.size());
+    WriteRecord(Format(R"({{"FirstTimeShowing": false, "PiecesClaimed": {0}}})", offers));
+    LaunchWithMarket(Level);
+    SetAmount("coins", 0);
+    Tap("EndlessSaleButton");
+    RunSeconds(1);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    // The first offer of the list is free.
+    ScrollAndTap("EndlessSaleBuy");
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 1);
 }
 
 TEST_F(EndlessSaleTest, AllThatIsBoughtWhileTheRowIsOpenFliesOffTogether)

@@ -194,6 +194,30 @@ TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWee
     EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
 
+TEST_F(PuzzleSaleTest, ACompletedPuzzleStaysOffTheHomeScreenForTheRestOfItsWeek)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4,
+                                 "IsCompleted": true}})",
+                            DateTime(2026, 3, 9, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+    EXPECT_TRUE(Record().GetIsCompleted());
+}
+
+TEST_F(PuzzleSaleTest, TheBoardClosesWhenItsWeekEndsUnderItAndTheNextWeekStartsEmpty)
+{
+    Options().now = DateTime(2026, 3, 8, 23, 59, 0);
+    LaunchWithSale(2);
+    Until("PuzzleSalePanel");
+    RunSeconds(90);
+    Gone("PuzzleSalePanel");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
 {
     LaunchWithSale(1);

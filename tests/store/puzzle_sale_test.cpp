@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
@@ -216,6 +217,34 @@ TEST_F(PuzzleSaleTest, TheBoardClosesWhenItsWeekEndsUnderItAndTheNextWeekStartsE
     Gone("PuzzleSalePanel");
     EXPECT_EQ(Record().GetPiecesClaimed(), 0);
     EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(PuzzleSaleTest, ABoardOpenedAgainBeforeTheMarketAnswersWaitsForItsOwnPrices)
+{
+    SetDevice(R"({"billing_start_seconds": 30})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+    LaunchAtHome(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    Tap("Close");
+    Gone("PuzzleSalePanel");
+    ASSERT_FALSE(StoreUtility::IsReady());
+    Tap("PuzzleSaleButton");
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+    {
+        int prices = 0;
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() != "PuzzleSaleBuy" + ToText(number))
+                continue;
+            for (const auto& label : button->Owner()->GetAllInChildren<Ui::Label>())
+                prices += label->Owner()->ActiveInHierarchy() &&
+                          label->Text().find_first_of("0123456789") != std::string::npos;
+        }
+        EXPECT_EQ(prices, 1) << number;
+    }
 }
 
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)

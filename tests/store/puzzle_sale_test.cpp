@@ -247,6 +247,25 @@ TEST_F(PuzzleSaleTest, ABoardOpenedAgainBeforeTheMarketAnswersWaitsForItsOwnPric
     }
 }
 
+TEST_F(PuzzleSaleTest, TheTestersMenuStepsRoundTheWeeksPicturesAndStartsTheSaleAfresh)
+{
+    SetDevice(R"({"test_device": true})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 2, "WeekIndex": 1})");
+    LaunchWithMarket(Level);
+    Tap("DevTabs");
+    Tap("Sales");
+    Tap("LowerPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 52);
+    Until("52");
+    Tap("HigherPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 1);
+    Tap("ResetPuzzleSale");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
+}
+
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
 {
     LaunchWithSale(1);

@@ -69,6 +69,18 @@ protected:
             }));
     }
 
+    /// How far the bar towards the prize is filled.
+    static float BarFilled()
+    {
+        for (const auto& image : World::FindAll<Ui::Image>())
+        {
+            if (image->Owner()->Name() == "Fill" && image->Owner()->Parent()->Name() == "ProgressBar" &&
+                image->Owner()->IsChildOf(World::Find<PuzzleSaleMachine>()->Owner()))
+                return image->FillAmount();
+        }
+        return -1;
+    }
+
     /// The numbers of the pieces that are on offer and take a tap.
     static std::vector<int> BuyablePieces()
     {
@@ -132,6 +144,7 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
         SCOPED_TRACE(Format("{0} bought", bought));
         EXPECT_EQ(PlacedPieces(), bought);
         EXPECT_EQ(TickedMarks(), bought);
+        EXPECT_FLOAT_EQ(BarFilled(), 0.25f * static_cast<float>(bought));
         if (bought < PuzzleSaleMachine::Pieces)
             EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
@@ -155,6 +168,7 @@ TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnl
     LaunchWithSale(3);
     EXPECT_EQ(PlacedPieces(), 3);
     EXPECT_EQ(TickedMarks(), 3);
+    EXPECT_FLOAT_EQ(BarFilled(), 0.75f);
     EXPECT_EQ(BuyablePieces(), std::vector{4});
 }
 

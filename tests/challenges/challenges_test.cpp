@@ -32,6 +32,8 @@
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "support/log_recorder.h"
 
+#include <set>
+
 namespace Tumbletile
 {
 
@@ -90,12 +92,22 @@ protected:
         }
         if (!Shows("StarChestButton"))
             NoteChange(starGains, "");
+        for (const auto& icon : World::FindAll<RewardAnimationComponent>())
+        {
+            for (auto above = icon->Owner(); above; above = above->Parent())
+            {
+                if (above->Name() == "ResultsPanel" || above->Name() == "HomeScreen")
+                    iconScreens.insert(above->Name());
+            }
+        }
     }
 
     /// The level chest's count on the results, each time it changes.
     std::vector<std::string> resultsCounts;
     /// The star chest's "+N" labels on the home screen, each time one shows ("" while none does).
     std::vector<std::string> starGains;
+    /// The screens on which reward icons have flown.
+    std::set<std::string> iconScreens;
 
 private:
     static void NoteChange(std::vector<std::string>& list, const std::string& text)
@@ -135,6 +147,21 @@ TEST_F(ChestButtonsTest, AWinCountsOnTheResultsRowAsItFillsAndItsStarsFlyIntoThe
     RunSeconds(2);
     EXPECT_EQ(std::ranges::count_if(starGains, [](const std::string& text) { return !text.empty(); }), 0)
         << testing::PrintToString(starGains);
+}
+
+TEST_F(ChestButtonsTest, ALevelChestFilledByAWinOpensOnTheResultsAndItsRewardsRiseThere)
+{
+    OpenData();
+    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
+                     R"({"currentChestStars":0,"currentChestLevels":9,"lastLevelWhichOpenedLevelChest":20})");
+    LaunchAtHome(30);
+    const auto chests = ChestChallengeDataManager::Get();
+    Play(1);
+    PlayUntil([&] { return chests->GetCurrentChestLevels() == 0; }, "the chest's opening");
+    PlayUntil([this] { return !iconScreens.empty() && World::FindAll<RewardAnimationComponent>().empty(); },
+              "the rewards' flight");
+    EXPECT_TRUE(Shows("ResultsCoins")) << "still on the results";
+    EXPECT_EQ(iconScreens, std::set<std::string>{"ResultsPanel"});
 }
 
 TEST_F(ChallengesTest, AChestThatWasLeftFullPaysOnceEvenIfItsOpeningIsCutShort)

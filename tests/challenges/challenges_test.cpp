@@ -47,6 +47,15 @@ protected:
     static WeeklyChallengeController& Weekly() { return *WeeklyChallengeController::Get(); }
     static int Tier() { return Weekly().Record().GetCurrentChallengeRewardTier(); }
 
+    /// Launches a game at home whose chests hold what the record says.
+    Ref<ChestChallengeDataManager> LaunchWithChests(int level, const std::string& record)
+    {
+        OpenData();
+        Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY, record);
+        LaunchAtHome(level);
+        return ChestChallengeDataManager::Get();
+    }
+
     static float ChestArmatureScale()
     {
         for (const auto& armature : World::FindAll<Animator>(Inactive::Include))
@@ -151,11 +160,8 @@ TEST_F(ChestButtonsTest, AWinCountsOnTheResultsRowAsItFillsAndItsStarsFlyIntoThe
 
 TEST_F(ChestButtonsTest, ALevelChestFilledByAWinOpensOnTheResultsAndItsRewardsRiseThere)
 {
-    OpenData();
-    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
-                     R"({"currentChestStars":0,"currentChestLevels":9,"lastLevelWhichOpenedLevelChest":20})");
-    LaunchAtHome(30);
-    const auto chests = ChestChallengeDataManager::Get();
+    const auto chests =
+        LaunchWithChests(30, R"({"currentChestStars":0,"currentChestLevels":9,"lastLevelWhichOpenedLevelChest":20})");
     Play(1);
     PlayUntil([&] { return chests->GetCurrentChestLevels() == 0; }, "the chest's opening");
     PlayUntil([this] { return !iconScreens.empty() && World::FindAll<RewardAnimationComponent>().empty(); },
@@ -491,11 +497,8 @@ TEST_F(ChallengesTest, TheRewardPanelIsClaimedByItsSecondTap)
 
 TEST_F(ChallengesTest, ALevelChestPaysOnlyTheLevelsPassedSinceItLastOpenedAndWantsAWinLessBeforeLevelEleven)
 {
-    OpenData();
-    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
-                     R"({"currentChestStars":5,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":20})");
-    LaunchAtHome(51);
-    const auto chests = ChestChallengeDataManager::Get();
+    const auto chests =
+        LaunchWithChests(51, R"({"currentChestStars":5,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":20})");
     chests->OnLevelWon(3);
     EXPECT_EQ(Prefs::GetString(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":8,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":20})");

@@ -329,7 +329,7 @@ DebugFloatingCore::Group BuildGroup(Ui::Node panel, std::string name, const std:
 
 Ref<DebugFloatingCore> BuildDebugFloatingCore()
 {
-    FloatingPageParts parts = BuildFloatingPageParts("Core", {-460, 160});
+    FloatingPageParts parts = BuildFloatingPageParts("Core", FloatingPageButtonPlace(0));
     const Ui::Node panel = parts.panel;
     const auto text = [&](Ui::Node parent) { return Ui::Node(Plain::Label(parent, "")); };
 

@@ -353,6 +353,40 @@ TEST_P(TestDeviceHomeTest, TheTestersMenusAndPagesLeaveEveryButtonOfTheColumnsIn
     Until("WeeklyDevMenu");
 }
 
+TEST_P(TestDeviceHomeTest, TheLivesBanksTesterButtonLeavesItsBarInSight)
+{
+    SetDevice("test_device", "true");
+    Options().launch.size = GetParam();
+    OpenData();
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 21);
+    LaunchGame();
+    GoHome();
+    // The home page's menus, unfolded, fold away with it.
+    Tap("DevTabs");
+    Until("Weekly");
+    Tap("LivesTab");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("Weekly"));
+    std::optional<Rect> bar;
+    for (const auto& rect : World::FindAll<Ui::RectTransform>())
+    {
+        if (rect->Owner()->Name() == "ProgressBar" && rect->Owner()->Path().find("/LivesBank/") != std::string::npos)
+            bar = rect->ScreenRect();
+    }
+    ASSERT_TRUE(bar) << "no bar of free lives";
+    const Rect screen = {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    int buttons = 0;
+    for (const auto& button : World::FindAll<Ui::Button>())
+    {
+        const Rect place = Ui::RectTransform::Of(*button->Owner()).ScreenRect();
+        if (button->Owner()->Name() != "DevTabs" || !place.Overlaps(screen))
+            continue;
+        ++buttons;
+        EXPECT_FALSE(place.Overlaps(*bar)) << button->Owner()->Path();
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TestDeviceHomeTest,
                          testing::Values(PixelSize{540, 960}, PixelSize{540, 1170}, PixelSize{768, 1024}),
                          [](const testing::TestParamInfo<PixelSize>& size) {

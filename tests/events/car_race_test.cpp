@@ -294,9 +294,7 @@ TEST_F(CarRaceTest, TheFooterShowsEachPlaceOnceAndKeepsBannersAwayOnlyWhileItSho
 
     // A new week, not yet offered: no footer, and nothing kept from the screen.
     Race().DevelopmentReset();
-    Tap("PlayButton");
-    Until("BoosterPlayButton");
-    RunSeconds(1);
+    OpenBoosterPanel();
     EXPECT_FALSE(Shows("CarRaceFooterButton"));
     EXPECT_EQ(footerBans(), 0);
 }

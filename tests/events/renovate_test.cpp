@@ -24,6 +24,7 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/popups/popup_manager.h"
+#include "metagame/rewards/reward_view.h"
 #include "runtime/random.h"
 #include "scenes/rewards/reward_animation_properties.h"
 #include "support/game_journals.h"
@@ -662,9 +663,28 @@ TEST_F(RenovateTest, TheHeaderCountsTheClaimsAfterTheStartStepAndShowsTheGiftsSt
         ADD_FAILURE() << "the header has no bar";
         return -1.0f;
     };
+    // The reward views in the header's box.
+    const auto rewardsShown = [] {
+        return std::ranges::count_if(World::FindAll<RewardView>(), [](const auto& view) {
+            for (auto above = view->Owner()->Parent(); above; above = above->Parent())
+            {
+                if (above->Name() == "RenovateGiftRewards")
+                    return view->Owner()->ActiveInHierarchy();
+            }
+            return false;
+        });
+    };
     StartTheEvent();
     EXPECT_FLOAT_EQ(bar(), 0);
-    EXPECT_TRUE(Shows("RenovateGift1"));
+    // A gift shows what its tier pays, until a tap elsewhere.
+    Tap("RenovateGift1");
+    RunSeconds(0.5);
+    EXPECT_TRUE(World::Find<RenovateHeader>()->IsBoxOpen());
+    EXPECT_EQ(rewardsShown(), 2);
+    TapAt(*Sight::TapPoint("RenovateRoom"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(World::Find<RenovateHeader>()->IsBoxOpen());
+    EXPECT_EQ(rewardsShown(), 0);
     ClaimAllButOne();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(bar(), 2.0f / 15);

@@ -450,15 +450,36 @@ TEST_F(RenovateTest, ATierLeftFullyClaimedIsFinishedWhenTheRoomOpens)
 
 TEST_F(RenovateTest, TheLastTierFinishesTheRoomAndEndsTheEvent)
 {
+    const auto confetti = [] {
+        std::vector<Ref<SceneObject>> below = {Renovate().GetRenovateMain()->Current()->Owner()};
+        while (!below.empty())
+        {
+            const Ref<SceneObject> object = below.back();
+            below.pop_back();
+            if (object->Name() == "ConfettiRain")
+                return object->ActiveInHierarchy();
+            for (const Ref<SceneObject>& child : object->Children())
+                below.push_back(child);
+        }
+        ADD_FAILURE() << "the room has no confetti";
+        return false;
+    };
     StartTheEvent();
     for (int tier = 1; tier <= 5; ++tier)
     {
         ClaimAllButOne();
         RunSeconds(0.5);
         Tap("StepClaim");
+        // The finished room is celebrated before its last chest opens.
+        if (tier == 5)
+        {
+            RunUntil(confetti, "the confetti");
+            EXPECT_FALSE(Shows("ChestScene"));
+        }
         OpenTheChest();
         RunSeconds(2);
         EXPECT_EQ(Tier(), tier + 1);
+        EXPECT_EQ(confetti(), tier == 5) << tier;
     }
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_FALSE(Record().GetIsExpired());

@@ -276,6 +276,7 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     Tap("RenovateStart");
     Until("StepClaim");
     EXPECT_TRUE(Shows("Tap to clear up the old café!"));
+    EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["AmountOfTimesActivated"].AsInt(), 1);
     EXPECT_FALSE(Record().GetWaitingStart());
     EXPECT_TRUE(Record().GetIsExpired());
     RunSeconds(0.5);

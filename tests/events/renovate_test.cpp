@@ -205,6 +205,13 @@ TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
     EXPECT_EQ(RenovateViewActivator::TitleOf(""), Title("dez_renovate_event_title_", "RENOVATE EVENT"));
 }
 
+struct WaitingPopup : Tracked, IPopup
+{
+    void Show() override { shown = true; }
+
+    bool shown = false;
+};
+
 class RenovateTest : public HomeTest
 {
 protected:
@@ -273,8 +280,12 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
 
     Tap("RenovateButton");
+    // A popup that waits in the queue comes after the room.
+    WaitingPopup waiting;
+    PopupManager::Instance().ForceAddToQueue(&waiting);
     Tap("RenovateStart");
     Until("StepClaim");
+    EXPECT_FALSE(waiting.shown);
     EXPECT_TRUE(Shows("Tap to clear up the old café!"));
     EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["AmountOfTimesActivated"].AsInt(), 1);
     EXPECT_FALSE(Record().GetWaitingStart());

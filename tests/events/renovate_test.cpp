@@ -614,6 +614,18 @@ TEST_F(RenovateTest, TheRoomOpensAgainWithTheChangesOfItsClaimedStepsAndButtonsF
     EXPECT_FALSE(Record().GetStepData(buttons.front()->StepId()).claimed);
 }
 
+TEST_F(RenovateTest, AfterClaimsTheRoomsButtonsExplainTheEventAndOpenTheNextLevel)
+{
+    StartTheEvent();
+    ClaimAllButOne();
+    Tap("RenovateInfo");
+    Until("RenovateInfoOk");
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+    Tap("RenovatePlay");
+    Until("Booster1Toggle");
+}
+
 TEST_F(RenovateTest, AnOpenStepsPlayBubbleClosesTheRoomForTheNextLevel)
 {
     StartTheEvent();

@@ -205,6 +205,13 @@ TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
     EXPECT_EQ(RenovateViewActivator::TitleOf(""), Title("dez_renovate_event_title_", "RENOVATE EVENT"));
 }
 
+struct WaitingPopup : Tracked, IPopup
+{
+    void Show() override { shown = true; }
+
+    bool shown = false;
+};
+
 class RenovateTest : public HomeTest
 {
 protected:
@@ -273,9 +280,14 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
 
     Tap("RenovateButton");
+    // A popup that waits in the queue comes after the room.
+    WaitingPopup waiting;
+    PopupManager::Instance().ForceAddToQueue(&waiting);
     Tap("RenovateStart");
     Until("StepClaim");
+    EXPECT_FALSE(waiting.shown);
     EXPECT_TRUE(Shows("Tap to clear up the old café!"));
+    EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["AmountOfTimesActivated"].AsInt(), 1);
     EXPECT_FALSE(Record().GetWaitingStart());
     EXPECT_TRUE(Record().GetIsExpired());
     RunSeconds(0.5);
@@ -600,6 +612,18 @@ TEST_F(RenovateTest, TheRoomOpensAgainWithTheChangesOfItsClaimedStepsAndButtonsF
     const auto& buttons = Renovate().GetRenovateMain()->Current()->Buttons();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_FALSE(Record().GetStepData(buttons.front()->StepId()).claimed);
+}
+
+TEST_F(RenovateTest, AfterClaimsTheRoomsButtonsExplainTheEventAndOpenTheNextLevel)
+{
+    StartTheEvent();
+    ClaimAllButOne();
+    Tap("RenovateInfo");
+    Until("RenovateInfoOk");
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+    Tap("RenovatePlay");
+    Until("Booster1Toggle");
 }
 
 TEST_F(RenovateTest, AnOpenStepsPlayBubbleClosesTheRoomForTheNextLevel)

@@ -220,6 +220,22 @@ protected:
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static int Tier() { return Record().GetCurrentTierData().tierNumber; }
 
+    /// The first object of that name under `root`, shown or not.
+    static Ref<SceneObject> Below(const Ref<SceneObject>& root, std::string_view name)
+    {
+        std::vector<Ref<SceneObject>> open = {root};
+        while (!open.empty())
+        {
+            const Ref<SceneObject> object = open.back();
+            open.pop_back();
+            if (object->Name() == name)
+                return object;
+            for (const Ref<SceneObject>& child : object->Children())
+                open.push_back(child);
+        }
+        throw std::runtime_error("nothing is called " + std::string(name));
+    }
+
     /// The start popup shows at the event's level; its start button opens the room, whose start step is claimed.
     void StartTheEvent()
     {
@@ -311,6 +327,18 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     for (const CollectableGameplayData& entry : tools)
         dropped += entry.AmountToInstantiate;
     EXPECT_EQ(booked, dropped);
+}
+
+TEST_F(RenovateTest, TheMarkOfAnEventWaitingForItsStartNeedsTheClockOnline)
+{
+    const auto marked = [] { return Below(Renovate().HomeButton()->Owner(), "NotificationDot")->ActiveInHierarchy(); };
+    LaunchAtHome(60);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    Renovate().HomeButton()->HasInternetConnection(false);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(Record().GetWaitingStart());
 }
 
 TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
@@ -463,18 +491,7 @@ TEST_F(RenovateTest, ATierLeftFullyClaimedIsFinishedWhenTheRoomOpens)
 TEST_F(RenovateTest, TheLastTierFinishesTheRoomAndEndsTheEvent)
 {
     const auto confetti = [] {
-        std::vector<Ref<SceneObject>> below = {Renovate().GetRenovateMain()->Current()->Owner()};
-        while (!below.empty())
-        {
-            const Ref<SceneObject> object = below.back();
-            below.pop_back();
-            if (object->Name() == "ConfettiRain")
-                return object->ActiveInHierarchy();
-            for (const Ref<SceneObject>& child : object->Children())
-                below.push_back(child);
-        }
-        ADD_FAILURE() << "the room has no confetti";
-        return false;
+        return Below(Renovate().GetRenovateMain()->Current()->Owner(), "ConfettiRain")->ActiveInHierarchy();
     };
     StartTheEvent();
     for (int tier = 1; tier <= 5; ++tier)

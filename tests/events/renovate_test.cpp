@@ -7,6 +7,7 @@
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/renovate/renovate_controller.h"
@@ -354,6 +355,25 @@ TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
     Record().SyncTierDataWithPrevStepAmount();
     Renovate().SetupEventViewButtons();
     Until("StepClaim");
+
+    // While the claimed step pulses the others step aside, and they come back once its renovation has played.
+    const auto alphaOf = [](int step) {
+        for (const auto& button : Renovate().GetRenovateMain()->Current()->Buttons())
+        {
+            if (button->StepId() == step)
+                return button->Owner()->Get<Ui::CanvasGroup>()->Alpha();
+        }
+        throw std::runtime_error("no button for step " + std::to_string(step));
+    };
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(alphaOf(2), 1);
+    EXPECT_FLOAT_EQ(alphaOf(3), 0);
+    EXPECT_FLOAT_EQ(alphaOf(4), 0);
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(alphaOf(3), 1);
+    EXPECT_FLOAT_EQ(alphaOf(4), 1);
 }
 
 TEST_F(RenovateTest, ToolsWonSinceTheLastVisitFlyInOnceAndThenCount)

@@ -280,6 +280,12 @@ TEST_F(AdsStorePagesTest, TheRectanglesPlaceholderIsALittleLargerAndGoesWhenTapp
     Tap("Mrec Placeholder");
     Until("Create Mrec Placeholder");
     EXPECT_FALSE(Shows("Move Placeholder to x,y"));
+
+    // Leaving the page takes it away too.
+    ScrollAndTap("Create Mrec Placeholder");
+    Until("Mrec Placeholder");
+    Tap("DebugClose");
+    Gone("Mrec Placeholder");
 }
 
 TEST_F(AdsStorePagesTest, AnInterstitialTooSoonIsClosedAtOnce)
@@ -348,6 +354,28 @@ TEST_F(AdsStorePagesTest, TheStorePageListsTheCatalogueOnceAndSellsForCoins)
     Tap("Buy 5 booster1 Price 900");
     EXPECT_EQ(inventory->GetCoins(), 0);
     EXPECT_EQ(inventory->GetItemsCount("booster1"), 5);
+}
+
+TEST_F(AdsStorePagesTest, TheStorePagesBuyButtonsBuyTheirOwnProductThroughTheMarket)
+{
+    DataFolder::Write("remote_config.json", R"({"StoreConfig": {"Assortments": [{"AssortmentId": "test",
+        "Products": [{"ProductId": "beginner", "Items": [{"ItemId": "booster1", "Count": 2}]}],
+        "Subscriptions": ["vip_week"], "LinkedSubscriptions": [["vip_month", "vip_year"]]}]}})");
+    LaunchOnTestDevice(GameConfig::Iap);
+    OpenPage("Store");
+    Until("Buy beginner");
+    IMarket& market = *MarketManager::Instance()->Market();
+    for (const char* product : {"beginner", "subscription vip_week", "subscription vip_year"})
+    {
+        SCOPED_TRACE(product);
+        const std::size_t before = market.Purchases().size();
+        ScrollAndTap(std::string("Buy ") + product);
+        Tap("SheetBuy");
+        RunUntil([&] { return market.Purchases().size() == before + 1; }, "the purchase");
+        EXPECT_EQ(market.Purchases().back().productId, Strings::Replace(product, "subscription ", ""));
+    }
+    // Only the product grants goods, once the market has reported it paid.
+    EXPECT_EQ(MainLib::Inventory::Instance()->GetItemsCount("booster1"), 2);
 }
 
 TEST_F(AdsStorePagesTest, ResettingThePurchasesGrantsTheirGoodsAgainAndForgetsThem)

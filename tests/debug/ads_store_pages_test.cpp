@@ -221,12 +221,14 @@ TEST_F(AdsStorePagesTest, TheAdsPageAddsToTheLifetimeValueAndMarksTheChosenView)
     RunSeconds(1.1);
     EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Type: RewardedUnit Ad Unit ID: admob-rewarded"));
     EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Fast Ad Unit ID: Load a fast ad to get the ID"));
+    EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Fast Ad Adapter: Load a fast ad to get the adapter"));
 }
 
-TEST_F(AdsStorePagesTest, TheTimersOverlayOutlastsAChangeOfView)
+TEST_F(AdsStorePagesTest, TheTimersOverlayAndTheBlockerOutlastAChangeOfView)
 {
     LaunchOnTestDevice();
     OpenPage("Ads");
+    Tap("Fullscreen blocker visible");
     Tap("Show Ad Timers");
     RunFrames(2);
     const auto overlay = World::Find<TimerDebugger>();
@@ -237,13 +239,17 @@ TEST_F(AdsStorePagesTest, TheTimersOverlayOutlastsAChangeOfView)
     Tap("Show Footer Data");
     Tap("Show General Ads Data");
     EXPECT_TRUE(overlay->Owner()->ActiveSelf());
-    bool isOn = false;
-    for (const auto& toggle : World::Find<AdsDebugPage>()->Owner()->GetAllInChildren<Ui::Toggle>())
-        if (toggle->Owner()->GetInChildren<Ui::Label>()->PlainText() == "Show Ad Timers")
-            isOn = toggle->IsOn();
-    EXPECT_TRUE(isOn);
+    const auto isOn = [](const std::string& caption) {
+        for (const auto& toggle : World::Find<AdsDebugPage>()->Owner()->GetAllInChildren<Ui::Toggle>())
+            if (toggle->Owner()->GetInChildren<Ui::Label>()->PlainText() == caption)
+                return toggle->IsOn();
+        throw std::runtime_error("no toggle " + caption);
+    };
+    EXPECT_TRUE(isOn("Show Ad Timers"));
+    EXPECT_TRUE(isOn("Fullscreen blocker visible"));
     Tap("Show Ad Timers");
     EXPECT_FALSE(overlay->Owner()->ActiveSelf());
+    Tap("Fullscreen blocker visible");
 }
 
 TEST_F(AdsStorePagesTest, AnEditionWithoutAdsYetSaysSoAndTheOverlayFindsNoTimers)

@@ -1,3 +1,4 @@
+#include "app_core/data/data_cache_lite.h"
 #include "app_core/data/inventory.h"
 #include "debug/controls/display_controls.h"
 #include "debug/menu/debug_menu_system.h"
@@ -325,8 +326,21 @@ TEST_F(ServicePagesTest, EachCountedEventIsStoredAndShownWithinASecond)
     }
     RunSeconds(1.1);
     EXPECT_TRUE(Strings::Contains(ValueOf<AppRatingDebugMenu>("Data"), "EventCount: " + ToText(before + 10)));
+}
 
-    // Forced, the in-game rating shows whatever its rules say, and the menu makes way for it.
+TEST_F(ServicePagesTest, ForcingTheInGameRatingIgnoresTheRuleThatTryingKeeps)
+{
+    // A player who has rated already is not asked again, unless a tester forces it.
+    OpenData();
+    DataCacheLite::SaveData(AppRatingModule::DataPrefsKey, AppRatingModule::StoredData{.rateClicked = true});
+    Launch();
+    OpenPage("App Rating");
+    ScrollAndTap("Try Show Fake AppRating");
+    EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("CloseRating"));
+
+    OpenPage("App Rating");
     ScrollAndTap("Force Show Fake AppRating");
     EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
     Until("CloseRating");

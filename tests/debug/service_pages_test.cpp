@@ -69,26 +69,29 @@ protected:
         return World::Find<Page>()->Owner()->template GetAllInChildren<Ui::Label>();
     }
 
-    /// What the row of that label shows beside it, without tags.
+    /// The label beside the row's own label, which shows its value.
     template <class Page>
-    static std::string ValueOf(const std::string& label)
+    static Ref<Ui::Label> ValueLabelOf(const std::string& label)
     {
         const auto labels = Labels<Page>();
         for (std::size_t index = 0; index + 1 < labels.size(); ++index)
             if (labels[index]->PlainText() == label)
-                return labels[index + 1]->PlainText();
+                return labels[index + 1];
         throw std::runtime_error("no row " + label);
+    }
+
+    /// What the row of that label shows, without tags.
+    template <class Page>
+    static std::string ValueOf(const std::string& label)
+    {
+        return ValueLabelOf<Page>(label)->PlainText();
     }
 
     /// The same with its tags.
     template <class Page>
     static std::string RichValueOf(const std::string& label)
     {
-        const auto labels = Labels<Page>();
-        for (std::size_t index = 0; index + 1 < labels.size(); ++index)
-            if (labels[index]->PlainText() == label)
-                return labels[index + 1]->Text();
-        throw std::runtime_error("no row " + label);
+        return ValueLabelOf<Page>(label)->Text();
     }
 
     template <class Page>
@@ -126,28 +129,25 @@ TEST_F(ServicePagesTest, TheConsentPageStoresEachAnswerAndShowsItWithinASecond)
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Current provider"), "OptOutWithRequestConsentProvider");
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Is in OptIn country"), "False");
 
-    ConsentManager& consent = ConsentManager::Instance();
-    Tap("Accept Terms");
-    EXPECT_TRUE(consent.AreTermsAccepted());
-    EXPECT_FALSE(consent.Ads().IsConsentGiven());
-    EXPECT_EQ(Prefs::Find("targeted_ads"), Prefs::Value(0));
-    RunSeconds(1.1);
-    EXPECT_EQ(ValueOf<ConsentDebugMenu>("Terms Accepted"), "True");
-
-    Tap("Accept Terms And Targeted Ads");
-    EXPECT_TRUE(consent.Ads().IsConsentGiven());
-    EXPECT_EQ(Prefs::Find("targeted_ads"), Prefs::Value(1));
-
     // Outside the European region the sixth row withdraws the consent, and the fifth gives it again.
-    Tap("Disable Targeted Ads");
-    EXPECT_FALSE(consent.Ads().IsConsentGiven());
-    EXPECT_EQ(Prefs::Find("targeted_ads"), Prefs::Value(0));
-    RunSeconds(1.1);
-    EXPECT_EQ(ValueOf<ConsentDebugMenu>("Targeted Ads Enabled"), "False");
-    Tap("Enable Targeted Ads");
-    EXPECT_TRUE(consent.Ads().IsConsentGiven());
-    RunSeconds(1.1);
-    EXPECT_EQ(ValueOf<ConsentDebugMenu>("Targeted Ads Enabled"), "True");
+    const std::vector<std::pair<std::string, bool>> steps = {
+        {"Accept Terms", false},
+        {"Accept Terms And Targeted Ads", true},
+        {"Disable Targeted Ads", false},
+        {"Enable Targeted Ads", true},
+    };
+    ConsentManager& consent = ConsentManager::Instance();
+    for (const auto& [button, isGiven] : steps)
+    {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_TRUE(consent.AreTermsAccepted());
+        EXPECT_EQ(consent.Ads().IsConsentGiven(), isGiven);
+        EXPECT_EQ(Prefs::Find("targeted_ads"), Prefs::Value(isGiven ? 1 : 0));
+        RunSeconds(1.1);
+        EXPECT_EQ(ValueOf<ConsentDebugMenu>("Terms Accepted"), "True");
+        EXPECT_EQ(ValueOf<ConsentDebugMenu>("Targeted Ads Enabled"), isGiven ? "True" : "False");
+    }
 }
 
 TEST_F(ServicePagesTest, AEuropeanPlayerIsOfferedTheConsentFormInsteadOfAWithdrawal)

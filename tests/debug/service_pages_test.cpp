@@ -1,5 +1,7 @@
 #include "app_core/data/data_cache_lite.h"
 #include "app_core/data/inventory.h"
+#include "app_core/declination/app_declination.h"
+#include "app_core/declination/app_declination_manager.h"
 #include "debug/controls/display_controls.h"
 #include "debug/menu/debug_menu_system.h"
 #include "debug/pages/consent_debug_pages.h"
@@ -309,6 +311,26 @@ TEST_F(ServicePagesTest, TestScoresGoToTheDevelopmentLeaderboardOnly)
     SetDevice("online", "false");
     ScrollAndTap("Request Player Display Name");
     Confirm("Error getting player display name: \nThe network cannot be reached.");
+}
+
+TEST_F(ServicePagesTest, WithoutLeaderboardsOrATestBoardThePageOffersNothingToSubmit)
+{
+    EarlierLaunch([&] {
+        Launch();
+        AppDeclinationManager::Current()->leaderboardsEnabled = false;
+        OpenPage("Leaderboards");
+        EXPECT_TRUE(Shows("Leaderboards are disabled."));
+        EXPECT_FALSE(Shows("Leaderboard Id"));
+        EXPECT_FALSE(Shows("Run Setup"));
+    });
+    LaunchAgain();
+    AppDeclinationManager::Current()->devLeaderboardId = "";
+    OpenPage("Leaderboards");
+    EXPECT_EQ(ValueOf<LeaderboardsDebugPage>("Leaderboard Id"), "stars");
+    EXPECT_EQ(ValueOf<LeaderboardsDebugPage>("Dev Leaderboard Id"), "Empty");
+    EXPECT_TRUE(Shows("No Dev Leaderboard Id defined"));
+    EXPECT_FALSE(Shows("Run Setup"));
+    EXPECT_FALSE(Shows("Submit 100 Score"));
 }
 
 TEST_F(ServicePagesTest, EachCountedEventIsStoredAndShownWithinASecond)

@@ -316,6 +316,7 @@ TEST_P(RemovalKillTest, TheAdsGoAndTheOfferEndsExactlyWhenTheRemovalIsCharged)
         EXPECT_EQ(Coins(), StartingCoins + (charged ? GetParam().coins : 0));
         EXPECT_EQ(DuriRadiDurozavController::Get()->IsAnyNoAdsItemPurchased(), charged);
         EXPECT_EQ(NoAdsDataManager::Get()->GetIsCompleted(), charged);
+        EXPECT_EQ(NoAdsDataManager::Get()->GetButtonsAreOn(), !charged);
         EXPECT_EQ(Shows("NoAdsButton"), !charged);
         return charged;
     });

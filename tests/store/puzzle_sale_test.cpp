@@ -1,10 +1,17 @@
+#include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/store_test.h"
+#include "ui_toolkit/helpers/texture_2d_helper.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -41,6 +48,41 @@ protected:
     }
 
     static PuzzleSaleDataManager& Record() { return *PuzzleSaleDataManager::Get(); }
+
+    /// How many pieces show their part of the picture.
+    static int PlacedPieces()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->Owner()->Name() == "PiecePicture" && image->Owner()->ActiveInHierarchy();
+            }));
+    }
+
+    /// How many marks along the bar are ticked.
+    static int TickedMarks()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->GetSprite().Name().ends_with("icons/tick") && image->Owner()->ActiveInHierarchy() &&
+                       image->Owner()->Parent()->Name() == "CheckPoint";
+            }));
+    }
+
+    /// The numbers of the pieces that are on offer and take a tap.
+    static std::vector<int> BuyablePieces()
+    {
+        std::vector<int> numbers;
+        for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+        {
+            for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+            {
+                if (button->Owner()->Name() == "PuzzleSaleBuy" + ToText(number) &&
+                    button->Owner()->ActiveInHierarchy() && button->IsInteractable())
+                    numbers.push_back(number);
+            }
+        }
+        return numbers;
+    }
 
     static void Click(const std::string& name)
     {
@@ -81,10 +123,16 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     RunSeconds(1);
     EXPECT_FALSE(Shows("SheetBuy"));
 
-    for (const char* piece : {"PuzzleSaleBuy1", "PuzzleSaleBuy2", "PuzzleSaleBuy3", "PuzzleSaleBuy4"})
+    EXPECT_EQ(BuyablePieces(), std::vector{1});
+    for (int bought = 1; bought <= PuzzleSaleMachine::Pieces; ++bought)
     {
-        Buy(piece);
+        Buy("PuzzleSaleBuy" + ToText(bought));
         RunSeconds(3);
+        SCOPED_TRACE(Format("{0} bought", bought));
+        EXPECT_EQ(PlacedPieces(), bought);
+        EXPECT_EQ(TickedMarks(), bought);
+        if (bought < PuzzleSaleMachine::Pieces)
+            EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
     Tap("PuzzleSalePrizeCollect");
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
@@ -101,6 +149,36 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     EXPECT_FALSE(Shows("PuzzleSaleButton"));
 }
 
+TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnlyTheFourth)
+{
+    LaunchWithSale(3);
+    EXPECT_EQ(PlacedPieces(), 3);
+    EXPECT_EQ(TickedMarks(), 3);
+    EXPECT_EQ(BuyablePieces(), std::vector{4});
+}
+
+TEST_F(PuzzleSaleTest, TheBoardShowsThePictureOfTheWeekThatItsRecordKeeps)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "WeekIndex": 7})");
+    LaunchWithMarket(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    const auto small = [](const Sprite& picture) { return picture ? picture.Rasterize({8, 8}) : Bitmap(); };
+    const Bitmap week = small(LocalAssetsBackgroundLoader::GetTextureFromPath("puzzle_sales_bg/7.jpg"));
+    ASSERT_NE(week, small(LocalAssetsBackgroundLoader::GetTextureFromPath(
+                        PuzzleSaleWeekLoader::PathOfWeek(0, AppTime::Get()->GetCurrentWeekIndex()))));
+    int faces = 0;
+    for (const auto& layer : World::FindAll<PuzzleSaleJigsawSpriteController>(Inactive::Include))
+    {
+        // Only the face takes the picture; the layers behind it keep their own.
+        const bool face = layer->Owner()->Name() == "PiecePicture";
+        EXPECT_EQ(small(layer->Cut().picture) == week, face) << layer->Owner()->Name();
+        faces += face;
+    }
+    EXPECT_EQ(faces, PuzzleSaleMachine::Pieces);
+}
+
 TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)
 {
     // Completed in the window that ended at this Monday's midnight, with the picture of a summer's week.
@@ -114,6 +192,30 @@ TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWee
     EXPECT_FALSE(Record().GetIsCompleted());
     EXPECT_TRUE(Record().GetFirstTimeShowing());
     EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
+}
+
+TEST_F(PuzzleSaleTest, ACompletedPuzzleStaysOffTheHomeScreenForTheRestOfItsWeek)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4,
+                                 "IsCompleted": true}})",
+                            DateTime(2026, 3, 9, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+    EXPECT_TRUE(Record().GetIsCompleted());
+}
+
+TEST_F(PuzzleSaleTest, TheBoardClosesWhenItsWeekEndsUnderItAndTheNextWeekStartsEmpty)
+{
+    Options().now = DateTime(2026, 3, 8, 23, 59, 0);
+    LaunchWithSale(2);
+    Until("PuzzleSalePanel");
+    RunSeconds(90);
+    Gone("PuzzleSalePanel");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
 }
 
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)

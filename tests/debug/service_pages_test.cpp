@@ -160,8 +160,16 @@ TEST_F(ServicePagesTest, AEuropeanPlayerIsOfferedTheConsentFormInsteadOfAWithdra
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Current provider"), "UmpConsentProvider");
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Is in OptIn country"), "True");
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Country Code"), "DE");
-    EXPECT_TRUE(Shows("Show Consent Form"));
     EXPECT_FALSE(Shows("Disable Targeted Ads"));
+
+    // The form lets the player take the consent back.
+    ASSERT_TRUE(ConsentBridge::Instance().CanRequestAds());
+    Tap("Show Consent Form");
+    Tap("ConsentFormRefuse");
+    Gone("ConsentFormRefuse");
+    EXPECT_FALSE(ConsentBridge::Instance().CanRequestAds());
+    OpenPage("UMP Consent");
+    EXPECT_EQ(ValueOf<UmpConsentDebugPage>("Country Code"), "DE");
 }
 
 TEST_F(ServicePagesTest, TheUmpPageTogglesResetsAndTellsWhatThePluginAnswered)

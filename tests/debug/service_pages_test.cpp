@@ -387,6 +387,9 @@ TEST_F(ServicePagesTest, TheCrossPromotionListingNumbersItsGamesAndMarksTheInsta
     EXPECT_TRUE(Strings::Contains(listing, "06. ")) << listing;
     EXPECT_TRUE(Strings::Contains(listing, "com.example.comethop, installed")) << listing;
     EXPECT_TRUE(Strings::Contains(listing, ", new")) << listing;
+
+    Tap("Dump RCSortingProvider structure");
+    EXPECT_TRUE(Strings::Contains(DataFolder::Read("game.log").value_or(""), R"("com.example.tidytrains":true)"));
 }
 
 TEST_F(ServicePagesTest, TheWatchdogsButtonsFollowWhetherItRuns)

@@ -364,11 +364,27 @@ TEST_F(ServicePagesTest, ForcingTheInGameRatingIgnoresTheRuleThatTryingKeeps)
     OpenData();
     DataCacheLite::SaveData(AppRatingModule::DataPrefsKey, AppRatingModule::StoredData{.rateClicked = true});
     Launch();
+    const auto stored = [] {
+        return DataCacheLite::LoadData<AppRatingModule::StoredData>(AppRatingModule::DataPrefsKey).value();
+    };
+    const int events = stored().eventCount;
+    for (const char* button : {"Try Show AppRating", "Try Show Fake AppRating"})
+    {
+        SCOPED_TRACE(button);
+        OpenPage("App Rating");
+        ScrollAndTap(button);
+        EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
+        RunSeconds(1);
+        EXPECT_FALSE(Shows("CloseRating"));
+    }
+    // Trying counts an occasion, and stores it.
+    EXPECT_EQ(stored().eventCount, events + 1);
+
     OpenPage("App Rating");
-    ScrollAndTap("Try Show Fake AppRating");
+    ScrollAndTap("Force Show Native AppRating");
     EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
-    RunSeconds(1);
-    EXPECT_FALSE(Shows("CloseRating"));
+    Tap("RatingLater");
+    Gone("RatingLater");
 
     OpenPage("App Rating");
     ScrollAndTap("Force Show Fake AppRating");

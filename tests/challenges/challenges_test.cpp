@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "kit/canvases.h"
@@ -31,6 +32,8 @@
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "support/log_recorder.h"
 
+#include <set>
+
 namespace Tumbletile
 {
 
@@ -43,6 +46,15 @@ protected:
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static WeeklyChallengeController& Weekly() { return *WeeklyChallengeController::Get(); }
     static int Tier() { return Weekly().Record().GetCurrentChallengeRewardTier(); }
+
+    /// Launches a game at home whose chests hold what the record says.
+    Ref<ChestChallengeDataManager> LaunchWithChests(int level, const std::string& record)
+    {
+        OpenData();
+        Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY, record);
+        LaunchAtHome(level);
+        return ChestChallengeDataManager::Get();
+    }
 
     static float ChestArmatureScale()
     {
@@ -66,6 +78,97 @@ protected:
         return reasons;
     }
 };
+
+/// Notes, frame by frame, what the chests' buttons show.
+class ChestButtonsTest : public ChallengesTest
+{
+protected:
+    void RunFrame() override
+    {
+        ChallengesTest::RunFrame();
+        // Each label lasts a good many frames.
+        if (++_frames % 4 != 0)
+            return;
+        for (const Ui::VisibleItem& item : Ui::ListVisible())
+        {
+            for (auto above = item.object; above && !item.text.empty(); above = above->Parent())
+            {
+                if (above->Name() == "LevelChestRow" && item.text.find('/') != std::string::npos)
+                    NoteChange(resultsCounts, item.text);
+                if (above->Name() == "StarChestButtonSlot" && item.text.starts_with('+'))
+                    NoteChange(starGains, item.text);
+            }
+        }
+        if (!Shows("StarChestButton"))
+            NoteChange(starGains, "");
+        for (const auto& icon : World::FindAll<RewardAnimationComponent>())
+        {
+            for (auto above = icon->Owner(); above; above = above->Parent())
+            {
+                if (above->Name() == "ResultsPanel" || above->Name() == "HomeScreen")
+                    iconScreens.insert(above->Name());
+            }
+        }
+    }
+
+    /// The level chest's count on the results, each time it changes.
+    std::vector<std::string> resultsCounts;
+    /// The star chest's "+N" labels on the home screen, each time one shows ("" while none does).
+    std::vector<std::string> starGains;
+    /// The screens on which reward icons have flown.
+    std::set<std::string> iconScreens;
+
+private:
+    static void NoteChange(std::vector<std::string>& list, const std::string& text)
+    {
+        if (list.empty() || list.back() != text)
+            list.push_back(text);
+    }
+
+    int _frames = 0;
+};
+
+TEST_F(ChestButtonsTest, AWinCountsOnTheResultsRowAsItFillsAndItsStarsFlyIntoTheHomeChestOnce)
+{
+    LaunchAtHome(24);
+    const auto chests = ChestChallengeDataManager::Get();
+    const Progress stars = chests->StarProgress();
+    const Progress levels = chests->LevelProgress();
+    ASSERT_LT(stars.collected + 3, stars.required);
+    ASSERT_LT(levels.collected + 1, levels.required);
+    starGains.clear();
+
+    Play(1);
+    const int won = chests->StarProgress().collected - stars.collected;
+    ASSERT_GT(won, 0);
+    GoHome();
+    RunSeconds(2);
+    // The row grows in with the count before the win, and counts the win as its bar fills.
+    EXPECT_EQ(resultsCounts, (std::vector<std::string>{Progress{levels.collected, levels.required}.Text(),
+                                                       Progress{levels.collected + 1, levels.required}.Text()}));
+    // The home screen shows the stars won since it was last seen, once.
+    EXPECT_EQ(std::ranges::count(starGains, "+" + std::to_string(won)), 1) << testing::PrintToString(starGains);
+
+    // Nothing was won since: the next time home shows, nothing flies.
+    starGains.clear();
+    OpenNextLevel();
+    GoHome();
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count_if(starGains, [](const std::string& text) { return !text.empty(); }), 0)
+        << testing::PrintToString(starGains);
+}
+
+TEST_F(ChestButtonsTest, ALevelChestFilledByAWinOpensOnTheResultsAndItsRewardsRiseThere)
+{
+    const auto chests =
+        LaunchWithChests(30, R"({"currentChestStars":0,"currentChestLevels":9,"lastLevelWhichOpenedLevelChest":20})");
+    Play(1);
+    PlayUntil([&] { return chests->GetCurrentChestLevels() == 0; }, "the chest's opening");
+    PlayUntil([this] { return !iconScreens.empty() && World::FindAll<RewardAnimationComponent>().empty(); },
+              "the rewards' flight");
+    EXPECT_TRUE(Shows("ResultsCoins")) << "still on the results";
+    EXPECT_EQ(iconScreens, std::set<std::string>{"ResultsPanel"});
+}
 
 TEST_F(ChallengesTest, AChestThatWasLeftFullPaysOnceEvenIfItsOpeningIsCutShort)
 {
@@ -394,11 +497,8 @@ TEST_F(ChallengesTest, TheRewardPanelIsClaimedByItsSecondTap)
 
 TEST_F(ChallengesTest, ALevelChestPaysOnlyTheLevelsPassedSinceItLastOpenedAndWantsAWinLessBeforeLevelEleven)
 {
-    OpenData();
-    Prefs::SetString(ChestChallengeDataManager::DATA_CACHE_KEY,
-                     R"({"currentChestStars":5,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":20})");
-    LaunchAtHome(51);
-    const auto chests = ChestChallengeDataManager::Get();
+    const auto chests =
+        LaunchWithChests(51, R"({"currentChestStars":5,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":20})");
     chests->OnLevelWon(3);
     EXPECT_EQ(Prefs::GetString(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":8,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":20})");

@@ -105,6 +105,20 @@ TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
         labels, [&](const auto& label) { return label->Text() == Format("Total Stars: {0}", stars + 50); }));
 }
 
+TEST_F(FloatingPagesTest, TheCorePagesJumpToALevelShowsOnTheHomeScreenAtOnce)
+{
+    LaunchOnTestDevice(20);
+    Tap("Core");
+    TypeInto("CoreLevelInput", "120");
+    Tap("CoreGoToLevel");
+    Tap("Core");
+    EXPECT_EQ(Hub().GlobalLevelIndex(), 120);
+    EXPECT_EQ(Hub().CurrentLevelIndexInProgression(), 119) << "the level that opens next";
+    // The play button and the level badge, with no level played in between.
+    Until("Level 120");
+    Until("120");
+}
+
 TEST_F(FloatingPagesTest, ThePagesLieUnderTheDebugMenuAndOverTheGame)
 {
     LaunchOnTestDevice(20);

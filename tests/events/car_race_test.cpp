@@ -1,6 +1,8 @@
 #include "../scenes/home_test.h"
 
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "events/car_race/car_race_bot_controller.h"
 #include "events/car_race/car_race_car_bot.h"
 #include "events/car_race/car_race_controller.h"
@@ -10,8 +12,10 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/car_race/car_race_views.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/collectables/collectable_data.h"
 #include "metagame/config/game_configuration.h"
 #include "platform/localization/localization_controller.h"
+#include "scenes/revive/a_revive_panel.h"
 
 #include <set>
 
@@ -256,6 +260,45 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     EXPECT_EQ(Record().CarBots().size(), 4u);
 }
 
+TEST_F(CarRaceTest, TheFooterShowsEachPlaceOnceAndKeepsBannersAwayOnlyWhileItShows)
+{
+    const auto footerBans = [] {
+        return std::ranges::count_if(AdVisibilityBanManager::Bans(ZQAdType::Banner), [](const AdVisibilityBan& ban) {
+            return ban.BanReason() == "Car Race BoosterPanel footer";
+        });
+    };
+    RaceAtHome();
+    EXPECT_EQ(footerBans(), 0);
+    OpenBoosterPanel();
+    EXPECT_EQ(footerBans(), 1);
+    std::multiset<std::string> places;
+    for (const auto& badge : World::FindAll<RaceFooterPlayer>())
+    {
+        for (const auto& label : badge->Owner()->GetAllInChildren<Ui::Label>())
+        {
+            if (label->Owner()->Name() == "EntrantPlace")
+                places.insert(label->Text());
+        }
+    }
+    EXPECT_EQ(places, (std::multiset<std::string>{"1", "2", "3", "4", "5"}));
+    // The rivals' stored records carry the places the footer showed.
+    std::set<int> ranks;
+    for (const CarBot& rival : Record().CarBots())
+        ranks.insert(rival.rank);
+    EXPECT_EQ(ranks.size(), 4u);
+    EXPECT_GE(*ranks.begin(), 1);
+    EXPECT_LE(*ranks.rbegin(), 5);
+    Tap("Close");
+    Gone("BoosterPlayButton");
+    EXPECT_EQ(footerBans(), 0);
+
+    // A new week, not yet offered: no footer, and nothing kept from the screen.
+    Race().DevelopmentReset();
+    OpenBoosterPanel();
+    EXPECT_FALSE(Shows("CarRaceFooterButton"));
+    EXPECT_EQ(footerBans(), 0);
+}
+
 TEST_F(CarRaceTest, GivingUpALevelInARaceShowsThePrizeAtRisk)
 {
     RaceAtHome();
@@ -263,7 +306,51 @@ TEST_F(CarRaceTest, GivingUpALevelInARaceShowsThePrizeAtRisk)
     Lose();
     Tap("Close");
     Until("WhatYouWillLose");
-    EXPECT_TRUE(World::Find<CarRacePage>()->Owner()->ActiveSelf());
+    const auto page = World::Find<CarRacePage>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->Owner()->ActiveSelf());
+
+    // Three prizes stand in the row for few, a fourth moves them all to the row for many.
+    RewardList& rewards =
+        GameConfiguration::Get().carRaceProperties.As<CarRaceProperties>()->carRaceSettings.at(0).tierRewards;
+    ASSERT_EQ(Record().GetCurrentLevel(), 1);
+    const auto column = page->Owner()->Child(0);
+    const auto rowOf = [&](std::string_view name) {
+        for (const auto& row : column->Children())
+        {
+            if (row->Name() == name)
+                return row;
+        }
+        throw std::runtime_error("no row " + std::string(name));
+    };
+    for (const auto& [count, shown, hidden] :
+         {std::tuple(3, "FewRewards", "ManyRewards"), std::tuple(4, "ManyRewards", "FewRewards")})
+    {
+        SCOPED_TRACE(count);
+        rewards.assign(count, BaseReward::Counted("coins", 10));
+        page->Setup({});
+        RunSeconds(0.1);
+        EXPECT_TRUE(rowOf(shown)->ActiveSelf());
+        EXPECT_FALSE(rowOf(hidden)->ActiveSelf());
+        EXPECT_EQ(rowOf(shown)->Children().size(), static_cast<std::size_t>(count));
+    }
+}
+
+TEST_F(CarRaceTest, GivingUpALevelWithNoRaceRunningPutsNoRaceInTheBox)
+{
+    LaunchAtHome(30);
+    ASSERT_FALSE(CarRaceController::RaceStarted());
+    OpenNextLevel();
+    Lose();
+    Until("Close");
+    // The revive offer has built its give-up box.
+    const auto revive = World::Find<ARevivePanel>();
+    ASSERT_TRUE(revive);
+    const auto pages = World::FindAll<CarRacePage>(Inactive::Include);
+    const auto page = std::ranges::find_if(
+        pages, [&](const Ref<CarRacePage>& candidate) { return candidate->Owner()->IsChildOf(revive->Owner()); });
+    ASSERT_NE(page, pages.end());
+    EXPECT_FALSE((*page)->Owner()->ActiveSelf());
 }
 
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)

@@ -1,6 +1,7 @@
 #include "../scenes/home_test.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "events/fortune_wheel/fortune_wheel.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
@@ -8,6 +9,7 @@
 #include "events/fortune_wheel/fortune_wheel_home_button.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_view_main.h"
+#include "kit/palette.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 
@@ -131,6 +133,9 @@ TEST_F(FortuneWheelTest, TheButtonAndTheStarsFollowTheSpinsLeftToday)
         Generator().SetCurrentSpin(made, false);
         Generator().SetupButton();
         EXPECT_EQ(spin->Interactable(), made < configuration.maxSpinsPerDay) << made;
+        // Its label's look says so too.
+        const Tone look = made < configuration.maxSpinsPerDay ? Tone::Go : Tone::Muted;
+        EXPECT_EQ(spin->Owner()->GetInChildren<Ui::Label>()->GetPaint().outlineColor, Kit::ShadesOf(look).edge) << made;
         for (int star = 0; star < std::ssize(stars); ++star)
             EXPECT_EQ(stars[star]->IsOn(), star < configuration.maxSpinsPerDay - made) << made << " " << star;
     }

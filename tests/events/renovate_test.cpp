@@ -7,6 +7,8 @@
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/renovate/renovate_controller.h"
 #include "events/renovate/renovate_data_manager.h"
@@ -14,13 +16,19 @@
 #include "events/renovate/renovate_event_content.h"
 #include "events/renovate/renovate_event_loader.h"
 #include "events/renovate/renovate_event_view.h"
+#include "events/renovate/renovate_header.h"
 #include "events/renovate/renovate_home_button.h"
 #include "events/renovate/renovate_panels.h"
 #include "events/renovate/renovate_properties.h"
 #include "events/renovate/renovation_button_controller.h"
+#include "events/renovate/renovation_objects.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/popups/popup_manager.h"
+#include "metagame/rewards/reward_view.h"
 #include "runtime/random.h"
+#include "scenes/rewards/reward_animation_properties.h"
+#include "support/game_journals.h"
 
 #include <set>
 
@@ -91,6 +99,14 @@ TEST(RenovateSettings, GivesToolsOnlyToUnfinishedStepsOfTheTier)
         total += count;
     }
     EXPECT_LE(total, 4);
+    // With every step open each tool lands on one of them.
+    int landed = 0;
+    for (const auto& [step, count] : properties.GetCollectablesOfLevel(1, [](int) { return std::pair(0, 20); }))
+    {
+        EXPECT_GE(count, 1) << step;
+        landed += count;
+    }
+    EXPECT_EQ(landed, 4);
     EXPECT_EQ(properties.GetTierOptionsBasedOnIndex(-3).TierNumber, 0);
     EXPECT_EQ(properties.GetTierOptionsBasedOnIndex(40).TierNumber, 5);
     EXPECT_EQ(properties.GetStepBasedOnStepIndex(16).RequiredAmount, 200);
@@ -167,6 +183,19 @@ TEST(RenovateSettings, TheShippedSettingsAndThemeLoad)
     EXPECT_FALSE(cafe.eventConfiguration.GetStep(17));
 }
 
+TEST(RenovateSettings, EachTierOpensALargerChest)
+{
+    const std::pair<int, AnimationOrigin> chests[] = {{1, AnimationOrigin::TOURNAMENT_T5},
+                                                      {2, AnimationOrigin::TOURNAMENT_T4},
+                                                      {3, AnimationOrigin::TOURNAMENT_T3},
+                                                      {4, AnimationOrigin::TOURNAMENT_T2},
+                                                      {5, AnimationOrigin::TOURNAMENT_T1}};
+    for (const auto& [tier, chest] : chests)
+        EXPECT_EQ(RenovateProperties::GetChestViewBasedOnTierIndex(tier), chest) << tier;
+    for (const int tier : {0, 6})
+        EXPECT_THROW(RenovateProperties::GetChestViewBasedOnTierIndex(tier), InvalidOperationException) << tier;
+}
+
 TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
 {
     EXPECT_EQ(RenovateHomeButton::CalculateTokenPositions(3, 100, 10), (std::vector<float>{110, 0, -110}));
@@ -177,6 +206,13 @@ TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
     EXPECT_EQ(RenovateViewActivator::TitleOf(""), Title("dez_renovate_event_title_", "RENOVATE EVENT"));
 }
 
+struct WaitingPopup : Tracked, IPopup
+{
+    void Show() override { shown = true; }
+
+    bool shown = false;
+};
+
 class RenovateTest : public HomeTest
 {
 protected:
@@ -184,6 +220,22 @@ protected:
     static RenovateDataManager& Record() { return Renovate().Record(); }
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static int Tier() { return Record().GetCurrentTierData().tierNumber; }
+
+    /// The first object of that name under `root`, shown or not.
+    static Ref<SceneObject> Below(const Ref<SceneObject>& root, std::string_view name)
+    {
+        std::vector<Ref<SceneObject>> open = {root};
+        while (!open.empty())
+        {
+            const Ref<SceneObject> object = open.back();
+            open.pop_back();
+            if (object->Name() == name)
+                return object;
+            for (const Ref<SceneObject>& child : object->Children())
+                open.push_back(child);
+        }
+        throw std::runtime_error("nothing is called " + std::string(name));
+    }
 
     /// The start popup shows at the event's level; its start button opens the room, whose start step is claimed.
     void StartTheEvent()
@@ -245,13 +297,20 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
 
     Tap("RenovateButton");
+    // A popup that waits in the queue comes after the room.
+    WaitingPopup waiting;
+    PopupManager::Instance().ForceAddToQueue(&waiting);
     Tap("RenovateStart");
     Until("StepClaim");
+    EXPECT_FALSE(waiting.shown);
+    EXPECT_TRUE(Shows("Tap to clear up the old café!"));
+    EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["AmountOfTimesActivated"].AsInt(), 1);
     EXPECT_FALSE(Record().GetWaitingStart());
     EXPECT_TRUE(Record().GetIsExpired());
     RunSeconds(0.5);
     Tap("StepClaim");
     Until("RenovateInfoOk");
+    EXPECT_FALSE(Shows("Tap to clear up the old café!"));
     EXPECT_EQ(Tier(), 1);
     EXPECT_EQ(Prefs::GetString(RenovateController::StateKey), "20260304");
     EXPECT_EQ(Record().GetCurrentAnalyticsStep(), 1);
@@ -271,6 +330,18 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_EQ(booked, dropped);
 }
 
+TEST_F(RenovateTest, TheMarkOfAnEventWaitingForItsStartNeedsTheClockOnline)
+{
+    const auto marked = [] { return Below(Renovate().HomeButton()->Owner(), "NotificationDot")->ActiveInHierarchy(); };
+    LaunchAtHome(60);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    Renovate().HomeButton()->HasInternetConnection(false);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(Record().GetWaitingStart());
+}
+
 TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
 {
     StartTheEvent();
@@ -284,6 +355,25 @@ TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
     Record().SyncTierDataWithPrevStepAmount();
     Renovate().SetupEventViewButtons();
     Until("StepClaim");
+
+    // While the claimed step pulses the others step aside, and they come back once its renovation has played.
+    const auto alphaOf = [](int step) {
+        for (const auto& button : Renovate().GetRenovateMain()->Current()->Buttons())
+        {
+            if (button->StepId() == step)
+                return button->Owner()->Get<Ui::CanvasGroup>()->Alpha();
+        }
+        throw std::runtime_error("no button for step " + std::to_string(step));
+    };
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(alphaOf(2), 1);
+    EXPECT_FLOAT_EQ(alphaOf(3), 0);
+    EXPECT_FLOAT_EQ(alphaOf(4), 0);
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(alphaOf(3), 1);
+    EXPECT_FLOAT_EQ(alphaOf(4), 1);
 }
 
 TEST_F(RenovateTest, ToolsWonSinceTheLastVisitFlyInOnceAndThenCount)
@@ -318,6 +408,9 @@ TEST_F(RenovateTest, AClaimMarkShowsForAStepThatPassedItsRequirement)
     EXPECT_TRUE(Renovate().HomeButton()->IsClaimMarkShown());
     // The room opens by itself to show the full step.
     EXPECT_EQ(Renovate().HandlePopupToShow(), Ref<IPopup>(Renovate().GetRenovateMain()));
+    Record().SetStepAsClaimed(3);
+    Renovate().CheckButtonsForAttentionIcon();
+    EXPECT_FALSE(Renovate().HomeButton()->IsClaimMarkShown()) << "a claimed step asks for nothing";
 }
 
 TEST_F(RenovateTest, AStartedRoomStaysOpenWhenItsLevelIsRaisedButDropsNoToolsOffline)
@@ -417,19 +510,31 @@ TEST_F(RenovateTest, ATierLeftFullyClaimedIsFinishedWhenTheRoomOpens)
 
 TEST_F(RenovateTest, TheLastTierFinishesTheRoomAndEndsTheEvent)
 {
+    const auto confetti = [] {
+        return Below(Renovate().GetRenovateMain()->Current()->Owner(), "ConfettiRain")->ActiveInHierarchy();
+    };
     StartTheEvent();
     for (int tier = 1; tier <= 5; ++tier)
     {
         ClaimAllButOne();
         RunSeconds(0.5);
         Tap("StepClaim");
+        // The finished room is celebrated before its last chest opens.
+        if (tier == 5)
+        {
+            RunUntil(confetti, "the confetti");
+            EXPECT_FALSE(Shows("ChestScene"));
+        }
         OpenTheChest();
         RunSeconds(2);
         EXPECT_EQ(Tier(), tier + 1);
+        EXPECT_EQ(confetti(), tier == 5) << tier;
     }
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_FALSE(Record().GetIsExpired());
     EXPECT_EQ(Renovate().GetCollectablesGameplayData().size(), 0u);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Finished")) << "in place of the time left";
 }
 
 TEST_F(RenovateTest, AThemeWhoseContentDoesNotLoadLeavesTheEventClosedAndThePlayerFree)
@@ -489,6 +594,191 @@ TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
     press("RenovateAddFive");
     for (const RenovateTierStepSaveData& each : Record().GetCurrentTierData().stepData)
         EXPECT_EQ(each.currentAmount, std::min(5, each.requiredAmount)) << each.stepType;
+}
+
+TEST_F(RenovateTest, AThemeAskedForLoadsAnewAndOneThatFailsLeavesTheRoomItHas)
+{
+    LaunchAtHome(60);
+    const auto loader = RenovateEventLoader::Instance();
+    ASSERT_TRUE(loader->DidDoFirstLoad());
+    const auto cafe = loader->EventContent();
+    // Asking again for the theme that is there changes nothing.
+    loader->LoadAssetsForEvent("renovate/cafe");
+    EXPECT_TRUE(loader->DidDoFirstLoad());
+
+    // Until another theme has arrived nothing may read it; one that never arrives keeps the earlier content.
+    loader->LoadAssetsForEvent("renovate/nowhere");
+    EXPECT_FALSE(loader->DidDoFirstLoad());
+    RunSeconds(1);
+    EXPECT_FALSE(loader->DidDoFirstLoad());
+    EXPECT_EQ(loader->EventContent(), cafe);
+    loader->LoadAssetsForEvent("renovate/cafe");
+    RunUntil([&] { return loader->DidDoFirstLoad(); }, "the theme to load");
+}
+
+TEST_F(RenovateTest, TheRoomOpensAgainWithTheChangesOfItsClaimedStepsAndButtonsForTheOthers)
+{
+    const auto shows = [](const std::string& name) {
+        for (const auto& object : World::FindAll<RenovationObject>(Inactive::Include))
+        {
+            if (object->Owner()->Name() == name)
+                return object->Owner()->Child(0)->ActiveSelf();
+        }
+        ADD_FAILURE() << "no room object " << name;
+        return false;
+    };
+    StartTheEvent();
+    ClaimAllButOne();
+    Tap("Close");
+    Gone("RenovatePlay");
+    Tap("RenovateButton");
+    Until("RenovatePlay");
+    RunSeconds(1);
+    // The start step took the boxes away; each claimed step of the tier brought its piece.
+    for (const char* startingClutter : {"boxes", "planks", "bucket"})
+        EXPECT_FALSE(shows(startingClutter)) << startingClutter;
+    const std::pair<int, const char*> pieces[] = {{2, "wallpaper"}, {3, "floor"}, {4, "window"}};
+    int open = 0;
+    for (const auto& [step, piece] : pieces)
+    {
+        const bool claimed = Record().GetStepData(step).claimed;
+        EXPECT_EQ(shows(piece), claimed) << piece;
+        open += claimed ? 0 : 1;
+    }
+    ASSERT_EQ(open, 1);
+    const auto& buttons = Renovate().GetRenovateMain()->Current()->Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_FALSE(Record().GetStepData(buttons.front()->StepId()).claimed);
+}
+
+TEST_F(RenovateTest, AfterClaimsTheRoomsButtonsExplainTheEventAndOpenTheNextLevel)
+{
+    StartTheEvent();
+    ClaimAllButOne();
+    Tap("RenovateInfo");
+    Until("RenovateInfoOk");
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+    Tap("RenovatePlay");
+    Until("Booster1Toggle");
+}
+
+TEST_F(RenovateTest, AnOpenStepsPlayBubbleClosesTheRoomForTheNextLevel)
+{
+    StartTheEvent();
+    // What waits in the queue is for later, when the player is back home.
+    PopupManager::Instance().ForceAddToQueue(Renovate().GetRenovateMain());
+    Tap("StepIcon");
+    Until("RenovatePlayMore");
+    Tap("RenovatePlayMore");
+    // The level's boosters are offered first.
+    Until("Booster1Toggle");
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("RenovatePlay"));
+}
+
+/// A claim runs for a while after its tap: taps on it meanwhile, as a player's double tap, change nothing.
+TEST_F(RenovateTest, TapsOnAClaimThatIsRunningAreRefused)
+{
+    const auto tapRepeatedly = [this](const std::string& name) {
+        const std::optional<Vector2> point = Sight::TapPoint(name);
+        ASSERT_TRUE(point) << name;
+        for (const int frames : {1, 2, 6, 12})
+        {
+            TapAt(*point);
+            RunFrames(frames);
+        }
+    };
+    LaunchAtHome(60);
+    Tap("RenovateButton");
+    Tap("RenovateStart");
+    Until("StepClaim");
+    RunSeconds(0.5);
+    tapRepeatedly("StepClaim");
+    Until("RenovateInfoOk");
+    EXPECT_EQ(std::ranges::count_if(SentEvents("zq_challenge_start"),
+                                    [](const Json& start) { return start["challenge_name"].AsString() == "Renovate"; }),
+              1);
+    EXPECT_EQ(Tier(), 1);
+    RunSeconds(1.5);
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+
+    ClaimAllButOne();
+    const int coins = Coins();
+    RunSeconds(0.5);
+    tapRepeatedly("StepClaim");
+    OpenTheChest();
+    RunSeconds(3);
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(RenovateTest, TheHomeButtonFliesOneLabelForEachStepThatGotTools)
+{
+    StartTheEvent();
+    Tap("Close");
+    Gone("RenovatePlay");
+    const auto button = Renovate().HomeButton();
+    button->SetWillAnimateAndCollectablesAmount(2, 0);
+    EXPECT_TRUE(button->AnimateSynchronous().IsDone()) << "no tools, nothing to fly";
+
+    // Two levels' tools for one step make one label with their sum.
+    button->SetWillAnimateAndCollectablesAmount(3, 2);
+    button->SetWillAnimateAndCollectablesAmount(2, 1);
+    button->SetWillAnimateAndCollectablesAmount(3, 4);
+    const Task<> flight = button->AnimateSynchronous();
+    Until("+6");
+    EXPECT_TRUE(Shows("+1"));
+    RunUntil([&] { return flight.IsDone(); }, "the labels to land");
+    EXPECT_FALSE(Shows("+6"));
+}
+
+TEST_F(RenovateTest, TheHeaderCountsTheClaimsAfterTheStartStepAndShowsTheGiftsStillToCome)
+{
+    const auto bar = [] {
+        for (const auto& image : World::Find<RenovateHeader>()->Owner()->GetAllInChildren<Ui::Image>())
+        {
+            if (image->GetFillMethod() != Ui::FillMethod::None)
+                return image->FillAmount();
+        }
+        ADD_FAILURE() << "the header has no bar";
+        return -1.0f;
+    };
+    // The reward views in the header's box.
+    const auto rewardsShown = [] {
+        return std::ranges::count_if(World::FindAll<RewardView>(), [](const auto& view) {
+            for (auto above = view->Owner()->Parent(); above; above = above->Parent())
+            {
+                if (above->Name() == "RenovateGiftRewards")
+                    return view->Owner()->ActiveInHierarchy();
+            }
+            return false;
+        });
+    };
+    StartTheEvent();
+    EXPECT_FLOAT_EQ(bar(), 0);
+    // A gift shows what its tier pays, until a tap elsewhere.
+    Tap("RenovateGift1");
+    RunSeconds(0.5);
+    EXPECT_TRUE(World::Find<RenovateHeader>()->IsBoxOpen());
+    EXPECT_EQ(rewardsShown(), 2);
+    TapAt(*Sight::TapPoint("RenovateRoom"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(World::Find<RenovateHeader>()->IsBoxOpen());
+    EXPECT_EQ(rewardsShown(), 0);
+    ClaimAllButOne();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(bar(), 2.0f / 15);
+
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    OpenTheChest();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(bar(), 3.0f / 15);
+    // The first tier has paid: its gift goes, the next tier's stays.
+    EXPECT_FALSE(Shows("RenovateGift1"));
+    EXPECT_TRUE(Shows("RenovateGift2"));
 }
 
 }

@@ -1,6 +1,9 @@
 #include "../scenes/home_test.h"
 
+#include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "events/river/river_adventure_board_parts.h"
 #include "events/river/river_adventure_bot_controller.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
@@ -114,6 +117,15 @@ protected:
         for (int level = 0; level < count; ++level)
             River().CanMoveForward(true);
     }
+
+    static std::ptrdiff_t BansOf(ZQAdType adType, std::string_view reason)
+    {
+        return std::ranges::count_if(AdVisibilityBanManager::Bans(adType),
+                                     [&](const AdVisibilityBan& ban) { return ban.BanReason() == reason; });
+    }
+
+    static std::ptrdiff_t FooterBans() { return BansOf(ZQAdType::Banner, "River Adventure BoosterPanel footer"); }
+    static RiverAdventureFooter& Footer() { return *World::Find<RiverAdventureFooter>(Inactive::Include); }
 };
 
 TEST_F(RiverAdventureTest, AFreshRecordIsStoredWithItsDefaults)
@@ -194,6 +206,51 @@ TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     EXPECT_TRUE(Record().GetShowWhatYouLose());
     EXPECT_TRUE(Record().GetIsExpired());
     EXPECT_EQ(Record().GerRiverBots().size(), 99u);
+}
+
+TEST_F(RiverAdventureTest, TheFooterShowsTheIslandsPassedAndKeepsBannersAwayOnlyWhileItShows)
+{
+    StartRace();
+    WinLevels(9);
+    GoHome();
+    EXPECT_EQ(FooterBans(), 0);
+    OpenBoosterPanel();
+    EXPECT_EQ(FooterBans(), 1);
+    const auto islands = World::FindAll<RiverAdventureFooterIsland>();
+    ASSERT_EQ(islands.size(), 22u);
+    for (std::size_t index = 0; index < islands.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        const std::string& sprite = islands[index]->Owner()->GetInChildren<Ui::Image>()->GetSprite().Name();
+        EXPECT_EQ(sprite.ends_with("_broken"), index < 9) << sprite;
+    }
+    EXPECT_TRUE(islands[9]->Owner()->GetInChildren<RiverAdventureBot>());
+    // The second page, islands 7 to 13.
+    EXPECT_TRUE(Shows("FooterIsland9"));
+    EXPECT_TRUE(Shows("FooterIsland7"));
+    EXPECT_FALSE(Shows("FooterIsland6"));
+    EXPECT_FALSE(Shows("FooterIsland14"));
+    Tap("RiverFooterButton");
+    Until("RiverPanel");
+    Tap("Close");
+    Gone("RiverPanel");
+    Tap("Close");
+    Gone("BoosterPlayButton");
+    EXPECT_EQ(FooterBans(), 0);
+
+    // Island 13 is the last of the second page.
+    WinLevels(4);
+    OpenBoosterPanel();
+    EXPECT_TRUE(Shows("FooterIsland13"));
+    EXPECT_FALSE(Shows("FooterIsland14"));
+    Tap("Close");
+    Gone("BoosterPlayButton");
+
+    // A new week, not yet offered: no footer, and no ban.
+    River().DevelopmentReset();
+    OpenBoosterPanel();
+    EXPECT_FALSE(Shows("RiverFooterButton"));
+    EXPECT_EQ(FooterBans(), 0);
 }
 
 TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
@@ -328,10 +385,21 @@ TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)
     Tap("RiverEndedContinue");
     Gone("RiverEnded");
 
-    // During the cooldown the footer's START opens the countdown instead of a race.
-    EXPECT_FALSE(River().StartRaceFromFooter());
+    // During the cooldown the footer's START opens the countdown instead of a race, and stays on its start page.
+    GoHome();
+    OpenBoosterPanel();
+    Tap("RiverFooterButton");
     Until("RiverRetryOk");
     EXPECT_FALSE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(Footer().CurrentIndex(), -1);
+    EXPECT_EQ(BansOf(ZQAdType::MediumRect, "River Adventure View Retry"), 1);
+    Skip(30 * 60);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Now"));
+    Tap("RiverRetryOk");
+    Gone("RiverRetryOk");
+    EXPECT_EQ(BansOf(ZQAdType::Banner, "River Adventure View Retry"), 0);
+    EXPECT_EQ(BansOf(ZQAdType::MediumRect, "River Adventure View Retry"), 0);
 }
 
 }

@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/rect_transform.h"
 #include "level_hud/bottom/bottom_hud.h"
 #include "level_hud/bottom/bottom_hud_button.h"
 #include "level_hud/hud_canvas.h"
@@ -18,6 +20,7 @@
 #include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
+#include "ui_toolkit/helpers/rect_transform_adapter.h"
 
 #include <algorithm>
 
@@ -281,11 +284,26 @@ TEST_F(LevelHudTest, PreviewsShowUntilAllIsHidden)
     auto& messages = TutorialManager::Get()->Messages();
     const TutorialMessagesModule::Preview preview{.target =
                                                       TripleMatchGameManager::Instance()->Tiles().front()->Owner()};
+    const auto rectOf = [](const std::string& name) {
+        for (const Ui::VisibleItem& item : Ui::ListVisible())
+        {
+            if (item.name == name)
+                return item.rect;
+        }
+        return Rect{};
+    };
+    const auto textRect = [] { return World::Find<RectTransformAdapter>()->Transform().ScreenRect(); };
     messages.TestRectMessage(preview);
     Until("TutorialMessage");
     EXPECT_FALSE(Shows("MascotParent"));
+    EXPECT_GT(textRect().width, rectOf("TutorialMessage").width * 0.8f) << "without the mascot the text spans the band";
 
+    // With it, the text makes room for it.
     messages.TestRectMessageMascot(preview);
+    Until("MascotParent");
+    EXPECT_FALSE(textRect().Overlaps(rectOf("MascotParent")));
+    EXPECT_LT(textRect().width, rectOf("TutorialMessage").width * 0.75f);
+
     messages.TestTransform(preview);
     messages.TestArrowRectTransform(preview);
     const auto parts = {"MascotParent", "TutorialBalloon", "MessageArrow"};

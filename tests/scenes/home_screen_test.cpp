@@ -4,6 +4,7 @@
 
 #include "challenges/core/button_screen_manager.h"
 #include "challenges/core/challenge_show_button.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/page_snapper.h"
@@ -311,10 +312,15 @@ TEST_F(HomeScreenTest, AShrunkColumnGrowsBackWhenItsButtonsStopWantingToShowAndS
     EXPECT_FLOAT_EQ(column->Owner()->LocalScale().x, fitted) << "all of them back";
 }
 
-TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)
+/// The home screen of a test device at a size of the screen.
+class TestDeviceHomeTest : public HomeScreenTest, public testing::WithParamInterface<PixelSize>
+{
+};
+
+TEST_P(TestDeviceHomeTest, TheTestersMenusAndPagesLeaveEveryButtonOfTheColumnsInReach)
 {
     SetDevice("test_device", "true");
-    Options().launch.size = PixelSize{540, 960};
+    Options().launch.size = GetParam();
     OpenData();
     Prefs::SetInt(UserData::Data::GameDataCacheKey, 55);
     LaunchGame();
@@ -330,11 +336,15 @@ TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)
         {
             if (!slot->ActiveInHierarchy())
                 continue;
+            const Ref<Ui::Button> button = slot->GetInChildren<Ui::Button>();
+            if (!button)
+                continue;
             ++inSight;
-            // A tester aims at the middle of a button.
-            const Ref<SceneObject> target = Ui::TapTarget(Ui::RectTransform::Of(*slot).ScreenRect().Center());
-            EXPECT_FALSE(target && target->Path().find("DevMenu") != std::string::npos)
-                << slot->Name() << " is covered by " << target->Path();
+            // A tester aims at the middle of a button: neither a testers' menu nor a floating page may take the tap.
+            SceneObject& face = *button->Owner();
+            const Ref<SceneObject> target = Ui::TapTarget(Ui::RectTransform::Of(face).ScreenRect().Center());
+            EXPECT_TRUE(target && (target.Get() == &face || target->Path().starts_with(face.Path() + "/")))
+                << slot->Name() << " is covered by " << (target ? target->Path() : "nothing that takes taps");
         }
     EXPECT_GE(inSight, 8);
 
@@ -342,6 +352,46 @@ TEST_F(HomeScreenTest, TheTestersMenusLeaveEveryButtonOfTheColumnsInReach)
     Tap("Weekly");
     Until("WeeklyDevMenu");
 }
+
+TEST_P(TestDeviceHomeTest, TheLivesBanksTesterButtonLeavesItsBarInSight)
+{
+    SetDevice("test_device", "true");
+    Options().launch.size = GetParam();
+    OpenData();
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 21);
+    LaunchGame();
+    GoHome();
+    // The home page's menus, unfolded, fold away with it.
+    Tap("DevTabs");
+    Until("Weekly");
+    Tap("LivesTab");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("Weekly"));
+    std::optional<Rect> bar;
+    for (const auto& rect : World::FindAll<Ui::RectTransform>())
+    {
+        if (rect->Owner()->Name() == "ProgressBar" && rect->Owner()->Path().find("/LivesBank/") != std::string::npos)
+            bar = rect->ScreenRect();
+    }
+    ASSERT_TRUE(bar) << "no bar of free lives";
+    const Rect screen = {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    int buttons = 0;
+    for (const auto& button : World::FindAll<Ui::Button>())
+    {
+        const Rect place = Ui::RectTransform::Of(*button->Owner()).ScreenRect();
+        if (button->Owner()->Name() != "DevTabs" || !place.Overlaps(screen))
+            continue;
+        ++buttons;
+        EXPECT_FALSE(place.Overlaps(*bar)) << button->Owner()->Path();
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TestDeviceHomeTest,
+                         testing::Values(PixelSize{540, 960}, PixelSize{540, 1170}, PixelSize{768, 1024}),
+                         [](const testing::TestParamInfo<PixelSize>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 TEST_F(HomeScreenTest, TheAdEditionHasNeitherLivesNorPages)
 {

@@ -30,9 +30,9 @@ protected:
         Tap("PlayButton");
         Until("BoosterPlayButton");
         RunSeconds(1);
-        // The lesson asks for the first booster before anything else.
+        // The lessons ask for the first booster, and at the next opening for the second, before anything else.
         if (Shows("TutorialMessage"))
-            Tap("Booster1Toggle");
+            Tap(Sight::TapPoint("Booster1Toggle") ? "Booster1Toggle" : "Booster2Toggle");
         RunSeconds(1);
     }
 

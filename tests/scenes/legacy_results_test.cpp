@@ -1,3 +1,5 @@
+#include "ads/bans/ad_visibility_ban_manager.h"
+#include "app_core/events/event_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "foundation/config/configuration_manager.h"
@@ -5,9 +7,12 @@
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/collectables/collectable_ui.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/json.h"
 #include "scenes/results/results_panel.h"
 #include "support/engine_test.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -78,12 +83,58 @@ protected:
             }));
     }
 
+    /// The ban that the results put on the footer banner while they show.
+    static bool BannerHeldBack()
+    {
+        return std::ranges::any_of(AdVisibilityBanManager::Bans(ZQAdType::Banner),
+                                   [](const AdVisibilityBan& ban) { return ban.BanReason() == "results"; });
+    }
+
+    static bool ContinueTakesTaps()
+    {
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() == "Continue" && button->Owner()->IsChildOf(Panel().Owner()))
+                return button->IsInteractable();
+        }
+        return false;
+    }
+
     static int ShownViews()
     {
         return static_cast<int>(std::ranges::count_if(
             Panel().CollectableViews(), [](const auto& view) { return view->Transform()->ActiveInHierarchy(); }));
     }
 };
+
+int calmMoments = 0;
+
+/// Waits in the queue of popups for a calm moment, and shows nothing.
+bool CountCalmMoment()
+{
+    ++calmMoments;
+    return false;
+}
+
+TEST_F(LegacyResults, ShowTheRectangleOnceRevealedLetWaitingPopupsOutOnceAndTakeTheRectangleHome)
+{
+    LaunchWithLegacyPanel(30);
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    Play(1);
+    calmMoments = 0;
+    PlayUntil([] { return ShownStars() > 0; }, "the results");
+    EXPECT_FALSE(Shows("MrecAd"));
+    RunUntil([] { return calmMoments > 0; }, "the end of the reveal");
+    EXPECT_TRUE(Shows("MrecAd"));
+    RunSeconds(2);
+    EXPECT_EQ(calmMoments, 1);
+
+    Tap("Continue");
+    Gone("ResultsPanel");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("MrecAd"));
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
 
 TEST_F(LegacyResults, TakesNoChallengeButtonsAndShowsNoInterstitialOfItsOwn)
 {
@@ -105,26 +156,34 @@ TEST_F(LegacyResults, RevealsTheStarsOneByOneThenWhatWasGatheredAndLeadsHome)
 {
     SetDevice("ads_never_ready", "true");
     LaunchWithLegacyPanel(30);
+    const int starsBefore = DEZLeaderBoardController::TrackedStars();
     Play(1);
     RunUntil([] { return ShownStars() > 0; }, "the first star");
     EXPECT_EQ(ShownViews(), 0);
+    EXPECT_TRUE(BannerHeldBack());
+    EXPECT_FALSE(ContinueTakesTaps());
+    EXPECT_EQ(DEZLeaderBoardController::TrackedStars(), starsBefore + 3);
     RunSeconds(0.2);
     EXPECT_EQ(ShownStars(), 1);
     RunSeconds(0.15);
     EXPECT_EQ(ShownStars(), 2);
+    // The first of the gathered things comes in with the last star.
+    RunUntil([] { return ShownStars() == 3; }, "the last star");
+    EXPECT_EQ(ShownViews(), 1);
     RunUntil(
         [] { return !Panel().CollectableViews().empty() && ShownViews() == std::ssize(Panel().CollectableViews()); },
         "the gathered things");
-    EXPECT_EQ(ShownStars(), 3);
 
     const int level = Hub().GlobalLevelIndex();
     // The button waits for the end of the last view's entrance.
     RunSeconds(0.5);
+    EXPECT_TRUE(ContinueTakesTaps());
     Tap("Continue");
     Gone("ResultsPanel");
     RunSeconds(2);
     EXPECT_FALSE(Hub().LevelIsActive());
     EXPECT_EQ(Hub().GlobalLevelIndex(), level);
+    EXPECT_FALSE(BannerHeldBack());
 }
 
 }

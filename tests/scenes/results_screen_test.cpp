@@ -2,8 +2,13 @@
 
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/events/event_manager.h"
+#include "challenges/weekly/weekly_challenge_controller.h"
 #include "drive/sight.h"
+#include "engine/ui/inspect.h"
+#include "level_hud/flights/moving_coin_view.h"
+#include "level_hud/flights/reward_animation_component.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/popups/popup_manager.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "scenes/interfaces/home_animations.h"
 #include "scenes/interfaces/results_appear_animation.h"
@@ -28,6 +33,45 @@ bool CountCalmMoment()
     ++calmMoments;
     return false;
 }
+
+/// Coins or icons of a reward are on their way to a counter or a button.
+bool RewardsFly()
+{
+    const auto active = [](const auto& items) {
+        return std::ranges::any_of(items, [](const auto& item) {
+            return item->Owner()->ActiveInHierarchy() && !item->Owner()->IsDestroyPending();
+        });
+    };
+    return active(World::FindAll<MovingCoinView>()) || active(World::FindAll<RewardAnimationComponent>());
+}
+
+/// The middle of a control as it shows, whether or not a tap would reach it now.
+std::optional<Vector2> MiddleOf(const std::string& name)
+{
+    for (const Ui::VisibleItem& item : Ui::ListVisible())
+    {
+        if (item.name == name)
+            return item.rect.Center();
+    }
+    return std::nullopt;
+}
+
+/// The first of the results' popups to be asked for: it notes whether rewards were still flying then, and shows
+/// nothing.
+struct PopupsWatch : Tracked, IPopupHandler
+{
+    SequencePriority GetSequencePriority() const override { return SequencePriority::BeforeChest; }
+    int Priority() const override { return 0; }
+    Ref<IPopup> HandlePopupToShow() override
+    {
+        ++asked;
+        askedDuringAFlight = askedDuringAFlight || RewardsFly();
+        return nullptr;
+    }
+
+    int asked = 0;
+    bool askedDuringAFlight = false;
+};
 
 bool BannerBannedFor(const std::string& reason)
 {
@@ -146,6 +190,46 @@ TEST_F(ResultsScreenTest, TheLevelThatUnlocksTheStreakAnnouncesItOnItsResults)
     EXPECT_FALSE(Shows("Continue"));
     EXPECT_FALSE(BannerBannedFor("results"));
     EXPECT_FALSE(Shows("MrecAd"));
+}
+
+TEST_F(ResultsScreenTest, AWeeklyTierFilledInTheLevelFliesItsRewardUntouchedAndThenLetsThePlayerGoOn)
+{
+    LaunchAtHome(24);
+    WeeklyChallengeController& weekly = *WeeklyChallengeController::Get();
+    ASSERT_TRUE(weekly.IsActive());
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    OpenNextLevel();
+    const int level = Hub().GlobalLevelIndex();
+    const Progress tier = weekly.TierProgress();
+    weekly.NotifyCollectableObtained(tier.required - tier.collected, 0);
+    calmMoments = 0;
+    PopupsWatch popups;
+    popups.SendMyselfToPopup();
+    PlayUntil([level] { return Hub().GlobalLevelIndex() > level && RewardsFly(); }, "the weekly reward's flight");
+
+    // A tap on the coins' store during the flight does nothing; the counter counts the coins as they land.
+    const std::string coins = std::to_string(Hub().GetInventoryAmountOf("coins"));
+    EXPECT_FALSE(Shows(coins));
+    const auto store = MiddleOf("ResultsCoins");
+    ASSERT_TRUE(store);
+    TapAt(*store);
+    RunUntil([] { return !RewardsFly(); }, "the end of the flight");
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("CompactStore"));
+    EXPECT_TRUE(Shows(coins));
+    EXPECT_FALSE(Hub().LevelIsActive());
+
+    // Once the results have opened (past the popups that wait for the player), the way on is free, and the next
+    // level answers the player's taps.
+    PlayUntil([] { return calmMoments > 0; }, "the end of the results' opening");
+    EXPECT_GT(popups.asked, 0);
+    EXPECT_FALSE(popups.askedDuringAFlight) << "the popups wait until the reward has landed";
+    PopupManager::Instance().RemovePopupHandler(popups);
+    Tap("Continue");
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the next level");
+    Play(1);
+    EXPECT_EQ(Hub().GlobalLevelIndex(), level + 2);
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
 }
 
 }

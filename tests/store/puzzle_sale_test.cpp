@@ -1,10 +1,18 @@
+#include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
+#include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/store_test.h"
+#include "ui_toolkit/helpers/texture_2d_helper.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -41,6 +49,53 @@ protected:
     }
 
     static PuzzleSaleDataManager& Record() { return *PuzzleSaleDataManager::Get(); }
+
+    /// How many pieces show their part of the picture.
+    static int PlacedPieces()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->Owner()->Name() == "PiecePicture" && image->Owner()->ActiveInHierarchy();
+            }));
+    }
+
+    /// How many marks along the bar are ticked.
+    static int TickedMarks()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<Ui::Image>(Inactive::Include), [](const auto& image) {
+                return image->GetSprite().Name().ends_with("icons/tick") && image->Owner()->ActiveInHierarchy() &&
+                       image->Owner()->Parent()->Name() == "CheckPoint";
+            }));
+    }
+
+    /// How far the bar towards the prize is filled.
+    static float BarFilled()
+    {
+        for (const auto& image : World::FindAll<Ui::Image>())
+        {
+            if (image->Owner()->Name() == "Fill" && image->Owner()->Parent()->Name() == "ProgressBar" &&
+                image->Owner()->IsChildOf(World::Find<PuzzleSaleMachine>()->Owner()))
+                return image->FillAmount();
+        }
+        return -1;
+    }
+
+    /// The numbers of the pieces that are on offer and take a tap.
+    static std::vector<int> BuyablePieces()
+    {
+        std::vector<int> numbers;
+        for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+        {
+            for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+            {
+                if (button->Owner()->Name() == "PuzzleSaleBuy" + ToText(number) &&
+                    button->Owner()->ActiveInHierarchy() && button->IsInteractable())
+                    numbers.push_back(number);
+            }
+        }
+        return numbers;
+    }
 
     static void Click(const std::string& name)
     {
@@ -81,10 +136,17 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     RunSeconds(1);
     EXPECT_FALSE(Shows("SheetBuy"));
 
-    for (const char* piece : {"PuzzleSaleBuy1", "PuzzleSaleBuy2", "PuzzleSaleBuy3", "PuzzleSaleBuy4"})
+    EXPECT_EQ(BuyablePieces(), std::vector{1});
+    for (int bought = 1; bought <= PuzzleSaleMachine::Pieces; ++bought)
     {
-        Buy(piece);
+        Buy("PuzzleSaleBuy" + ToText(bought));
         RunSeconds(3);
+        SCOPED_TRACE(Format("{0} bought", bought));
+        EXPECT_EQ(PlacedPieces(), bought);
+        EXPECT_EQ(TickedMarks(), bought);
+        EXPECT_FLOAT_EQ(BarFilled(), 0.25f * static_cast<float>(bought));
+        if (bought < PuzzleSaleMachine::Pieces)
+            EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
     Tap("PuzzleSalePrizeCollect");
     EXPECT_EQ(Coins(), 500 + 1000 + 1500 + 2500 + PuzzleSaleMachine::PrizeCoins);
@@ -101,6 +163,37 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
     EXPECT_FALSE(Shows("PuzzleSaleButton"));
 }
 
+TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnlyTheFourth)
+{
+    LaunchWithSale(3);
+    EXPECT_EQ(PlacedPieces(), 3);
+    EXPECT_EQ(TickedMarks(), 3);
+    EXPECT_FLOAT_EQ(BarFilled(), 0.75f);
+    EXPECT_EQ(BuyablePieces(), std::vector{4});
+}
+
+TEST_F(PuzzleSaleTest, TheBoardShowsThePictureOfTheWeekThatItsRecordKeeps)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "WeekIndex": 7})");
+    LaunchWithMarket(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    const auto small = [](const Sprite& picture) { return picture ? picture.Rasterize({8, 8}) : Bitmap(); };
+    const Bitmap week = small(LocalAssetsBackgroundLoader::GetTextureFromPath("puzzle_sales_bg/7.jpg"));
+    ASSERT_NE(week, small(LocalAssetsBackgroundLoader::GetTextureFromPath(
+                        PuzzleSaleWeekLoader::PathOfWeek(0, AppTime::Get()->GetCurrentWeekIndex()))));
+    int faces = 0;
+    for (const auto& layer : World::FindAll<PuzzleSaleJigsawSpriteController>(Inactive::Include))
+    {
+        // Only the face takes the picture; the layers behind it keep their own.
+        const bool face = layer->Owner()->Name() == "PiecePicture";
+        EXPECT_EQ(small(layer->Cut().picture) == week, face) << layer->Owner()->Name();
+        faces += face;
+    }
+    EXPECT_EQ(faces, PuzzleSaleMachine::Pieces);
+}
+
 TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWeeksPicture)
 {
     // Completed in the window that ended at this Monday's midnight, with the picture of a summer's week.
@@ -112,6 +205,77 @@ TEST_F(PuzzleSaleTest, APuzzleCompletedInAnEarlierWeekIsOfferedAfreshWithThisWee
     LaunchWithMarket(Level);
     EXPECT_EQ(Record().GetPiecesClaimed(), 0);
     EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
+}
+
+TEST_F(PuzzleSaleTest, ACompletedPuzzleStaysOffTheHomeScreenForTheRestOfItsWeek)
+{
+    OpenData();
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "PiecesClaimed": 4,
+                                 "IsCompleted": true}})",
+                            DateTime(2026, 3, 9, 0, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("PuzzleSaleButton"));
+    EXPECT_TRUE(Record().GetIsCompleted());
+}
+
+TEST_F(PuzzleSaleTest, TheBoardClosesWhenItsWeekEndsUnderItAndTheNextWeekStartsEmpty)
+{
+    Options().now = DateTime(2026, 3, 8, 23, 59, 0);
+    LaunchWithSale(2);
+    Until("PuzzleSalePanel");
+    RunSeconds(90);
+    Gone("PuzzleSalePanel");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(PuzzleSaleTest, ABoardOpenedAgainBeforeTheMarketAnswersWaitsForItsOwnPrices)
+{
+    SetDevice(R"({"billing_start_seconds": 30})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+    LaunchAtHome(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    Tap("Close");
+    Gone("PuzzleSalePanel");
+    ASSERT_FALSE(StoreUtility::IsReady());
+    Tap("PuzzleSaleButton");
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+    {
+        int prices = 0;
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() != "PuzzleSaleBuy" + ToText(number))
+                continue;
+            for (const auto& label : button->Owner()->GetAllInChildren<Ui::Label>())
+                prices += label->Owner()->ActiveInHierarchy() &&
+                          label->Text().find_first_of("0123456789") != std::string::npos;
+        }
+        EXPECT_EQ(prices, 1) << number;
+    }
+}
+
+TEST_F(PuzzleSaleTest, TheTestersMenuStepsRoundTheWeeksPicturesAndStartsTheSaleAfresh)
+{
+    SetDevice(R"({"test_device": true})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 2, "WeekIndex": 1})");
+    LaunchWithMarket(Level);
+    Tap("DevTabs");
+    Tap("Sales");
+    Tap("LowerPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 52);
+    Until("52");
+    Tap("HigherPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 1);
+    Tap("ResetPuzzleSale");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
     EXPECT_TRUE(Record().GetFirstTimeShowing());
     EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }

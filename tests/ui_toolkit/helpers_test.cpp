@@ -52,8 +52,10 @@ TEST_F(HelpersTest, APoolReusesEachCopyOnceAndSurvivesLosingOne)
     PoolManager::Return(first);
     PoolManager::ReturnAll(spark);
     EXPECT_EQ(canvas->ChildCount(), 0);
+    EXPECT_FALSE(first->Owner()->ActiveSelf()) << "a free copy is put away";
 
     EXPECT_EQ(PoolManager::InstantiatePooledObject(spark, canvas), first);
+    EXPECT_TRUE(first->Owner()->ActiveSelf()) << "a copy handed out again shows";
     EXPECT_EQ(first->Transform().SizeDelta(), (Vector2{50, 50}));
     const auto second = PoolManager::InstantiatePooledObject(spark, canvas);
     EXPECT_NE(second, first);

@@ -104,6 +104,12 @@ TEST_F(SettingsTest, ASwitchIsStoredAndAnnouncedAndBannersWaitForTheWindow)
 TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
 {
     ShowShipped();
+    // The restore row is built with the others but never takes a place in the list.
+    const auto views = World::FindAll<SettingsEntryView>(Inactive::Include);
+    const auto restore = std::ranges::find_if(
+        views, [](const auto& view) { return view->Owner()->Name() == "SettingRestorePurchases"; });
+    ASSERT_NE(restore, views.end());
+    EXPECT_FALSE((*restore)->Owner()->ActiveSelf());
     Tap("Language");
     Until("Español");
     const auto rows = [] {
@@ -123,6 +129,7 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndTheBackKeyLeavesOneLevelAtATime)
         << "one language is marked";
     EXPECT_FALSE(Shows("SettingsClose"));
     PressKey(Key::Escape);
+    Until("Versión " + Application::Version());
     Tap("Música");
     EXPECT_FALSE(Shows("SettingsBack"));
     PressKey(Key::Escape);
@@ -173,6 +180,7 @@ TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
     RunSeconds(0.3);
     const auto toggle = window->ActiveSubPanels().at(0)->Owner()->GetInChildren<Ui::Toggle>();
     EXPECT_TRUE(toggle->IsOn()) << "it opens showing the consent as it stands";
+    EXPECT_FALSE(Shows("LegalConsentForm")) << "the consent form's row belongs to the other kind of consent";
     Tap("LegalTargetedAds");
     Tap("Switch them off");
     RunSeconds(0.3);

@@ -13,9 +13,10 @@ namespace
 
 constexpr int TabsInAColumn = 8;
 
-/// Beside the weekly banner's countdown, where no button of the home screen lies.
-Ref<DevMenuTabs> TabsOf(Ui::Node parent)
+Ref<DevMenuTabs> TabsOf(Ui::Node screen, Vector2 unfoldAt)
 {
+    const auto place = screen.Object()->Get<DevMenuTabsPlace>();
+    const Ui::Node parent = place ? Ui::Node(place->Place()) : screen;
     for (const auto& child : parent.Object()->Children())
     {
         if (const auto tabs = child->Get<DevMenuTabs>())
@@ -23,10 +24,15 @@ Ref<DevMenuTabs> TabsOf(Ui::Node parent)
     }
     const auto holder = parent.Child("DevMenuTabs").IgnoreLayout();
     const auto toggle = Kit::Plain::Button(holder, "DevTabs", "DEV");
-    toggle.Size(150, 70).At(Ui::Anchor::TopRight, {-210, -330}).Hidden();
+    toggle.Size(150, 70).At(Ui::Anchor::TopRight, unfoldAt).Hidden();
     return holder.Add<DevMenuTabs>({.toggle = toggle, .face = toggle});
 }
 
+}
+
+void PlaceDevMenuTabs(Ui::Node screen, Ui::Node place)
+{
+    screen.Add<DevMenuTabsPlace>(place.Object());
 }
 
 DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title, const DevMenuTab& tab)
@@ -37,7 +43,7 @@ DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& 
     const auto column = static_cast<float>(tab.row / TabsInAColumn);
     const auto row = static_cast<float>(tab.row % TabsInAColumn);
     open.Size(190, 80).At(Ui::Anchor::Right, {-200 * column, -200 - 90 * row});
-    TabsOf(parent)->Add(open);
+    TabsOf(parent, tab.unfoldAt)->Add(open);
     const auto page = Kit::Plain::Page(root, "DevMenuBody", title);
     return {
         .root = root,

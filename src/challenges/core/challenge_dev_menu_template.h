@@ -21,9 +21,16 @@ struct DevMenuTab
 {
     std::string caption = "DEV";
     int row = 0;
+    /// Where the one button that unfolds the screen's menus stands, from the screen's top right corner to its own:
+    /// beside the weekly banner's countdown, where no button of the home screen lies. The first menu of a screen
+    /// places it.
+    Vector2 unfoldAt = {-210, -330};
 };
 
 /// A plain page, and on the parent's right edge the button "OpenDevMenu".
 DevMenuParts DevMenuFrame(Ui::Node parent, std::string name, const std::string& title, const DevMenuTab& tab = {});
+
+/// The menus of `screen` then unfold from a button on `place`, a part of the screen that comes and goes on its own.
+void PlaceDevMenuTabs(Ui::Node screen, Ui::Node place);
 
 }

@@ -1,8 +1,10 @@
 #include "challenges/core/dev_menu_tabs.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -36,6 +38,16 @@ void DevMenuTabs::OnUpdate()
         std::ranges::any_of(_tabs, [](const auto& tab) { return tab->Owner()->Parent()->ActiveSelf(); });
     if (_ui.face->ActiveSelf() != anyMenu)
         _ui.face->SetActive(anyMenu);
+    // The buttons may stand over another part of the screen than the one that slid away with the toggle, which could
+    // then no longer fold them.
+    if (_shown && !FaceOnScreen())
+        ShowTabs(false);
+}
+
+bool DevMenuTabs::FaceOnScreen() const
+{
+    const Rect screen = {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    return _ui.face->ActiveInHierarchy() && Ui::RectTransform::Of(*_ui.face).ScreenRect().Overlaps(screen);
 }
 
 }

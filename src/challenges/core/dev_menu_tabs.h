@@ -36,9 +36,24 @@ public:
     void OnUpdate() override;
 
 private:
+    bool FaceOnScreen() const;
+
     Wiring _ui;
     std::vector<Ref<Ui::CanvasGroup>> _tabs;
     bool _shown = false;
+};
+
+/// On a screen whose menus unfold from a part of it that comes and goes on its own, such as a page of the footer: that
+/// part, which holds the screen's `DevMenuTabs`.
+class DevMenuTabsPlace final : public Component
+{
+public:
+    explicit DevMenuTabsPlace(Ref<SceneObject> place) : _place(std::move(place)) {}
+
+    const Ref<SceneObject>& Place() const { return _place; }
+
+private:
+    Ref<SceneObject> _place;
 };
 
 }

@@ -26,6 +26,7 @@
 #include "metagame/streak/winning_streak_controller.h"
 #include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
 #include "metagame/timers/time_manager.h"
+#include "metagame/view/duri_radi_durozav_view.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
 #include "runtime/parse.h"
@@ -219,7 +220,12 @@ void DebugFloatingCore::GoToLevel() const
 {
     // Anything but a whole number leaves the level as it is.
     if (const std::optional<int> level = TryParse<int>(_ui.inpLevelIndex->Text()))
+    {
         Hub().DebugSetGlobalLevelIndex(*level);
+        // The home screen shows the new level at once, and not only after the next one played.
+        if (const auto view = DuriRadiDurozavView::Get())
+            view->UpdateHomeLevelInformation();
+    }
     else
         Debug::LogWarning("not a level number: " + _ui.inpLevelIndex->Text());
 }
@@ -329,7 +335,7 @@ DebugFloatingCore::Group BuildGroup(Ui::Node panel, std::string name, const std:
 
 Ref<DebugFloatingCore> BuildDebugFloatingCore()
 {
-    FloatingPageParts parts = BuildFloatingPageParts("Core", {-460, 160});
+    FloatingPageParts parts = BuildFloatingPageParts("Core", FloatingPageButtonPlace(0));
     const Ui::Node panel = parts.panel;
     const auto text = [&](Ui::Node parent) { return Ui::Node(Plain::Label(parent, "")); };
 

@@ -105,7 +105,7 @@ Ref<DEZHomeButtonViewDebug> DebugFloatingHomeButtons::CreateButtonOnSide(const C
 Ref<DebugFloatingHomeButtons> BuildDebugFloatingHomeButtons()
 {
     namespace Plain = Kit::Plain;
-    FloatingPageParts parts = BuildFloatingPageParts("Buttons", {-460, 520});
+    FloatingPageParts parts = BuildFloatingPageParts("Buttons", FloatingPageButtonPlace(2));
     const Ui::Node panel = parts.panel;
     const auto side = [&](std::string name, const char* caption) {
         const auto toggle = Plain::Toggle(panel, name + "Toggle", caption);

@@ -71,7 +71,7 @@ void DebugFloatingLanguage::ShowLanguage() const
 Ref<DebugFloatingLanguage> BuildDebugFloatingLanguage()
 {
     namespace Plain = Kit::Plain;
-    FloatingPageParts parts = BuildFloatingPageParts("Language", {-460, 420});
+    FloatingPageParts parts = BuildFloatingPageParts("Language", FloatingPageButtonPlace(1));
     const Ui::Node panel = parts.panel;
     const auto onlyEnglish = Plain::Label(panel, "");
     const auto allLanguages = Plain::Label(panel, "");

@@ -37,4 +37,14 @@ FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 pos
     };
 }
 
+Vector2 FloatingPageButtonPlace(int index)
+{
+    // Two by two between the left column of challenge buttons and the middle, under the weekly banner and above the
+    // tiles of the home screen. On the pages of the footer that leaves the buttons of the lists' rows, at their right,
+    // uncovered too.
+    constexpr Vector2 First = {-270, 500};
+    constexpr Vector2 Step = {180, -100};
+    return {First.x + Step.x * static_cast<float>(index % 2), First.y + Step.y * static_cast<float>(index / 2)};
+}
+
 }

@@ -19,4 +19,7 @@ struct FloatingPageParts
 /// The button is named after its caption, and starts at `position` from the middle of the screen.
 FloatingPageParts BuildFloatingPageParts(const std::string& caption, Vector2 position);
 
+/// Where the button of the game's `index`th floating page starts, so that no button of the home screen lies under it.
+Vector2 FloatingPageButtonPlace(int index);
+
 }

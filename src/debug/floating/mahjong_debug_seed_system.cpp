@@ -121,7 +121,7 @@ void MahjongDebugSeedSystem::OnSeedSet(const LevelSeedDistribution& distribution
 Ref<MahjongDebugSeedSystem> BuildMahjongDebugSeedSystem()
 {
     namespace Plain = Kit::Plain;
-    FloatingPageParts parts = BuildFloatingPageParts("Seed", {460, 300});
+    FloatingPageParts parts = BuildFloatingPageParts("Seed", FloatingPageButtonPlace(3));
     const Ui::Node panel = parts.panel;
     const auto seed = Plain::Label(panel, "");
     const auto uniqueTiles = Plain::Label(panel, "");

@@ -13,6 +13,7 @@
 #include "events/fortune_wheel/fortune_wheel_pointer_animation.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "foundation/logging/debug.h"
+#include "kit/labels.h"
 #include "store/vip/vip.h"
 
 #include <cmath>
@@ -195,6 +196,7 @@ void FortuneWheel::SetupButton()
 void FortuneWheel::SetButtonStyleAndInteractability(bool interactable)
 {
     _ui.spinButton->SetInteractable(interactable);
+    Kit::SetTone(_ui.spinButtonText, interactable ? _ui.interactableMaterial : _ui.nonInteractableMaterial);
 }
 
 void FortuneWheel::UpdateRemainingSpinsWofs()

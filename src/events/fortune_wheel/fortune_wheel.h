@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
+#include "kit/palette.h"
 #include "runtime/event.h"
 #include "runtime/random.h"
 #include "runtime/task.h"
@@ -53,6 +54,9 @@ public:
         Ref<Ui::Button> spinButton;
         Ref<SceneObject> watchAdImage;
         Ref<Ui::Label> spinButtonText;
+        /// The label's look while the button can be tapped, and while it cannot.
+        Tone interactableMaterial = Tone::Go;
+        Tone nonInteractableMaterial = Tone::Muted;
         /// One for each spin of the day.
         Template<Ui::Toggle> wofTryToggleTemplate;
         Ref<SceneObject> wofTriesParent;

@@ -19,6 +19,7 @@
 #include "events/renovate/renovate_properties.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
+#include "metagame/view/duri_radi_durozav_view.h"
 #include "platform/localization/localization_controller.h"
 #include "platform/localization/localized_rich_text.h"
 #include "runtime/format.h"
@@ -201,7 +202,13 @@ void RenovateViewMain::OnClose(bool instant, Callback extraOnCloseCallback)
         _current->Owner()->SetActive(false);
     _current = {};
     if (_doNotShowRewardsAndClearPopupsQueue)
+    {
+        // The player goes to play: nothing waiting in the queue shows first, and the goods won in the room, which
+        // are the player's already, are counted on the top bar instead of flying to it.
         PopupManager::Instance().ClearQueue();
+        _challengeController->ClearRewardsReceivedCache();
+        DuriRadiDurozavView::Get()->UpdateTopHudCoinsAndLives();
+    }
     ChallengeMainPanel::OnClose(instant, [this, extraOnCloseCallback = std::move(extraOnCloseCallback)] {
         if (extraOnCloseCallback)
             extraOnCloseCallback();

@@ -160,6 +160,8 @@ void DataManager::OnWatchRewardedVideo()
 void DataManager::DebugSetGlobalLevelIndex(int index)
 {
     _userProgressionSave.DebugSetCurrentLevelIndex(index);
+    // The level, its badge, time and theme that the home screen and the next opening read are the new level's.
+    LookUpNextLevel();
 }
 
 }

@@ -54,7 +54,8 @@ Ui::Node BuildInvitation(Ui::Node parent)
 
 Ref<LivesBankDevMenu> BuildDevMenu(Ui::Node page, const Ref<LiveRequestController>& requestSystem)
 {
-    const auto menu = DevMenuFrame(page, "LivesBankDevMenu", "Lives bank");
+    // Right of the page's banner, clear of the bar of free lives below it.
+    const auto menu = DevMenuFrame(page, "LivesBankDevMenu", "Lives bank", {.unfoldAt = {-70, -229}});
     menu.root.SortAt(Kit::OrderOf(Kit::Layer::Popups) - 1).Hidden();
     const auto bank = Kit::Plain::Section(menu.body, "Bank");
     const auto adding = Kit::Plain::Row(bank);

@@ -259,6 +259,11 @@ void DuriRadiDurozavView::UpdateTopHudCoinsAndLives()
     _wiring.homeScreenPanel->UpdateTopHudCoinsAndLives();
 }
 
+void DuriRadiDurozavView::UpdateHomeLevelInformation()
+{
+    _wiring.homeScreenPanel->UpdateViewsWithLevelInformation();
+}
+
 // Challenges and their rewards.
 
 bool DuriRadiDurozavView::ResultsSupportsChallengeButtons() const

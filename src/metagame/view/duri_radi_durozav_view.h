@@ -104,6 +104,9 @@ public:
     void OpenGetMoreLivesPopup();
     void OpenLivesBank();
     void UpdateTopHudCoinsAndLives();
+    /// The play button, the level badge and the theme of the home screen, after the current level changed without
+    /// being played, as a tester's jump changes it.
+    void UpdateHomeLevelInformation();
 
     bool ResultsSupportsChallengeButtons() const;
     Ref<APlayButton> GetHomePlayButton() const;

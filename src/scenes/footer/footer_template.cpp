@@ -167,6 +167,7 @@ FooterParts BuildFooter(Ui::Node parent)
     const Ui::Node home = wiring.tabs.at(FooterController::HomePage).canvas;
     return {
         .controller = bar.Add<FooterController>(std::move(wiring)),
+        .homePage = home,
         .homeBackdrop = home.Child("Backdrop"),
         .homeContent = BetweenBars(home, "HomePage"),
         .topBar = topBar,

@@ -10,6 +10,8 @@ class FooterController;
 struct FooterParts
 {
     Ref<FooterController> controller;
+    /// The home page, which slides with the others.
+    Ui::Node homePage;
     /// The whole home page, and the part of it between the two bars.
     Ui::Node homeBackdrop;
     Ui::Node homeContent;

@@ -2,6 +2,7 @@
 
 #include "app_core/declination/app_declination_manager.h"
 #include "challenges/core/button_screen_manager.h"
+#include "challenges/core/challenge_dev_menu_template.h"
 #include "engine/ui/fitters.h"
 #include "foundation/events/game_event_listener.h"
 #include "kit/kit.h"
@@ -85,6 +86,8 @@ Ref<HomeScreenPanel> BuildHomeScreen(Ui::Node parent)
         .topHudPanel = topHud.panel,
         .footerController = footer.controller,
     });
+    // The testers' menus of the events are the home page's, and their button leaves the other pages clear.
+    PlaceDevMenuTabs(root, footer.homePage);
     Listen(root, MetaGameEvents::Get().openHomeScreen, panel, &HomeScreenPanel::EnablePanel);
     Listen(root, AppTime::Get()->dayChangedTimeEvent, panel, &HomeScreenPanel::OnDayChange);
     Listen(root, AppTime::Get()->hourChangedTimeEvent, panel, &HomeScreenPanel::OnHourChange);

@@ -45,10 +45,10 @@ EndlessSaleController::EndlessSaleController(Wiring wiring)
 void EndlessSaleController::LoadSaleData()
 {
     if (_record->GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
-        DevelopmentReset();
+        ClearProgress();
 }
 
-void EndlessSaleController::DevelopmentReset()
+void EndlessSaleController::ClearProgress()
 {
     _ui.purchase->Rearm();
     CountLevelsFromNow();

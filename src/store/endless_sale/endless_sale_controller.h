@@ -36,7 +36,6 @@ public:
     explicit EndlessSaleController(Wiring wiring);
 
     std::string AdBansName() const override { return AdBanReason; }
-    void DevelopmentReset() override;
 
     /// Amounts of the same goods add up, so that all that was bought while the panel was open flies off together.
     void CacheReceivedRewards(RewardList receivedRewards) override;
@@ -56,7 +55,8 @@ public:
 
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
-    void OnOutsideWindow() override { DevelopmentReset(); }
+    void ClearProgress() override;
+    void OnOutsideWindow() override { ClearProgress(); }
     void OnComplete() override {}
     /// A record from a window that has passed starts afresh.
     void LoadSaleData() override;

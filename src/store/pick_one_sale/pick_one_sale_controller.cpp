@@ -49,7 +49,7 @@ void PickOneSaleController::OnOutsideWindow()
 {
     if (IsVisible())
         CloseAllPanels(false);
-    DevelopmentReset();
+    ClearProgress();
 }
 
 void PickOneSaleController::LoadSaleData()
@@ -111,7 +111,7 @@ void PickOneSaleController::OnComplete()
     CloseAllPanels(false);
 }
 
-void PickOneSaleController::DevelopmentReset()
+void PickOneSaleController::ClearProgress()
 {
     _loaded = false;
     _ui.purchase->Rearm();

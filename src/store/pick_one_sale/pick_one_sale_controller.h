@@ -45,7 +45,6 @@ public:
     explicit PickOneSaleController(Wiring wiring);
 
     std::string AdBansName() const override { return AdBanReason; }
-    void DevelopmentReset() override;
 
     void OnDestroy() override { _priceWait.Cancel(); }
 
@@ -54,6 +53,7 @@ public:
 
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
+    void ClearProgress() override;
     void OnOutsideWindow() override;
     Ref<IPopup> PopupPanel() const override;
     void OnComplete() override;

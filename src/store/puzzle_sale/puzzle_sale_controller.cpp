@@ -41,7 +41,7 @@ PuzzleSaleController::PuzzleSaleController(Wiring wiring)
 {
 }
 
-void PuzzleSaleController::DevelopmentReset()
+void PuzzleSaleController::ClearProgress()
 {
     _loaded = false;
     _ui.purchase->Rearm();

@@ -39,7 +39,6 @@ public:
     explicit PuzzleSaleController(Wiring wiring);
 
     std::string AdBansName() const override { return AdBanReason; }
-    void DevelopmentReset() override;
     void CacheReceivedRewards(RewardList receivedRewards) override;
 
     /// Grants a bought piece, counts it, and with the fourth the prize, in one frame. `number` counts from 1.
@@ -57,6 +56,7 @@ public:
 
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
+    void ClearProgress() override;
     void LoadSaleData() override { _loaded = true; }
     void OnComplete() override {}
 

@@ -60,7 +60,7 @@ void WeeklySaleController::StartNewWindow()
     Debug::Log("a new window of " + GetChallengeName() + " has begun");
     if (IsVisible())
         CloseAllPanels(false);
-    DevelopmentReset();
+    ClearProgress();
 }
 
 void WeeklySaleController::UpdateEventData()
@@ -69,7 +69,7 @@ void WeeklySaleController::UpdateEventData()
     {
         Debug::Log("failed to update data because " + GetChallengeName() + " remaining time is less than 0");
         DisableButtonsOnScreen();
-        DevelopmentReset();
+        ClearProgress();
         CloseAllPanels(false);
         return;
     }
@@ -92,7 +92,7 @@ void WeeklySaleController::OnShowButtonClick()
     if (IsEventPeriodActive())
         return ShowMainPanel();
     DisableButtonsOnScreen();
-    DevelopmentReset();
+    ClearProgress();
 }
 
 Ref<IPopup> WeeklySaleController::PopupPanel() const

@@ -28,6 +28,9 @@ public:
     void OnShowButtonClick() override;
     Ref<IPopup> HandlePopupToShow() override;
 
+    /// The testers' reset is the one that a new window makes.
+    void DevelopmentReset() final { ClearProgress(); }
+
 protected:
     using BaseChallengeController::BaseChallengeController;
 
@@ -40,6 +43,8 @@ protected:
     virtual void OnOutsideWindow() {}
     /// When the record was left by an earlier window: the sale starts afresh.
     void StartNewWindow();
+    /// Forgets what was bought and that the player joined, and counts won levels from now.
+    virtual void ClearProgress() = 0;
     /// Refreshes what the sale shows from its record, unless its time is up or it is on the screen. Its buttons
     /// show once the player has joined, until the sale is completed.
     void UpdateEventData();

@@ -124,6 +124,10 @@ TEST_F(SharingTest, ThePlugInWrappersReachTheDevice)
     NativePlugins::Android::ShareDialog::ShareMessage("Plain");
     SharingAndroidHelper::OpenChooser("Title", "Chosen", "Subject", {}, {"whatsapp"});
     EXPECT_EQ(Column("shares", "text"), (Texts{"Plain", "Chosen"}));
+    // The chooser's three texts keep their places, and its preferred apps reach the sheet.
+    EXPECT_EQ(Column("shares", "title"), (Texts{"", "Title"}));
+    EXPECT_EQ(Column("shares", "subject"), (Texts{"", "Subject"}));
+    EXPECT_EQ(Device::Journal::Read("shares").back()["preferred"], Json::Parse(R"(["whatsapp"])"));
 
     NativeLogger::Error("Too early");
     NativeLogger::SetInstance(NativeLoggerFactory::CreateImplementation());
@@ -152,11 +156,12 @@ TEST_F(SharingTest, TheEditorSucceedsAtOnceAndIosFailsWithoutThePlugIn)
 TEST(SharingIosHelperTest, AnswersOnlyTheLatestChooserAndOnlyOnce)
 {
     Texts answered;
-    SharingIosHelper::ShowChooser("", {}, [&](bool) { answered.push_back("first"); });
-    SharingIosHelper::ShowChooser("", {}, [&](bool) { answered.push_back("second"); });
     SharingIosHelper::OnShared(true);
+    SharingIosHelper::ShowChooser("", {}, [&](bool shared) { answered.push_back(shared ? "first" : "first not"); });
+    SharingIosHelper::ShowChooser("", {}, [&](bool shared) { answered.push_back(shared ? "second" : "second not"); });
+    SharingIosHelper::OnShared(false);
     SharingIosHelper::OnShared(true);
-    EXPECT_EQ(answered, Texts{"second"});
+    EXPECT_EQ(answered, Texts{"second not"});
 }
 
 }

@@ -15,6 +15,8 @@
 #include "metagame/config/game_configuration.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "scenes/revive/a_revive_panel.h"
+#include "support/game_journals.h"
 
 #include <set>
 
@@ -195,6 +197,52 @@ TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
     EXPECT_FALSE(River().HandlePopupToShow());
 }
 
+TEST_F(RiverAdventureTest, ARaceOutOfTimeDropsOnlyThePlayerUnlessAWinWasStillUnseen)
+{
+    const auto riverEnds = [] {
+        std::vector<std::string> reasons;
+        for (const Json& end : SentEvents("zq_challenge_end"))
+        {
+            if (end["challenge_name"].AsString() == "FirstTryChallenge")
+                reasons.push_back(end["end_reason"].AsString());
+        }
+        return reasons;
+    };
+    const auto endOutOfTime = [&] {
+        GoHome();
+        const std::size_t before = riverEnds().size();
+        // The race's day is over (a day later the daily gifts would open first).
+        Record().SetCurrentAdventureEndTime(Now().Ticks());
+        Skip(60);
+        River().OpenEndedPanel(true);
+        RunUntil([&] { return riverEnds().size() > before; }, "the race's end");
+        return riverEnds().back();
+    };
+
+    StartRace();
+    WinLevels(1);
+    // The board has shown the step, as its main panel does.
+    Record().SetLastVisitedStage(1);
+    Record().SetForceOpenRiverAdventure(false);
+    EXPECT_EQ(endOutOfTime(), "expired");
+    Tap("RiverEndedContinue");
+    Gone("RiverEnded");
+
+    Skip(31 * 60);
+    River().ActivateRiverAdventure(true);
+    Until("RiverPanel");
+    RunSeconds(4);
+    // The rules opened by themselves with the first race only.
+    EXPECT_FALSE(Shows("RiverInfoOk"));
+    Tap("Close");
+    Gone("RiverPanel");
+    // A win the board has not shown yet: the tokens make that step, and the panel goes by itself.
+    WinLevels(1);
+    EXPECT_EQ(endOutOfTime(), "lost");
+    Gone("RiverEnded");
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+}
+
 TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {
     LaunchAtHome(RiverLevel);
@@ -293,6 +341,24 @@ TEST_F(RiverAdventureTest, GivingUpALevelInARaceShowsTheRaceAtRisk)
     EXPECT_TRUE(World::Find<RiverAdventureWhatYouLose>()->Owner()->ActiveSelf());
 }
 
+TEST_F(RiverAdventureTest, GivingUpALevelWithNoRaceRunningPutsNoRiverInTheBox)
+{
+    LaunchAtHome(RiverLevel);
+    ASSERT_FALSE(Record().GetShowWhatYouLose());
+    OpenNextLevel();
+    Lose();
+    Until("Close");
+    // The revive offer has built its give-up box.
+    const auto revive = World::Find<ARevivePanel>();
+    ASSERT_TRUE(revive);
+    const auto pages = World::FindAll<RiverAdventureWhatYouLose>(Inactive::Include);
+    const auto page = std::ranges::find_if(pages, [&](const Ref<RiverAdventureWhatYouLose>& candidate) {
+        return candidate->Owner()->IsChildOf(revive->Owner());
+    });
+    ASSERT_NE(page, pages.end());
+    EXPECT_FALSE((*page)->Owner()->ActiveSelf());
+}
+
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
 {
     StartRace();
@@ -310,6 +376,7 @@ TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntil
     EXPECT_FALSE(Record().GetShowWhatYouLose());
     const int finishers = static_cast<int>(River().Machine().Tokens().size());
     EXPECT_EQ(Coins(), coins + RiverAdventureViewWinner::ShareOf(finishers));
+    EXPECT_TRUE(Shows(Format("You are sharing this reward with {0} other winners!", finishers - 1)));
     EXPECT_FALSE(River().CheckpointConditionalShow());
 }
 
@@ -363,6 +430,15 @@ TEST_F(RiverAdventureTest, StayingAtACheckpointSendsTheBoatAwayWithItsRiders)
         std::ranges::none_of(Record().GerRiverBots(), [](const RiverBot& bot) { return bot.dropOutLevel == 7; }));
     EXPECT_TRUE(Record().GetShowWhatYouLose());
     EXPECT_FALSE(River().CheckpointConditionalShow());
+    Tap("Close");
+    Gone("RiverPanel");
+
+    // The game closed after the board had shown island 14 and before the choice: the next look asks again.
+    WinLevels(7);
+    Record().SetLastVisitedStage(14);
+    River().OpenMainPanel();
+    Until("RiverLeave");
+    EXPECT_TRUE(River().CheckpointConditionalShow());
 }
 
 TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)

@@ -3,11 +3,13 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "events/river/river_adventure_board_parts.h"
 #include "events/river/river_adventure_bot_controller.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_footer.h"
+#include "events/river/river_adventure_home_button.h"
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
@@ -241,6 +243,39 @@ TEST_F(RiverAdventureTest, ARaceOutOfTimeDropsOnlyThePlayerUnlessAWinWasStillUns
     EXPECT_EQ(endOutOfTime(), "lost");
     Gone("RiverEnded");
     EXPECT_FALSE(Record().GetShowWhatYouLose());
+}
+
+TEST_F(RiverAdventureTest, TheHomeButtonMarksAnOfferOnlyWhileOnline)
+{
+    LaunchAtHome(RiverLevel);
+    const auto buttons = World::FindAll<RiverAdventureHomeButton>(Inactive::Include);
+    const auto button = std::ranges::find_if(buttons, [](const Ref<RiverAdventureHomeButton>& candidate) {
+        return candidate->Owner()->IsChildOf(Home().Owner());
+    });
+    ASSERT_NE(button, buttons.end());
+    const auto marks = (*button)->Owner()->GetAllInChildren<Ui::Label>(Inactive::Include);
+    const auto mark = std::ranges::find_if(marks, [](const Ref<Ui::Label>& label) { return label->Text() == "!"; });
+    ASSERT_NE(mark, marks.end());
+    const auto marked = [&] { return (*mark)->Owner()->ActiveInHierarchy(); };
+
+    ASSERT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    RunSeconds(1);
+    EXPECT_FALSE(marked());
+    AppTime::Get()->DebugInternetOff(false);
+    RunSeconds(1);
+    EXPECT_TRUE(marked());
+
+    // A race that runs waits for nothing, whatever the connection does.
+    River().ActivateRiverAdventure(true);
+    GoHome();
+    EXPECT_FALSE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    RunSeconds(1);
+    AppTime::Get()->DebugInternetOff(false);
+    RunSeconds(1);
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)

@@ -1,6 +1,8 @@
 #include "../scenes/home_test.h"
 
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "challenges/widgets/circular_progress_bar.h"
+#include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -276,6 +278,53 @@ TEST_F(RiverAdventureTest, TheHomeButtonMarksAnOfferOnlyWhileOnline)
     AppTime::Get()->DebugInternetOff(false);
     RunSeconds(1);
     EXPECT_FALSE(marked());
+}
+
+TEST_F(RiverAdventureTest, AWonPointFliesToTheResultsButtonOnceAndNothingFliesOnceTheRingIsFull)
+{
+    StartRace();
+    GoHome();
+    const auto buttons = World::FindAll<RiverAdventureHomeButton>(Inactive::Include);
+    const auto found = std::ranges::find_if(buttons, [](const Ref<RiverAdventureHomeButton>& candidate) {
+        return candidate->Owner()->IsChildOf(Home().Owner());
+    });
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_NE(found, buttons.end());
+    RiverAdventureHomeButton& home = **found;
+    RiverAdventureHomeButton& results = *buttons.at(found == buttons.begin() ? 1 : 0);
+    const auto labelOf = [](RiverAdventureHomeButton& button) {
+        return button.Owner()->GetInChildren<CollectedItemAnimationHomeScreen>(Inactive::Include)->Owner();
+    };
+    const auto ring =
+        home.Owner()->GetInChildren<CircularProgressBar>(Inactive::Include)->Owner()->Child(0)->Get<Ui::Image>();
+
+    // The results screen's button flies the point; the home button's ring takes it at once.
+    PlayUntil([&] { return labelOf(results)->ActiveInHierarchy() || Record().GetCurrentScore() > 1; },
+              "the point flying on the results screen");
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f / 21);
+    GoHome();
+
+    const auto flies = [&] {
+        bool flew = false;
+        const Task<> running = home.AnimateSynchronous();
+        RunUntil(
+            [&] {
+                flew = flew || labelOf(home)->ActiveInHierarchy();
+                return running.IsDone();
+            },
+            "the button's animation");
+        return flew;
+    };
+    EXPECT_FALSE(flies());
+    home.SetWaitAnimations(true);
+    EXPECT_TRUE(flies());
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f / 21);
+    EXPECT_FALSE(flies());
+    // A full ring has nothing more to take.
+    home.UpdateFill(1);
+    home.SetWaitAnimations(true);
+    EXPECT_FALSE(flies());
 }
 
 TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)

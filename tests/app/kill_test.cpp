@@ -287,6 +287,29 @@ TEST_F(KillTest, TheLastPieceOfThePuzzleAndItsPrizeAreGrantedExactlyWhenItIsChar
     });
 }
 
+TEST_F(KillTest, APieceOfThePuzzleIsCountedExactlyWhenItIsCharged)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})");
+        LaunchWithMarket(30);
+        KeepSaves();
+        Tap("PuzzleSaleButton");
+        RunSeconds(1);
+        Buy("PuzzleSaleBuy2");
+        RunSeconds(3);
+        Tap("Close");
+        GoHome();
+    };
+    KillThroughout(journey, [] {
+        const bool charged = Prefs::GetRecord("billing").has_value();
+        EXPECT_EQ(Coins(), StartingCoins + (charged ? 1000 : 0));
+        // Otherwise the piece would be sold again.
+        EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), charged ? 2 : 1);
+        return charged;
+    });
+}
+
 /// The taps from the home screen to the store's sheet for the removal of ads, and the coins that come with it.
 struct RemovalRoad
 {

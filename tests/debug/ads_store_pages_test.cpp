@@ -221,12 +221,14 @@ TEST_F(AdsStorePagesTest, TheAdsPageAddsToTheLifetimeValueAndMarksTheChosenView)
     RunSeconds(1.1);
     EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Type: RewardedUnit Ad Unit ID: admob-rewarded"));
     EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Fast Ad Unit ID: Load a fast ad to get the ID"));
+    EXPECT_TRUE(ShowsRowContaining<AdsDebugPage>("Fast Ad Adapter: Load a fast ad to get the adapter"));
 }
 
-TEST_F(AdsStorePagesTest, TheTimersOverlayOutlastsAChangeOfView)
+TEST_F(AdsStorePagesTest, TheTimersOverlayAndTheBlockerOutlastAChangeOfView)
 {
     LaunchOnTestDevice();
     OpenPage("Ads");
+    Tap("Fullscreen blocker visible");
     Tap("Show Ad Timers");
     RunFrames(2);
     const auto overlay = World::Find<TimerDebugger>();
@@ -237,13 +239,17 @@ TEST_F(AdsStorePagesTest, TheTimersOverlayOutlastsAChangeOfView)
     Tap("Show Footer Data");
     Tap("Show General Ads Data");
     EXPECT_TRUE(overlay->Owner()->ActiveSelf());
-    bool isOn = false;
-    for (const auto& toggle : World::Find<AdsDebugPage>()->Owner()->GetAllInChildren<Ui::Toggle>())
-        if (toggle->Owner()->GetInChildren<Ui::Label>()->PlainText() == "Show Ad Timers")
-            isOn = toggle->IsOn();
-    EXPECT_TRUE(isOn);
+    const auto isOn = [](const std::string& caption) {
+        for (const auto& toggle : World::Find<AdsDebugPage>()->Owner()->GetAllInChildren<Ui::Toggle>())
+            if (toggle->Owner()->GetInChildren<Ui::Label>()->PlainText() == caption)
+                return toggle->IsOn();
+        throw std::runtime_error("no toggle " + caption);
+    };
+    EXPECT_TRUE(isOn("Show Ad Timers"));
+    EXPECT_TRUE(isOn("Fullscreen blocker visible"));
     Tap("Show Ad Timers");
     EXPECT_FALSE(overlay->Owner()->ActiveSelf());
+    Tap("Fullscreen blocker visible");
 }
 
 TEST_F(AdsStorePagesTest, AnEditionWithoutAdsYetSaysSoAndTheOverlayFindsNoTimers)
@@ -280,6 +286,12 @@ TEST_F(AdsStorePagesTest, TheRectanglesPlaceholderIsALittleLargerAndGoesWhenTapp
     Tap("Mrec Placeholder");
     Until("Create Mrec Placeholder");
     EXPECT_FALSE(Shows("Move Placeholder to x,y"));
+
+    // Leaving the page takes it away too.
+    ScrollAndTap("Create Mrec Placeholder");
+    Until("Mrec Placeholder");
+    Tap("DebugClose");
+    Gone("Mrec Placeholder");
 }
 
 TEST_F(AdsStorePagesTest, AnInterstitialTooSoonIsClosedAtOnce)
@@ -341,6 +353,8 @@ TEST_F(AdsStorePagesTest, TheStorePageListsTheCatalogueOnceAndSellsForCoins)
 
     const auto inventory = MainLib::Inventory::Instance();
     inventory->AddCoins(899);
+    RunSeconds(1.1);
+    EXPECT_EQ(Rows<StoreDebugMenu>().at(2), "Assortments 1 PriceLists 1 Coins 899");
     ScrollAndTap("Buy 5 booster1 Price 900");
     EXPECT_EQ(inventory->GetCoins(), 899);
     EXPECT_EQ(inventory->GetItemsCount("booster1"), 0);
@@ -348,6 +362,28 @@ TEST_F(AdsStorePagesTest, TheStorePageListsTheCatalogueOnceAndSellsForCoins)
     Tap("Buy 5 booster1 Price 900");
     EXPECT_EQ(inventory->GetCoins(), 0);
     EXPECT_EQ(inventory->GetItemsCount("booster1"), 5);
+}
+
+TEST_F(AdsStorePagesTest, TheStorePagesBuyButtonsBuyTheirOwnProductThroughTheMarket)
+{
+    DataFolder::Write("remote_config.json", R"({"StoreConfig": {"Assortments": [{"AssortmentId": "test",
+        "Products": [{"ProductId": "beginner", "Items": [{"ItemId": "booster1", "Count": 2}]}],
+        "Subscriptions": ["vip_week"], "LinkedSubscriptions": [["vip_month", "vip_year"]]}]}})");
+    LaunchOnTestDevice(GameConfig::Iap);
+    OpenPage("Store");
+    Until("Buy beginner");
+    IMarket& market = *MarketManager::Instance()->Market();
+    for (const char* product : {"beginner", "subscription vip_week", "subscription vip_year"})
+    {
+        SCOPED_TRACE(product);
+        const std::size_t before = market.Purchases().size();
+        ScrollAndTap(std::string("Buy ") + product);
+        Tap("SheetBuy");
+        RunUntil([&] { return market.Purchases().size() == before + 1; }, "the purchase");
+        EXPECT_EQ(market.Purchases().back().productId, Strings::Replace(product, "subscription ", ""));
+    }
+    // Only the product grants goods, once the market has reported it paid.
+    EXPECT_EQ(MainLib::Inventory::Instance()->GetItemsCount("booster1"), 2);
 }
 
 TEST_F(AdsStorePagesTest, ResettingThePurchasesGrantsTheirGoodsAgainAndForgetsThem)

@@ -1,6 +1,8 @@
 #include "analytics/api/analytics.h"
 #include "analytics/skarvet/skarvet_collector.h"
+#include "analytics/trackers/data.h"
 #include "app_core/backend/remote_config.h"
+#include "debug/pages/analytics_debug_menu.h"
 #include "debug/pages/backend_debug_pages.h"
 #include "debug/pages/module_report.h"
 #include "debug/test_device_launch.h"
@@ -85,10 +87,50 @@ TEST_F(BackendPagesTest, TheAnalyticsPageSendsTheCommonEvents)
     LaunchOnTestDevice();
     OpenPage("Analytics");
     Until("Providers");
+    const auto page = World::Find<AnalyticsDebugMenu>();
+    const auto valueOf = [&](const std::string& label) {
+        const auto labels = page->Owner()->GetAllInChildren<Ui::Label>();
+        for (std::size_t index = 0; index + 1 < labels.size(); ++index)
+            if (labels[index]->PlainText() == label)
+                return labels[index + 1]->PlainText();
+        throw std::runtime_error("no row " + label);
+    };
+    EXPECT_EQ(valueOf("Status"), "Ready");
+    EXPECT_EQ(valueOf("Testing Status"), "None Not Inited");
+
     const auto before = Device::Journal::Read("analytics").size();
     Tap("Test Common Events");
     RunSeconds(2);
-    EXPECT_GT(Device::Journal::Read("analytics").size(), before + 400);
+    EXPECT_EQ(valueOf("Testing Status"), "Done Inited");
+    const auto sent = Device::Journal::Read("analytics");
+    const auto count = [&](const std::string& event) {
+        return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end(), [&](const Json& line) {
+            return line["service"].AsString() == "firebase" && line["event"].AsString() == event;
+        });
+    };
+    // Every kind, event and screen of an ad; four kinds of game event at ten scores each; every screen.
+    EXPECT_EQ(count("zq_ads"), 6 * 4 * 16);
+    EXPECT_EQ(count("zq_game"), 40);
+    EXPECT_EQ(count("zq_game_mode"), 40);
+    EXPECT_EQ(count("zq_screen_show"), 16);
+    EXPECT_EQ(count("zq_iap"), 4);
+    EXPECT_EQ(count("zq_item_use"), 1);
+    const auto properties = Device::Journal::Read("analytics_properties");
+    EXPECT_EQ(std::ranges::count_if(properties,
+                                    [](const Json& line) {
+                                        return line["service"].AsString() == "firebase" &&
+                                               line["name"].AsString().starts_with("zq_theme");
+                                    }),
+              2 * 3);
+
+    // A fresh record of launches and play time, which the analytics layer stores at its next save.
+    AnalyticsSystem::Data::Get().launchNumber = 7;
+    AnalyticsSystem::Data::Get().playedSeconds = 300;
+    AnalyticsSystem::Data::Get().firstLaunch = false;
+    Tap("Clear Data");
+    EXPECT_EQ(AnalyticsSystem::Data::Get().launchNumber, 0);
+    EXPECT_EQ(AnalyticsSystem::Data::Get().playedSeconds, 0);
+    EXPECT_TRUE(AnalyticsSystem::Data::Get().firstLaunch);
 }
 
 TEST_F(BackendPagesTest, TheRemoteConfigPageListsEveryKeyFoldedAndCopiesItsValue)

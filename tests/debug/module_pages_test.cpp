@@ -1,5 +1,6 @@
 #include "analytics/custom_events/custom_event_lib.h"
 #include "analytics/custom_events/data.h"
+#include "app_core/data/inventory.h"
 #include "debug/console/debug_console_manager.h"
 #include "debug/frame_monitor/frame_monitor_custom_positioning.h"
 #include "debug/frame_monitor/frame_monitor_manager_extension.h"
@@ -97,6 +98,19 @@ TEST_F(ModulePagesTest, ButtonsDoNothingWhileTheirModuleIsAbsent)
     }
     EXPECT_FALSE(CustomEventLib::Instance());
     EXPECT_FALSE(DebugConsoleManager::LogPopup());
+}
+
+TEST_F(ModulePagesTest, InitializeStartsTheInventoryThatThePageThenListsAndChanges)
+{
+    OpenPage<InventoryDebugMenu>("Inventory");
+    Until("Instance is NULL");
+    Tap("Initialize");
+    ASSERT_TRUE(MainLib::Inventory::Instance());
+    Until("Items: 0");
+    Tap("Add 'No Ads Item'");
+    Until("item_no_ads");
+    EXPECT_EQ(MainLib::Inventory::Instance()->GetItemsCount("item_no_ads"), 1);
+    Until("Items: 1");
 }
 
 TEST_F(ModulePagesTest, TheSecondsButtonAddsSixHundredAndEveryOtherTriggerOne)

@@ -21,10 +21,12 @@ constexpr int UsageStatus = 2;
 constexpr std::string_view OptionsMark = "# options:";
 
 constexpr std::string_view Usage =
-    R"(drive [--data DIR] [--seed N] [--size WxH] [--now 2026-03-04T10:00:00] [--config iap|ad] [--watch N] [SCRIPT]
+    R"(drive [--data DIR] [--seed N] [--size WxH] [--now 2026-03-04T10:00:00] [--config iap|ad] [--scene tester]
+      [--watch N] [SCRIPT]
 
 Runs the game without a window, on a virtual clock, by one command a line from SCRIPT or standard input.
 --watch N shows every Nth frame of every launch in a real window, and takes shots from it.
+--scene tester opens the level tester in place of the game.
 NAME is an object's name or a label's text. X and Y are pixels from the top left corner.
 A line that begins with # is a comment; in SCRIPT, "# options: ..." gives options.
 

@@ -7,6 +7,7 @@
 #include "engine/assets/json_asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/renovate/renovate_controller.h"
@@ -205,6 +206,13 @@ TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
     EXPECT_EQ(RenovateViewActivator::TitleOf(""), Title("dez_renovate_event_title_", "RENOVATE EVENT"));
 }
 
+struct WaitingPopup : Tracked, IPopup
+{
+    void Show() override { shown = true; }
+
+    bool shown = false;
+};
+
 class RenovateTest : public HomeTest
 {
 protected:
@@ -212,6 +220,22 @@ protected:
     static RenovateDataManager& Record() { return Renovate().Record(); }
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static int Tier() { return Record().GetCurrentTierData().tierNumber; }
+
+    /// The first object of that name under `root`, shown or not.
+    static Ref<SceneObject> Below(const Ref<SceneObject>& root, std::string_view name)
+    {
+        std::vector<Ref<SceneObject>> open = {root};
+        while (!open.empty())
+        {
+            const Ref<SceneObject> object = open.back();
+            open.pop_back();
+            if (object->Name() == name)
+                return object;
+            for (const Ref<SceneObject>& child : object->Children())
+                open.push_back(child);
+        }
+        throw std::runtime_error("nothing is called " + std::string(name));
+    }
 
     /// The start popup shows at the event's level; its start button opens the room, whose start step is claimed.
     void StartTheEvent()
@@ -273,9 +297,14 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_TRUE(Renovate().GetCollectablesGameplayData().empty());
 
     Tap("RenovateButton");
+    // A popup that waits in the queue comes after the room.
+    WaitingPopup waiting;
+    PopupManager::Instance().ForceAddToQueue(&waiting);
     Tap("RenovateStart");
     Until("StepClaim");
+    EXPECT_FALSE(waiting.shown);
     EXPECT_TRUE(Shows("Tap to clear up the old café!"));
+    EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["AmountOfTimesActivated"].AsInt(), 1);
     EXPECT_FALSE(Record().GetWaitingStart());
     EXPECT_TRUE(Record().GetIsExpired());
     RunSeconds(0.5);
@@ -301,6 +330,18 @@ TEST_F(RenovateTest, APlayerStartsTheCafeAndItsStartStepOpensTheFirstTier)
     EXPECT_EQ(booked, dropped);
 }
 
+TEST_F(RenovateTest, TheMarkOfAnEventWaitingForItsStartNeedsTheClockOnline)
+{
+    const auto marked = [] { return Below(Renovate().HomeButton()->Owner(), "NotificationDot")->ActiveInHierarchy(); };
+    LaunchAtHome(60);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    Renovate().HomeButton()->HasInternetConnection(false);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(Record().GetWaitingStart());
+}
+
 TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
 {
     StartTheEvent();
@@ -314,6 +355,25 @@ TEST_F(RenovateTest, AStepOffersItsClaimOnlyOnceItHasAllItsTools)
     Record().SyncTierDataWithPrevStepAmount();
     Renovate().SetupEventViewButtons();
     Until("StepClaim");
+
+    // While the claimed step pulses the others step aside, and they come back once its renovation has played.
+    const auto alphaOf = [](int step) {
+        for (const auto& button : Renovate().GetRenovateMain()->Current()->Buttons())
+        {
+            if (button->StepId() == step)
+                return button->Owner()->Get<Ui::CanvasGroup>()->Alpha();
+        }
+        throw std::runtime_error("no button for step " + std::to_string(step));
+    };
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(alphaOf(2), 1);
+    EXPECT_FLOAT_EQ(alphaOf(3), 0);
+    EXPECT_FLOAT_EQ(alphaOf(4), 0);
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(alphaOf(3), 1);
+    EXPECT_FLOAT_EQ(alphaOf(4), 1);
 }
 
 TEST_F(RenovateTest, ToolsWonSinceTheLastVisitFlyInOnceAndThenCount)
@@ -451,18 +511,7 @@ TEST_F(RenovateTest, ATierLeftFullyClaimedIsFinishedWhenTheRoomOpens)
 TEST_F(RenovateTest, TheLastTierFinishesTheRoomAndEndsTheEvent)
 {
     const auto confetti = [] {
-        std::vector<Ref<SceneObject>> below = {Renovate().GetRenovateMain()->Current()->Owner()};
-        while (!below.empty())
-        {
-            const Ref<SceneObject> object = below.back();
-            below.pop_back();
-            if (object->Name() == "ConfettiRain")
-                return object->ActiveInHierarchy();
-            for (const Ref<SceneObject>& child : object->Children())
-                below.push_back(child);
-        }
-        ADD_FAILURE() << "the room has no confetti";
-        return false;
+        return Below(Renovate().GetRenovateMain()->Current()->Owner(), "ConfettiRain")->ActiveInHierarchy();
     };
     StartTheEvent();
     for (int tier = 1; tier <= 5; ++tier)
@@ -600,6 +649,18 @@ TEST_F(RenovateTest, TheRoomOpensAgainWithTheChangesOfItsClaimedStepsAndButtonsF
     const auto& buttons = Renovate().GetRenovateMain()->Current()->Buttons();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_FALSE(Record().GetStepData(buttons.front()->StepId()).claimed);
+}
+
+TEST_F(RenovateTest, AfterClaimsTheRoomsButtonsExplainTheEventAndOpenTheNextLevel)
+{
+    StartTheEvent();
+    ClaimAllButOne();
+    Tap("RenovateInfo");
+    Until("RenovateInfoOk");
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+    Tap("RenovatePlay");
+    Until("Booster1Toggle");
 }
 
 TEST_F(RenovateTest, AnOpenStepsPlayBubbleClosesTheRoomForTheNextLevel)

@@ -2,6 +2,8 @@
 #include "engine/ui/layout_group.h"
 #include "store/endless_sale/endless_sale_controller.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/endless_sale/endless_sale_machine.h"
+#include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
 #include "store/store_test.h"
 
@@ -75,6 +77,41 @@ TEST_F(EndlessSaleTest, AnOfferOfFourGoodsShowsAChestInPlaceOfItsRowOfGoods)
     EXPECT_EQ(
         shown(World::FindAll<Ui::RowLayout>(), [](const Ui::RowLayout& row) { return row.Owner()->Name() == "Goods"; }),
         5);
+}
+
+TEST_F(EndlessSaleTest, TheRowRunsRoundTheEndOfTheListAndTakesInTheOfferSixOn)
+{
+    WriteRecord(R"({"FirstTimeShowing": false, "PiecesClaimed": 5})");
+    LaunchWithMarket(Level);
+    Tap("EndlessSaleButton");
+    RunSeconds(1);
+    const auto row = [] {
+        std::vector<int> offers;
+        for (const auto& piece : World::Find<EndlessSaleMachine>()->ActivePieces())
+            offers.push_back(piece->Index());
+        return offers;
+    };
+    EXPECT_EQ(row(), (std::vector{5, 6, 7, 0, 1, 2}));
+    EXPECT_EQ(Record().GetPiecesClaimed(), 5);
+    Buy("EndlessSaleBuy");
+    RunSeconds(3);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 6);
+    EXPECT_EQ(row(), (std::vector{6, 7, 0, 1, 2, 3}));
+}
+
+TEST_F(EndlessSaleTest, TheRowClosesWhenItsWindowEndsUnderItAndTheChainStartsAgain)
+{
+    // The last minute of the window, which ends at Monday's midnight.
+    Options().now = DateTime(2026, 3, 8, 23, 59, 0);
+    OpenData();
+    Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})");
+    LaunchWithMarket(Level);
+    Tap("EndlessSaleButton");
+    Until("EndlessSalePanel");
+    RunSeconds(90);
+    Gone("EndlessSalePanel");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_FALSE(Shows("EndlessSaleButton"));
 }
 
 TEST_F(EndlessSaleTest, AllThatIsBoughtWhileTheRowIsOpenFliesOffTogether)

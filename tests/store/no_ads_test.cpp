@@ -110,6 +110,21 @@ TEST_F(NoAdsTest, AdsFoundBoughtAtAStartEndTheOffer)
     EXPECT_FALSE(Shows("NoAdsButton"));
 }
 
+TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
+        {"NoAdsProductId": "no_ads_unlisted", "NoAdsWithCoinsProductId": "no_ads_with_coins"}})");
+    LaunchWithOffer();
+    RunSeconds(2);
+    Tap("NoAdsButton");
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("SheetBuy"));
+    EXPECT_FALSE(NoAdsDataManager::Get()->GetIsCompleted());
+    EXPECT_TRUE(Shows("NoAdsButton"));
+    EXPECT_TRUE(Market().Purchases().empty());
+}
+
 /// The taps that lead to the store's sheet, and the coins that come with the removal.
 struct Road
 {

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "metagame/clock/app_time.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
@@ -68,6 +69,18 @@ protected:
             }));
     }
 
+    /// How far the bar towards the prize is filled.
+    static float BarFilled()
+    {
+        for (const auto& image : World::FindAll<Ui::Image>())
+        {
+            if (image->Owner()->Name() == "Fill" && image->Owner()->Parent()->Name() == "ProgressBar" &&
+                image->Owner()->IsChildOf(World::Find<PuzzleSaleMachine>()->Owner()))
+                return image->FillAmount();
+        }
+        return -1;
+    }
+
     /// The numbers of the pieces that are on offer and take a tap.
     static std::vector<int> BuyablePieces()
     {
@@ -131,6 +144,7 @@ TEST_F(PuzzleSaleTest, PiecesAreBoughtInTurnAndTheLastPaysThePrizeOnce)
         SCOPED_TRACE(Format("{0} bought", bought));
         EXPECT_EQ(PlacedPieces(), bought);
         EXPECT_EQ(TickedMarks(), bought);
+        EXPECT_FLOAT_EQ(BarFilled(), 0.25f * static_cast<float>(bought));
         if (bought < PuzzleSaleMachine::Pieces)
             EXPECT_EQ(BuyablePieces(), std::vector{bought + 1});
     }
@@ -154,6 +168,7 @@ TEST_F(PuzzleSaleTest, ReopenedWithThreeBoughtTheBoardShowsThemAtOnceAndSellsOnl
     LaunchWithSale(3);
     EXPECT_EQ(PlacedPieces(), 3);
     EXPECT_EQ(TickedMarks(), 3);
+    EXPECT_FLOAT_EQ(BarFilled(), 0.75f);
     EXPECT_EQ(BuyablePieces(), std::vector{4});
 }
 
@@ -216,6 +231,53 @@ TEST_F(PuzzleSaleTest, TheBoardClosesWhenItsWeekEndsUnderItAndTheNextWeekStartsE
     Gone("PuzzleSalePanel");
     EXPECT_EQ(Record().GetPiecesClaimed(), 0);
     EXPECT_TRUE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(PuzzleSaleTest, ABoardOpenedAgainBeforeTheMarketAnswersWaitsForItsOwnPrices)
+{
+    SetDevice(R"({"billing_start_seconds": 30})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})");
+    LaunchAtHome(Level);
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    Tap("Close");
+    Gone("PuzzleSalePanel");
+    ASSERT_FALSE(StoreUtility::IsReady());
+    Tap("PuzzleSaleButton");
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(1);
+    for (int number = 1; number <= PuzzleSaleMachine::Pieces; ++number)
+    {
+        int prices = 0;
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() != "PuzzleSaleBuy" + ToText(number))
+                continue;
+            for (const auto& label : button->Owner()->GetAllInChildren<Ui::Label>())
+                prices += label->Owner()->ActiveInHierarchy() &&
+                          label->Text().find_first_of("0123456789") != std::string::npos;
+        }
+        EXPECT_EQ(prices, 1) << number;
+    }
+}
+
+TEST_F(PuzzleSaleTest, TheTestersMenuStepsRoundTheWeeksPicturesAndStartsTheSaleAfresh)
+{
+    SetDevice(R"({"test_device": true})");
+    Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 2, "WeekIndex": 1})");
+    LaunchWithMarket(Level);
+    Tap("DevTabs");
+    Tap("Sales");
+    Tap("LowerPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 52);
+    Until("52");
+    Tap("HigherPuzzleWeek");
+    EXPECT_EQ(Record().GetWeekIndex(), 1);
+    Tap("ResetPuzzleSale");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_TRUE(Record().GetFirstTimeShowing());
+    EXPECT_EQ(Record().GetWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
 
 TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)

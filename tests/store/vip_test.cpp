@@ -110,8 +110,13 @@ TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
         LaunchWithMarket();
         EXPECT_FALSE(Vip::Instance()->TryShowVipPromotionPopup());
     });
+    StayAway(TimeSpan::FromHours(95));
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        EXPECT_FALSE(Vip::Instance()->TryShowVipPromotionPopup()) << "four days have not passed";
+    });
 
-    StayAway(TimeSpan::FromHours(97));
+    StayAway(TimeSpan::FromHours(2));
     LaunchGame();
     Device::Settings::Set("billing_restore_fails", true);
     Tap("VipRestore");
@@ -124,6 +129,33 @@ TEST_F(StoreTest, TheWeeklyPromotionWaitsFourDaysAndSurvivesAFailedRestore)
     Buy("VipTrial");
     Until("VipGranted");
     EXPECT_TRUE(Vip::Instance()->IsActive());
+}
+
+TEST_F(StoreTest, APlayerWhoBoughtTheRemovalOfAdsIsNotOfferedVipEveryWeek)
+{
+    EarlierLaunch([&] {
+        LaunchWithMarket();
+        Tap("StoreTab");
+        Buy("Buy_no_ads");
+        GoHome();
+    });
+    StayAway(TimeSpan::FromHours(97));
+    LaunchGame();
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("VipRestore"));
+    EXPECT_FALSE(Vip::Instance()->TryShowVipPromotionPopup());
+}
+
+TEST_F(StoreTest, WhereVipIsNotAllowedItsOfferGivesWayToTheNotice)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"VipConfig": {"Subscriptions": [{"SubscriptionId": "vip_week",
+        "NoAds": true}], "VipReshowDaysInterval": 4, "AllowVip": false, "VipWeeklyPromoEnabled": true}})");
+    LaunchWithMarket();
+    EXPECT_FALSE(Vip::Instance()->TryShowFullVipPopup("Button", true, {}));
+    Until("VIP is not available at this time.");
+    EXPECT_FALSE(Shows("VipOffer"));
 }
 
 TEST_F(StoreTest, TheVipOfferFitsAWideWindow)

@@ -56,6 +56,10 @@ private:
         {
             dup2(fileno(output), STDOUT_FILENO);
             dup2(fileno(output), STDERR_FILENO);
+            // This process has already taken its shard's tests; a child that sharded again would skip most of them.
+            unsetenv("GTEST_TOTAL_SHARDS");
+            unsetenv("GTEST_SHARD_INDEX");
+            unsetenv("GTEST_SHARD_STATUS_FILE");
             const std::string filter = "--gtest_filter=" + name;
             execl("/proc/self/exe", "tests", filter.c_str(), "--gtest_brief=1", nullptr);
             _exit(EXIT_FAILURE);

@@ -15,7 +15,6 @@
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/config/game_configuration.h"
 #include "platform/localization/localization_controller.h"
-#include "scenes/revive/a_revive_panel.h"
 
 #include <set>
 
@@ -344,13 +343,9 @@ TEST_F(CarRaceTest, GivingUpALevelWithNoRaceRunningPutsNoRaceInTheBox)
     Lose();
     Until("Close");
     // The revive offer has built its give-up box.
-    const auto revive = World::Find<ARevivePanel>();
-    ASSERT_TRUE(revive);
-    const auto pages = World::FindAll<CarRacePage>(Inactive::Include);
-    const auto page = std::ranges::find_if(
-        pages, [&](const Ref<CarRacePage>& candidate) { return candidate->Owner()->IsChildOf(revive->Owner()); });
-    ASSERT_NE(page, pages.end());
-    EXPECT_FALSE((*page)->Owner()->ActiveSelf());
+    const auto page = RevivePage<CarRacePage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Owner()->ActiveSelf());
 }
 
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)

@@ -253,10 +253,18 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     LaunchAtHome(30);
     ASSERT_TRUE(Record().GetWaitingStart());
     OpenBoosterPanel();
+    std::vector<Ref<SceneObject>> badges;
+    for (const auto& entrant : World::FindAll<RaceFooterPlayer>(Inactive::Include))
+        badges.push_back(entrant->Owner()->Child(0));
+    ASSERT_EQ(badges.size(), 5u);
     Tap("CarRaceFooterButton");
+    // When the car has driven off, the badges pop in one after the other.
+    RunUntil([&] { return badges.front()->LocalScale().x > 0; }, "the first badge");
+    EXPECT_EQ(badges.back()->LocalScale().x, 0);
     RunSeconds(3);
     EXPECT_TRUE(CarRaceController::RaceStarted());
     EXPECT_EQ(Record().CarBots().size(), 4u);
+    EXPECT_FLOAT_EQ(badges.back()->LocalScale().x, 1);
 }
 
 TEST_F(CarRaceTest, TheFooterShowsEachPlaceOnceAndKeepsBannersAwayOnlyWhileItShows)

@@ -105,6 +105,26 @@ TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
         labels, [&](const auto& label) { return label->Text() == Format("Total Stars: {0}", stars + 50); }));
 }
 
+TEST_F(FloatingPagesTest, EveryGoodThatTheCorePageOffersInTheEditionWithAdsCanBeAdded)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchOnTestDevice(20);
+    Tap("Core");
+    Tap("CoreGoods");
+    int offered = 0;
+    for (const auto& button : World::FindAll<Ui::Button>())
+    {
+        if (!button->Owner()->Name().starts_with("Add_"))
+            continue;
+        ++offered;
+        // The lives and their bank belong to the other edition.
+        EXPECT_NE(button->Owner()->Name(), "Add_lives");
+        EXPECT_NE(button->Owner()->Name(), "Add_lives_bank");
+        button->OnClick.Invoke();
+    }
+    EXPECT_GE(offered, 5);
+}
+
 TEST_F(FloatingPagesTest, TheCorePagesJumpToALevelShowsOnTheHomeScreenAtOnce)
 {
     LaunchOnTestDevice(20);

@@ -82,6 +82,19 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
 }
 
+TEST_F(FloatingPagesTest, TheSeedPanelOpensTheLevelWithItsSeedFromTheHomeScreen)
+{
+    LaunchOnTestDevice(20);
+    Tap("Seed");
+    TypeInto("SeedInput", "77");
+    Tap("SeedRestart");
+    Until("BoosterPlayButton");
+    EXPECT_TRUE(Krl().GetSeedSystem().overrideSeed);
+    EXPECT_EQ(Krl().GetSeedSystem().currentSeed, 77);
+    // With no level to give up, nothing is refused and nothing reported.
+    CheckClean();
+}
+
 TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
 {
     LaunchOnTestDevice(20);

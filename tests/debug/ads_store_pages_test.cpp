@@ -353,6 +353,8 @@ TEST_F(AdsStorePagesTest, TheStorePageListsTheCatalogueOnceAndSellsForCoins)
 
     const auto inventory = MainLib::Inventory::Instance();
     inventory->AddCoins(899);
+    RunSeconds(1.1);
+    EXPECT_EQ(Rows<StoreDebugMenu>().at(2), "Assortments 1 PriceLists 1 Coins 899");
     ScrollAndTap("Buy 5 booster1 Price 900");
     EXPECT_EQ(inventory->GetCoins(), 899);
     EXPECT_EQ(inventory->GetItemsCount("booster1"), 0);

@@ -115,6 +115,13 @@ TEST_F(BackendPagesTest, TheAnalyticsPageSendsTheCommonEvents)
     EXPECT_EQ(count("zq_screen_show"), 16);
     EXPECT_EQ(count("zq_iap"), 4);
     EXPECT_EQ(count("zq_item_use"), 1);
+    const auto properties = Device::Journal::Read("analytics_properties");
+    EXPECT_EQ(std::ranges::count_if(properties,
+                                    [](const Json& line) {
+                                        return line["service"].AsString() == "firebase" &&
+                                               line["name"].AsString().starts_with("zq_theme");
+                                    }),
+              2 * 3);
 
     // A fresh record of launches and play time, which the analytics layer stores at its next save.
     AnalyticsSystem::Data::Get().launchNumber = 7;

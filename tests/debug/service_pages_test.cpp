@@ -160,8 +160,16 @@ TEST_F(ServicePagesTest, AEuropeanPlayerIsOfferedTheConsentFormInsteadOfAWithdra
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Current provider"), "UmpConsentProvider");
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Is in OptIn country"), "True");
     EXPECT_EQ(ValueOf<ConsentDebugMenu>("Country Code"), "DE");
-    EXPECT_TRUE(Shows("Show Consent Form"));
     EXPECT_FALSE(Shows("Disable Targeted Ads"));
+
+    // The form lets the player take the consent back.
+    ASSERT_TRUE(ConsentBridge::Instance().CanRequestAds());
+    Tap("Show Consent Form");
+    Tap("ConsentFormRefuse");
+    Gone("ConsentFormRefuse");
+    EXPECT_FALSE(ConsentBridge::Instance().CanRequestAds());
+    OpenPage("UMP Consent");
+    EXPECT_EQ(ValueOf<UmpConsentDebugPage>("Country Code"), "DE");
 }
 
 TEST_F(ServicePagesTest, TheUmpPageTogglesResetsAndTellsWhatThePluginAnswered)
@@ -356,11 +364,27 @@ TEST_F(ServicePagesTest, ForcingTheInGameRatingIgnoresTheRuleThatTryingKeeps)
     OpenData();
     DataCacheLite::SaveData(AppRatingModule::DataPrefsKey, AppRatingModule::StoredData{.rateClicked = true});
     Launch();
+    const auto stored = [] {
+        return DataCacheLite::LoadData<AppRatingModule::StoredData>(AppRatingModule::DataPrefsKey).value();
+    };
+    const int events = stored().eventCount;
+    for (const char* button : {"Try Show AppRating", "Try Show Fake AppRating"})
+    {
+        SCOPED_TRACE(button);
+        OpenPage("App Rating");
+        ScrollAndTap(button);
+        EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
+        RunSeconds(1);
+        EXPECT_FALSE(Shows("CloseRating"));
+    }
+    // Trying counts an occasion, and stores it.
+    EXPECT_EQ(stored().eventCount, events + 1);
+
     OpenPage("App Rating");
-    ScrollAndTap("Try Show Fake AppRating");
+    ScrollAndTap("Force Show Native AppRating");
     EXPECT_FALSE(DebugMenuSystem::Instance()->IsOpened());
-    RunSeconds(1);
-    EXPECT_FALSE(Shows("CloseRating"));
+    Tap("RatingLater");
+    Gone("RatingLater");
 
     OpenPage("App Rating");
     ScrollAndTap("Force Show Fake AppRating");
@@ -379,6 +403,9 @@ TEST_F(ServicePagesTest, TheCrossPromotionListingNumbersItsGamesAndMarksTheInsta
     EXPECT_TRUE(Strings::Contains(listing, "06. ")) << listing;
     EXPECT_TRUE(Strings::Contains(listing, "com.example.comethop, installed")) << listing;
     EXPECT_TRUE(Strings::Contains(listing, ", new")) << listing;
+
+    Tap("Dump RCSortingProvider structure");
+    EXPECT_TRUE(Strings::Contains(DataFolder::Read("game.log").value_or(""), R"("com.example.tidytrains":true)"));
 }
 
 TEST_F(ServicePagesTest, TheWatchdogsButtonsFollowWhetherItRuns)

@@ -1,4 +1,5 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "app_core/events/event_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "foundation/config/configuration_manager.h"
@@ -105,6 +106,35 @@ protected:
             Panel().CollectableViews(), [](const auto& view) { return view->Transform()->ActiveInHierarchy(); }));
     }
 };
+
+int calmMoments = 0;
+
+/// Waits in the queue of popups for a calm moment, and shows nothing.
+bool CountCalmMoment()
+{
+    ++calmMoments;
+    return false;
+}
+
+TEST_F(LegacyResults, ShowTheRectangleOnceRevealedLetWaitingPopupsOutOnceAndTakeTheRectangleHome)
+{
+    LaunchWithLegacyPanel(30);
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    Play(1);
+    calmMoments = 0;
+    PlayUntil([] { return ShownStars() > 0; }, "the results");
+    EXPECT_FALSE(Shows("MrecAd"));
+    RunUntil([] { return calmMoments > 0; }, "the end of the reveal");
+    EXPECT_TRUE(Shows("MrecAd"));
+    RunSeconds(2);
+    EXPECT_EQ(calmMoments, 1);
+
+    Tap("Continue");
+    Gone("ResultsPanel");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("MrecAd"));
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
 
 TEST_F(LegacyResults, TakesNoChallengeButtonsAndShowsNoInterstitialOfItsOwn)
 {

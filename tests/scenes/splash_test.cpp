@@ -1,6 +1,7 @@
 #include "home_test.h"
 
 #include "app_core/modules/main_lib_initializer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 
@@ -41,6 +42,27 @@ TEST_F(SplashTest, ATallPhoneHasABoardOfItsOwn)
     RunSeconds(1);
     EXPECT_TRUE(Shows("TallPhoneBoard"));
     EXPECT_FALSE(Shows("PhoneBoard"));
+}
+
+TEST_F(SplashTest, TheFirstPictureTakesTheBoardOfTheShapeThatTheWindowComesOutIn)
+{
+    LaunchGame();
+    const Ref<SceneObject> picture = ShowSplashscreenAtOnce();
+    const auto shows = [&](const std::string& name) {
+        std::function<bool(const SceneObject&)> below = [&](const SceneObject& object) {
+            return std::ranges::any_of(object.ChildList(), [&](const auto& child) {
+                return (child->Name() == name && child->ActiveInHierarchy()) || below(*child);
+            });
+        };
+        return below(*picture);
+    };
+    EXPECT_TRUE(shows("PhoneBoard"));
+    EXPECT_FALSE(shows("TallPhoneBoard"));
+
+    Screen::SetSize({540, 1170});
+    EXPECT_TRUE(shows("TallPhoneBoard"));
+    EXPECT_FALSE(shows("PhoneBoard"));
+    Screen::SetSize({540, 960});
 }
 
 TEST_F(SplashTest, TheBarTakesASecondForEachTenthOfTheWay)

@@ -99,6 +99,21 @@ TEST_F(EndlessSaleTest, TheRowRunsRoundTheEndOfTheListAndTakesInTheOfferSixOn)
     EXPECT_EQ(row(), (std::vector{6, 7, 0, 1, 2, 3}));
 }
 
+TEST_F(EndlessSaleTest, TheRowClosesWhenItsWindowEndsUnderItAndTheChainStartsAgain)
+{
+    // The last minute of the window, which ends at Monday's midnight.
+    Options().now = DateTime(2026, 3, 8, 23, 59, 0);
+    OpenData();
+    Prefs::SetString(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})");
+    LaunchWithMarket(Level);
+    Tap("EndlessSaleButton");
+    Until("EndlessSalePanel");
+    RunSeconds(90);
+    Gone("EndlessSalePanel");
+    EXPECT_EQ(Record().GetPiecesClaimed(), 0);
+    EXPECT_FALSE(Shows("EndlessSaleButton"));
+}
+
 TEST_F(EndlessSaleTest, AllThatIsBoughtWhileTheRowIsOpenFliesOffTogether)
 {
     WriteRecord(R"({"FirstTimeShowing": false, "PiecesClaimed": 1})");

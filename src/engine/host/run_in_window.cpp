@@ -4,7 +4,10 @@
 #include "engine/audio/audio.h"
 #include "engine/host/launch.h"
 #include "engine/host/quit_signals.h"
+#include "engine/host/viewport.h"
 #include "engine/host/window.h"
+#include "engine/render/painted_ahead.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_shaper.h"
 #include "runtime/uncaught.h"
@@ -102,12 +105,25 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
 
     Launch launch(options);
     TextShaper::StartLoadingFonts();
+    // A window asked for at a size mostly comes out that size, so the first picture is laid out for it and its
+    // pictures are painted on the workers while SDL's video starts and the window is made. Another size paints anew.
+    const bool paintsAhead = startup.firstPicture && options.size;
+    if (paintsAhead)
+    {
+        const Viewport expected = Viewport::Within(*options.size);
+        Screen::SetSize({expected.size.width, expected.size.height});
+        Guarded(startup.firstPicture);
+        World::On(FramePhase::Layout).InvokeGuarded();
+        Guarded(PaintedAhead::PaintFrame);
+    }
     Window window(options.size);
     // The start-up hooks do much that the first picture does not show.
     if (startup.firstPicture)
     {
-        Guarded(startup.firstPicture);
+        if (!paintsAhead)
+            Guarded(startup.firstPicture);
         ShowAtOnce(window);
+        PaintedAhead::Forget();
     }
     launch.Start(startup);
     // The first frame starts most of the program, so the player gets a picture before it, and before the icon.

@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/painted_ahead.h"
 #include "engine/render/picture.h"
 #include "runtime/uncaught.h"
 
@@ -101,6 +102,13 @@ bool Atlas::Page::Reserve(Vector2Int area, Vector2Int& corner)
 }
 
 Bitmap Atlas::Upload::Pixels() const
+{
+    if (std::optional<Bitmap> ahead = PaintedAhead::Take(*this))
+        return std::move(*ahead);
+    return Paint();
+}
+
+Bitmap Atlas::Upload::Paint() const
 {
     Bitmap bitmap;
     if (Guarded([&] { bitmap = picture->RasterizeForTexture(size, grey); }))

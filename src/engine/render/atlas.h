@@ -50,8 +50,11 @@ public:
         /// Never the same twice.
         std::uint64_t ticket;
 
-        /// With the rim. A picture that cannot be painted is reported and stays transparent.
+        /// With the rim: those painted ahead for it (`PaintedAhead`), or else painted now.
         Bitmap Pixels() const;
+
+        /// Paints it now, with the rim. A picture that cannot be painted is reported and stays transparent.
+        Bitmap Paint() const;
     };
 
     /// Chooses the size of the pages that are made from now on.

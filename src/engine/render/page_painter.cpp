@@ -107,13 +107,16 @@ PagePainter::PagePainter() : _mailbox(std::make_shared<Mailbox>()) {}
 
 PagePainter::~PagePainter() = default;
 
-std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish)
+std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, const Meanwhile& meanwhile)
 {
     const auto start = std::chrono::steady_clock::now();
     ++_calls;
     std::vector<Patch> patches;
-    for (const Atlas::Upload& upload : atlas.TakeUploads())
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    for (const Atlas::Upload& upload : uploads)
         Start(atlas, upload, patches, finish);
+    if (meanwhile)
+        meanwhile(uploads);
     PaintWaiting(atlas, patches, finish == Finish::Now);
     // What is left of the frame's time helps the workers with what they have not taken since the frames before, so
     // that a panel shows sooner.

@@ -3,7 +3,9 @@
 #include "engine/render/atlas.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 
 namespace Tumbletile
 {
@@ -38,8 +40,13 @@ public:
     PagePainter(const PagePainter&) = delete;
     PagePainter& operator=(const PagePainter&) = delete;
 
+    /// Work of the frame's own, on this thread, that needs none of its new pictures: it runs once the workers have been
+    /// given them and before the frame helps or waits for them, so that a frame that waits for a large picture does it
+    /// meanwhile. It is told the uploads taken.
+    using Meanwhile = std::function<void(std::span<const Atlas::Upload>)>;
+
     /// Takes the atlas's uploads and starts painting them, and hands back the pixels that are ready.
-    std::vector<Patch> Paint(Atlas& atlas, Finish finish = Finish::WhenReady);
+    std::vector<Patch> Paint(Atlas& atlas, Finish finish = Finish::WhenReady, const Meanwhile& meanwhile = {});
 
     /// Whether the frame that the atlas placed last can be shown, its pictures being on their pages once the patches
     /// handed back are.

@@ -471,12 +471,10 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(Atlas& atlas)
 std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches)
 {
     std::vector<RepaintedArea> repainted;
-    // A page that goes, or is made anew at another size, changes whole.
-    const auto changesWhole = [&](int number) { _repaintedSince.push_back({number, {0, 0, 1, 1}}); };
     std::erase_if(_pages, [&](const auto& item) {
         if (atlas.HasPage(item.first))
             return false;
-        changesWhole(item.first);
+        ChangesWhole(item.first);
         return true;
     });
     std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
@@ -490,7 +488,7 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         if (page.width != pageSize.x || page.height != pageSize.y)
         {
             _covers.erase(number);
-            changesWhole(number);
+            ChangesWhole(number);
         }
         // A background fills its page: its pixels become the page, which spares clearing and copying a few megabytes.
         const bool fills = corner == Vector2Int::Zero() && picture.width == pageSize.x && picture.height == pageSize.y;
@@ -510,6 +508,27 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
     }
     _repaintedSince.insert(_repaintedSince.end(), repainted.begin(), repainted.end());
     return repainted;
+}
+
+void SoftwareBackend::MakePages(const Atlas& atlas, std::span<const Atlas::Upload> uploads)
+{
+    for (const Atlas::Upload& upload : uploads)
+    {
+        if (!atlas.HasPage(upload.page) || !atlas.IsShared(upload.page))
+            continue;
+        const Vector2Int pageSize = atlas.PageSize(upload.page);
+        Bitmap& page = _pages[upload.page];
+        if (page.width == pageSize.x && page.height == pageSize.y)
+            continue;
+        _covers.erase(upload.page);
+        ChangesWhole(upload.page);
+        page = Bitmap::Blank(pageSize);
+    }
+}
+
+void SoftwareBackend::ChangesWhole(int page)
+{
+    _repaintedSince.push_back({page, {0, 0, 1, 1}});
 }
 
 Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int size)

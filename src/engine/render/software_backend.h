@@ -33,6 +33,11 @@ public:
     /// Takes pixels that a `PagePainter` painted for the atlas's pages, and tells where on its pages they went.
     std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches);
 
+    /// Makes the shared pages that these uploads go on, where they are new or change size, before their pixels come:
+    /// first touching a page's memory takes a few milliseconds, which a frame that waits for its pictures spends
+    /// meanwhile.
+    void MakePages(const Atlas& atlas, std::span<const Atlas::Upload> uploads);
+
     /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages
     /// must be up to date.
     void PaintArea(const DrawList& list, Bitmap& target, Rect area);
@@ -102,6 +107,8 @@ private:
         std::vector<std::uint8_t> _known;
     };
 
+    /// A page that goes, or is made anew at another size, changes whole.
+    void ChangesWhole(int page);
     void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
     const Cover* CoverOf(int page, Rect uv, Vector2 pageSize) const;
 

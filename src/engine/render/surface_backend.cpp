@@ -40,23 +40,38 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
     if (surface != _surface || _screen.width != size.x || _screen.height != size.y)
         _shown.Forget();
     const auto finish = _shown.IsShowing() ? PagePainter::Finish::WhenReady : PagePainter::Finish::Now;
-    const std::vector<RepaintedArea> repainted = _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish));
+    const bool whole = surface != _surface || corner != _corner || _screen.width != size.x || _screen.height != size.y;
+    // A frame that waits for its pictures makes the pages, the screen and the surface ready while the workers paint:
+    // the first touch of their memory takes milliseconds. The surface shows nothing of it until the frame is shown.
+    bool isReady = false;
+    const auto makeReady = [&] {
+        isReady = true;
+        if (_screen.width != size.x || _screen.height != size.y)
+            _screen = Bitmap::Blank(size);
+        if (whole)
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGB(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));
+    };
+    const auto meanwhile = [&](std::span<const Atlas::Upload> uploads) {
+        if (finish == PagePainter::Finish::Now)
+        {
+            _software.MakePages(GetAtlas(), uploads);
+            makeReady();
+        }
+    };
+    const std::vector<RepaintedArea> repainted =
+        _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish, meanwhile));
     _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()), &_software);
     if (_painted.empty())
         return false;
 
-    const bool whole = surface != _surface || corner != _corner || _screen.width != size.x || _screen.height != size.y;
+    if (!isReady)
+        makeReady();
     _surface = surface;
     _corner = corner;
-    if (_screen.width != size.x || _screen.height != size.y)
-        _screen = Bitmap::Blank(size);
     std::vector<SDL_Rect> shown;
     if (whole)
-    {
-        SDL_FillRect(surface, nullptr,
-                     SDL_MapRGB(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));
         shown.push_back({0, 0, surface->w, surface->h});
-    }
 
     _software.PaintAreas(list, _screen, _painted);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;

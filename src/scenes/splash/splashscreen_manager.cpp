@@ -1,6 +1,7 @@
 #include "scenes/splash/splashscreen_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
@@ -65,12 +66,17 @@ void SplashscreenManager::UpdateProgressBar(float percentage)
     _lastTargetPercentage = percentage;
 }
 
-void ShowSplashscreenAtOnce()
+Ref<SceneObject> ShowSplashscreenAtOnce()
 {
     const auto root = SceneObject::Create("FirstPicture");
     const Ref<Camera> camera = SceneObject::Create("FirstPictureCamera", root)->Add<Camera>();
-    BuildSplashscreen(Kit::Canvas("FirstPictureCanvas", Kit::Layer::Pages, root))->ShowLogo(*camera);
+    const Ref<SplashscreenManager> splash =
+        BuildSplashscreen(Kit::Canvas("FirstPictureCanvas", Kit::Layer::Pages, root));
+    splash->ShowLogo(*camera);
+    // It may be built before the window is made, for the size asked for, and the window come out another shape.
+    Screen::OnResized().Add(root, [splash, camera] { splash->ShowLogo(*camera); });
     Scenes::OnLoaded().Add(root, [root](const std::string&, LoadMode) { root->Destroy(); });
+    return root;
 }
 
 Ref<SplashscreenManager> BuildSplashscreen(Ui::Node parent)

@@ -47,7 +47,7 @@ private:
 Ref<SplashscreenManager> BuildSplashscreen(Ui::Node parent);
 
 /// The splash screen as it first shows, on a canvas of its own outside every scene, for the window to show before the
-/// game starts up. It goes when the first scene loads, which shows the same.
-void ShowSplashscreenAtOnce();
+/// game starts up. It goes when the first scene loads, which shows the same. Returns its root.
+Ref<SceneObject> ShowSplashscreenAtOnce();
 
 }

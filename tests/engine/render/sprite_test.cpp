@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/encoded_picture.h"
 #include "engine/render/page_painter.h"
+#include "engine/render/painted_ahead.h"
 #include "engine/render/picture.h"
 #include "runtime/exception.h"
 
@@ -169,6 +170,40 @@ TEST(PagePainterTest, AFrameThatWaitsGetsItsBackgroundInFullWithoutADraft)
     EXPECT_EQ(patches[0].page, page);
     EXPECT_EQ(patches[0].textureSize, (Vector2Int{602, 1002}));
     EXPECT_TRUE(patches[0].pixels == meadow.GetPicture()->RasterizeForTexture({600, 1000}, false));
+}
+
+TEST(PaintedAheadTest, AFrameTakesThePicturePaintedAheadOnlyAtItsSize)
+{
+    const Sprite meadow = Svg("width='90' height='150'", "<circle cx='45' cy='60' r='30.5' fill='#6CC94F'/>");
+    Atlas ahead;
+    ahead.Place(meadow.GetPicture(), {600, 1000}, false);
+    PaintedAhead::Start(ahead.TakeUploads());
+
+    // The window came out wider: its frame paints the picture anew, at its own size.
+    Atlas wider;
+    PagePainter painter;
+    wider.Place(meadow.GetPicture(), {640, 1000}, false);
+    const std::vector<PagePainter::Patch> patches = painter.Paint(wider, PagePainter::Finish::Now);
+    EXPECT_TRUE(PagePainter::IsFrameReady(wider));
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].textureSize, (Vector2Int{642, 1002}));
+    EXPECT_TRUE(patches[0].pixels == meadow.GetPicture()->RasterizeForTexture({640, 1000}, false));
+
+    // At the size it was painted for, an upload takes it, once; in grey it is another picture.
+    Atlas asked;
+    asked.Place(meadow.GetPicture(), {600, 1000}, false);
+    asked.Place(meadow.GetPicture(), {600, 1000}, true);
+    const std::vector<Atlas::Upload> uploads = asked.TakeUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_FALSE(PaintedAhead::Take(uploads[1]));
+    const std::optional<Bitmap> taken = PaintedAhead::Take(uploads[0]);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(*taken == uploads[0].Paint());
+    EXPECT_FALSE(PaintedAhead::Take(uploads[0]));
+
+    PaintedAhead::Start(std::span(uploads).first(1));
+    PaintedAhead::Forget();
+    EXPECT_FALSE(PaintedAhead::Take(uploads[0]));
 }
 
 TEST(AtlasTest, StaysBoundedAndDoesNotRepaintAFrameThatNeedsManyPages)

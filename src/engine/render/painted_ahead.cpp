@@ -1,0 +1,124 @@
+#include "engine/render/painted_ahead.h"
+
+#include "engine/render/frame_builder.h"
+#include "engine/render/picture.h"
+#include "runtime/jobs.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Tumbletile::PaintedAhead
+{
+namespace
+{
+
+struct Painting
+{
+    enum class State
+    {
+        Queued,
+        Painting,
+        Painted,
+        Taken,
+    };
+
+    explicit Painting(Atlas::Upload upload) : upload(std::move(upload)) {}
+
+    bool IsFor(const Atlas::Upload& other) const
+    {
+        return upload.picture->Id() == other.picture->Id() && upload.size == other.size && upload.grey == other.grey;
+    }
+
+    const Atlas::Upload upload;
+    std::mutex mutex;
+    std::condition_variable painted;
+    State state = State::Queued;
+    Bitmap pixels;
+};
+
+struct Started
+{
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Painting>> paintings;
+};
+
+Started& TheStarted()
+{
+    static Started started;
+    return started;
+}
+
+void Paint(Painting& picture)
+{
+    {
+        std::scoped_lock lock(picture.mutex);
+        if (picture.state != Painting::State::Queued)
+            return;
+        picture.state = Painting::State::Painting;
+    }
+    Bitmap pixels = picture.upload.Paint();
+    std::scoped_lock lock(picture.mutex);
+    picture.pixels = std::move(pixels);
+    picture.state = Painting::State::Painted;
+    picture.painted.notify_all();
+}
+
+}
+
+void PaintFrame()
+{
+    FrameBuilder frame;
+    frame.Build();
+    Start(frame.GetAtlas().TakeUploads());
+}
+
+void Start(std::span<const Atlas::Upload> uploads)
+{
+    Started& started = TheStarted();
+    for (const Atlas::Upload& upload : uploads)
+    {
+        if (!upload.picture->PaintsOnAnyThread())
+            continue;
+        auto picture = std::make_shared<Painting>(upload);
+        {
+            std::scoped_lock lock(started.mutex);
+            started.paintings.push_back(picture);
+        }
+        Jobs::Enqueue([picture] { Paint(*picture); });
+    }
+}
+
+std::optional<Bitmap> Take(const Atlas::Upload& upload)
+{
+    std::shared_ptr<Painting> picture;
+    {
+        Started& started = TheStarted();
+        std::scoped_lock lock(started.mutex);
+        const auto found = std::ranges::find_if(started.paintings, [&](const auto& one) { return one->IsFor(upload); });
+        if (found == started.paintings.end())
+            return std::nullopt;
+        picture = *found;
+        started.paintings.erase(found);
+    }
+    std::unique_lock lock(picture->mutex);
+    if (picture->state == Painting::State::Queued)
+    {
+        picture->state = Painting::State::Taken;
+        lock.unlock();
+        return upload.Paint();
+    }
+    picture->painted.wait(lock, [&] { return picture->state == Painting::State::Painted; });
+    picture->state = Painting::State::Taken;
+    return std::move(picture->pixels);
+}
+
+void Forget()
+{
+    Started& started = TheStarted();
+    std::scoped_lock lock(started.mutex);
+    started.paintings.clear();
+}
+
+}

@@ -19,7 +19,6 @@
 #include "metagame/config/game_configuration.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
-#include "scenes/revive/a_revive_panel.h"
 #include "support/game_journals.h"
 
 #include <set>
@@ -433,14 +432,9 @@ TEST_F(RiverAdventureTest, GivingUpALevelWithNoRaceRunningPutsNoRiverInTheBox)
     Lose();
     Until("Close");
     // The revive offer has built its give-up box.
-    const auto revive = World::Find<ARevivePanel>();
-    ASSERT_TRUE(revive);
-    const auto pages = World::FindAll<RiverAdventureWhatYouLose>(Inactive::Include);
-    const auto page = std::ranges::find_if(pages, [&](const Ref<RiverAdventureWhatYouLose>& candidate) {
-        return candidate->Owner()->IsChildOf(revive->Owner());
-    });
-    ASSERT_NE(page, pages.end());
-    EXPECT_FALSE((*page)->Owner()->ActiveSelf());
+    const auto page = RevivePage<RiverAdventureWhatYouLose>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Owner()->ActiveSelf());
 }
 
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)

@@ -30,8 +30,8 @@ endif()
 
 # The game's rules round in true single precision, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -pthread ${TUMBLETILE_COMPILE_OPTIONS})
-# A library whose functions nothing calls is not loaded with the program: the image and sound libraries, whose headers
-# the engine uses, are loaded when first needed (`SharedLibrary`).
+# A library whose functions nothing calls is not loaded with the program: the image, sound, crypto and database client
+# libraries, whose headers the runtime and the engine use, are loaded when first needed (`SharedLibrary`).
 add_link_options(-pthread -Wl,--as-needed)
 
 # A reference left out of a template's wiring is always an error.

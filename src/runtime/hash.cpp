@@ -2,6 +2,7 @@
 
 #include "runtime/exception.h"
 #include "runtime/format.h"
+#include "runtime/shared_library.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -16,6 +17,32 @@ namespace Tumbletile::Hash
 namespace
 {
 
+/// The crypto library's functions. It is loaded by the first digest rather than with the program, since the first
+/// picture needs none, and loading it and setting up its thousands of references holds up every launch.
+struct Crypto
+{
+    explicit Crypto(const SharedLibrary& library)
+    {
+        library.Find(digest, "EVP_Digest");
+        library.Find(md5, "EVP_md5");
+        library.Find(sha1, "EVP_sha1");
+        library.Find(sha256, "EVP_sha256");
+        library.Find(hmac, "HMAC");
+    }
+
+    decltype(&EVP_Digest) digest;
+    decltype(&EVP_md5) md5;
+    decltype(&EVP_sha1) sha1;
+    decltype(&EVP_sha256) sha256;
+    decltype(&HMAC) hmac;
+};
+
+/// Loads the library once. Throws `IOException` when it is missing.
+const Crypto& TheCrypto()
+{
+    return FunctionsOf<Crypto>("libcrypto.so.3");
+}
+
 using Buffer = std::array<unsigned char, EVP_MAX_MD_SIZE>;
 
 const unsigned char* Data(std::string_view bytes)
@@ -27,7 +54,7 @@ std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
 {
     Buffer digest;
     unsigned size = 0;
-    if (!EVP_Digest(Data(bytes), bytes.size(), digest.data(), &size, algorithm, nullptr))
+    if (!TheCrypto().digest(Data(bytes), bytes.size(), digest.data(), &size, algorithm, nullptr))
     {
         throw NotSupportedException("The system does not offer this digest.");
     }
@@ -38,24 +65,26 @@ std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
 
 std::string Md5(std::string_view bytes)
 {
-    return Digest(EVP_md5(), bytes);
+    return Digest(TheCrypto().md5(), bytes);
 }
 
 std::string Sha1(std::string_view bytes)
 {
-    return Digest(EVP_sha1(), bytes);
+    return Digest(TheCrypto().sha1(), bytes);
 }
 
 std::string Sha256(std::string_view bytes)
 {
-    return Digest(EVP_sha256(), bytes);
+    return Digest(TheCrypto().sha256(), bytes);
 }
 
 std::string HmacSha1(std::string_view key, std::string_view bytes)
 {
     Buffer digest;
     unsigned size = 0;
-    if (!HMAC(EVP_sha1(), Data(key), static_cast<int>(key.size()), Data(bytes), bytes.size(), digest.data(), &size))
+    const Crypto& crypto = TheCrypto();
+    if (!crypto.hmac(crypto.sha1(), Data(key), static_cast<int>(key.size()), Data(bytes), bytes.size(), digest.data(),
+                     &size))
     {
         throw NotSupportedException("The system does not offer HMAC-SHA1.");
     }

@@ -82,6 +82,19 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
 }
 
+TEST_F(FloatingPagesTest, TheSeedPanelOpensTheLevelWithItsSeedFromTheHomeScreen)
+{
+    LaunchOnTestDevice(20);
+    Tap("Seed");
+    TypeInto("SeedInput", "77");
+    Tap("SeedRestart");
+    Until("BoosterPlayButton");
+    EXPECT_TRUE(Krl().GetSeedSystem().overrideSeed);
+    EXPECT_EQ(Krl().GetSeedSystem().currentSeed, 77);
+    // With no level to give up, nothing is refused and nothing reported.
+    CheckClean();
+}
+
 TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
 {
     LaunchOnTestDevice(20);
@@ -103,6 +116,26 @@ TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)
     const auto labels = World::FindAll<Ui::Label>(Inactive::Include);
     EXPECT_TRUE(std::ranges::any_of(
         labels, [&](const auto& label) { return label->Text() == Format("Total Stars: {0}", stars + 50); }));
+}
+
+TEST_F(FloatingPagesTest, EveryGoodThatTheCorePageOffersInTheEditionWithAdsCanBeAdded)
+{
+    Options().launch.config = GameConfig::Ad;
+    LaunchOnTestDevice(20);
+    Tap("Core");
+    Tap("CoreGoods");
+    int offered = 0;
+    for (const auto& button : World::FindAll<Ui::Button>())
+    {
+        if (!button->Owner()->Name().starts_with("Add_"))
+            continue;
+        ++offered;
+        // The lives and their bank belong to the other edition.
+        EXPECT_NE(button->Owner()->Name(), "Add_lives");
+        EXPECT_NE(button->Owner()->Name(), "Add_lives_bank");
+        button->OnClick.Invoke();
+    }
+    EXPECT_GE(offered, 5);
 }
 
 TEST_F(FloatingPagesTest, TheCorePagesJumpToALevelShowsOnTheHomeScreenAtOnce)

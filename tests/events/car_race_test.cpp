@@ -15,7 +15,6 @@
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/config/game_configuration.h"
 #include "platform/localization/localization_controller.h"
-#include "scenes/revive/a_revive_panel.h"
 
 #include <set>
 
@@ -254,10 +253,18 @@ TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
     LaunchAtHome(30);
     ASSERT_TRUE(Record().GetWaitingStart());
     OpenBoosterPanel();
+    std::vector<Ref<SceneObject>> badges;
+    for (const auto& entrant : World::FindAll<RaceFooterPlayer>(Inactive::Include))
+        badges.push_back(entrant->Owner()->Child(0));
+    ASSERT_EQ(badges.size(), 5u);
     Tap("CarRaceFooterButton");
+    // When the car has driven off, the badges pop in one after the other.
+    RunUntil([&] { return badges.front()->LocalScale().x > 0; }, "the first badge");
+    EXPECT_EQ(badges.back()->LocalScale().x, 0);
     RunSeconds(3);
     EXPECT_TRUE(CarRaceController::RaceStarted());
     EXPECT_EQ(Record().CarBots().size(), 4u);
+    EXPECT_FLOAT_EQ(badges.back()->LocalScale().x, 1);
 }
 
 TEST_F(CarRaceTest, TheFooterShowsEachPlaceOnceAndKeepsBannersAwayOnlyWhileItShows)
@@ -344,13 +351,9 @@ TEST_F(CarRaceTest, GivingUpALevelWithNoRaceRunningPutsNoRaceInTheBox)
     Lose();
     Until("Close");
     // The revive offer has built its give-up box.
-    const auto revive = World::Find<ARevivePanel>();
-    ASSERT_TRUE(revive);
-    const auto pages = World::FindAll<CarRacePage>(Inactive::Include);
-    const auto page = std::ranges::find_if(
-        pages, [&](const Ref<CarRacePage>& candidate) { return candidate->Owner()->IsChildOf(revive->Owner()); });
-    ASSERT_NE(page, pages.end());
-    EXPECT_FALSE((*page)->Owner()->ActiveSelf());
+    const auto page = RevivePage<CarRacePage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Owner()->ActiveSelf());
 }
 
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)

@@ -1,13 +1,17 @@
 #include "../scenes/home_test.h"
 
 #include "ads/bans/ad_visibility_ban_manager.h"
+#include "challenges/widgets/circular_progress_bar.h"
+#include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "events/river/river_adventure_board_parts.h"
 #include "events/river/river_adventure_bot_controller.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_footer.h"
+#include "events/river/river_adventure_home_button.h"
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
@@ -15,6 +19,7 @@
 #include "metagame/config/game_configuration.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "support/game_journals.h"
 
 #include <set>
 
@@ -195,6 +200,132 @@ TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
     EXPECT_FALSE(River().HandlePopupToShow());
 }
 
+TEST_F(RiverAdventureTest, ARaceOutOfTimeDropsOnlyThePlayerUnlessAWinWasStillUnseen)
+{
+    const auto riverEnds = [] {
+        std::vector<std::string> reasons;
+        for (const Json& end : SentEvents("zq_challenge_end"))
+        {
+            if (end["challenge_name"].AsString() == "FirstTryChallenge")
+                reasons.push_back(end["end_reason"].AsString());
+        }
+        return reasons;
+    };
+    const auto endOutOfTime = [&] {
+        GoHome();
+        const std::size_t before = riverEnds().size();
+        // The race's day is over (a day later the daily gifts would open first).
+        Record().SetCurrentAdventureEndTime(Now().Ticks());
+        Skip(60);
+        River().OpenEndedPanel(true);
+        RunUntil([&] { return riverEnds().size() > before; }, "the race's end");
+        return riverEnds().back();
+    };
+
+    StartRace();
+    WinLevels(1);
+    // The board has shown the step, as its main panel does.
+    Record().SetLastVisitedStage(1);
+    Record().SetForceOpenRiverAdventure(false);
+    EXPECT_EQ(endOutOfTime(), "expired");
+    Tap("RiverEndedContinue");
+    Gone("RiverEnded");
+
+    Skip(31 * 60);
+    River().ActivateRiverAdventure(true);
+    Until("RiverPanel");
+    RunSeconds(4);
+    // The rules opened by themselves with the first race only.
+    EXPECT_FALSE(Shows("RiverInfoOk"));
+    Tap("Close");
+    Gone("RiverPanel");
+    // A win the board has not shown yet: the tokens make that step, and the panel goes by itself.
+    WinLevels(1);
+    EXPECT_EQ(endOutOfTime(), "lost");
+    Gone("RiverEnded");
+    EXPECT_FALSE(Record().GetShowWhatYouLose());
+}
+
+TEST_F(RiverAdventureTest, TheHomeButtonMarksAnOfferOnlyWhileOnline)
+{
+    LaunchAtHome(RiverLevel);
+    const auto buttons = World::FindAll<RiverAdventureHomeButton>(Inactive::Include);
+    const auto button = std::ranges::find_if(buttons, [](const Ref<RiverAdventureHomeButton>& candidate) {
+        return candidate->Owner()->IsChildOf(Home().Owner());
+    });
+    ASSERT_NE(button, buttons.end());
+    const auto marks = (*button)->Owner()->GetAllInChildren<Ui::Label>(Inactive::Include);
+    const auto mark = std::ranges::find_if(marks, [](const Ref<Ui::Label>& label) { return label->Text() == "!"; });
+    ASSERT_NE(mark, marks.end());
+    const auto marked = [&] { return (*mark)->Owner()->ActiveInHierarchy(); };
+
+    ASSERT_TRUE(Record().GetWaitingStart());
+    EXPECT_TRUE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    RunSeconds(1);
+    EXPECT_FALSE(marked());
+    AppTime::Get()->DebugInternetOff(false);
+    RunSeconds(1);
+    EXPECT_TRUE(marked());
+
+    // A race that runs waits for nothing, whatever the connection does.
+    River().ActivateRiverAdventure(true);
+    GoHome();
+    EXPECT_FALSE(marked());
+    AppTime::Get()->DebugInternetOff(true);
+    RunSeconds(1);
+    AppTime::Get()->DebugInternetOff(false);
+    RunSeconds(1);
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(RiverAdventureTest, AWonPointFliesToTheResultsButtonOnceAndNothingFliesOnceTheRingIsFull)
+{
+    StartRace();
+    GoHome();
+    const auto buttons = World::FindAll<RiverAdventureHomeButton>(Inactive::Include);
+    const auto found = std::ranges::find_if(buttons, [](const Ref<RiverAdventureHomeButton>& candidate) {
+        return candidate->Owner()->IsChildOf(Home().Owner());
+    });
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_NE(found, buttons.end());
+    RiverAdventureHomeButton& home = **found;
+    RiverAdventureHomeButton& results = *buttons.at(found == buttons.begin() ? 1 : 0);
+    const auto labelOf = [](RiverAdventureHomeButton& button) {
+        return button.Owner()->GetInChildren<CollectedItemAnimationHomeScreen>(Inactive::Include)->Owner();
+    };
+    const auto ring =
+        home.Owner()->GetInChildren<CircularProgressBar>(Inactive::Include)->Owner()->Child(0)->Get<Ui::Image>();
+
+    // The results screen's button flies the point; the home button's ring takes it at once.
+    PlayUntil([&] { return labelOf(results)->ActiveInHierarchy() || Record().GetCurrentScore() > 1; },
+              "the point flying on the results screen");
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f / 21);
+    GoHome();
+
+    const auto flies = [&] {
+        bool flew = false;
+        const Task<> running = home.AnimateSynchronous();
+        RunUntil(
+            [&] {
+                flew = flew || labelOf(home)->ActiveInHierarchy();
+                return running.IsDone();
+            },
+            "the button's animation");
+        return flew;
+    };
+    EXPECT_FALSE(flies());
+    home.SetWaitAnimations(true);
+    EXPECT_TRUE(flies());
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f / 21);
+    EXPECT_FALSE(flies());
+    // A full ring has nothing more to take.
+    home.UpdateFill(1);
+    home.SetWaitAnimations(true);
+    EXPECT_FALSE(flies());
+}
+
 TEST_F(RiverAdventureTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {
     LaunchAtHome(RiverLevel);
@@ -293,6 +424,19 @@ TEST_F(RiverAdventureTest, GivingUpALevelInARaceShowsTheRaceAtRisk)
     EXPECT_TRUE(World::Find<RiverAdventureWhatYouLose>()->Owner()->ActiveSelf());
 }
 
+TEST_F(RiverAdventureTest, GivingUpALevelWithNoRaceRunningPutsNoRiverInTheBox)
+{
+    LaunchAtHome(RiverLevel);
+    ASSERT_FALSE(Record().GetShowWhatYouLose());
+    OpenNextLevel();
+    Lose();
+    Until("Close");
+    // The revive offer has built its give-up box.
+    const auto page = RevivePage<RiverAdventureWhatYouLose>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Owner()->ActiveSelf());
+}
+
 TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntilPaid)
 {
     StartRace();
@@ -310,6 +454,7 @@ TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntil
     EXPECT_FALSE(Record().GetShowWhatYouLose());
     const int finishers = static_cast<int>(River().Machine().Tokens().size());
     EXPECT_EQ(Coins(), coins + RiverAdventureViewWinner::ShareOf(finishers));
+    EXPECT_TRUE(Shows(Format("You are sharing this reward with {0} other winners!", finishers - 1)));
     EXPECT_FALSE(River().CheckpointConditionalShow());
 }
 
@@ -363,6 +508,15 @@ TEST_F(RiverAdventureTest, StayingAtACheckpointSendsTheBoatAwayWithItsRiders)
         std::ranges::none_of(Record().GerRiverBots(), [](const RiverBot& bot) { return bot.dropOutLevel == 7; }));
     EXPECT_TRUE(Record().GetShowWhatYouLose());
     EXPECT_FALSE(River().CheckpointConditionalShow());
+    Tap("Close");
+    Gone("RiverPanel");
+
+    // The game closed after the board had shown island 14 and before the choice: the next look asks again.
+    WinLevels(7);
+    Record().SetLastVisitedStage(14);
+    River().OpenMainPanel();
+    Until("RiverLeave");
+    EXPECT_TRUE(River().CheckpointConditionalShow());
 }
 
 TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)

@@ -6,6 +6,7 @@
 #include "level_hud/tutorial/tutorial_data.h"
 #include "metagame/hub/data_manager.h"
 #include "scenes/home/home_screen_panel.h"
+#include "scenes/revive/a_revive_panel.h"
 #include "support/game_test.h"
 
 namespace Tumbletile
@@ -42,6 +43,21 @@ protected:
         OpenBoosterPanel();
         Tap("BoosterPlayButton");
         RunSeconds(3);
+    }
+
+    /// The page of that kind in the give-up box that the revive offer on the screen has built; empty without one.
+    template <class Page>
+    static Ref<Page> RevivePage()
+    {
+        const auto revive = World::Find<ARevivePanel>();
+        if (!revive)
+            return {};
+        for (const auto& page : World::FindAll<Page>(Inactive::Include))
+        {
+            if (page->Owner()->IsChildOf(revive->Owner()))
+                return page;
+        }
+        return {};
     }
 
     static DataManager& Hub() { return *DataManager::Get(); }

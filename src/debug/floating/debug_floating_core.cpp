@@ -404,7 +404,7 @@ Ref<DebugFloatingCore> BuildDebugFloatingCore()
     return parts.root.Add<DebugFloatingCore>({
         .page = parts.wiring,
         .adInventoryItems = {},
-        .iapInventoryItems = {"lives", "booster1", "extra_time_booster"},
+        .iapInventoryItems = {"lives", "lives_bank", "booster1", "extra_time_booster"},
         .buttonsParent = goods,
         .debugButtonsToggle = goodsToggle,
         .txtDEZVersion = version,

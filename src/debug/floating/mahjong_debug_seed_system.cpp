@@ -78,7 +78,9 @@ void MahjongDebugSeedSystem::RestartLevelWithSeedOverride()
         if (*tiles)
             seeds.currentUniqueTiles = **tiles;
     }
-    hub.DebugTransitionToState(GameFlowState::LevelAbandoned);
+    // From the home screen there is no level to give up, and the level opens with the seed as it is.
+    if (hub.GetGameFlowState() != GameFlowState::Home)
+        hub.DebugTransitionToState(GameFlowState::LevelAbandoned);
     hub.OpenLevel(true);
 }
 

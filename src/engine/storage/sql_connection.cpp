@@ -1,6 +1,7 @@
 #include "engine/storage/sql_connection.h"
 
 #include "runtime/format.h"
+#include "runtime/shared_library.h"
 
 #include <mysql.h>
 
@@ -15,21 +16,82 @@ namespace
 
 constexpr unsigned ConnectTimeoutSeconds = 5;
 
+/// The database client's functions. It is loaded by the first connection rather than with the program: only the level
+/// tools connect, and it brings TLS with it, whose loading would hold up every launch.
+struct Client
+{
+    explicit Client(const SharedLibrary& library)
+    {
+        library.Find(close, "mysql_close");
+        library.Find(error, "mysql_error");
+        library.Find(fetchFields, "mysql_fetch_fields");
+        library.Find(freeResult, "mysql_free_result");
+        library.Find(init, "mysql_init");
+        library.Find(libraryInit, "mysql_server_init");
+        library.Find(numFields, "mysql_num_fields");
+        library.Find(options, "mysql_options");
+        library.Find(ping, "mysql_ping");
+        library.Find(realConnect, "mysql_real_connect");
+        library.Find(stmtAttrSet, "mysql_stmt_attr_set");
+        library.Find(stmtBindParam, "mysql_stmt_bind_param");
+        library.Find(stmtBindResult, "mysql_stmt_bind_result");
+        library.Find(stmtClose, "mysql_stmt_close");
+        library.Find(stmtError, "mysql_stmt_error");
+        library.Find(stmtExecute, "mysql_stmt_execute");
+        library.Find(stmtFetch, "mysql_stmt_fetch");
+        library.Find(stmtInit, "mysql_stmt_init");
+        library.Find(stmtParamCount, "mysql_stmt_param_count");
+        library.Find(stmtPrepare, "mysql_stmt_prepare");
+        library.Find(stmtResultMetadata, "mysql_stmt_result_metadata");
+        library.Find(stmtStoreResult, "mysql_stmt_store_result");
+    }
+
+    decltype(&mysql_close) close;
+    decltype(&mysql_error) error;
+    decltype(&mysql_fetch_fields) fetchFields;
+    decltype(&mysql_free_result) freeResult;
+    decltype(&mysql_init) init;
+    decltype(&mysql_server_init) libraryInit;
+    decltype(&mysql_num_fields) numFields;
+    decltype(&mysql_options) options;
+    decltype(&mysql_ping) ping;
+    decltype(&mysql_real_connect) realConnect;
+    decltype(&mysql_stmt_attr_set) stmtAttrSet;
+    decltype(&mysql_stmt_bind_param) stmtBindParam;
+    decltype(&mysql_stmt_bind_result) stmtBindResult;
+    decltype(&mysql_stmt_close) stmtClose;
+    decltype(&mysql_stmt_error) stmtError;
+    decltype(&mysql_stmt_execute) stmtExecute;
+    decltype(&mysql_stmt_fetch) stmtFetch;
+    decltype(&mysql_stmt_init) stmtInit;
+    decltype(&mysql_stmt_param_count) stmtParamCount;
+    decltype(&mysql_stmt_prepare) stmtPrepare;
+    decltype(&mysql_stmt_result_metadata) stmtResultMetadata;
+    decltype(&mysql_stmt_store_result) stmtStoreResult;
+};
+
+/// Loads the library once. Throws `IOException` when it is missing.
+const Client& TheClient()
+{
+    return FunctionsOf<Client>("libmariadb.so.3");
+}
+
 /// A prepared statement, closed with this object.
 class Statement
 {
 public:
-    Statement(MYSQL* connection, const SqlQuery& query) : _owned(mysql_stmt_init(connection)), _statement(_owned.get())
+    Statement(MYSQL* connection, const SqlQuery& query)
+        : _owned(TheClient().stmtInit(connection)), _statement(_owned.get())
     {
         if (_statement == nullptr)
-            throw SqlException(mysql_error(connection));
-        if (mysql_stmt_prepare(_statement, query.text.data(), query.text.size()) != 0)
+            throw SqlException(TheClient().error(connection));
+        if (TheClient().stmtPrepare(_statement, query.text.data(), query.text.size()) != 0)
             Fail();
-        if (mysql_stmt_param_count(_statement) != query.values.size())
+        if (TheClient().stmtParamCount(_statement) != query.values.size())
             throw SqlException(Format("The statement has {0} values bound, and asks for {1}.", query.values.size(),
-                                      mysql_stmt_param_count(_statement)));
+                                      TheClient().stmtParamCount(_statement)));
         Bind(query.values);
-        if (mysql_stmt_execute(_statement) != 0)
+        if (TheClient().stmtExecute(_statement) != 0)
             Fail();
     }
 
@@ -39,18 +101,18 @@ public:
 
     SqlRows Rows()
     {
-        MYSQL_RES* metadata = mysql_stmt_result_metadata(_statement);
+        MYSQL_RES* metadata = TheClient().stmtResultMetadata(_statement);
         if (metadata == nullptr)
             return {};
-        const unsigned columns = mysql_num_fields(metadata);
+        const unsigned columns = TheClient().numFields(metadata);
         const my_bool updateMaxLength = 1;
-        mysql_stmt_attr_set(_statement, STMT_ATTR_UPDATE_MAX_LENGTH, &updateMaxLength);
-        if (mysql_stmt_store_result(_statement) != 0)
+        TheClient().stmtAttrSet(_statement, STMT_ATTR_UPDATE_MAX_LENGTH, &updateMaxLength);
+        if (TheClient().stmtStoreResult(_statement) != 0)
         {
-            mysql_free_result(metadata);
+            TheClient().freeResult(metadata);
             Fail();
         }
-        const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+        const MYSQL_FIELD* fields = TheClient().fetchFields(metadata);
         std::vector<std::vector<char>> buffers(columns);
         std::vector<unsigned long> lengths(columns);
         std::vector<my_bool> nulls(columns);
@@ -64,14 +126,14 @@ public:
             binds[column].length = &lengths[column];
             binds[column].is_null = &nulls[column];
         }
-        mysql_free_result(metadata);
-        if (mysql_stmt_bind_result(_statement, binds.data()) != 0)
+        TheClient().freeResult(metadata);
+        if (TheClient().stmtBindResult(_statement, binds.data()) != 0)
             Fail();
 
         SqlRows rows;
         while (true)
         {
-            const int fetched = mysql_stmt_fetch(_statement);
+            const int fetched = TheClient().stmtFetch(_statement);
             if (fetched == MYSQL_NO_DATA)
                 break;
             if (fetched == 1)
@@ -116,15 +178,15 @@ private:
                 },
                 values[place]);
         }
-        if (!_binds.empty() && mysql_stmt_bind_param(_statement, _binds.data()) != 0)
+        if (!_binds.empty() && TheClient().stmtBindParam(_statement, _binds.data()) != 0)
             Fail();
     }
 
-    [[noreturn]] void Fail() const { throw SqlException(mysql_stmt_error(_statement)); }
+    [[noreturn]] void Fail() const { throw SqlException(TheClient().stmtError(_statement)); }
 
     struct Closer
     {
-        void operator()(MYSQL_STMT* statement) const { mysql_stmt_close(statement); }
+        void operator()(MYSQL_STMT* statement) const { TheClient().stmtClose(statement); }
     };
 
     /// Closed also when the constructor throws.
@@ -143,34 +205,34 @@ struct SqlConnection::Handle
     ~Handle()
     {
         if (connection != nullptr)
-            mysql_close(connection);
+            TheClient().close(connection);
     }
 };
 
 SqlConnection::SqlConnection(const SqlServerAddress& address) : _handle(std::make_unique<Handle>())
 {
     static std::once_flag library;
-    std::call_once(library, [] { mysql_library_init(0, nullptr, nullptr); });
+    std::call_once(library, [] { TheClient().libraryInit(0, nullptr, nullptr); });
 
-    _handle->connection = mysql_init(nullptr);
+    _handle->connection = TheClient().init(nullptr);
     if (_handle->connection == nullptr)
         throw SqlException("The database client has no memory for a connection.");
-    mysql_options(_handle->connection, MYSQL_OPT_CONNECT_TIMEOUT, &ConnectTimeoutSeconds);
+    TheClient().options(_handle->connection, MYSQL_OPT_CONNECT_TIMEOUT, &ConnectTimeoutSeconds);
     const bool bySocket = address.host.empty();
     const unsigned protocol = bySocket ? MYSQL_PROTOCOL_SOCKET : MYSQL_PROTOCOL_TCP;
-    mysql_options(_handle->connection, MYSQL_OPT_PROTOCOL, &protocol);
-    if (mysql_real_connect(_handle->connection, bySocket ? nullptr : address.host.c_str(), address.user.c_str(),
-                           address.password.c_str(), address.database.c_str(),
-                           bySocket ? 0 : static_cast<unsigned>(address.port),
-                           bySocket ? address.socket.c_str() : nullptr, 0) == nullptr)
-        throw SqlException(mysql_error(_handle->connection));
+    TheClient().options(_handle->connection, MYSQL_OPT_PROTOCOL, &protocol);
+    if (TheClient().realConnect(_handle->connection, bySocket ? nullptr : address.host.c_str(), address.user.c_str(),
+                                address.password.c_str(), address.database.c_str(),
+                                bySocket ? 0 : static_cast<unsigned>(address.port),
+                                bySocket ? address.socket.c_str() : nullptr, 0) == nullptr)
+        throw SqlException(TheClient().error(_handle->connection));
 }
 
 SqlConnection::~SqlConnection() = default;
 
 bool SqlConnection::IsAlive()
 {
-    return mysql_ping(_handle->connection) == 0;
+    return TheClient().ping(_handle->connection) == 0;
 }
 
 SqlRows SqlConnection::Execute(const SqlQuery& query)

@@ -49,7 +49,8 @@ public:
 class SqlConnection
 {
 public:
-    /// Throws `SqlException` when the server cannot be reached or refuses the login.
+    /// Throws `SqlException` when the server cannot be reached or refuses the login, and `IOException` when the
+    /// database client's library is missing.
     explicit SqlConnection(const SqlServerAddress& address);
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;

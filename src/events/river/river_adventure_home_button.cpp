@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "metagame/clock/app_time.h"
 
 #include <cmath>
 
@@ -39,7 +40,8 @@ void RiverAdventureHomeButton::UpdateFill(float amount)
 
 void RiverAdventureHomeButton::SetWaitingStart(bool show)
 {
-    const bool online = !_challengeController || _challengeController->HasConnection();
+    // The game clock itself, whether or not the event needs the internet.
+    const bool online = AppTime::Get()->OnlineTimeConnected();
     const bool locked = _challengeController && _challengeController->IsLocked();
     _ui.attentionIcon->SetActive(show && online && !locked);
 }

@@ -19,22 +19,15 @@ namespace
 
 /// The crypto library's functions. It is loaded by the first digest rather than with the program, since the first
 /// picture needs none, and loading it and setting up its thousands of references holds up every launch.
-struct Crypto
+struct Crypto : LibraryFunctions
 {
-    explicit Crypto(const SharedLibrary& library)
-    {
-        library.Find(digest, "EVP_Digest");
-        library.Find(md5, "EVP_md5");
-        library.Find(sha1, "EVP_sha1");
-        library.Find(sha256, "EVP_sha256");
-        library.Find(hmac, "HMAC");
-    }
+    using LibraryFunctions::LibraryFunctions;
 
-    decltype(&EVP_Digest) digest;
-    decltype(&EVP_md5) md5;
-    decltype(&EVP_sha1) sha1;
-    decltype(&EVP_sha256) sha256;
-    decltype(&HMAC) hmac;
+    Function<decltype(EVP_Digest)> digest{this, "EVP_Digest"};
+    Function<decltype(EVP_md5)> md5{this, "EVP_md5"};
+    Function<decltype(EVP_sha1)> sha1{this, "EVP_sha1"};
+    Function<decltype(EVP_sha256)> sha256{this, "EVP_sha256"};
+    Function<decltype(HMAC)> hmac{this, "HMAC"};
 };
 
 /// Loads the library once. Throws `IOException` when it is missing.

@@ -28,6 +28,31 @@ private:
     void* _handle;
 };
 
+/// The base of a table of a library's functions, for `FunctionsOf`: each member is a `Function`, named once with the
+/// type that the library's header declares, and found in the library as the table is made.
+class LibraryFunctions
+{
+public:
+    explicit LibraryFunctions(const SharedLibrary& library) : _library(library) {}
+
+protected:
+    /// Called as the function itself. Throws `IOException` when the library has none of that name.
+    template <class Declared>
+    class Function
+    {
+    public:
+        Function(const LibraryFunctions* table, const char* symbol) { table->_library.Find(_address, symbol); }
+
+        operator Declared*() const { return _address; }
+
+    private:
+        Declared* _address = nullptr;
+    };
+
+private:
+    const SharedLibrary& _library;
+};
+
 /// The functions of a library that is loaded by the first call and kept for the rest of the program: `Functions` is
 /// built from the library and finds its functions in it. Throws `IOException` while the library or one of them is
 /// missing.

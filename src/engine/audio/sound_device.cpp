@@ -15,42 +15,25 @@ namespace
 
 /// The sound library's functions. It is loaded when the device is opened, on a worker, rather than with the program,
 /// which has no sound to play before its first picture.
-struct OpenAl
+struct OpenAl : LibraryFunctions
 {
-    explicit OpenAl(const SharedLibrary& library)
-    {
-        library.Find(openDevice, "alcOpenDevice");
-        library.Find(closeDevice, "alcCloseDevice");
-        library.Find(createContext, "alcCreateContext");
-        library.Find(destroyContext, "alcDestroyContext");
-        library.Find(makeContextCurrent, "alcMakeContextCurrent");
-        library.Find(genBuffers, "alGenBuffers");
-        library.Find(deleteBuffers, "alDeleteBuffers");
-        library.Find(bufferData, "alBufferData");
-        library.Find(genSources, "alGenSources");
-        library.Find(deleteSources, "alDeleteSources");
-        library.Find(getSourcei, "alGetSourcei");
-        library.Find(sourcei, "alSourcei");
-        library.Find(sourcef, "alSourcef");
-        library.Find(sourcePlay, "alSourcePlay");
-        library.Find(sourcePause, "alSourcePause");
-    }
+    using LibraryFunctions::LibraryFunctions;
 
-    decltype(&alcOpenDevice) openDevice;
-    decltype(&alcCloseDevice) closeDevice;
-    decltype(&alcCreateContext) createContext;
-    decltype(&alcDestroyContext) destroyContext;
-    decltype(&alcMakeContextCurrent) makeContextCurrent;
-    decltype(&alGenBuffers) genBuffers;
-    decltype(&alDeleteBuffers) deleteBuffers;
-    decltype(&alBufferData) bufferData;
-    decltype(&alGenSources) genSources;
-    decltype(&alDeleteSources) deleteSources;
-    decltype(&alGetSourcei) getSourcei;
-    decltype(&alSourcei) sourcei;
-    decltype(&alSourcef) sourcef;
-    decltype(&alSourcePlay) sourcePlay;
-    decltype(&alSourcePause) sourcePause;
+    Function<decltype(alcOpenDevice)> openDevice{this, "alcOpenDevice"};
+    Function<decltype(alcCloseDevice)> closeDevice{this, "alcCloseDevice"};
+    Function<decltype(alcCreateContext)> createContext{this, "alcCreateContext"};
+    Function<decltype(alcDestroyContext)> destroyContext{this, "alcDestroyContext"};
+    Function<decltype(alcMakeContextCurrent)> makeContextCurrent{this, "alcMakeContextCurrent"};
+    Function<decltype(alGenBuffers)> genBuffers{this, "alGenBuffers"};
+    Function<decltype(alDeleteBuffers)> deleteBuffers{this, "alDeleteBuffers"};
+    Function<decltype(alBufferData)> bufferData{this, "alBufferData"};
+    Function<decltype(alGenSources)> genSources{this, "alGenSources"};
+    Function<decltype(alDeleteSources)> deleteSources{this, "alDeleteSources"};
+    Function<decltype(alGetSourcei)> getSourcei{this, "alGetSourcei"};
+    Function<decltype(alSourcei)> sourcei{this, "alSourcei"};
+    Function<decltype(alSourcef)> sourcef{this, "alSourcef"};
+    Function<decltype(alSourcePlay)> sourcePlay{this, "alSourcePlay"};
+    Function<decltype(alSourcePause)> sourcePause{this, "alSourcePause"};
 };
 
 /// Loads the library once. Throws `IOException` when it is missing.

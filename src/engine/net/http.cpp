@@ -22,42 +22,25 @@ constexpr int cancellationCheckMilliseconds = 20;
 /// The library's functions. It is loaded by the first exchange rather than with the program, since it brings libraries
 /// for TLS, Kerberos and directories with it, whose loading and setting up would hold up every launch, and most
 /// launches never send.
-struct Curl
+struct Curl : LibraryFunctions
 {
-    explicit Curl(const SharedLibrary& library)
-    {
-        library.Find(globalInit, "curl_global_init");
-        library.Find(easyInit, "curl_easy_init");
-        library.Find(easyCleanup, "curl_easy_cleanup");
-        library.Find(easySetopt, "curl_easy_setopt");
-        library.Find(easyGetinfo, "curl_easy_getinfo");
-        library.Find(easyStrerror, "curl_easy_strerror");
-        library.Find(multiInit, "curl_multi_init");
-        library.Find(multiCleanup, "curl_multi_cleanup");
-        library.Find(multiAddHandle, "curl_multi_add_handle");
-        library.Find(multiRemoveHandle, "curl_multi_remove_handle");
-        library.Find(multiPerform, "curl_multi_perform");
-        library.Find(multiPoll, "curl_multi_poll");
-        library.Find(multiInfoRead, "curl_multi_info_read");
-        library.Find(slistAppend, "curl_slist_append");
-        library.Find(slistFreeAll, "curl_slist_free_all");
-    }
+    using LibraryFunctions::LibraryFunctions;
 
-    decltype(&curl_global_init) globalInit;
-    decltype(&curl_easy_init) easyInit;
-    decltype(&curl_easy_cleanup) easyCleanup;
-    decltype(&curl_easy_setopt) easySetopt;
-    decltype(&curl_easy_getinfo) easyGetinfo;
-    decltype(&curl_easy_strerror) easyStrerror;
-    decltype(&curl_multi_init) multiInit;
-    decltype(&curl_multi_cleanup) multiCleanup;
-    decltype(&curl_multi_add_handle) multiAddHandle;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle;
-    decltype(&curl_multi_perform) multiPerform;
-    decltype(&curl_multi_poll) multiPoll;
-    decltype(&curl_multi_info_read) multiInfoRead;
-    decltype(&curl_slist_append) slistAppend;
-    decltype(&curl_slist_free_all) slistFreeAll;
+    Function<decltype(curl_global_init)> globalInit{this, "curl_global_init"};
+    Function<decltype(curl_easy_init)> easyInit{this, "curl_easy_init"};
+    Function<decltype(curl_easy_cleanup)> easyCleanup{this, "curl_easy_cleanup"};
+    Function<decltype(curl_easy_setopt)> easySetopt{this, "curl_easy_setopt"};
+    Function<decltype(curl_easy_getinfo)> easyGetinfo{this, "curl_easy_getinfo"};
+    Function<decltype(curl_easy_strerror)> easyStrerror{this, "curl_easy_strerror"};
+    Function<decltype(curl_multi_init)> multiInit{this, "curl_multi_init"};
+    Function<decltype(curl_multi_cleanup)> multiCleanup{this, "curl_multi_cleanup"};
+    Function<decltype(curl_multi_add_handle)> multiAddHandle{this, "curl_multi_add_handle"};
+    Function<decltype(curl_multi_remove_handle)> multiRemoveHandle{this, "curl_multi_remove_handle"};
+    Function<decltype(curl_multi_perform)> multiPerform{this, "curl_multi_perform"};
+    Function<decltype(curl_multi_poll)> multiPoll{this, "curl_multi_poll"};
+    Function<decltype(curl_multi_info_read)> multiInfoRead{this, "curl_multi_info_read"};
+    Function<decltype(curl_slist_append)> slistAppend{this, "curl_slist_append"};
+    Function<decltype(curl_slist_free_all)> slistFreeAll{this, "curl_slist_free_all"};
 };
 
 /// Loads and sets up the library once. Throws `IOException` when it is missing.

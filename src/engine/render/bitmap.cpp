@@ -17,16 +17,12 @@ namespace
 
 /// The image library's functions. It is loaded by the first picture that is decoded or encoded rather than with the
 /// program, since it brings the libraries of every format with it and the splash screen's pictures are all drawings.
-struct Images
+struct Images : LibraryFunctions
 {
-    explicit Images(const SharedLibrary& library)
-    {
-        library.Find(load, "IMG_Load_RW");
-        library.Find(savePng, "IMG_SavePNG_RW");
-    }
+    using LibraryFunctions::LibraryFunctions;
 
-    decltype(&IMG_Load_RW) load;
-    decltype(&IMG_SavePNG_RW) savePng;
+    Function<decltype(IMG_Load_RW)> load{this, "IMG_Load_RW"};
+    Function<decltype(IMG_SavePNG_RW)> savePng{this, "IMG_SavePNG_RW"};
 };
 
 /// Loads the library once. Throws `IOException` when it is missing.

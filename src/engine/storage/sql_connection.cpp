@@ -18,56 +18,32 @@ constexpr unsigned ConnectTimeoutSeconds = 5;
 
 /// The database client's functions. It is loaded by the first connection rather than with the program: only the level
 /// tools connect, and it brings TLS with it, whose loading would hold up every launch.
-struct Client
+struct Client : LibraryFunctions
 {
-    explicit Client(const SharedLibrary& library)
-    {
-        library.Find(close, "mysql_close");
-        library.Find(error, "mysql_error");
-        library.Find(fetchFields, "mysql_fetch_fields");
-        library.Find(freeResult, "mysql_free_result");
-        library.Find(init, "mysql_init");
-        library.Find(libraryInit, "mysql_server_init");
-        library.Find(numFields, "mysql_num_fields");
-        library.Find(options, "mysql_options");
-        library.Find(ping, "mysql_ping");
-        library.Find(realConnect, "mysql_real_connect");
-        library.Find(stmtAttrSet, "mysql_stmt_attr_set");
-        library.Find(stmtBindParam, "mysql_stmt_bind_param");
-        library.Find(stmtBindResult, "mysql_stmt_bind_result");
-        library.Find(stmtClose, "mysql_stmt_close");
-        library.Find(stmtError, "mysql_stmt_error");
-        library.Find(stmtExecute, "mysql_stmt_execute");
-        library.Find(stmtFetch, "mysql_stmt_fetch");
-        library.Find(stmtInit, "mysql_stmt_init");
-        library.Find(stmtParamCount, "mysql_stmt_param_count");
-        library.Find(stmtPrepare, "mysql_stmt_prepare");
-        library.Find(stmtResultMetadata, "mysql_stmt_result_metadata");
-        library.Find(stmtStoreResult, "mysql_stmt_store_result");
-    }
+    using LibraryFunctions::LibraryFunctions;
 
-    decltype(&mysql_close) close;
-    decltype(&mysql_error) error;
-    decltype(&mysql_fetch_fields) fetchFields;
-    decltype(&mysql_free_result) freeResult;
-    decltype(&mysql_init) init;
-    decltype(&mysql_server_init) libraryInit;
-    decltype(&mysql_num_fields) numFields;
-    decltype(&mysql_options) options;
-    decltype(&mysql_ping) ping;
-    decltype(&mysql_real_connect) realConnect;
-    decltype(&mysql_stmt_attr_set) stmtAttrSet;
-    decltype(&mysql_stmt_bind_param) stmtBindParam;
-    decltype(&mysql_stmt_bind_result) stmtBindResult;
-    decltype(&mysql_stmt_close) stmtClose;
-    decltype(&mysql_stmt_error) stmtError;
-    decltype(&mysql_stmt_execute) stmtExecute;
-    decltype(&mysql_stmt_fetch) stmtFetch;
-    decltype(&mysql_stmt_init) stmtInit;
-    decltype(&mysql_stmt_param_count) stmtParamCount;
-    decltype(&mysql_stmt_prepare) stmtPrepare;
-    decltype(&mysql_stmt_result_metadata) stmtResultMetadata;
-    decltype(&mysql_stmt_store_result) stmtStoreResult;
+    Function<decltype(mysql_close)> close{this, "mysql_close"};
+    Function<decltype(mysql_error)> error{this, "mysql_error"};
+    Function<decltype(mysql_fetch_fields)> fetchFields{this, "mysql_fetch_fields"};
+    Function<decltype(mysql_free_result)> freeResult{this, "mysql_free_result"};
+    Function<decltype(mysql_init)> init{this, "mysql_init"};
+    Function<decltype(mysql_server_init)> libraryInit{this, "mysql_server_init"};
+    Function<decltype(mysql_num_fields)> numFields{this, "mysql_num_fields"};
+    Function<decltype(mysql_options)> options{this, "mysql_options"};
+    Function<decltype(mysql_ping)> ping{this, "mysql_ping"};
+    Function<decltype(mysql_real_connect)> realConnect{this, "mysql_real_connect"};
+    Function<decltype(mysql_stmt_attr_set)> stmtAttrSet{this, "mysql_stmt_attr_set"};
+    Function<decltype(mysql_stmt_bind_param)> stmtBindParam{this, "mysql_stmt_bind_param"};
+    Function<decltype(mysql_stmt_bind_result)> stmtBindResult{this, "mysql_stmt_bind_result"};
+    Function<decltype(mysql_stmt_close)> stmtClose{this, "mysql_stmt_close"};
+    Function<decltype(mysql_stmt_error)> stmtError{this, "mysql_stmt_error"};
+    Function<decltype(mysql_stmt_execute)> stmtExecute{this, "mysql_stmt_execute"};
+    Function<decltype(mysql_stmt_fetch)> stmtFetch{this, "mysql_stmt_fetch"};
+    Function<decltype(mysql_stmt_init)> stmtInit{this, "mysql_stmt_init"};
+    Function<decltype(mysql_stmt_param_count)> stmtParamCount{this, "mysql_stmt_param_count"};
+    Function<decltype(mysql_stmt_prepare)> stmtPrepare{this, "mysql_stmt_prepare"};
+    Function<decltype(mysql_stmt_result_metadata)> stmtResultMetadata{this, "mysql_stmt_result_metadata"};
+    Function<decltype(mysql_stmt_store_result)> stmtStoreResult{this, "mysql_stmt_store_result"};
 };
 
 /// Loads the library once. Throws `IOException` when it is missing.

@@ -43,7 +43,7 @@ constexpr int KeptAtTheTop = 128 << 10;
 
 }
 
-Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
+Launch::Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs) : _scene(options.scene)
 {
     if (!options.dataPath.empty())
         DataFolder::SetPath(options.dataPath);
@@ -57,7 +57,18 @@ Launch::Launch(const LaunchOptions& options) : _scene(options.scene)
         Culture::SetCurrent(CultureOfLocale(options.locale));
 
     _logFile.emplace();
-    Prefs::Open();
+    if (beforePrefs)
+        beforePrefs();
+    try
+    {
+        Prefs::Open();
+    }
+    catch (...)
+    {
+        // What `beforePrefs` left the workers is for a launch that will not be.
+        Jobs::Shutdown();
+        throw;
+    }
     Log::Info(Application::ProductName() + " " + Application::Version() + " starts");
 }
 

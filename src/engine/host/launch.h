@@ -4,6 +4,7 @@
 #include "engine/host/log_file.h"
 #include "engine/host/startup.h"
 
+#include <functional>
 #include <optional>
 
 namespace Tumbletile
@@ -14,9 +15,10 @@ namespace Tumbletile
 class Launch
 {
 public:
-    /// Opens the data folder, the preference store and the log. Throws `StorageException`, with a line fit for the
-    /// player, when the folder cannot be used.
-    explicit Launch(const LaunchOptions& options);
+    /// Opens the data folder, the log and the preference store. Throws `StorageException`, with a line fit for the
+    /// player, when the folder cannot be used. `beforePrefs` runs once the facts of the launch and the log are set,
+    /// for work that needs nothing more and would rather not wait the while that the store takes to open.
+    explicit Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs = {});
     ~Launch();
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/host/launch.h"
 #include "engine/host/quit_signals.h"
+#include "engine/host/video_library.h"
 #include "engine/host/viewport.h"
 #include "engine/host/window.h"
 #include "engine/render/painted_ahead.h"
@@ -103,19 +104,34 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     if (AssetFiles::Root().empty() || !AssetFiles::Exists("art/icon.svg"))
         throw IOException("the game's assets folder is missing");
 
-    Launch launch(options);
-    TextShaper::StartLoadingFonts();
     // A window asked for at a size mostly comes out that size, so the first picture is laid out for it and its
-    // pictures are painted on the workers while SDL's video starts and the window is made. Another size paints anew.
+    // pictures are painted on the workers while the preference store opens, SDL's video starts and the window is made.
+    // Another size paints anew.
     const bool paintsAhead = startup.firstPicture && options.size;
-    if (paintsAhead)
-    {
-        const Viewport expected = Viewport::Within(*options.size);
-        Screen::SetSize({expected.size.width, expected.size.height});
-        Guarded(startup.firstPicture);
-        World::On(FramePhase::Layout).InvokeGuarded();
-        Guarded(PaintedAhead::PaintFrame);
-    }
+    std::jthread video;
+    Launch launch(options, [&] {
+        TextShaper::StartLoadingFonts();
+        if (paintsAhead)
+        {
+            const Viewport expected = Viewport::Within(*options.size);
+            Screen::SetSize({expected.size.width, expected.size.height});
+            Guarded(startup.firstPicture);
+            World::On(FramePhase::Layout).InvokeGuarded();
+            Guarded(PaintedAhead::PaintFrame);
+        }
+        // SDL's libraries load while the preference store opens. A thread that starts meanwhile waits for them, so
+        // this comes after the threads of the fonts and of the paintings. The window's first call waits for them too,
+        // and reports a missing library.
+        video = std::jthread([] {
+            try
+            {
+                LoadVideoLibrary();
+            }
+            catch (const IOException&)
+            {
+            }
+        });
+    });
     Window window(options.size);
     // The start-up hooks do much that the first picture does not show.
     if (startup.firstPicture)

@@ -142,8 +142,10 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
         PaintedAhead::Forget();
     }
     launch.Start(startup);
-    // The first frame starts most of the program, so the player gets a picture before it, and before the icon.
-    ShowAtOnce(window);
+    // The first frame starts most of the program, so the player gets a picture before it, and before the icon. One who
+    // has the first picture already has that: the first scene shows it again.
+    if (!startup.firstPicture)
+        ShowAtOnce(window);
     Guarded([&] { window.ShowIcon(); });
     Audio::OpenDevice();
     RunFrames(launch, window);

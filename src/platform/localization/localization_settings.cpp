@@ -25,13 +25,20 @@ bool LocalizationSettings::IsLanguageSupported(Language language) const
     return !useOnlyEnglish && (supportAllLanguages || std::ranges::count(supportedLanguages, language) > 0);
 }
 
-const LocalizationDictionary& LocalizationSettings::GetLanguageDictionary(Language language) const
+const LocalizationDictionary& LocalizationSettings::GetLanguageDictionary(Language language)
 {
     if (language == Language::English)
         return englishLanguageDictionary;
     const auto found = std::ranges::find(additionalLanguageDictionary, language, &LocalizationDictionary::GetLanguage);
     if (found != additionalLanguageDictionary.end())
+    {
+        if (std::erase(_unread, language) > 0)
+        {
+            ReadTexts(*found);
+            found->Validate(englishLanguageDictionary);
+        }
         return *found;
+    }
     Log::Info(Format("Localization Dictionary for {0} not found! Using English.", LanguageName(language)));
     return englishLanguageDictionary;
 }
@@ -70,8 +77,8 @@ void LocalizationSettings::ReadDictionaries()
         if (language == Language::English || LanguageTables::IsUnhandledLanguage(language) ||
             !IsLanguageSupported(language))
             continue;
-        ReadTexts(additionalLanguageDictionary.emplace_back(language));
-        additionalLanguageDictionary.back().Validate(englishLanguageDictionary);
+        additionalLanguageDictionary.emplace_back(language);
+        _unread.push_back(language);
     }
 }
 

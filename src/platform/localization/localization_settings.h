@@ -25,8 +25,8 @@ public:
 
     bool IsLanguageSupported(Language language) const;
 
-    /// The English one for a language that has none.
-    const LocalizationDictionary& GetLanguageDictionary(Language language) const;
+    /// The English one for a language that has none. A language's texts are read when it is first asked for.
+    const LocalizationDictionary& GetLanguageDictionary(Language language);
 
     void Fields(JsonFields& field);
     void OnEnable() override;
@@ -34,6 +34,10 @@ public:
 private:
     void ReadDictionaries();
     void ReadTexts(LocalizationDictionary& dictionary) const;
+
+    /// A player reads one language, so the others' files wait until one of them is asked for, which spares the start
+    /// reading the thirty-five files of each. Their dictionaries are made at once, in their order, and stay in place.
+    std::vector<Language> _unread;
 };
 
 }

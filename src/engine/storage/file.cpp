@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -38,15 +39,32 @@ File::~File()
 
 std::string File::ReadAll()
 {
-    std::string contents;
-    std::array<char, 65536> block;
-    while (const ssize_t count = read(_descriptor, block.data(), block.size()))
+    // Straight into a string of the file's size: one that grew block by block would copy itself at each doubling, and
+    // a large one would get fresh pages each time. What the file has beyond that size, or a file that gives none, is
+    // added as it comes.
+    struct stat status{};
+    std::string contents(fstat(_descriptor, &status) == 0 && status.st_size > 0 ? status.st_size : 0, '\0');
+    std::size_t filled = 0;
+    std::array<char, 4096> more;
+    while (true)
     {
-        if (count > 0)
-            contents.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            Fail("read");
+        const bool inPlace = filled < contents.size();
+        const ssize_t count = inPlace ? read(_descriptor, contents.data() + filled, contents.size() - filled)
+                                      : read(_descriptor, more.data(), more.size());
+        if (count == 0)
+            break;
+        if (count < 0)
+        {
+            if (errno != EINTR)
+                Fail("read");
+            continue;
+        }
+        if (inPlace)
+            filled += static_cast<std::size_t>(count);
+        else
+            filled = contents.append(more.data(), static_cast<std::size_t>(count)).size();
     }
+    contents.resize(filled);
     return contents;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file.h"
 #include "engine/storage/prefs_files.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,22 @@ TEST(DataFolder, RefusesNamesThatLeaveIt)
 {
     for (const char* name : {"../x", "a/../../x", "/tmp/x", ".."})
         EXPECT_THROW(DataFolder::Write(name, ""), ArgumentException) << name;
+}
+
+TEST(File, ReadsAFileWholeWhateverItsSizeSays)
+{
+    for (const std::size_t size : {0, 1, 4095, 4096, 4097, 300000})
+    {
+        std::string contents(size, 'x');
+        for (std::size_t at = 0; at < size; at += 7)
+            contents[at] = static_cast<char>('a' + at % 26);
+        DataFolder::Write("sized", contents);
+        EXPECT_EQ(File(DataFolder::PathOf("sized"), File::Mode::Read).ReadAll(), contents) << size;
+    }
+    // A file of the system that gives no size and holds more than one block.
+    const std::string maps = File("/proc/self/maps", File::Mode::Read).ReadAll();
+    EXPECT_GT(maps.size(), 4096u);
+    EXPECT_EQ(maps.back(), '\n');
 }
 
 TEST(DataFolder, AFailedWriteLeavesTheOldFileWhole)

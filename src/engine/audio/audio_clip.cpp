@@ -2,10 +2,13 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/audio/wave_header.h"
+#include "runtime/jobs.h"
 #include "runtime/json.h"
 
 #include <cstring>
+#include <future>
 #include <map>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -20,7 +23,32 @@ std::string FileOf(std::string_view name)
     return "sound/" + std::string(name) + ".wav";
 }
 
+struct Decoded
+{
+    int frequency = unread;
+    std::vector<std::int16_t> samples;
+};
+
+Decoded Decode(const std::string& name)
+{
+    const std::string file = AssetFiles::ReadText(FileOf(name));
+    WaveHeader header;
+    std::memcpy(&header, file.data(), std::min(file.size(), sizeof(header)));
+    const bool isWhole = header.dataBytes > 0 && file.size() == sizeof(header) + header.dataBytes;
+    if (!isWhole || header.frequency == 0 || header != WaveHeader::For(header.frequency, header.dataBytes))
+        throw AssetException("assets/" + FileOf(name) + ": expected a WAV file of 16-bit samples in one channel");
+
+    std::vector<std::int16_t> samples(header.dataBytes / sizeof(std::int16_t));
+    std::memcpy(samples.data(), file.data() + sizeof(header), samples.size() * sizeof(std::int16_t));
+    return {.frequency = static_cast<int>(header.frequency), .samples = std::move(samples)};
 }
+
+}
+
+struct AudioClip::Ahead
+{
+    std::future<Decoded> decoded;
+};
 
 Ref<AudioClip> AudioClip::Load(std::string_view name)
 {
@@ -51,20 +79,35 @@ std::span<const std::int16_t> AudioClip::Samples() const
     return _samples;
 }
 
+void AudioClip::ReadAhead()
+{
+    if (_frequency != unread || _ahead)
+        return;
+    auto task = std::make_shared<std::packaged_task<Decoded()>>([name = _name] { return Decode(name); });
+    _ahead = std::make_shared<Ahead>(Ahead{.decoded = task->get_future()});
+    Jobs::Enqueue([task] { (*task)(); });
+}
+
 void AudioClip::ReadFileOnce() const
 {
     if (_frequency != unread)
         return;
-    const std::string file = AssetFiles::ReadText(FileOf(_name));
-    WaveHeader header;
-    std::memcpy(&header, file.data(), std::min(file.size(), sizeof(header)));
-    const bool isWhole = header.dataBytes > 0 && file.size() == sizeof(header) + header.dataBytes;
-    if (!isWhole || header.frequency == 0 || header != WaveHeader::For(header.frequency, header.dataBytes))
-        throw AssetException("assets/" + FileOf(_name) + ": expected a WAV file of 16-bit samples in one channel");
-
-    _samples.resize(header.dataBytes / sizeof(std::int16_t));
-    std::memcpy(_samples.data(), file.data() + sizeof(header), _samples.size() * sizeof(std::int16_t));
-    _frequency = static_cast<int>(header.frequency);
+    std::optional<Decoded> decoded;
+    if (const auto ahead = std::exchange(_ahead, nullptr))
+    {
+        try
+        {
+            decoded = ahead->decoded.get();
+        }
+        catch (const std::future_error&)
+        {
+            // The workers stopped before they got to it.
+        }
+    }
+    if (!decoded)
+        decoded = Decode(_name);
+    _samples = std::move(decoded->samples);
+    _frequency = decoded->frequency;
 }
 
 Json JsonConverter<Ref<AudioClip>>::Write(const Ref<AudioClip>& clip)

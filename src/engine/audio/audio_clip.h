@@ -3,6 +3,7 @@
 #include "runtime/ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,12 +33,19 @@ public:
     int Frequency() const;
     std::span<const std::int16_t> Samples() const;
 
+    /// Starts reading the file on a worker, for a long clip that will soon be heard: the first of the two above then
+    /// waits for that only if it has not yet ended.
+    void ReadAhead();
+
 private:
+    struct Ahead;
+
     void ReadFileOnce() const;
 
     std::string _name;
     mutable int _frequency = 0;
     mutable std::vector<std::int16_t> _samples;
+    mutable std::shared_ptr<Ahead> _ahead;
 };
 
 /// A field that refers to a clip holds the clip's name, or null.

@@ -1,6 +1,7 @@
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/singletons/instance_slot.h"
@@ -23,6 +24,9 @@ void DezAudioManager::OnCreate()
 {
     AudioManagerBase::OnCreate();
     Audio::SetMasterVolume(_sounds->globalAudioListenerVolume);
+    // The music starts with the first frame, and its file is long.
+    if (const Ref<AudioClip>& music = _sounds->musicLoopAudioClip.audioToPlay)
+        music->ReadAhead();
 }
 
 void DezAudioManager::ToggleAudio(bool soundEnable)

@@ -5,9 +5,11 @@
 #include "app/wiring/service_library.h"
 #include "app_core/data/data_cache_int_migrator.h"
 #include "device/settings.h"
+#include "engine/assets/read_ahead.h"
 #include "engine/net/http.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "foundation/threading/thread_manager.h"
+#include "tile_match/level_data/progression.h"
 
 namespace Tumbletile
 {
@@ -15,6 +17,9 @@ namespace Tumbletile
 Startup::Hooks HooksAfterProgramLoad()
 {
     Startup::Hooks hooks;
+
+    // The levels, which the first scene loads, are parsed on a worker meanwhile.
+    hooks.push_back([] { Assets::ReadAhead(Models::Progression::File); });
 
     // What everything else looks up: scenes and data assets.
     hooks.push_back(RegisterScenes);

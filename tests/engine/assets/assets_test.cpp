@@ -1,6 +1,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/asset_link.h"
 #include "engine/assets/json_asset.h"
+#include "engine/assets/read_ahead.h"
 #include "engine/storage/data_folder.h"
 
 #include <gmock/gmock.h>
@@ -51,10 +52,13 @@ struct Offer : DataAsset
     }
 };
 
-Ref<Offer> LoadOffer(std::string_view text)
+/// The file may be read and parsed ahead, on a worker.
+Ref<Offer> LoadOffer(std::string_view text, bool ahead = false)
 {
     AssetFiles::AddRoot(DataFolder::Path());
     DataFolder::Write("offer.json", text);
+    if (ahead)
+        Assets::ReadAhead("offer.json");
     return Assets::CreateFromJson<Offer>("Offers/Starter", "offer.json");
 }
 
@@ -89,12 +93,29 @@ TEST(Assets, ErrorsNameTheFileAndTheField)
         {"{}", "prices"},
         {"{", ""},
     };
-    for (const auto& [text, field] : cases)
+    for (const bool ahead : {false, true})
     {
-        const auto message = testing::AllOf(StartsWith("assets/offer.json: "), testing::HasSubstr(field));
-        EXPECT_THAT([&] { LoadOffer(text); }, testing::ThrowsMessage<AssetException>(message)) << text;
+        for (const auto& [text, field] : cases)
+        {
+            const auto message = testing::AllOf(StartsWith("assets/offer.json: "), testing::HasSubstr(field));
+            EXPECT_THAT([&] { LoadOffer(text, ahead); }, testing::ThrowsMessage<AssetException>(message)) << text;
+        }
     }
     EXPECT_FALSE(Assets::Find<Offer>());
+
+    // A file that is missing says so in the same words, read ahead or not.
+    std::string missing;
+    try
+    {
+        AssetFiles::ReadText("absent.json");
+    }
+    catch (const AssetException& error)
+    {
+        missing = error.Message();
+    }
+    Assets::ReadAhead("absent.json");
+    EXPECT_THAT([] { Assets::Load<Json>("absent.json"); }, testing::ThrowsMessage<AssetException>(missing));
+    EXPECT_EQ(LoadOffer(R"({"prices": [3]})", true)->prices, std::vector{3});
 }
 
 TEST(AssetLink, ReadsTheDeclaredClassWhoeverAsksFirst)

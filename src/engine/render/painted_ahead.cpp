@@ -1,6 +1,7 @@
 #include "engine/render/painted_ahead.h"
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/painting_bands.h"
 #include "engine/render/picture.h"
 #include "runtime/jobs.h"
 
@@ -109,7 +110,15 @@ std::optional<Bitmap> Take(const Atlas::Upload& upload)
         lock.unlock();
         return upload.Paint();
     }
-    picture->painted.wait(lock, [&] { return picture->state == Painting::State::Painted; });
+    // Meanwhile this thread helps with the bands of the pictures underway, which may be this one's.
+    while (picture->state != Painting::State::Painted)
+    {
+        lock.unlock();
+        const bool helped = PaintingBands::HelpOne();
+        lock.lock();
+        if (!helped)
+            picture->painted.wait(lock, [&] { return picture->state == Painting::State::Painted; });
+    }
     picture->state = Painting::State::Taken;
     return std::move(picture->pixels);
 }

@@ -5,7 +5,9 @@
 #include "engine/render/picture.h"
 #include "runtime/jobs.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -77,9 +79,16 @@ void PaintFrame()
 
 void Start(std::span<const Atlas::Upload> uploads)
 {
-    Started& started = TheStarted();
+    // The largest take longest, and their bands go ahead of the rest, so they start first.
+    std::vector<const Atlas::Upload*> largestFirst;
     for (const Atlas::Upload& upload : uploads)
+        largestFirst.push_back(&upload);
+    std::ranges::stable_sort(largestFirst, std::greater{},
+                             [](const Atlas::Upload* upload) { return upload->size.x * upload->size.y; });
+    Started& started = TheStarted();
+    for (const Atlas::Upload* each : largestFirst)
     {
+        const Atlas::Upload& upload = *each;
         if (!upload.picture->PaintsOnAnyThread())
             continue;
         auto picture = std::make_shared<Painting>(upload);

@@ -97,7 +97,7 @@ void Run(int count, const std::function<void(int band)>& paint)
         underway.batches.push_back(batch);
     }
     for (int helper = 1; helper < count; ++helper)
-        Jobs::Enqueue([batch] { batch->PaintOne(); });
+        Jobs::EnqueueFirst([batch] { batch->PaintOne(); });
     while (batch->PaintOne())
         ;
     {

@@ -18,7 +18,7 @@ constexpr std::uint32_t AlphaBits = 0xFF000000;
 
 /// A large picture is painted in bands of about so many pixels each, and at most `MostBands` of them: a
 /// band paints the whole drawing's elements again, cut to its rows, so a small one would cost more than it saves.
-constexpr int PixelsForABand = 128 * 1024;
+constexpr int PixelsForABand = 64 * 1024;
 constexpr int MostBands = 4;
 
 constinit std::atomic<std::uint64_t> lastId = 0;

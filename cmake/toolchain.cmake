@@ -45,8 +45,6 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RUNTIME_LIBRARIES REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libmariadb)
-# Loaded when first needed, so only their headers are used here.
-pkg_check_modules(LOADED_LIBRARIES REQUIRED libcurl sdl2 SDL2_image)
-# What the drawing tests and the picture tool call directly.
-pkg_check_modules(VIDEO_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libmariadb)
+# Loaded when first needed, so only its header is used here.
+pkg_check_modules(LOADED_LIBRARIES REQUIRED libcurl)

@@ -4,7 +4,6 @@
 #include "engine/audio/audio.h"
 #include "engine/host/launch.h"
 #include "engine/host/quit_signals.h"
-#include "engine/host/video_library.h"
 #include "engine/host/viewport.h"
 #include "engine/host/window.h"
 #include "engine/render/painted_ahead.h"
@@ -109,7 +108,6 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // on the workers while the preference store opens, SDL's video starts and the window is made. A window of another
     // size paints anew.
     const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
-    std::jthread video;
     Launch launch(options, [&] {
         TextShaper::StartLoadingFonts();
         if (startup.firstPicture)
@@ -119,18 +117,6 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
             World::On(FramePhase::Layout).InvokeGuarded();
             Guarded(PaintedAhead::PaintFrame);
         }
-        // SDL's libraries load while the preference store opens. A thread that starts meanwhile waits for them, so
-        // this comes after the threads of the fonts and of the paintings. The window's first call waits for them too,
-        // and reports a missing library.
-        video = std::jthread([] {
-            try
-            {
-                LoadVideoLibrary();
-            }
-            catch (const IOException&)
-            {
-            }
-        });
     });
     Window window(options.size);
     // The start-up hooks do much that the first picture does not show.

@@ -82,20 +82,13 @@ void Window::ShowFatalError(const std::string& text)
 {
     // Nothing is left to save, so the signals may end the program while the box waits, and SDL must not catch them.
     QuitSignals::Release();
-    try
-    {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Without video, SDL would first fork this program to look for a dialog program, which a program with threads
-        // must not do. With it, the box comes from the display that the game itself would use.
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbletile", text.c_str(), nullptr);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    catch (const IOException&)
-    {
-        // Without SDL there is no box, and standard error has the message.
-    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without video, SDL would first fork this program to look for a dialog program, which a program with threads
+    // must not do. With it, the box comes from the display that the game itself would use.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbletile", text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 struct Window::PaintedIcon

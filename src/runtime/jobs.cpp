@@ -18,12 +18,15 @@ public:
     explicit Pool(std::size_t maxWorkers) : _maxWorkers(maxWorkers) {}
     ~Pool() { Shutdown(); }
 
-    void Enqueue(std::function<void()> work)
+    void Enqueue(std::function<void()> work, bool first = false)
     {
         std::scoped_lock lock(_mutex);
         if (_isClosed)
             return;
-        _queue.push_back(std::move(work));
+        if (first)
+            _queue.push_front(std::move(work));
+        else
+            _queue.push_back(std::move(work));
         if (++_unfinished > _workers.size() && _workers.size() < _maxWorkers)
             _workers.emplace_back([this] { Work(); });
         _changed.notify_all();
@@ -118,6 +121,11 @@ Task<> RunIn(Pool& pool, std::function<void()> work)
 void Enqueue(std::function<void()> work)
 {
     SharedPool().Enqueue(std::move(work));
+}
+
+void EnqueueFirst(std::function<void()> work)
+{
+    SharedPool().Enqueue(std::move(work), true);
 }
 
 Task<> RunAction(std::function<void()> work)

@@ -10,6 +10,9 @@ namespace Tumbletile::Jobs
 /// Queues work that nobody waits for. After `Shutdown` it is dropped.
 void Enqueue(std::function<void()> work);
 
+/// The same, ahead of the work queued before: for work that a thread is waiting for.
+void EnqueueFirst(std::function<void()> work);
+
 /// Runs `work` on a worker. The task ends on the main thread, at the start of a later frame.
 Task<> RunAction(std::function<void()> work);
 

@@ -1,5 +1,6 @@
 #include "engine/render/page_painter.h"
 
+#include "engine/render/painting_bands.h"
 #include "engine/render/picture.h"
 #include "runtime/jobs.h"
 
@@ -192,8 +193,13 @@ void PagePainter::Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitFo
         std::unique_lock lock(_mailbox->mutex);
         if (waitForOne && !_mailbox->PaintOne(lock))
         {
-            _mailbox->arrived.wait_for(lock, LongestWait,
-                                       [this] { return !_mailbox->finished.empty() || _mailbox->underway == 0; });
+            // Rather than wait, it helps paint the bands of a large picture underway.
+            lock.unlock();
+            const bool helped = PaintingBands::HelpOne();
+            lock.lock();
+            if (!helped)
+                _mailbox->arrived.wait_for(lock, LongestWait,
+                                           [this] { return !_mailbox->finished.empty() || _mailbox->underway == 0; });
         }
         finished.swap(_mailbox->finished);
     }

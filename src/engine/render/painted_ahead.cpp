@@ -1,10 +1,13 @@
 #include "engine/render/painted_ahead.h"
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/painting_bands.h"
 #include "engine/render/picture.h"
 #include "runtime/jobs.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -76,9 +79,16 @@ void PaintFrame()
 
 void Start(std::span<const Atlas::Upload> uploads)
 {
-    Started& started = TheStarted();
+    // The largest take longest, and their bands go ahead of the rest, so they start first.
+    std::vector<const Atlas::Upload*> largestFirst;
     for (const Atlas::Upload& upload : uploads)
+        largestFirst.push_back(&upload);
+    std::ranges::stable_sort(largestFirst, std::greater{},
+                             [](const Atlas::Upload* upload) { return upload->size.x * upload->size.y; });
+    Started& started = TheStarted();
+    for (const Atlas::Upload* each : largestFirst)
     {
+        const Atlas::Upload& upload = *each;
         if (!upload.picture->PaintsOnAnyThread())
             continue;
         auto picture = std::make_shared<Painting>(upload);
@@ -109,7 +119,15 @@ std::optional<Bitmap> Take(const Atlas::Upload& upload)
         lock.unlock();
         return upload.Paint();
     }
-    picture->painted.wait(lock, [&] { return picture->state == Painting::State::Painted; });
+    // Meanwhile this thread helps with the bands of the pictures underway, which may be this one's.
+    while (picture->state != Painting::State::Painted)
+    {
+        lock.unlock();
+        const bool helped = PaintingBands::HelpOne();
+        lock.lock();
+        if (!helped)
+            picture->painted.wait(lock, [&] { return picture->state == Painting::State::Painted; });
+    }
     picture->state = Painting::State::Taken;
     return std::move(picture->pixels);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/render/owned.h"
+#include "engine/render/painting_bands.h"
 
 #include <cairo.h>
 
@@ -15,12 +16,16 @@ namespace
 
 constexpr std::uint32_t AlphaBits = 0xFF000000;
 
+/// A large picture is painted in bands of about so many pixels each, and at most `MostBands` of them: a
+/// band paints the whole drawing's elements again, cut to its rows, so a small one would cost more than it saves.
+constexpr int PixelsForABand = 64 * 1024;
+constexpr int MostBands = 4;
+
 constinit std::atomic<std::uint64_t> lastId = 0;
 
-void Unpremultiply(Bitmap& bitmap)
+void Unpremultiply(std::uint32_t* begin, std::uint32_t* end)
 {
-    std::uint32_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (std::uint32_t* pixel = bitmap.pixels.data(); pixel != end; ++pixel)
+    for (std::uint32_t* pixel = begin; pixel != end; ++pixel)
     {
         const std::uint32_t alpha = *pixel >> 24;
         if (alpha == 0 || alpha == 255)
@@ -32,19 +37,27 @@ void Unpremultiply(Bitmap& bitmap)
     }
 }
 
-/// Paints the picture into the bitmap, leaving a rim free.
-void Fill(Bitmap& bitmap, const Picture& picture, int rim)
+/// Paints the picture into the bitmap, leaving a rim free, in bands of rows side by side. Each band is painted with the
+/// whole picture's transform, on a surface of its own rows.
+void Fill(Bitmap& bitmap, const Picture& picture, int rim, int bands)
 {
     const Vector2Int inner = {bitmap.width - 2 * rim, bitmap.height - 2 * rim};
-    auto* corner = reinterpret_cast<unsigned char*>(bitmap.pixels.data() + rim * bitmap.width + rim);
-    const auto surface = Own<cairo_surface_destroy>(
-        cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_ARGB32, inner.x, inner.y, bitmap.width * 4));
-    const auto canvas = Own<cairo_destroy>(cairo_create(surface.get()));
     const Vector2 scale = inner.ToFloat() / picture.Size();
-    cairo_scale(canvas.get(), scale.x, scale.y);
-    picture.PaintTo(canvas.get());
-    cairo_surface_flush(surface.get());
-    Unpremultiply(bitmap);
+    bands = std::clamp(bands, 1, std::max(1, inner.y));
+    PaintingBands::Run(bands, [&](int band) {
+        const int top = inner.y * band / bands;
+        const int bottom = inner.y * (band + 1) / bands;
+        std::uint32_t* const corner = bitmap.pixels.data() + (rim + top) * bitmap.width + rim;
+        const auto surface = Own<cairo_surface_destroy>(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32, inner.x, bottom - top, bitmap.width * 4));
+        const auto canvas = Own<cairo_destroy>(cairo_create(surface.get()));
+        cairo_translate(canvas.get(), 0, -top);
+        cairo_scale(canvas.get(), scale.x, scale.y);
+        picture.PaintTo(canvas.get());
+        cairo_surface_flush(surface.get());
+        // The rim is transparent, and left as it is.
+        Unpremultiply(corner, corner + (bottom - top) * bitmap.width - 2 * rim);
+    });
 }
 
 void Desaturate(Bitmap& bitmap)
@@ -94,17 +107,29 @@ void RepeatEdges(Bitmap& bitmap)
 
 Picture::Picture(Vector2 size) : _id(++lastId), _size(size) {}
 
+int Picture::BandsFor(Vector2Int pixels) const
+{
+    if (!PaintsInBands() || !PaintsOnAnyThread())
+        return 1;
+    return std::clamp((pixels.x * pixels.y + PixelsForABand / 2) / PixelsForABand, 1, MostBands);
+}
+
 Bitmap Picture::Rasterize(Vector2Int pixels) const
 {
     Bitmap bitmap = Bitmap::Blank(pixels);
-    Fill(bitmap, *this, 0);
+    Fill(bitmap, *this, 0, 1);
     return bitmap;
 }
 
 Bitmap Picture::RasterizeForTexture(Vector2Int pixels, bool grey) const
 {
+    return RasterizeForTexture(pixels, grey, BandsFor(pixels));
+}
+
+Bitmap Picture::RasterizeForTexture(Vector2Int pixels, bool grey, int bands) const
+{
     Bitmap bitmap = Bitmap::Blank(pixels + Vector2Int{2, 2});
-    Fill(bitmap, *this, 1);
+    Fill(bitmap, *this, 1, bands);
     if (grey)
         Desaturate(bitmap);
     BleedColors(bitmap);

@@ -28,14 +28,24 @@ public:
     /// False for one that uses the fonts, which belong to the main thread.
     virtual bool PaintsOnAnyThread() const { return false; }
 
+    /// True for one whose painting, cut to a part of the canvas, costs about that part, and which may be painted on
+    /// several threads at once: a large one is then painted in bands of rows side by side.
+    virtual bool PaintsInBands() const { return false; }
+
     /// Paints from (0, 0), its upper left corner, to `Size()`.
     virtual void PaintTo(cairo_t* canvas) const = 0;
 
     Bitmap Rasterize(Vector2Int pixels) const;
 
     /// Ready for a filtered texture: the edge is repeated on a rim one pixel wide, and transparent pixels have the
-    /// colour of their neighbours, which would otherwise be blended with black into a dark fringe.
+    /// colour of their neighbours, which would otherwise be blended with black into a dark fringe. A large picture is
+    /// painted in bands (`BandsFor`), which differ from it painted whole by a step or two of 255 where a gradient lies,
+    /// since the drawing library rounds a gradient by where the painted area lies.
     Bitmap RasterizeForTexture(Vector2Int pixels, bool grey) const;
+    Bitmap RasterizeForTexture(Vector2Int pixels, bool grey, int bands) const;
+
+    /// In how many bands of rows it is painted at that size; one for a small picture.
+    int BandsFor(Vector2Int pixels) const;
 
 private:
     std::uint64_t _id;

@@ -871,14 +871,16 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
     const int squaresWide = picture.width > 1 ? (picture.width - 2) / Side + 1 : 0;
     const int squaresTall = picture.height > 1 ? (picture.height - 2) / Side + 1 : 0;
     std::vector<std::uint8_t> shownIn(static_cast<std::size_t>(squaresWide) * squaresTall, 0);
-    const auto noteShown = [&](int x, int y) {
-        for (int row = y / Side - (y % Side == 0 ? 1 : 0); row <= y / Side; ++row)
+    // Texels from `first` to `last` of row y show: so do the squares that they, or the column and row before, fall in.
+    const auto noteShown = [&](int first, int last, int y) {
+        const int fromColumn = std::max(0, first / Side - (first % Side == 0 ? 1 : 0));
+        const int toColumn = std::min(squaresWide - 1, last / Side);
+        for (int row = std::max(0, y / Side - (y % Side == 0 ? 1 : 0)); row <= std::min(squaresTall - 1, y / Side);
+             ++row)
         {
-            for (int column = x / Side - (x % Side == 0 ? 1 : 0); column <= x / Side; ++column)
-            {
-                if (row >= 0 && row < squaresTall && column >= 0 && column < squaresWide)
-                    shownIn[row * squaresWide + column] = 1;
-            }
+            if (fromColumn <= toColumn)
+                std::fill(shownIn.begin() + row * squaresWide + fromColumn,
+                          shownIn.begin() + row * squaresWide + toColumn + 1, 1);
         }
     };
     for (int y = 0; y < picture.height; ++y)
@@ -886,8 +888,12 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
         const Pixel* row = picture.pixels.data() + y * picture.width;
         for (int x = 0; x < picture.width && !shownIn.empty(); ++x)
         {
-            if (row[x] >> 24 != 0)
-                noteShown(x, y);
+            if (row[x] >> 24 == 0)
+                continue;
+            const int first = x;
+            while (x + 1 < picture.width && row[x + 1] >> 24 != 0)
+                ++x;
+            noteShown(first, x, y);
         }
         std::pair<int, int> best = {0, 0};
         int firstShown = -1;

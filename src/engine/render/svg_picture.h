@@ -15,6 +15,8 @@ public:
     explicit SvgPicture(std::string svg);
 
     bool PaintsOnAnyThread() const override { return true; }
+    /// Each painting parses the drawing anew, so bands share nothing.
+    bool PaintsInBands() const override { return true; }
     void PaintTo(cairo_t* canvas) const override;
 
 private:

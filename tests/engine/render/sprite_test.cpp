@@ -172,6 +172,46 @@ TEST(PagePainterTest, AFrameThatWaitsGetsItsBackgroundInFullWithoutADraft)
     EXPECT_TRUE(patches[0].pixels == meadow.GetPicture()->RasterizeForTexture({600, 1000}, false));
 }
 
+/// The largest difference of a channel between two bitmaps of one size, and in how many pixels they differ.
+std::pair<int, int> Difference(const Bitmap& one, const Bitmap& other)
+{
+    int largest = 0;
+    int pixels = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index)
+    {
+        if (one.pixels[index] == other.pixels[index])
+            continue;
+        ++pixels;
+        for (int shift = 0; shift < 32; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>(one.pixels[index] >> shift & 0xFF) -
+                                                 static_cast<int>(other.pixels[index] >> shift & 0xFF)));
+    }
+    return {largest, pixels};
+}
+
+TEST(PictureTest, ALargePictureIsPaintedInBandsAsItWouldBeWhole)
+{
+    // The meadow's gradients are rounded by where the painted area lies, so a band may differ by a step or two of 255.
+    const std::shared_ptr<const Picture> meadow = Sprite::Load("backgrounds/home").GetPicture();
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{540, 1170}, Vector2Int{768, 1024}})
+    {
+        EXPECT_GT(meadow->BandsFor(size), 1) << size.x << "x" << size.y;
+        const Bitmap whole = meadow->RasterizeForTexture(size, false, 1);
+        const auto [largest, pixels] = Difference(meadow->RasterizeForTexture(size, false), whole);
+        EXPECT_LE(largest, 2) << size.x << "x" << size.y;
+        EXPECT_LT(pixels, whole.pixels.size() / 4) << size.x << "x" << size.y;
+        EXPECT_LE(Difference(meadow->RasterizeForTexture(size, true), meadow->RasterizeForTexture(size, true, 1)).first,
+                  2);
+    }
+
+    // A small picture, and one that uses the fonts, are painted whole; a band that fails fails the picture.
+    EXPECT_EQ(meadow->BandsFor({256, 256}), 1);
+    EXPECT_EQ(Sprite::Emoji("🍓").GetPicture()->BandsFor({1024, 1024}), 1);
+    const std::shared_ptr<const Picture> broken = Svg("width='90' height='150'", "<circle").GetPicture();
+    EXPECT_GT(broken->BandsFor({600, 1000}), 1);
+    EXPECT_THROW(broken->RasterizeForTexture({600, 1000}, false), FormatException);
+}
+
 TEST(PaintedAheadTest, AFrameTakesThePicturePaintedAheadOnlyAtItsSize)
 {
     const Sprite meadow = Svg("width='90' height='150'", "<circle cx='45' cy='60' r='30.5' fill='#6CC94F'/>");

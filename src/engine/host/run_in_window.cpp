@@ -105,12 +105,12 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
 
     Launch launch(options);
     TextShaper::StartLoadingFonts();
-    // A window asked for at a size mostly comes out that size, so the first picture is laid out for it and its
-    // pictures are painted on the workers while SDL's video starts and the window is made. Another size paints anew.
-    const bool paintsAhead = startup.firstPicture && options.size;
-    if (paintsAhead)
+    // A window asked for at a size mostly comes out that size, and one whose size is left to the desktop, the size
+    // that it asks for on a usual desktop. So the first picture is laid out for that size and its pictures are painted
+    // on the workers while SDL's video starts and the window is made. A window of another size paints anew.
+    const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
+    if (startup.firstPicture)
     {
-        const Viewport expected = Viewport::Within(*options.size);
         Screen::SetSize({expected.size.width, expected.size.height});
         Guarded(startup.firstPicture);
         World::On(FramePhase::Layout).InvokeGuarded();
@@ -120,8 +120,9 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // The start-up hooks do much that the first picture does not show.
     if (startup.firstPicture)
     {
-        if (!paintsAhead)
-            Guarded(startup.firstPicture);
+        // What is still being painted for another size would only hold up the workers.
+        if (Screen::Width() != expected.size.width || Screen::Height() != expected.size.height)
+            PaintedAhead::StopUnfinished();
         ShowAtOnce(window);
         PaintedAhead::Forget();
     }

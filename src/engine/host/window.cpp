@@ -73,6 +73,11 @@ Window::Window(std::optional<PixelSize> size)
 
 Window::~Window() = default;
 
+PixelSize Window::UsualSize()
+{
+    return WindowSizeFor(UsualDesktop);
+}
+
 void Window::ShowFatalError(const std::string& text)
 {
     // Nothing is left to save, so the signals may end the program while the box waits, and SDL must not catch them.

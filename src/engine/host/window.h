@@ -24,6 +24,10 @@ public:
     explicit Window(std::optional<PixelSize> size);
     ~Window();
 
+    /// The size that a window without one asks for on a usual desktop, of 1920 x 1080: known before the video starts,
+    /// where the desktop's own size is known only after.
+    static PixelSize UsualSize();
+
     /// A message box for a player who started the game from the desktop's menu and sees no standard error. Returns
     /// when it is closed, or at once where no box can show.
     static void ShowFatalError(const std::string& text);

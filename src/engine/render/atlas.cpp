@@ -108,10 +108,10 @@ Bitmap Atlas::Upload::Pixels() const
     return Paint();
 }
 
-Bitmap Atlas::Upload::Paint() const
+Bitmap Atlas::Upload::Paint(const CancellationToken* stop) const
 {
     Bitmap bitmap;
-    if (Guarded([&] { bitmap = picture->RasterizeForTexture(size, grey); }))
+    if (Guarded([&] { bitmap = picture->RasterizeForTexture(size, grey, picture->BandsFor(size), stop); }))
         return bitmap;
     return Bitmap::Blank(size + Vector2Int::One() * (2 * Padding));
 }

@@ -13,6 +13,7 @@
 namespace Tumbletile
 {
 
+class CancellationToken;
 class Picture;
 
 /// Where a picture lies on a page.
@@ -53,8 +54,9 @@ public:
         /// With the rim: those painted ahead for it (`PaintedAhead`), or else painted now.
         Bitmap Pixels() const;
 
-        /// Paints it now, with the rim. A picture that cannot be painted is reported and stays transparent.
-        Bitmap Paint() const;
+        /// Paints it now, with the rim. A picture that cannot be painted is reported and stays transparent, and so do
+        /// the bands of a large one not begun once `stop` is canceled.
+        Bitmap Paint(const CancellationToken* stop = nullptr) const;
     };
 
     /// Chooses the size of the pages that are made from now on.

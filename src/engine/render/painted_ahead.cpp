@@ -3,6 +3,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/painting_bands.h"
 #include "engine/render/picture.h"
+#include "runtime/cancellation.h"
 #include "runtime/jobs.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ struct Painting
     std::condition_variable painted;
     State state = State::Queued;
     Bitmap pixels;
+    /// Stops what is let go of while it is being painted.
+    CancellationSource stop;
 };
 
 struct Started
@@ -61,7 +64,7 @@ void Paint(Painting& picture)
             return;
         picture.state = Painting::State::Painting;
     }
-    Bitmap pixels = picture.upload.Paint();
+    Bitmap pixels = picture.upload.Paint(&picture.stop.Token());
     std::scoped_lock lock(picture.mutex);
     picture.pixels = std::move(pixels);
     picture.state = Painting::State::Painted;
@@ -132,11 +135,35 @@ std::optional<Bitmap> Take(const Atlas::Upload& upload)
     return std::move(picture->pixels);
 }
 
-void Forget()
+namespace
+{
+
+/// Lets go of those that `keep` does not keep; they are painted no more.
+void LetGo(const std::function<bool(const Painting&)>& keep)
 {
     Started& started = TheStarted();
     std::scoped_lock lock(started.mutex);
-    started.paintings.clear();
+    std::erase_if(started.paintings, [&](const std::shared_ptr<Painting>& picture) {
+        std::scoped_lock pictureLock(picture->mutex);
+        if (keep(*picture))
+            return false;
+        if (picture->state == Painting::State::Queued)
+            picture->state = Painting::State::Taken;
+        picture->stop.Cancel();
+        return true;
+    });
+}
+
+}
+
+void StopUnfinished()
+{
+    LetGo([](const Painting& picture) { return picture.state == Painting::State::Painted; });
+}
+
+void Forget()
+{
+    LetGo([](const Painting&) { return false; });
 }
 
 }

@@ -23,7 +23,11 @@ void Start(std::span<const Atlas::Upload> uploads);
 /// has not yet begun is painted here. None when no such upload was started, or it was taken already.
 std::optional<Bitmap> Take(const Atlas::Upload& upload);
 
-/// Lets go of what was not taken.
+/// Lets go of what is not yet painted, and paints no more of it: for a screen that came out another size. What is
+/// painted stays to be taken, since a picture may have the same size on it.
+void StopUnfinished();
+
+/// Lets go of what was not taken, and paints no more of it.
 void Forget();
 
 }

@@ -1,5 +1,6 @@
 #include "engine/render/painting_bands.h"
 
+#include "runtime/cancellation.h"
 #include "runtime/jobs.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ namespace
 class Batch
 {
 public:
-    Batch(int count, const std::function<void(int)>& paint) : _paint(paint), _count(count) {}
+    Batch(int count, const std::function<void(int)>& paint, const CancellationToken* stop)
+        : _paint(paint), _stop(stop), _count(count)
+    {
+    }
 
     /// Paints the next band that nobody has begun; false when there is none.
     bool PaintOne()
@@ -29,6 +33,12 @@ public:
             std::scoped_lock lock(_mutex);
             if (_next == _count)
                 return false;
+            if (_stop && _stop->IsCancellationRequested())
+            {
+                _done += _count - std::exchange(_next, _count);
+                NoteIfDone();
+                return false;
+            }
             band = _next++;
         }
         std::exception_ptr failure;
@@ -43,8 +53,8 @@ public:
         std::scoped_lock lock(_mutex);
         if (failure && !_failure)
             _failure = failure;
-        if (++_done == _count)
-            _finished.notify_all();
+        ++_done;
+        NoteIfDone();
         return true;
     }
 
@@ -58,7 +68,15 @@ public:
     }
 
 private:
+    void NoteIfDone()
+    {
+        if (_done == _count)
+            _finished.notify_all();
+    }
+
     const std::function<void(int)>& _paint;
+    /// Outlives the batch's `Run`, as `_paint` does.
+    const CancellationToken* _stop;
     const int _count;
     std::mutex _mutex;
     std::condition_variable _finished;
@@ -82,7 +100,7 @@ Underway& TheUnderway()
 
 }
 
-void Run(int count, const std::function<void(int band)>& paint)
+void Run(int count, const std::function<void(int band)>& paint, const CancellationToken* stop)
 {
     if (count <= 1)
     {
@@ -90,7 +108,7 @@ void Run(int count, const std::function<void(int band)>& paint)
             paint(0);
         return;
     }
-    const auto batch = std::make_shared<Batch>(count, paint);
+    const auto batch = std::make_shared<Batch>(count, paint, stop);
     Underway& underway = TheUnderway();
     {
         std::scoped_lock lock(underway.mutex);

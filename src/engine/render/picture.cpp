@@ -39,25 +39,29 @@ void Unpremultiply(std::uint32_t* begin, std::uint32_t* end)
 
 /// Paints the picture into the bitmap, leaving a rim free, in bands of rows side by side. Each band is painted with the
 /// whole picture's transform, on a surface of its own rows.
-void Fill(Bitmap& bitmap, const Picture& picture, int rim, int bands)
+void Fill(Bitmap& bitmap, const Picture& picture, int rim, int bands, const CancellationToken* stop = nullptr)
 {
     const Vector2Int inner = {bitmap.width - 2 * rim, bitmap.height - 2 * rim};
     const Vector2 scale = inner.ToFloat() / picture.Size();
     bands = std::clamp(bands, 1, std::max(1, inner.y));
-    PaintingBands::Run(bands, [&](int band) {
-        const int top = inner.y * band / bands;
-        const int bottom = inner.y * (band + 1) / bands;
-        std::uint32_t* const corner = bitmap.pixels.data() + (rim + top) * bitmap.width + rim;
-        const auto surface = Own<cairo_surface_destroy>(cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32, inner.x, bottom - top, bitmap.width * 4));
-        const auto canvas = Own<cairo_destroy>(cairo_create(surface.get()));
-        cairo_translate(canvas.get(), 0, -top);
-        cairo_scale(canvas.get(), scale.x, scale.y);
-        picture.PaintTo(canvas.get());
-        cairo_surface_flush(surface.get());
-        // The rim is transparent, and left as it is.
-        Unpremultiply(corner, corner + (bottom - top) * bitmap.width - 2 * rim);
-    });
+    PaintingBands::Run(
+        bands,
+        [&](int band) {
+            const int top = inner.y * band / bands;
+            const int bottom = inner.y * (band + 1) / bands;
+            std::uint32_t* const corner = bitmap.pixels.data() + (rim + top) * bitmap.width + rim;
+            const auto surface = Own<cairo_surface_destroy>(
+                cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32,
+                                                    inner.x, bottom - top, bitmap.width * 4));
+            const auto canvas = Own<cairo_destroy>(cairo_create(surface.get()));
+            cairo_translate(canvas.get(), 0, -top);
+            cairo_scale(canvas.get(), scale.x, scale.y);
+            picture.PaintTo(canvas.get());
+            cairo_surface_flush(surface.get());
+            // The rim is transparent, and left as it is.
+            Unpremultiply(corner, corner + (bottom - top) * bitmap.width - 2 * rim);
+        },
+        stop);
 }
 
 void Desaturate(Bitmap& bitmap)
@@ -126,10 +130,10 @@ Bitmap Picture::RasterizeForTexture(Vector2Int pixels, bool grey) const
     return RasterizeForTexture(pixels, grey, BandsFor(pixels));
 }
 
-Bitmap Picture::RasterizeForTexture(Vector2Int pixels, bool grey, int bands) const
+Bitmap Picture::RasterizeForTexture(Vector2Int pixels, bool grey, int bands, const CancellationToken* stop) const
 {
     Bitmap bitmap = Bitmap::Blank(pixels + Vector2Int{2, 2});
-    Fill(bitmap, *this, 1, bands);
+    Fill(bitmap, *this, 1, bands, stop);
     if (grey)
         Desaturate(bitmap);
     BleedColors(bitmap);

@@ -9,6 +9,8 @@ using cairo_t = struct _cairo;
 namespace Tumbletile
 {
 
+class CancellationToken;
+
 /// Something that can be painted at any size and never changes: the content of a sprite or the shape of a letter.
 class Picture
 {
@@ -42,7 +44,8 @@ public:
     /// painted in bands (`BandsFor`), which differ from it painted whole by a step or two of 255 where a gradient lies,
     /// since the drawing library rounds a gradient by where the painted area lies.
     Bitmap RasterizeForTexture(Vector2Int pixels, bool grey) const;
-    Bitmap RasterizeForTexture(Vector2Int pixels, bool grey, int bands) const;
+    /// Once `stop` is canceled, the bands not begun are left transparent.
+    Bitmap RasterizeForTexture(Vector2Int pixels, bool grey, int bands, const CancellationToken* stop = nullptr) const;
 
     /// In how many bands of rows it is painted at that size; one for a small picture.
     int BandsFor(Vector2Int pixels) const;

@@ -2,11 +2,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/owned.h"
 #include "engine/render/page_painter.h"
+#include "engine/render/painted_ahead.h"
+#include "engine/render/painting_bands.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "runtime/cancellation.h"
 #include "runtime/jobs.h"
 
 #include <SDL.h>
@@ -148,6 +152,100 @@ TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
         }
         EXPECT_TRUE(ready);
     }
+}
+
+/// Keeps the shared workers waiting, so that the work queued meanwhile waits too, until it frees them and they are
+/// done.
+class BusyWorkers
+{
+public:
+    BusyWorkers()
+    {
+        for (int worker = 0; worker < 4; ++worker)
+            Jobs::Enqueue([opened = _opened] { opened.wait_for(5s); });
+    }
+
+    ~BusyWorkers() { Free(); }
+
+    void Free() const
+    {
+        if (!_freed.test_and_set())
+            _gate.set_value();
+        Jobs::Settle();
+    }
+
+private:
+    mutable std::promise<void> _gate;
+    std::shared_future<void> _opened = _gate.get_future().share();
+    mutable std::atomic_flag _freed;
+};
+
+/// Counts its paintings, which are plain green.
+class CountedPicture : public Picture
+{
+public:
+    CountedPicture() : Picture({10, 10}) {}
+
+    bool PaintsOnAnyThread() const override { return true; }
+
+    void PaintTo(cairo_t* canvas) const override
+    {
+        ++paintings;
+        cairo_set_source_rgb(canvas, 0, 1, 0);
+        cairo_paint(canvas);
+    }
+
+    mutable std::atomic<int> paintings = 0;
+};
+
+/// The first picture is painted ahead for the size that the window asks for, and the desktop gives it another.
+TEST(PaintedAheadTest, AWindowThatComesOutAnotherSizeShowsItsOwnPicturesAndPaintsNoMoreAhead)
+{
+    Screen::SetSize({540, 960});
+    SceneObject::Create("Camera")->Add<Camera>();
+    const auto meadow = SceneObject::Create("Meadow")->Add<SpriteRenderer>(Sprite::FromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='16'><defs><linearGradient id='sky' x2='0' y2='1'>"
+        "<stop offset='0' stop-color='#62C4FF'/><stop offset='1' stop-color='#2F86E8'/></linearGradient></defs>"
+        "<rect width='9' height='16' fill='url(#sky)'/><circle cx='4.5' cy='9' r='3' fill='#6CC94F'/></svg>"));
+    meadow->SetSize(Vector2{9, 16} * 0.6f);
+    PaintedAhead::PaintFrame();
+    Jobs::Settle();
+
+    // What is painted stays, for a picture that may have the same size on the screen that came out.
+    Screen::SetSize({486, 864});
+    PaintedAhead::StopUnfinished();
+    const Bitmap shown = CaptureScreen();
+    PaintedAhead::Forget();
+    EXPECT_TRUE(shown == CaptureScreen()) << "a picture painted for another size was shown";
+
+    // What no worker has begun when the window comes out is not painted.
+    const BusyWorkers busy;
+    const auto counted = std::make_shared<CountedPicture>();
+    Atlas ahead;
+    ahead.Place(counted, {100, 100}, false);
+    PaintedAhead::Start(ahead.TakeUploads());
+    PaintedAhead::StopUnfinished();
+    busy.Free();
+    EXPECT_EQ(counted->paintings, 0);
+    World::Shutdown();
+}
+
+TEST(PaintingBandsTest, ABandNotBegunOnceStoppedIsLeft)
+{
+    // Every band falls to this thread.
+    const BusyWorkers busy;
+    CancellationSource stop;
+    std::vector<int> painted;
+    PaintingBands::Run(
+        4,
+        [&](int band) {
+            painted.push_back(band);
+            if (band == 1)
+                stop.Cancel();
+        },
+        &stop.Token());
+    EXPECT_EQ(painted, (std::vector<int>{0, 1}));
+    busy.Free();
 }
 
 /// A screen of 20 x 20 pixels, drawn by SDL's software renderer on a surface: the pages' textures are painted by the

@@ -5,7 +5,9 @@
 #include "runtime/jobs.h"
 #include "runtime/main_thread.h"
 
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -20,7 +22,14 @@ using Answer = std::function<void()>;
 class Timetable
 {
 public:
-    Timetable() { World::On(FramePhase::Input).Add(this, &Timetable::RunDue); }
+    Timetable()
+    {
+        World::On(FramePhase::Input).Add(this, &Timetable::RunDue);
+        World::ForeseeChanges([this] {
+            return _answers.empty() ? std::numeric_limits<double>::infinity()
+                                    : std::max(_answers.begin()->first - Time::Unscaled(), 0.0);
+        });
+    }
 
     void Add(double dueTime, Answer answer) { _answers.emplace(dueTime, std::move(answer)); }
 

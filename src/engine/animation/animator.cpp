@@ -5,6 +5,7 @@
 #include "runtime/exception.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tumbletile
 {
@@ -15,6 +16,20 @@ void End(const std::optional<TaskSource<>>& source)
 {
     if (source)
         source->SetResult();
+}
+
+/// The animators that run, of which one that plays may change its pose in any frame.
+std::vector<const Animator*>& RunningAnimators()
+{
+    static auto& running = *[] {
+        auto* animators = new std::vector<const Animator*>;
+        World::ForeseeChanges([animators] {
+            return std::ranges::any_of(*animators, &Animator::IsPlaying) ? 0.0
+                                                                         : std::numeric_limits<double>::infinity();
+        });
+        return animators;
+    }();
+    return running;
 }
 
 }
@@ -116,6 +131,7 @@ std::string_view Animator::CurrentClip() const
 void Animator::OnEnable()
 {
     World::On(FramePhase::Animation).Add(this, &Animator::Advance);
+    RunningAnimators().push_back(this);
     if (!_isPlaying && !_defaultClip.empty())
         Play(_defaultClip);
 }
@@ -123,6 +139,7 @@ void Animator::OnEnable()
 void Animator::OnDisable()
 {
     World::On(FramePhase::Animation).Remove(this, &Animator::Advance);
+    std::erase(RunningAnimators(), this);
     Stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio.h"
+#include "engine/host/dozing.h"
 #include "engine/host/launch.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/viewport.h"
@@ -25,16 +26,13 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int UsualFrameRate = 60;
 constexpr std::chrono::milliseconds NapWhileMinimized{100};
 
-/// After so many frames without a change or an event, frames come further apart until there is one. A clock that ticks
-/// each second wakes the full rate each time, so the count is kept small. Ten frames a second while dozing keep a
-/// clock's second within a tenth of a second; an event ends the doze at once.
-constexpr int FramesBeforeDozing = 6;
-constexpr int DozeMilliseconds = 100;
-
 /// Holds the frames to the target rate, and measures the time between them.
 class FramePacer
 {
 public:
+    /// The length of a frame at the target rate.
+    static double FrameSeconds() { return 1.0 / Rate(); }
+
     float BeginFrame()
     {
         const auto now = SteadyClock::now();
@@ -44,12 +42,13 @@ public:
     /// Where drawing has already waited for the display, nothing is left to sleep.
     void SleepUntilNextFrame()
     {
-        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : UsualFrameRate;
-        _nextFrame = std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+        _nextFrame = std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
         std::this_thread::sleep_until(_nextFrame);
     }
 
 private:
+    static int Rate() { return Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : UsualFrameRate; }
+
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _nextFrame = _lastFrame;
 };
@@ -88,9 +87,10 @@ void RunFrames(Launch& launch, Window& window)
         // The first frame after a pause spans it, so that real time does not stand still meanwhile.
         World::RunFrame(pacer.BeginFrame());
         Guarded([&] { window.Refresh(); });
-        quietFrames = hadEvents || World::Revision() != revision ? 0 : std::min(quietFrames + 1, FramesBeforeDozing);
-        if (quietFrames == FramesBeforeDozing)
-            window.WaitForEvent(DozeMilliseconds);
+        quietFrames =
+            hadEvents || World::Revision() != revision ? 0 : std::min(quietFrames + 1, Dozing::FramesBeforeDozing);
+        if (const auto doze = Dozing::Doze(quietFrames, World::NextChangeIn(), FramePacer::FrameSeconds()))
+            window.WaitForEvent(*doze);
         pacer.SleepUntilNextFrame();
     }
 }

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <future>
 #include <limits>
 #include <optional>
@@ -42,6 +45,68 @@ Pixel Mix(Pixel from, Pixel to, Pixel share)
     if (((upper[0] | upper[right] | lower[0] | lower[right]) & Opaque) == 0)
         return 0;
     return Mix(Mix(upper[0], upper[right], x & 255), Mix(lower[0], lower[right], x & 255), y & 255);
+}
+
+/// The samples at those places, as `SampleAt` takes each, four side by side: each channel's mix in 16 bits is exact,
+/// as are the two channels at a time of `Mix`. `count` is a multiple of four.
+void SampleAll(const Bitmap& page, const int* xs, const int* ys, Pixel* samples, int count)
+{
+#if !defined(__SSE2__)
+    for (int at = 0; at < count; ++at)
+        samples[at] = SampleAt(page, xs[at], ys[at]);
+#else
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(Opaque));
+    // (from * (256 - share) + to * share) / 256 of each channel: at most 255 * 256, which 16 bits hold.
+    const auto mix = [&](__m128i from, __m128i to, __m128i share) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(whole, share)), _mm_mullo_epi16(to, share)), 8);
+    };
+    // The shares of two samples, each over its four channels.
+    const auto shares = [](int first, int second) {
+        return _mm_set_epi16(static_cast<short>(second), static_cast<short>(second), static_cast<short>(second),
+                             static_cast<short>(second), static_cast<short>(first), static_cast<short>(first),
+                             static_cast<short>(first), static_cast<short>(first));
+    };
+    for (int at = 0; at < count; at += 4)
+    {
+        alignas(16) Pixel corners[4][4];
+        for (int i = 0; i < 4; ++i)
+        {
+            const int x = xs[at + i];
+            const int y = ys[at + i];
+            const Pixel* upper = page.pixels.data() + (y >> 8) * page.width + (x >> 8);
+            const Pixel* lower = (y & 255) != 0 ? upper + page.width : upper;
+            const int right = (x & 255) != 0 ? 1 : 0;
+            corners[0][i] = upper[0];
+            corners[1][i] = upper[right];
+            corners[2][i] = lower[0];
+            corners[3][i] = lower[right];
+        }
+        const __m128i upperLeft = _mm_load_si128(reinterpret_cast<const __m128i*>(corners[0]));
+        const __m128i upperRight = _mm_load_si128(reinterpret_cast<const __m128i*>(corners[1]));
+        const __m128i lowerLeft = _mm_load_si128(reinterpret_cast<const __m128i*>(corners[2]));
+        const __m128i lowerRight = _mm_load_si128(reinterpret_cast<const __m128i*>(corners[3]));
+        const int* x = xs + at;
+        const int* y = ys + at;
+        const __m128i acrossLow = shares(x[0] & 255, x[1] & 255);
+        const __m128i acrossHigh = shares(x[2] & 255, x[3] & 255);
+        const __m128i downLow = shares(y[0] & 255, y[1] & 255);
+        const __m128i downHigh = shares(y[2] & 255, y[3] & 255);
+        const __m128i low =
+            mix(mix(_mm_unpacklo_epi8(upperLeft, zero), _mm_unpacklo_epi8(upperRight, zero), acrossLow),
+                mix(_mm_unpacklo_epi8(lowerLeft, zero), _mm_unpacklo_epi8(lowerRight, zero), acrossLow), downLow);
+        const __m128i high =
+            mix(mix(_mm_unpackhi_epi8(upperLeft, zero), _mm_unpackhi_epi8(upperRight, zero), acrossHigh),
+                mix(_mm_unpackhi_epi8(lowerLeft, zero), _mm_unpackhi_epi8(lowerRight, zero), acrossHigh), downHigh);
+        // Where the four texels round a sample are transparent, it is 0.
+        const __m128i shows = _mm_or_si128(_mm_or_si128(upperLeft, upperRight), _mm_or_si128(lowerLeft, lowerRight));
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(shows, opaque), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + at),
+                         _mm_andnot_si128(clear, _mm_packus_epi16(low, high)));
+    }
+#endif
 }
 
 /// Walks a span's place on a page from pixel to pixel, in 1/65536 of a texel, as a filtering graphics card samples.
@@ -274,7 +339,8 @@ private:
 /// Paints the pixels of the span from `from` on and before `to`: the others are known to be transparent, as are the
 /// samples in `clear` squares.
 void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex& right, const Bitmap& page,
-               BlendMode mode, Hidden hidden, int triangle, int from, int to, const ClearSquares& clear)
+               BlendMode mode, Hidden hidden, int triangle, int from, int to, const ClearSquares& clear,
+               bool sideBySide)
 {
     // Each pixel is sampled from where the whole span starts, wherever the area lies, so that what is painted in
     // one area is what another would paint there.
@@ -302,29 +368,62 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
         }
         return false;
     };
+    // Samples are taken side by side in groups, where the painter does not check itself: each as alone.
+    const auto walk = [&](const auto& paint) {
+        if (!sideBySide)
+        {
+            for (int x = begin; x < end; ++x)
+            {
+                if (!passes(x))
+                    paint(x, texels.Next(page));
+            }
+            return;
+        }
+        constexpr int Group = 64;
+        int columns[Group];
+        alignas(16) int across[Group];
+        alignas(16) int down[Group];
+        alignas(16) Pixel samples[Group];
+        for (int x = begin; x < end;)
+        {
+            int count = 0;
+            for (; x < end && count < Group; ++x)
+            {
+                if (passes(x))
+                    continue;
+                columns[count] = x;
+                across[count] = texels.X();
+                down[count] = texels.Y();
+                ++count;
+                texels.Skip();
+            }
+            // The last four are made whole with the last sample again.
+            const int whole = (count + 3) & ~3;
+            for (int at = count; at < whole; ++at)
+            {
+                across[at] = across[count - 1];
+                down[at] = down[count - 1];
+            }
+            SampleAll(page, across, down, samples, whole);
+            for (int at = 0; at < count; ++at)
+                paint(columns[at], samples[at]);
+        }
+    };
     if (untinted)
     {
-        for (int x = begin; x < end; ++x)
-        {
-            if (passes(x))
-                continue;
-            const Pixel texel = texels.Next(page);
+        walk([&](int x, Pixel texel) {
             if ((texel & Opaque) != 0)
                 row[x] = BlendUntinted(row[x], texel);
-        }
+        });
         return;
     }
     // A plain colour, such as a dim, is a white picture under one tint: the same blend in each pixel, with integers.
     const bool plainTint = left.color == right.color;
     const PlainColour plain(left.color, mode);
     const Tinted tinted(left.color, mode);
-    for (int x = begin; x < end; ++x)
-    {
-        if (passes(x))
-            continue;
-        const Pixel texel = texels.Next(page);
+    walk([&](int x, Pixel texel) {
         if ((texel & Opaque) == 0)
-            continue;
+            return;
         if (plainTint && texel == 0xFFFFFFFF)
             row[x] = plain.Over(row[x]);
         else if (plainTint)
@@ -334,7 +433,7 @@ void PaintSpan(Pixel* row, const Pixels& area, const Vertex& left, const Vertex&
             const float t = (x + 0.5f - left.position.x) / width;
             row[x] = Blend(row[x], texel, LerpUnclamped(left.color, right.color, t), mode);
         }
-    }
+    });
 }
 
 /// Where a triangle crosses the middle of a row of pixels.
@@ -588,6 +687,8 @@ struct Plan
     HidingKey hidingKey;
     /// For frames whose areas are too small to look for what hides what.
     std::vector<Hiding> nothingHidden;
+    /// Whether samples are taken in groups side by side, or one by one as a check of that.
+    bool sideBySide = true;
 };
 
 void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 3>& corners, const Bitmap& page,
@@ -636,7 +737,7 @@ void PaintTriangle(Bitmap& target, const Pixels& area, const std::array<Vertex, 
             }
         }
         PaintSpan(target.pixels.data() + (target.height - 1 - y) * target.width, area, left, right, page, mode,
-                  hiding.In(y), triangle, from, to, known.clear);
+                  hiding.In(y), triangle, from, to, known.clear, plan.sideBySide);
     }
 }
 
@@ -1107,6 +1208,7 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     static thread_local Plan kept;
     // A reference, so that the bands of rows below see this thread's plan.
     Plan& plan = kept;
+    plan.sideBySide = _skipsUnseen;
     plan.bounds.clear();
     plan.shown.clear();
     // An area starts from the underlay where it knows every pixel; where it does not, its lowest triangles are painted

@@ -21,7 +21,8 @@ class SoftwareBackend final : public PageKnowledge
 {
 public:
     /// With `skipsUnseen`, it leaves out what it knows not to show: what an opaque picture over it hides, and the
-    /// transparent corners of a picture. Without, it paints every triangle whole, as a check of the painting.
+    /// transparent corners of a picture, and takes samples four side by side. Without, it paints every triangle whole,
+    /// a sample at a time, as a check of the painting.
     explicit SoftwareBackend(bool skipsUnseen = true) : _skipsUnseen(skipsUnseen) { Learn(); }
 
     /// The atlas must be the list's and the same in every call, and nothing else may take its uploads.

@@ -2,6 +2,9 @@
 
 #include "engine/scene/time.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Tumbletile
 {
 namespace
@@ -12,6 +15,9 @@ struct Wait
     std::shared_ptr<Detail::TaskState> state;
     std::function<bool()> isOver;
     CancellationToken token;
+    /// Of a delay, the clock it counts on and when it is due; other waits ask in every frame.
+    double (*clock)() = nullptr;
+    double due = 0;
 };
 
 struct Waits
@@ -26,11 +32,12 @@ Waits& Pending()
     return waits;
 }
 
-Task<> Begin(std::vector<Wait>& list, std::function<bool()> isOver, CancellationToken token)
+Task<> Begin(std::vector<Wait>& list, std::function<bool()> isOver, CancellationToken token,
+             double (*clock)() = nullptr, double due = 0)
 {
     auto state = std::make_shared<Detail::TaskState>();
     state->MakeStoppable();
-    list.push_back({state, std::move(isOver), std::move(token)});
+    list.push_back({state, std::move(isOver), std::move(token), clock, due});
     return Task<>(state);
 }
 
@@ -38,10 +45,9 @@ Task<> BeginDelay(double (*clock)(), double seconds, CancellationToken token)
 {
     // Sums of frame times fall a hair short of round numbers.
     constexpr double tolerance = 1e-5;
-    auto isOver = [clock, due = clock() + seconds - tolerance, frame = Time::FrameCount()] {
-        return Time::FrameCount() > frame && clock() >= due;
-    };
-    return Begin(Pending().afterUpdate, isOver, std::move(token));
+    const double due = clock() + seconds - tolerance;
+    auto isOver = [clock, due, frame = Time::FrameCount()] { return Time::FrameCount() > frame && clock() >= due; };
+    return Begin(Pending().afterUpdate, isOver, std::move(token), clock, due);
 }
 
 void Poll(const Wait& wait)
@@ -127,6 +133,25 @@ bool Detail::ResumeEndOfFrameWaits()
     const bool isAnyWaiting = !Pending().endOfFrame.empty();
     Resume(Pending().endOfFrame);
     return isAnyWaiting;
+}
+
+double Detail::NextDue()
+{
+    if (!Pending().endOfFrame.empty())
+        return 0;
+    double next = std::numeric_limits<double>::infinity();
+    for (const Wait& wait : Pending().afterUpdate)
+    {
+        if (wait.state->IsDone())
+            continue;
+        if (wait.clock == nullptr)
+            return 0;
+        // Scaled time stands still while the scale is zero.
+        const double scale = wait.clock == &Time::Now ? Time::Scale() : 1;
+        if (scale > 0)
+            next = std::min(next, std::max(wait.due - wait.clock(), 0.0) / scale);
+    }
+    return next;
 }
 
 void Detail::DropWaits()

@@ -34,6 +34,10 @@ void ResumeFrameWaits();
 
 /// False when nothing was waiting.
 bool ResumeEndOfFrameWaits();
+
+/// How long in real seconds until a wait may end: 0 when one waits for a condition or for frames, infinite when none
+/// waits.
+double NextDue();
 void DropWaits();
 }
 

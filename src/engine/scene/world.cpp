@@ -6,6 +6,8 @@
 #include "engine/scene/waits.h"
 #include "runtime/main_thread.h"
 
+#include <algorithm>
+
 namespace Tumbletile::World
 {
 namespace
@@ -17,6 +19,7 @@ struct State
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quit;
+    std::vector<std::function<double()>> forecasts;
     float unsteppedTime = 0;
     bool hasFocus = true;
     bool isPaused = false;
@@ -86,6 +89,19 @@ void MarkChanged()
 std::uint64_t Revision()
 {
     return revision;
+}
+
+double NextChangeIn()
+{
+    double next = Detail::NextDue();
+    for (const auto& forecast : Shared().forecasts)
+        next = std::min(next, forecast());
+    return std::max(next, 0.0);
+}
+
+void ForeseeChanges(std::function<double()> forecast)
+{
+    Shared().forecasts.push_back(std::move(forecast));
 }
 
 void SetFocus(bool hasFocus)

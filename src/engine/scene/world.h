@@ -4,6 +4,7 @@
 #include "runtime/event.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Tumbletile
 {
@@ -52,6 +53,14 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
 /// Says that the picture may differ. While `Revision` stands still, nothing is drawn.
 void MarkChanged();
 std::uint64_t Revision();
+
+/// How long, in real seconds from the frame just run, until what keeps time (waits, tweens, animations and whatever
+/// else says so) may next change the picture: 0 when it may in the next frame, infinite when nothing is due. What
+/// changes by other means, such as a hook that counts time itself, is not foreseen.
+double NextChangeIn();
+
+/// Adds to what `NextChangeIn` asks, for the life of the program: `forecast` tells the same of one service.
+void ForeseeChanges(std::function<double()> forecast);
 
 /// Each tells the components of active objects, and then the event's listeners, but only of a change.
 void SetFocus(bool hasFocus);

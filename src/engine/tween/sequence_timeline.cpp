@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Tumbletile
@@ -70,6 +71,22 @@ void SequenceTimeline::StartOver()
 {
     _shownTime = 0;
     RewindParts(BeforeEverything);
+}
+
+double SequenceTimeline::NextChangeInLoop(double time) const
+{
+    // An eased sequence shows its parts at other times than its own.
+    if (settings.easing)
+        return 0;
+    double next = std::numeric_limits<double>::infinity();
+    for (const Part& part : _parts)
+    {
+        // The parts are in the order of their starts.
+        if (part.start > time)
+            return std::min(next, part.start - time);
+        next = std::min(next, part.timeline->NextChange());
+    }
+    return next;
 }
 
 // Both loops go by index and hold their part, because a callback or setter may add parts or release them all.

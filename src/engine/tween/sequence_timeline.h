@@ -30,6 +30,7 @@ private:
 
     void Show(double time, int loop, bool notify) override;
     void StartOver() override;
+    double NextChangeInLoop(double time) const override;
     std::vector<std::shared_ptr<Timeline>> Release() override;
     void RunParts(double time);
     void RewindParts(double time);

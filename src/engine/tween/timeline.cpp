@@ -45,6 +45,25 @@ double Timeline::Duration() const
     return settings.loops < 0 ? std::numeric_limits<double>::infinity() : _loopDuration * std::max(settings.loops, 1);
 }
 
+double Timeline::NextChange() const
+{
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    if (_isKilled || (_isComplete && !IsOrphaned()))
+        return Never;
+    // One whose target has gone is killed in its next frame, with its callbacks.
+    if (IsOrphaned() || !_callbacks[static_cast<std::size_t>(Moment::Update)].empty())
+        return 0;
+    if (IsPaused())
+        return Never;
+    if (!_isNested && _waited < settings.delay - EndTolerance)
+        return settings.delay - _waited;
+    if (!_hasBegun || !_isRunning || (settings.loopType == LoopType::Yoyo && _loop % 2 == 1))
+        return 0;
+    // The end of each loop calls back, and the next starts over.
+    const double inLoop = TimeInLoop(_elapsed);
+    return std::max(std::min({NextChangeInLoop(inLoop), _loopDuration - inLoop, Duration() - _elapsed}), 0.0);
+}
+
 void Timeline::Advance(float seconds)
 {
     if (EndIfOrphaned() || _isPaused || _isComplete)

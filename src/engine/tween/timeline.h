@@ -72,6 +72,10 @@ public:
     double Duration() const;
     double Elapsed() const { return _elapsed; }
 
+    /// How long in its own time, unscaled, until it may next change what it shows or call back: 0 when it may at any
+    /// moment, infinite when it waits for someone to move it.
+    double NextChange() const;
+
 protected:
     /// Runs once, before the first `Show`.
     virtual void Begin() {}
@@ -81,6 +85,10 @@ protected:
 
     /// Prepares a loop that starts over.
     virtual void StartOver() {}
+
+    /// After showing that time of a loop, going forwards, how long until it may next show something else: at once,
+    /// unless it knows better.
+    virtual double NextChangeInLoop(double) const { return 0; }
 
     /// The parts that end when this does.
     virtual std::vector<std::shared_ptr<Timeline>> Release() = 0;

@@ -4,6 +4,9 @@
 #include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Tumbletile
 {
 
@@ -16,6 +19,7 @@ TweenRunner& TweenRunner::Get()
 TweenRunner::TweenRunner()
 {
     World::On(FramePhase::Tweens).Add(this, &TweenRunner::Update);
+    World::ForeseeChanges([this] { return NextChange(); });
 }
 
 TweenRunner::~TweenRunner()
@@ -39,6 +43,24 @@ std::vector<std::shared_ptr<Timeline>> TweenRunner::Of(const TweenTarget& target
             found.push_back(timeline);
     }
     return found;
+}
+
+double TweenRunner::NextChange() const
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& timeline : _timelines)
+    {
+        if (timeline->IsNested())
+            continue;
+        const double own = timeline->NextChange();
+        if (own == 0)
+            return 0;
+        // Scaled time stands still while the scale is zero.
+        const float scale = timeline->settings.unscaled ? 1 : Time::Scale();
+        if (scale > 0)
+            next = std::min(next, own / scale);
+    }
+    return next;
 }
 
 void TweenRunner::Update()

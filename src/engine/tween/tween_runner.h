@@ -24,6 +24,8 @@ private:
     ~TweenRunner();
 
     void Update();
+    /// How long in real seconds until one of its timelines may next change something.
+    double NextChange() const;
 
     std::vector<std::shared_ptr<Timeline>> _timelines;
 };

@@ -117,6 +117,39 @@ TEST_F(SoftwareBackendTest, LeavesOutOnlyWhatCannotShow)
         Differences(painter.Paint(list, atlas, ScreenSize), plain.Paint(plainList, plainAtlas, ScreenSize)).empty());
 }
 
+TEST_F(SoftwareBackendTest, SamplesSideBySideAsOneAtATime)
+{
+    // Texels of every colour and alpha, clear ones and white ones among them, so that a sample that took another's
+    // texels or shares, or a group of four cut short, shows.
+    Bitmap noise = Bitmap::Blank({37, 29});
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& texel : noise.pixels)
+    {
+        seed = seed * 1664525 + 1013904223;
+        const std::uint32_t kind = seed >> 29;
+        texel = kind == 0 ? 0 : kind == 1 ? 0xFFFFFFFF : kind == 2 ? (seed & 0x00FFFFFF) : seed;
+    }
+    const Sprite picture = Sprite::FromBitmap(std::move(noise));
+    const auto draw = [&](DrawList& on) {
+        on.Begin(ScreenSize.ToFloat());
+        on.AddRect({0, 0, 100, 100}, {Color(0.2f, 0.4f, 0.6f)});
+        on.AddSprite(picture, {3, 5, 90, 41});
+        on.AddSprite(picture, {70, 95, -66, -40}, {Color(0.6f, 1, 0.3f, 0.8f)});
+        AddTurned(on, picture, {10, 20, 70, 61}, 33, {Color(1, 0.89f, 0.48f)});
+        AddTurned(on, picture, {40, 10, 23, 87}, -101);
+        AddTurned(on, picture, {0, 30, 100, 50}, 7.2f, {Color(1, 1, 1, 0.5f), BlendMode::Additive});
+        AddTurned(on, Sprite::White(), {55, 55, 30, 20}, 60, {Color(0.9f, 0.1f, 0.3f, 0.7f)});
+    };
+    draw(list);
+    Atlas plainAtlas;
+    DrawList plainList{plainAtlas};
+    draw(plainList);
+    SoftwareBackend plain(false);
+
+    EXPECT_EQ(
+        Differences(painter.Paint(list, atlas, ScreenSize), plain.Paint(plainList, plainAtlas, ScreenSize)).size(), 0);
+}
+
 TEST_F(SoftwareBackendTest, APictureTurningBehindADiscChangesTheRingRoundIt)
 {
     struct Case

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Tumbletile
 {
 namespace
@@ -120,6 +122,24 @@ TEST_F(Scene, WaitsEndOnCancellationAndOnTimeOut)
     RunFrames(4);
     EXPECT_TRUE(canceled.IsCanceled());
     EXPECT_FALSE(timedOut.Result());
+}
+
+TEST_F(Scene, ForeseesWhenAWaitMayEnd)
+{
+    Time::SetScale(1);
+    RunFrames(1);
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
+    const auto scaled = Delay(1);
+    const auto realtime = DelayRealtime(1.5);
+    EXPECT_NEAR(World::NextChangeIn(), 1, 1e-4);
+    Time::SetScale(0.5f);
+    EXPECT_NEAR(World::NextChangeIn(), 1.5, 1e-4);
+    RunFrames(1);
+    EXPECT_NEAR(World::NextChangeIn(), 1.25, 1e-4);
+    // A condition is asked in every frame.
+    const auto asked = WaitUntil([] { return false; });
+    EXPECT_EQ(World::NextChangeIn(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(Scene, ReparentingKeepsTheChosenPose)

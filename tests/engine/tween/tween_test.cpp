@@ -205,5 +205,45 @@ TEST_F(TweenTest, ASequenceOutlivesAPartsTargetButNotItsOwner)
     EXPECT_EQ(log, "on ");
 }
 
+TEST_F(TweenTest, ForeseesWhenItNextActsAndActsInTheFrameThatReachesIt)
+{
+    // Cues a quarter of a second apart, for ever, as a ring of lights steps; a glint that comes after an interval,
+    // twice; and a tween that waits for its delay.
+    Time::SetScale(1);
+    Sequence::Create(object)
+        .InsertCallback(0, Note("a"))
+        .InsertCallback(0.25f, Note("b"))
+        .InsertCallback(0.5f, Note("c"))
+        .AppendInterval(0.25f)
+        .SetLoops(Endless);
+    const Sequence glint = Sequence::Create(object).AppendInterval(1.0625f).AppendCallback(Note("glint")).SetLoops(2);
+    Tweens::Value(object, 0.0f, 1.0f, 0.5f, [this](float) { log += "moved "; }).SetDelay(1.375f);
+    RunFor(Frame);
+    ASSERT_EQ(log, "a ");
+    EXPECT_DOUBLE_EQ(World::NextChangeIn(), 0.25 - Frame);
+
+    // A frame that lasts as long as foreseen brings what was due, and nothing comes sooner.
+    const std::string expected = "a b c a b glint c moved ";
+    while (log.size() < expected.size())
+    {
+        const double due = World::NextChangeIn();
+        ASSERT_GT(due, 0) << log;
+        const auto words = std::ranges::count(log, ' ');
+        World::RunFrame(static_cast<float>(due));
+        ASSERT_EQ(std::ranges::count(log, ' '), words + 1) << log;
+    }
+    EXPECT_EQ(log, expected);
+    // The tween may move in any frame until its end.
+    EXPECT_EQ(World::NextChangeIn(), 0);
+
+    // A paused sequence waits for whoever plays it; the slower the clock, the later what is due in scaled time.
+    glint.Pause();
+    RunFor(0.5f);
+    EXPECT_DOUBLE_EQ(World::NextChangeIn(), 0.125);
+    Time::SetScale(0.5f);
+    EXPECT_DOUBLE_EQ(World::NextChangeIn(), 0.25);
+    Time::SetScale(1);
+}
+
 }
 }

@@ -1,0 +1,23 @@
+#include "engine/host/dozing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tumbletile::Dozing
+{
+
+std::optional<int> Doze(int quietFrames, double nextChange, double frame)
+{
+    if (quietFrames <= 0)
+        return std::nullopt;
+    // Something runs that may change the picture in any frame, though it has not for a while.
+    if (nextChange <= 0)
+        return quietFrames < FramesBeforeDozing ? std::nullopt : std::optional(DozeMilliseconds);
+    // What is due by the next frame comes at the usual rate.
+    if (nextChange <= frame)
+        return std::nullopt;
+    // Waking a little late lets the frame's time reach what is due, which then happens in that frame.
+    return static_cast<int>(std::min<double>(DozeMilliseconds, std::ceil(nextChange * 1000)));
+}
+
+}

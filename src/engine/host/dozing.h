@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+namespace Tumbletile::Dozing
+{
+
+/// After so many frames without a change or an event, frames come further apart until there is one, whatever runs.
+/// A clock that ticks each second wakes the full rate each time, so the count is kept small.
+constexpr int FramesBeforeDozing = 6;
+
+/// Ten frames a second while dozing keep a clock's second within a tenth of a second; an event ends the doze at once.
+constexpr int DozeMilliseconds = 100;
+
+/// How long a window waits for an event before its next frame, in milliseconds, after `quietFrames` frames in a row
+/// with neither a change nor an event, when what keeps time may next change the picture in `nextChange` seconds
+/// (`World::NextChangeIn`) and a frame at the usual rate lasts `frame` seconds: none when the next frame comes at that
+/// rate. A frame that changes nothing while nothing is due for longer than a frame dozes at once, and wakes in time
+/// for what is due.
+std::optional<int> Doze(int quietFrames, double nextChange, double frame);
+
+}

@@ -13,7 +13,7 @@ namespace
 {
 
 constexpr float TickAngle = -10;
-constexpr float ShineSteps = 8;
+constexpr int ShineSteps = 8;
 constexpr float SettleSeconds = 1;
 
 }
@@ -22,19 +22,24 @@ void FortuneWheelWofPointerAnimation::StartShiningAnimation()
 {
     StopShiningAnimation();
     // The glint crosses the pointer in a few steps, so that a wheel at rest costs a few small paintings every few
-    // seconds and not a frame of the whole window each sixtieth of a second.
-    const auto sweep = [shine = _ui.wofShineTransform, glow = _ui.wofCircleTransform,
+    // seconds and not a frame of the whole window each sixtieth of a second. The steps are cues of the sequence, whose
+    // times the game knows, so that it rests between them as it does between the lights' steps; after the last it
+    // waits at its start again.
+    const auto place = [shine = _ui.wofShineTransform, glow = _ui.wofCircleTransform,
                         shineFrom = _ui.wofStartTransform->Position(), shineTo = _ui.wofEndTransform->Position().y,
                         glowFrom = _ui.wofCircleStartTransform->Position(),
-                        glowTo = _ui.wofCircleEndTransform->Position().y](float progress) {
-        const float step = std::floor(progress * ShineSteps) / ShineSteps;
+                        glowTo = _ui.wofCircleEndTransform->Position().y](float step) {
         shine->SetPosition({shineFrom.x, shineFrom.y + (shineTo - shineFrom.y) * step, shineFrom.z});
         glow->SetPosition({glowFrom.x, glowFrom.y + (glowTo - glowFrom.y) * step, glowFrom.z});
     };
-    _shineSequence = Sequence::Create(this)
-                         .AppendInterval(_ui.shineInterval)
-                         .Append(Tweens::Value(this, 0.0f, 1.0f, _ui.shineDuration, sweep).SetEase(Ease::Linear))
-                         .SetLoops(Endless);
+    _shineSequence = Sequence::Create(this).AppendInterval(_ui.shineInterval);
+    for (int index = 1; index <= ShineSteps; ++index)
+    {
+        const float step = index < ShineSteps ? static_cast<float>(index) / static_cast<float>(ShineSteps) : 0.0f;
+        const float time = _ui.shineInterval + _ui.shineDuration * static_cast<float>(index) / ShineSteps;
+        _shineSequence.InsertCallback(time, [place, step] { place(step); });
+    }
+    _shineSequence.SetLoops(Endless);
 }
 
 void FortuneWheelWofPointerAnimation::StopShiningAnimation()

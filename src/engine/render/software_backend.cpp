@@ -1357,7 +1357,8 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     }
     const std::vector<Hiding>& hidingIn = findsHiding ? plan.hiding : plan.nothingHidden;
     const std::vector<Hiding>& hidingUnderIn = findsHiding ? plan.hidingUnder : plan.nothingHidden;
-    const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
+    // Asked once: the library reads the count of processors from a file of the system each time.
+    static const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
     for (std::size_t index = 0; index < areas.size(); ++index)
     {
         const Rect area = areas[index];

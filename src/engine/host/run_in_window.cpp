@@ -108,7 +108,7 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // on the workers while the preference store opens, SDL's video starts and the window is made. A window of another
     // size paints anew.
     const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
-    Launch launch(options, [&] {
+    const auto beforePrefs = [&] {
         TextShaper::StartLoadingFonts();
         if (startup.firstPicture)
         {
@@ -117,7 +117,8 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
             World::On(FramePhase::Layout).InvokeGuarded();
             Guarded(PaintedAhead::PaintFrame);
         }
-    });
+    };
+    Launch launch(options, beforePrefs, Launch::PrefsOpening::UntilStart);
     Window window(options.size);
     // The start-up hooks do much that the first picture does not show.
     if (startup.firstPicture)

@@ -109,8 +109,10 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // size paints anew.
     const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
     const auto beforePrefs = [&] {
-        TextShaper::StartLoadingFonts();
-        if (startup.firstPicture)
+        // The first picture has no letters, and loading the fonts meanwhile would take a core from its painting.
+        if (!startup.firstPicture)
+            TextShaper::StartLoadingFonts();
+        else
         {
             Screen::SetSize({expected.size.width, expected.size.height});
             Guarded(startup.firstPicture);
@@ -128,6 +130,7 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
             PaintedAhead::StopUnfinished();
         ShowAtOnce(window);
         PaintedAhead::Forget();
+        TextShaper::StartLoadingFonts();
     }
     launch.Start(startup);
     // The first frame starts most of the program, so the player gets a picture before it, and before the icon. One who

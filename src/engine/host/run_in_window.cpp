@@ -14,6 +14,7 @@
 #include "runtime/uncaught.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace Tumbletile
@@ -99,6 +100,7 @@ void RunFrames(Launch& launch, Window& window)
 
 void RunInWindow(const LaunchOptions& options, const Startup& startup)
 {
+    Window::KeepComposeSequencesIn((std::filesystem::path(options.dataPath) / "cache" / "compose").string());
     QuitSignals::Catch();
     if (AssetFiles::Root().empty() || !AssetFiles::Exists("art/icon.svg"))
         throw IOException("the game's assets folder is missing");

@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -43,7 +44,8 @@ constexpr int KeptAtTheTop = 128 << 10;
 
 }
 
-Launch::Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs) : _scene(options.scene)
+Launch::Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs, PrefsOpening opening)
+    : _scene(options.scene)
 {
     if (!options.dataPath.empty())
         DataFolder::SetPath(options.dataPath);
@@ -61,7 +63,11 @@ Launch::Launch(const LaunchOptions& options, const std::function<void()>& before
         beforePrefs();
     try
     {
-        Prefs::Open();
+        _opensPrefsAtStart = opening == PrefsOpening::UntilStart;
+        if (_opensPrefsAtStart)
+            Prefs::StartOpening();
+        else
+            Prefs::Open();
     }
     catch (...)
     {
@@ -79,6 +85,8 @@ Launch::~Launch()
 
 void Launch::Start(const Startup& startup)
 {
+    if (std::exchange(_opensPrefsAtStart, false))
+        Prefs::Open();
     mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
     mallopt(M_TRIM_THRESHOLD, KeptAtTheTop);
     // What the first picture's layers left free goes back to the system.

@@ -15,15 +15,25 @@ namespace Tumbletile
 class Launch
 {
 public:
+    /// Whether the preference store is loaded at once, or beside what its owner does until `Start`
+    /// (`Prefs::StartOpening`).
+    enum class PrefsOpening
+    {
+        AtOnce,
+        UntilStart,
+    };
+
     /// Opens the data folder, the log and the preference store. Throws `StorageException`, with a line fit for the
-    /// player, when the folder cannot be used. `beforePrefs` runs once the facts of the launch and the log are set,
-    /// for work that needs nothing more and would rather not wait the while that the store takes to open.
-    explicit Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs = {});
+    /// player, when the folder cannot be used; a store loaded until `Start` throws from there when it is damaged beyond
+    /// mending or cannot be written. `beforePrefs` runs once the facts of the launch and the log are set, for work
+    /// that needs nothing more and would rather not wait the while that the store takes to open.
+    explicit Launch(const LaunchOptions& options, const std::function<void()>& beforePrefs = {},
+                    PrefsOpening opening = PrefsOpening::AtOnce);
     ~Launch();
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 
-    /// Runs the three start-up phases and loads the first scene.
+    /// Runs the three start-up phases and loads the first scene, once the preference store is open.
     void Start(const Startup& startup);
 
     /// These tell the game only of real changes. Pausing also commits, since a paused game may never run again.
@@ -38,6 +48,7 @@ private:
     std::optional<LogFile> _logFile;
     std::string _scene;
     std::optional<bool> _savedAtQuit;
+    bool _opensPrefsAtStart = false;
 };
 
 }

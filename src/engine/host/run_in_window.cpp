@@ -14,6 +14,7 @@
 #include "runtime/uncaught.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace Tumbletile
@@ -99,6 +100,7 @@ void RunFrames(Launch& launch, Window& window)
 
 void RunInWindow(const LaunchOptions& options, const Startup& startup)
 {
+    Window::KeepComposeSequencesIn((std::filesystem::path(options.dataPath) / "cache" / "compose").string());
     QuitSignals::Catch();
     if (AssetFiles::Root().empty() || !AssetFiles::Exists("art/icon.svg"))
         throw IOException("the game's assets folder is missing");
@@ -108,16 +110,19 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // on the workers while the preference store opens, SDL's video starts and the window is made. A window of another
     // size paints anew.
     const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
-    Launch launch(options, [&] {
-        TextShaper::StartLoadingFonts();
-        if (startup.firstPicture)
+    const auto beforePrefs = [&] {
+        // The first picture has no letters, and loading the fonts meanwhile would take a core from its painting.
+        if (!startup.firstPicture)
+            TextShaper::StartLoadingFonts();
+        else
         {
             Screen::SetSize({expected.size.width, expected.size.height});
             Guarded(startup.firstPicture);
             World::On(FramePhase::Layout).InvokeGuarded();
             Guarded(PaintedAhead::PaintFrame);
         }
-    });
+    };
+    Launch launch(options, beforePrefs, Launch::PrefsOpening::UntilStart);
     Window window(options.size);
     // The start-up hooks do much that the first picture does not show.
     if (startup.firstPicture)
@@ -127,6 +132,7 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
             PaintedAhead::StopUnfinished();
         ShowAtOnce(window);
         PaintedAhead::Forget();
+        TextShaper::StartLoadingFonts();
     }
     launch.Start(startup);
     // The first frame starts most of the program, so the player gets a picture before it, and before the icon. One who

@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 namespace Tumbletile
@@ -72,6 +74,17 @@ Window::Window(std::optional<PixelSize> size)
 }
 
 Window::~Window() = default;
+
+void Window::KeepComposeSequencesIn(const std::string& folder)
+{
+    constexpr const char* CacheVariable = "XCOMPOSECACHE";
+    if (std::getenv(CacheVariable) != nullptr)
+        return;
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (!failed)
+        setenv(CacheVariable, folder.c_str(), 0);
+}
 
 PixelSize Window::UsualSize()
 {

@@ -24,6 +24,11 @@ public:
     explicit Window(std::optional<PixelSize> size);
     ~Window();
 
+    /// Lets the X library keep the locale's compose sequences parsed in that folder, where the player's desktop names
+    /// none: it reads them as its input method opens, half a megabyte in a UTF-8 locale and 15 to 20 ms of the start.
+    /// Call it before any thread starts, since it sets the environment.
+    static void KeepComposeSequencesIn(const std::string& folder);
+
     /// The size that a window without one asks for on a usual desktop, of 1920 x 1080: known before the video starts,
     /// where the desktop's own size is known only after.
     static PixelSize UsualSize();

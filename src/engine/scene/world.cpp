@@ -21,6 +21,9 @@ struct State
     Event<> quit;
     std::vector<std::function<double()>> forecasts;
     float unsteppedTime = 0;
+    /// Whether the last frame that ran fixed steps changed the picture in them: what moves by fixed steps goes on
+    /// in the next, though a frame between two steps changes nothing.
+    bool stepsChange = false;
     bool hasFocus = true;
     bool isPaused = false;
     bool isQuitting = false;
@@ -37,8 +40,12 @@ State& Shared()
 void RunFixedSteps()
 {
     float& unstepped = Shared().unsteppedTime;
-    for (unstepped += Time::Delta(); unstepped >= Time::FixedDelta; unstepped -= Time::FixedDelta)
+    const std::uint64_t before = revision;
+    bool stepped = false;
+    for (unstepped += Time::Delta(); unstepped >= Time::FixedDelta; unstepped -= Time::FixedDelta, stepped = true)
         Lifecycle::Get().Run(FrameHook::FixedUpdate);
+    if (stepped)
+        Shared().stepsChange = revision != before;
 }
 
 void SettleScene()
@@ -96,6 +103,9 @@ double NextChangeIn()
     double next = Detail::NextDue();
     for (const auto& forecast : Shared().forecasts)
         next = std::min(next, forecast());
+    // Fixed steps count scaled time, which stands still while the scale is zero.
+    if (Shared().stepsChange && Time::Scale() > 0)
+        next = std::min(next, std::max<double>(Time::FixedDelta - Shared().unsteppedTime, 0) / Time::Scale());
     return std::max(next, 0.0);
 }
 

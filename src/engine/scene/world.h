@@ -54,9 +54,10 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
 void MarkChanged();
 std::uint64_t Revision();
 
-/// How long, in real seconds from the frame just run, until what keeps time (waits, tweens, animations and whatever
-/// else says so) may next change the picture: 0 when it may in the next frame, infinite when nothing is due. What
-/// changes by other means, such as a hook that counts time itself, is not foreseen.
+/// How long, in real seconds from the frame just run, until what keeps time (waits, tweens, animations, the next fixed
+/// step while the last ones changed the picture, and whatever else says so) may next change the picture: 0 when it may
+/// in the next frame, infinite when nothing is due. What changes by other means, such as a hook that counts time
+/// itself, is not foreseen.
 double NextChangeIn();
 
 /// Adds to what `NextChangeIn` asks, for the life of the program: `forecast` tells the same of one service.

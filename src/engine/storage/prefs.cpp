@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <future>
 #include <mutex>
 #include <set>
 
@@ -27,6 +28,9 @@ struct Store
     Tables pending;
     std::set<std::string> reportedKeys;
     std::unique_ptr<PrefsFiles> files;
+    /// Being loaded, until `Open`.
+    std::unique_ptr<PrefsFiles> opening;
+    std::future<void> loaded;
     Condition condition = Condition::Sound;
     bool flushRequested = false;
     bool failing = false;
@@ -217,13 +221,35 @@ void SetRecord(std::string_view name, std::string_view text)
     Write(&Tables::records, name, std::string(text));
 }
 
+namespace
+{
+
+void Load(PrefsFiles& files)
+{
+    files.Load();
+    files.RenewGoodCopy();
+}
+
+}
+
+void StartOpening()
+{
+    Store& store = TheStore();
+    auto files = std::make_unique<PrefsFiles>();
+    store.loaded = std::async(std::launch::async, [&files = *files] { Load(files); });
+    store.opening = std::move(files);
+}
+
 Condition Open()
 {
-    auto files = std::make_unique<PrefsFiles>();
-    files->RenewGoodCopy();
+    Store& store = TheStore();
+    std::unique_ptr<PrefsFiles> files = std::move(store.opening);
+    if (files)
+        store.loaded.get();
+    else
+        Load(*(files = std::make_unique<PrefsFiles>()));
     World::On(FramePhase::Commit).Add(&CommitFrame);
 
-    Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.values = files->TakeRows();
     for (const Table table : {&Tables::prefs, &Tables::records})
@@ -262,6 +288,17 @@ bool Commit()
 
 bool Close()
 {
+    if (TheStore().opening)
+    {
+        try
+        {
+            Open();
+        }
+        catch (const StorageException&)
+        {
+            return false;
+        }
+    }
     const bool written = Commit();
     World::On(FramePhase::Commit).Remove(&CommitFrame);
 

@@ -57,8 +57,14 @@ enum class Condition
 };
 
 /// Loads the data folder's store and starts committing at the end of each frame. Throws `StorageException`, with a
-/// line fit for the player, when another copy of the game has the folder or the folder cannot be written.
+/// line fit for the player, when another copy of the game has the folder or the folder cannot be written. After
+/// `StartOpening`, it waits for what that began, and throws what it threw.
 Condition Open();
+
+/// Takes the data folder's lock, and throws as `Open` would when another copy of the game has it or the folder cannot
+/// be written; then loads the database on a thread of its own until `Open`. A new one waits for the disk a few times,
+/// which other work need not wait for. Until `Open` the store is memory only.
+void StartOpening();
 
 /// What `Open` returned, for whoever tells the player.
 Condition ConditionAtOpen();

@@ -45,6 +45,10 @@ PrefsFiles::PrefsFiles() : _lock(DataFolder::PathOf("lock"), File::Mode::Append)
 {
     if (!_lock.TryLock())
         throw StorageException("Another copy of the game is already running on " + DataFolder::Path());
+}
+
+void PrefsFiles::Load()
+{
     if (!WasCutShort() && TryLoad())
         return;
 

@@ -11,8 +11,12 @@ namespace Tumbletile
 class PrefsFiles
 {
 public:
-    /// Takes the lock and opens the database, mending it if need be, or throws `StorageException`.
+    /// Takes the lock, or throws `StorageException`.
     PrefsFiles();
+
+    /// Opens the database, mending it if need be, or throws `StorageException`. A new one waits for the disk a few
+    /// times, so this may run on another thread, while nothing else uses these files.
+    void Load();
 
     PrefsDatabase& Database() { return *_database; }
     Prefs::Condition ConditionAtOpen() const { return _condition; }

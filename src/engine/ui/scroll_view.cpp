@@ -18,6 +18,9 @@ constexpr float RestingDistance = 0.25f;
 constexpr float SpringSeconds = 0.1f;
 constexpr float UnitsPerNotch = 140;
 constexpr float VelocityResponse = 20;
+/// A move shorter than this, in units of the list, is the rounding of the transforms: an item in the middle lies a hair
+/// to one side or the other of it, and centring it again would shift the list to and fro.
+constexpr float CentredWithin = 0.01f;
 
 /// How far the content follows a pull past its end: ever less, and never a whole viewport.
 float RubberBand(float pull, float viewSize)
@@ -91,8 +94,11 @@ void ScrollView::CenterOn(const RectTransform& target)
     const Vector2 shift = view.LocalRect().Center() - center.XY();
     for (const Axis axis : BothAxes)
     {
-        if (Scrolls(axis))
-            MoveTo(axis, TravelAlong(axis).Clamp(PositionAlong(axis) + Along(shift, axis)));
+        if (!Scrolls(axis))
+            continue;
+        const float centred = TravelAlong(axis).Clamp(PositionAlong(axis) + Along(shift, axis));
+        if (std::abs(centred - PositionAlong(axis)) >= CentredWithin)
+            MoveTo(axis, centred);
     }
     StopMovement();
 }

@@ -142,6 +142,43 @@ TEST_F(Scene, ForeseesWhenAWaitMayEnd)
     Time::SetScale(1);
 }
 
+TEST_F(Scene, ForeseesTheNextFixedStepWhileTheStepsChangeThePicture)
+{
+    // Moves its object a little in each fixed step, as a fill that runs down or a scroller that snaps does.
+    struct Stepper : Component
+    {
+        void OnFixedUpdate() override
+        {
+            ++steps;
+            if (moving)
+                World::MarkChanged();
+        }
+
+        int steps = 0;
+        bool moving = true;
+    };
+
+    Time::SetScale(1);
+    const auto stepper = SceneObject::Create("Stepper")->Add<Stepper>();
+    RunFrames(1);
+    for (const int before = stepper->steps; stepper->steps == before;)
+        World::RunFrame(0.001f);
+    EXPECT_NEAR(World::NextChangeIn(), Time::FixedDelta, 0.0011);
+    // Frames come faster than the steps: one between two steps changes nothing, and the next step is still due.
+    World::RunFrame(0.005f);
+    EXPECT_NEAR(World::NextChangeIn(), Time::FixedDelta - 0.005, 0.0011);
+    Time::SetScale(0.5f);
+    EXPECT_NEAR(World::NextChangeIn(), 2 * (Time::FixedDelta - 0.005), 0.0022);
+    Time::SetScale(0);
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
+
+    // Steps that change nothing let the window rest.
+    Time::SetScale(1);
+    stepper->moving = false;
+    RunFrames(1);
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(Scene, ReparentingKeepsTheChosenPose)
 {
     const auto parent = SceneObject::Create("Parent");

@@ -183,6 +183,35 @@ TEST(Prefs, RefusesASecondCopyOfTheGame)
 {
     const PrefsFiles otherCopy;
     EXPECT_THAT([] { Prefs::Open(); }, testing::ThrowsMessage<StorageException>(HasSubstr("already running")));
+    EXPECT_THAT([] { Prefs::StartOpening(); }, testing::ThrowsMessage<StorageException>(HasSubstr("already running")));
+}
+
+TEST(Prefs, LoadsBesideOtherWorkUntilOpenAndKeepsWhatWasWrittenMeanwhile)
+{
+    PlayAndQuit(7);
+    Prefs::StartOpening();
+    Prefs::SetInt("coins", 40);
+    EXPECT_EQ(Prefs::Open(), Prefs::Condition::Sound);
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetInt("coins"), 40);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 40}, {"level", 7}}));
+
+    // Closed before it was opened, it still writes what it was given.
+    ASSERT_TRUE(Prefs::Close());
+    Prefs::StartOpening();
+    Prefs::SetInt("level", 8);
+    ASSERT_TRUE(Prefs::Close());
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 40}, {"level", 8}}));
+}
+
+TEST(Prefs, AStoreThatCannotBeMadeFailsWhereItIsOpened)
+{
+    const FullDisk full;
+    Prefs::StartOpening();
+    EXPECT_THROW(Prefs::Open(), StorageException);
+    Prefs::StartOpening();
+    EXPECT_FALSE(Prefs::Close());
 }
 
 }

@@ -121,6 +121,37 @@ TEST_F(UiPointer, DraggingAListClicksNothingAndItComesToRestWithinItsEnds)
     EXPECT_NEAR(Middle(middleRow).y, 960, 0.1f);
 }
 
+TEST_F(UiPointer, CentringWhatIsInTheMiddleMovesNothing)
+{
+    // In a panel that is scaled, turned into place and set off by odd amounts, rounding in the transforms puts an item
+    // in the middle a hair to one side or the other. Centring it again must leave the list still, or a list that is
+    // kept centred in every step would be painted anew in each.
+    int moved = 0;
+    for (const float scale : {0.37f, 0.53f, 0.71f, 0.9f, 1.13f})
+    {
+        const Node panel = root.Child("Panel").Size(860 * scale, 180).CenterAt(Anchor::Center, {13.37f, -211.1f});
+        panel.Scale(scale);
+        const Scroller row = panel.ScrollRow();
+        const Ref<ScrollView> view = row.view;
+        for (int item = 0; item < 21; ++item)
+            row.content.Child("Island").Size(123.3f, 150);
+        Layout::Flush();
+        for (int item = 0; item < 21; ++item)
+        {
+            const Node island = row.content->Child(item);
+            view->CenterOn(island.Transform());
+            const Vector2 centred = row.content.Transform().AnchoredPosition();
+            for (int again = 0; again < 3; ++again)
+            {
+                view->CenterOn(island.Transform());
+                moved += row.content.Transform().AnchoredPosition() != centred;
+            }
+        }
+        panel->DestroyNow();
+    }
+    EXPECT_EQ(moved, 0);
+}
+
 TEST_F(UiPointer, ASidewaysSwipeOnAListTurnsThePageAndAShortOneSpringsBack)
 {
     const Scroller pages = root.Pages();

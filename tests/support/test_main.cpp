@@ -79,10 +79,11 @@ private:
 
 }
 
-// The font and picture libraries keep caches until the process ends, in ways that hide them from the leak checker.
+// The font and picture libraries, and the message bus that a window's video opens, keep caches until the process ends,
+// in ways that hide them from the leak checker.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libpangoft2\nleak:libexpat\n";
+    return "leak:libfontconfig\nleak:libpangoft2\nleak:libexpat\nleak:libdbus\n";
 }
 
 // One process is one launch of the game, so every test gets a process of its own.

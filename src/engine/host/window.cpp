@@ -139,6 +139,9 @@ void Window::TakeIcon()
 void Window::WaitForEvent(int milliseconds)
 {
     SDL_WaitEventTimeout(nullptr, milliseconds);
+    // Before it sleeps, the wait marks the end of a round of polling, ahead of the event that then ends it: the next
+    // round would stop at that mark and leave the event, a tap, for the frame after.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 bool Window::HandleEvents()

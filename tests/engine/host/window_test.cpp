@@ -1,17 +1,109 @@
 #include "engine/host/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace Tumbletile
 {
 namespace
 {
+
+/// An X server of the test's own, for what only a real window's queue does. It takes the first free display. Xvfb is
+/// one of the test packages, so a test that needs a display fails where none starts, with what the server said.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+        {
+            _problem = "no pipe for the server's display number";
+            return;
+        }
+        fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+        const std::string readyFd = std::to_string(ready[1]);
+        const char* arguments[] = {"Xvfb",       "-displayfd", readyFd.c_str(), "-screen", "0",
+                                   "400x400x24", "-nolisten",  "tcp",           nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int spawned =
+            posix_spawnp(&_server, arguments[0], &actions, nullptr, const_cast<char* const*>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        if (spawned != 0)
+        {
+            _server = 0;
+            close(ready[0]);
+            _problem = std::string("Xvfb could not be started: ") + std::strerror(spawned);
+            return;
+        }
+        // The server writes its display's number once it takes connections, and closes the pipe if it stops first.
+        std::string number;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (char digit = 0; digit != '\n';)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd readable{.fd = ready[0], .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0 ||
+                read(ready[0], &digit, 1) != 1)
+                break;
+            if (digit != '\n')
+                number += digit;
+        }
+        close(ready[0]);
+        if (number.empty())
+        {
+            _problem = "Xvfb stopped, or gave no display within 30 seconds. It said:\n" + ServerLog();
+            return;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+
+    ~VirtualDisplay()
+    {
+        if (_server > 0)
+        {
+            kill(_server, SIGTERM);
+            waitpid(_server, nullptr, 0);
+        }
+        std::filesystem::remove(_log);
+    }
+
+    /// Why there is no display; empty once there is one.
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string ServerLog() const
+    {
+        std::ifstream file(_log);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    const std::string _log = testing::TempDir() + "xvfb_" + std::to_string(getpid()) + ".log";
+    pid_t _server = 0;
+    std::string _problem;
+};
 
 TEST(Window, KeepsTheComposeSequencesInItsFolderUnlessTheDesktopNamesOne)
 {
@@ -26,6 +118,29 @@ TEST(Window, KeepsTheComposeSequencesInItsFolderUnlessTheDesktopNamesOne)
     Window::KeepComposeSequencesIn(folder);
     EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/home/player/.compose-cache");
     std::filesystem::remove_all(data);
+}
+
+TEST(Window, TheEventThatEndsAWaitIsHandledAtOnce)
+{
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.Problem().empty()) << display.Problem();
+    setenv("TUMBLETILE_RENDERER", "software", 1);
+    Window window(PixelSize{180, 320});
+    for (int frame = 0; frame < 10; ++frame)
+        window.HandleEvents();
+
+    // A tap from the desktop, which comes while the window dozes.
+    std::thread desktop([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_Event tap{};
+        tap.type = SDL_USEREVENT;
+        SDL_PushEvent(&tap);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    window.WaitForEvent(10'000);
+    desktop.join();
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(window.HandleEvents());
 }
 
 }

@@ -6,6 +6,15 @@
 namespace Tumbletile::Dozing
 {
 
+int QuietFramesAfter(int quietFrames, bool hadEvents, bool changed, bool changedUnforeseen)
+{
+    if (hadEvents || changedUnforeseen)
+        return 0;
+    if (changed)
+        return 1;
+    return std::min(quietFrames + 1, FramesBeforeDozing);
+}
+
 std::optional<int> Doze(int quietFrames, double nextChange, double frame)
 {
     if (quietFrames <= 0)

@@ -12,6 +12,12 @@ constexpr int FramesBeforeDozing = 6;
 /// Ten frames a second while dozing keep a clock's second within a tenth of a second; an event ends the doze at once.
 constexpr int DozeMilliseconds = 100;
 
+/// What `quietFrames` becomes after a frame, given whether it had input events, changed the picture, and made changes
+/// that what keeps time had not foreseen (`World::UnforeseenRevision`). A frame whose changes were all foreseen counts
+/// as the first quiet one: what keeps time has told when it next changes something, so the window may rest until then
+/// at once, instead of after one more frame that changes nothing.
+int QuietFramesAfter(int quietFrames, bool hadEvents, bool changed, bool changedUnforeseen);
+
 /// How long a window waits for an event before its next frame, in milliseconds, after `quietFrames` frames in a row
 /// with neither a change nor an event, when what keeps time may next change the picture in `nextChange` seconds
 /// (`World::NextChangeIn`) and a frame at the usual rate lasts `frame` seconds: none when the next frame comes at that

@@ -78,6 +78,7 @@ void RunFrames(Launch& launch, Window& window)
     while (!window.WasClosed() && !QuitSignals::Received())
     {
         const std::uint64_t revision = World::Revision();
+        const std::uint64_t unforeseen = World::UnforeseenRevision();
         const bool hadEvents = window.HandleEvents();
         FollowWindow(launch, window);
         if (World::IsPaused())
@@ -88,8 +89,8 @@ void RunFrames(Launch& launch, Window& window)
         // The first frame after a pause spans it, so that real time does not stand still meanwhile.
         World::RunFrame(pacer.BeginFrame());
         Guarded([&] { window.Refresh(); });
-        quietFrames =
-            hadEvents || World::Revision() != revision ? 0 : std::min(quietFrames + 1, Dozing::FramesBeforeDozing);
+        quietFrames = Dozing::QuietFramesAfter(quietFrames, hadEvents, World::Revision() != revision,
+                                               World::UnforeseenRevision() != unforeseen);
         if (const auto doze = Dozing::Doze(quietFrames, World::NextChangeIn(), FramePacer::FrameSeconds()))
             window.WaitForEvent(*doze);
         pacer.SleepUntilNextFrame();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace Tumbletile
@@ -289,7 +290,19 @@ private:
 /// Runs given in any order, sorted and joined where they overlap or touch, row by row.
 RowRuns Joined(std::vector<std::array<int, 3>>& runs, int rows)
 {
-    std::ranges::sort(runs);
+    // Put in order of their rows by counting, since they come triangle after triangle, and then each row's few among
+    // themselves: the order of a sort of the whole, in a fraction of its time.
+    std::vector<int> starts(static_cast<std::size_t>(rows) + 1, 0);
+    for (const auto& run : runs)
+        ++starts[static_cast<std::size_t>(run[0]) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::array<int, 3>> byRow(runs.size());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    for (const auto& run : runs)
+        byRow[static_cast<std::size_t>(next[static_cast<std::size_t>(run[0])]++)] = run;
+    for (int row = 0; row < rows; ++row)
+        std::sort(byRow.begin() + starts[row], byRow.begin() + starts[row + 1]);
+    runs.swap(byRow);
     RowRuns joined(rows);
     for (std::size_t index = 0; index < runs.size();)
     {

@@ -30,6 +30,19 @@ struct State
 };
 
 constinit std::uint64_t revision = 0;
+constinit std::uint64_t unforeseenRevision = 0;
+/// Whether what runs now is what keeps time, whose changes `NextChangeIn` told of beforehand.
+constinit bool keepingTime = false;
+
+/// Marks the changes made meanwhile as foreseen, however the phase ends.
+class KeepingTime
+{
+public:
+    KeepingTime() { keepingTime = true; }
+    ~KeepingTime() { keepingTime = false; }
+    KeepingTime(const KeepingTime&) = delete;
+    KeepingTime& operator=(const KeepingTime&) = delete;
+};
 
 State& Shared()
 {
@@ -67,9 +80,12 @@ void RunFrame(float seconds)
     On(FramePhase::Input).InvokeGuarded();
     RunFixedSteps();
     lifecycle.Run(FrameHook::Update);
-    Detail::ResumeFrameWaits();
-    On(FramePhase::Tweens).InvokeGuarded();
-    On(FramePhase::Animation).InvokeGuarded();
+    {
+        const KeepingTime keeping;
+        Detail::ResumeFrameWaits();
+        On(FramePhase::Tweens).InvokeGuarded();
+        On(FramePhase::Animation).InvokeGuarded();
+    }
     lifecycle.Run(FrameHook::LateUpdate);
     SettleScene();
     if (Detail::ResumeEndOfFrameWaits())
@@ -91,11 +107,18 @@ const std::vector<std::shared_ptr<SceneObject>>& Roots()
 void MarkChanged()
 {
     ++revision;
+    if (!keepingTime)
+        ++unforeseenRevision;
 }
 
 std::uint64_t Revision()
 {
     return revision;
+}
+
+std::uint64_t UnforeseenRevision()
+{
+    return unforeseenRevision;
 }
 
 double NextChangeIn()

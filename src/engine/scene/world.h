@@ -53,6 +53,9 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
 /// Says that the picture may differ. While `Revision` stands still, nothing is drawn.
 void MarkChanged();
 std::uint64_t Revision();
+/// Moves with the changes that what keeps time did not make: those of input, hooks, layout and the window. What the
+/// waits, tweens and animations change was told beforehand by `NextChangeIn`, which then tells when they next may.
+std::uint64_t UnforeseenRevision();
 
 /// How long, in real seconds from the frame just run, until what keeps time (waits, tweens, animations, the next fixed
 /// step while the last ones changed the picture, and whatever else says so) may next change the picture: 0 when it may

@@ -42,5 +42,38 @@ TEST(DozingTest, RestsAtOnceUntilWhatIsDueAndAfterAWhileWhateverRuns)
         EXPECT_EQ(Dozing::Doze(quietFrames, nextChange, Frame), doze) << quietFrames << " " << nextChange;
 }
 
+TEST(DozingTest, RestsAtOnceAfterChangesThatWereForeseen)
+{
+    constexpr double Frame = 1.0 / 60;
+    struct Case
+    {
+        const char* name;
+        int quietFrames;
+        bool hadEvents;
+        bool changed;
+        bool changedUnforeseen;
+        int after;
+    };
+    const Case cases[] = {
+        {"nothing", 2, false, false, false, 3},
+        {"nothing for long", Dozing::FramesBeforeDozing, false, false, false, Dozing::FramesBeforeDozing},
+        {"input", 3, true, false, false, 0},
+        {"a change by a hook", 3, false, true, true, 0},
+        {"a change by a tween after a long rest", Dozing::FramesBeforeDozing, false, true, false, 1},
+        {"a change by a tween after another", 1, false, true, false, 1},
+        {"input and a change by a tween", 1, true, true, false, 0},
+    };
+    for (const auto& [name, quietFrames, hadEvents, changed, changedUnforeseen, after] : cases)
+        EXPECT_EQ(Dozing::QuietFramesAfter(quietFrames, hadEvents, changed, changedUnforeseen), after) << name;
+
+    // A ring of lights that has just stepped rests until its next step; a tween that has just moved goes on at the
+    // usual rate, however long the window rested before it.
+    const int stepped = Dozing::QuietFramesAfter(Dozing::FramesBeforeDozing, false, true, false);
+    EXPECT_EQ(Dozing::Doze(stepped, 0.25, Frame), Dozing::DozeMilliseconds);
+    EXPECT_EQ(Dozing::Doze(stepped, 0.04, Frame), 40);
+    EXPECT_EQ(Dozing::Doze(stepped, 0, Frame), std::nullopt);
+    EXPECT_EQ(Dozing::Doze(stepped, Frame / 2, Frame), std::nullopt);
+}
+
 }
 }

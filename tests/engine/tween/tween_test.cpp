@@ -1,4 +1,5 @@
 #include "engine/scene/time.h"
+#include "engine/scene/waits.h"
 #include "engine/tween/tweens.h"
 #include "support/world_test.h"
 
@@ -6,6 +7,25 @@ namespace Tumbletile
 {
 namespace
 {
+
+/// Turns the object after a delay, as a routine that waits for its moment does.
+Task<> TurnAfter(Ref<SceneObject> object, double seconds)
+{
+    co_await Delay(seconds);
+    object->SetLocalEulerAngles({0, 0, 30});
+}
+
+/// Moves its object a little in each frame by itself, as a hook that counts time does.
+struct Drifter : Component
+{
+    void OnUpdate() override
+    {
+        if (drifting)
+            Owner()->SetLocalPosition(Owner()->LocalPosition() + Vector3(1, 0, 0));
+    }
+
+    bool drifting = false;
+};
 
 struct TweenTest : WorldTest
 {
@@ -243,6 +263,40 @@ TEST_F(TweenTest, ForeseesWhenItNextActsAndActsInTheFrameThatReachesIt)
     Time::SetScale(0.5f);
     EXPECT_DOUBLE_EQ(World::NextChangeIn(), 0.25);
     Time::SetScale(1);
+}
+
+TEST_F(TweenTest, TellsTheChangesItForesawFromTheOthers)
+{
+    Time::SetScale(1);
+    const auto drifter = object->Add<Drifter>();
+    RunFor(Frame);
+    // Whether a frame's changes moved the revision, and the unforeseen one.
+    const auto frameChanges = [] {
+        const std::uint64_t revision = World::Revision();
+        const std::uint64_t unforeseen = World::UnforeseenRevision();
+        World::RunFrame(Frame);
+        return std::pair(World::Revision() != revision, World::UnforeseenRevision() != unforeseen);
+    };
+    EXPECT_EQ(frameChanges(), std::pair(false, false)) << "a still frame";
+
+    // A cue of a sequence, a tween's steps and a routine's wake were all told beforehand.
+    Sequence::Create(object).AppendInterval(2 * Frame).AppendCallback([this] { object->SetLocalScale({2, 2, 2}); });
+    EXPECT_EQ(frameChanges(), std::pair(false, false));
+    EXPECT_EQ(frameChanges(), std::pair(true, false)) << "a cue";
+    MoveTo(4, 4 * Frame);
+    EXPECT_EQ(frameChanges(), std::pair(true, false)) << "a tween";
+    RunFor(4 * Frame);
+    const Task<> turned = TurnAfter(object, 2 * Frame);
+    EXPECT_EQ(frameChanges(), std::pair(false, false));
+    EXPECT_EQ(frameChanges(), std::pair(true, false)) << "a routine after its delay";
+    EXPECT_TRUE(turned.IsSucceeded());
+
+    // What a hook does by itself, or what comes between frames, was not.
+    drifter->drifting = true;
+    EXPECT_EQ(frameChanges(), std::pair(true, true)) << "a hook";
+    const std::uint64_t unforeseen = World::UnforeseenRevision();
+    object->SetLocalPosition({0, 0, 0});
+    EXPECT_NE(World::UnforeseenRevision(), unforeseen) << "between frames";
 }
 
 }

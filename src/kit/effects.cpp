@@ -5,6 +5,7 @@
 #include "kit/canvases.h"
 #include "kit/pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tumbletile::Kit
@@ -12,7 +13,7 @@ namespace Tumbletile::Kit
 namespace
 {
 
-/// Turns its object clockwise.
+/// Turns its object clockwise, for ever.
 class Turning final : public Component
 {
 public:
@@ -27,6 +28,44 @@ public:
 private:
     float _speed;
     float _degrees = 0;
+};
+
+/// Turns its object clockwise for a while whenever it shows, then slows to a stop, so that a screen that nobody
+/// touches comes to rest too: turning, it changes the picture in every frame.
+class TurningAWhile final : public Component
+{
+public:
+    static constexpr double TurningSeconds = 8;
+    static constexpr double SlowingSeconds = 2;
+
+    explicit TurningAWhile(float degreesPerSecond) : _speed(degreesPerSecond) {}
+
+    void OnEnable() override
+    {
+        _shownAt = Time::Unscaled();
+        _degreesWhenShown = _degrees;
+    }
+
+    void OnUpdate() override
+    {
+        if (_shownAt < 0)
+            return;
+        const double since = Time::Unscaled() - _shownAt;
+        const double slowing = std::clamp(since - TurningSeconds, 0.0, SlowingSeconds);
+        // The speed falls evenly to nothing over the slowing seconds.
+        const double turned =
+            _speed * (std::min(since, TurningSeconds) + slowing - slowing * slowing / (2 * SlowingSeconds));
+        _degrees = static_cast<float>(std::fmod(_degreesWhenShown + turned, 360.0));
+        Owner()->SetLocalEulerAngles({0, 0, -_degrees});
+        if (slowing >= SlowingSeconds)
+            _shownAt = -1;
+    }
+
+private:
+    float _speed;
+    float _degrees = 0;
+    float _degreesWhenShown = 0;
+    double _shownAt = -1;
 };
 
 /// Swells and shrinks its object a few times whenever it shows, and then rests, so that a screen that nobody touches
@@ -84,7 +123,7 @@ Ui::Node Spinner(Ui::Node parent, float size, Color color)
 
 Ui::Node Rays(Ui::Node parent, float size, Color color)
 {
-    return Icon(parent, "effects/rays", size).Named("Rays").IgnoreLayout().Tint(color).With<Turning>(18.0f);
+    return Icon(parent, "effects/rays", size).Named("Rays").IgnoreLayout().Tint(color).With<TurningAWhile>(18.0f);
 }
 
 Ui::Node Glow(Ui::Node parent, float size, Color color)

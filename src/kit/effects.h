@@ -10,7 +10,8 @@ namespace Tumbletile::Kit
 
 Ui::Node Spinner(Ui::Node parent, float size = 128, Color color = Color::White());
 
-/// Turning beams and a soft light, centred on the parent. Add them before what they shine behind.
+/// Turning beams and a soft light, centred on the parent. Add them before what they shine behind. The beams turn for
+/// some seconds whenever they show, and then come to rest.
 Ui::Node Rays(Ui::Node parent, float size = 700, Color color = Palette::Sunlight);
 Ui::Node Glow(Ui::Node parent, float size = 500, Color color = Palette::Sunlight);
 

@@ -17,6 +17,7 @@ struct Queue
 {
     std::mutex mutex;
     std::vector<std::function<void()>> work;
+    void (*wake)() = nullptr;
 };
 
 // Never destroyed: destructors of other shared instances may still post while the process ends.
@@ -44,6 +45,15 @@ void Post(std::function<void()> work)
 {
     std::scoped_lock lock(Posted().mutex);
     Posted().work.push_back(std::move(work));
+    // Under the lock, so that a waker that has been taken back is never called.
+    if (Posted().work.size() == 1 && Posted().wake != nullptr)
+        Posted().wake();
+}
+
+void SetWaker(void (*wake)())
+{
+    std::scoped_lock lock(Posted().mutex);
+    Posted().wake = wake;
 }
 
 void Run(std::function<void()> work)

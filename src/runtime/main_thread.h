@@ -11,6 +11,11 @@ bool IsCurrent();
 /// Queues work for the start of the next frame. Any thread may call this.
 void Post(std::function<void()> work);
 
+/// Called on the posting thread as work comes to an empty queue, so that a main thread that sleeps until something
+/// happens wakes for it. It must be quick, and may post nothing. Null calls nothing; once this returns, the one before
+/// is no longer called.
+void SetWaker(void (*wake)());
+
 /// Runs the work at once on the main thread, and posts it from any other.
 void Run(std::function<void()> work);
 

@@ -1,12 +1,17 @@
 #include "kit/kit.h"
 
+#include "engine/math/scalar.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
 #include "kit/gallery.h"
 #include "support/engine_test.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -147,6 +152,37 @@ TEST_P(GalleryTest, EveryWidgetCanBeReachedAndEveryTextFits)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
                          testing::Values(Vector2Int{540, 960}, Vector2Int{540, 1170}, Vector2Int{768, 1024}));
+
+TEST_F(KitTest, RaysTurnForAWhileWhenTheyShowAndThenRest)
+{
+    const Ui::Node rays = Kit::Rays(canvas);
+    // The angle that they stand at, and whether the picture changed in the last frame.
+    const auto step = [&] {
+        const std::uint64_t before = World::Revision();
+        RunFrames(1);
+        return std::pair(rays->LocalEulerAngles().z, World::Revision() != before);
+    };
+    RunSeconds(1);
+    const auto [turning, changedWhileTurning] = step();
+    EXPECT_TRUE(changedWhileTurning);
+    EXPECT_NE(step().first, turning);
+
+    RunSeconds(12);
+    const auto [rested, changedAtRest] = step();
+    EXPECT_FALSE(changedAtRest);
+    EXPECT_FALSE(step().second);
+    EXPECT_EQ(step().first, rested);
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
+
+    // Shown again, they turn again, on from where they stood.
+    rays->SetActive(false);
+    rays->SetActive(true);
+    RunSeconds(0.5);
+    const auto [again, changedAgain] = step();
+    EXPECT_TRUE(changedAgain);
+    EXPECT_GT(std::abs(Math::DeltaAngle(again, rested)), 3);
+    EXPECT_LT(std::abs(Math::DeltaAngle(again, rested)), 15);
+}
 
 }
 }

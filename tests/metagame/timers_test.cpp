@@ -1,9 +1,12 @@
 #include "support/engine_test.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "metagame/timers/time_manager.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
@@ -135,6 +138,30 @@ TEST(LevelTimer, AFreezeDuringAFreezeStartsItsTenSecondsAgain)
     timer.Tick(9);
     EXPECT_TRUE(timer.Frozen());
     EXPECT_EQ(timer.TimeRemaining(), 120);
+}
+
+TEST(LevelTimer, TellsWhenWhatItShowsNextChanges)
+{
+    IFrameDeltaTimeProvider owner;
+    TimeManager timer(owner);
+    timer.ResetTimer(120);
+    EXPECT_EQ(timer.NextShownChangeIn(), std::numeric_limits<double>::infinity()) << "it stands";
+
+    timer.ContinueTimer();
+    EXPECT_EQ(timer.NextShownChangeIn(), 1) << "it shows 02:00 for a whole second";
+    timer.Tick(0.25f);
+    EXPECT_FLOAT_EQ(timer.NextShownChangeIn(), 0.75f);
+    // A window that rests between frames wakes for it, so that the clock ticks on time.
+    EXPECT_FLOAT_EQ(World::NextChangeIn(), 0.75f);
+    timer.Tick(119.5f);
+    EXPECT_FLOAT_EQ(timer.NextShownChangeIn(), 0.25f) << "when it runs out";
+
+    timer.FreezePowerUp();
+    timer.Tick(3);
+    EXPECT_FLOAT_EQ(timer.NextShownChangeIn(), TimeManager::FrozenMaxDuration - 3) << "when the freeze ends";
+    timer.StopTimer();
+    EXPECT_EQ(timer.NextShownChangeIn(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
 }
 
 TEST(LevelTimer, FormatsRoundedUp)

@@ -9,7 +9,8 @@ namespace Tumbletile::Dozing
 /// A clock that ticks each second wakes the full rate each time, so the count is kept small.
 constexpr int FramesBeforeDozing = 6;
 
-/// Ten frames a second while dozing keep a clock's second within a tenth of a second; an event ends the doze at once.
+/// Ten frames a second while dozing keep within a tenth of a second what nothing foresees; an event, or work posted to
+/// the main thread, ends the doze at once.
 constexpr int DozeMilliseconds = 100;
 
 /// What `quietFrames` becomes after a frame, given whether it had input events, changed the picture, and made changes

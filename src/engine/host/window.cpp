@@ -9,9 +9,11 @@
 #include "engine/scene/world.h"
 #include "runtime/exception.h"
 #include "runtime/jobs.h"
+#include "runtime/main_thread.h"
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -37,6 +39,16 @@ void StartVideo()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw InvalidOperationException("there is no display to open a window on");
+}
+
+/// The kind of event that wakes a window's wait for work that a thread has posted: no event of the player's.
+std::atomic<Uint32> wakeEvent = 0;
+
+void WakeForPostedWork()
+{
+    SDL_Event wake{};
+    wake.type = wakeEvent;
+    SDL_PushEvent(&wake);
 }
 
 PixelSize DesktopSize()
@@ -71,9 +83,17 @@ Window::Window(std::optional<PixelSize> size)
 
     ConnectSystemClipboard();
     Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // While the window waits for an event, the work that a worker hands back would otherwise wait with it.
+    if (wakeEvent == 0)
+        wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1))
+        MainThread::SetWaker(WakeForPostedWork);
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    MainThread::SetWaker(nullptr);
+}
 
 void Window::KeepComposeSequencesIn(const std::string& folder)
 {
@@ -149,8 +169,12 @@ bool Window::HandleEvents()
     if (_icon)
         TakeIcon();
     bool hadEvents = false;
-    for (SDL_Event event; SDL_PollEvent(&event) != 0; hadEvents = true)
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
     {
+        // The posted work runs in the frame, and counts as an event only if it changes something.
+        if (event.type == wakeEvent)
+            continue;
+        hadEvents = true;
         switch (event.type)
         {
         case SDL_QUIT:

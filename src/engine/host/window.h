@@ -44,7 +44,8 @@ public:
     /// Returns whether there were any.
     bool HandleEvents();
 
-    /// Returns at the first event, which stays in the queue, or when the time is up.
+    /// Returns at the first event, which stays in the queue, at work posted to the main thread (`MainThread::Post`), or
+    /// when the time is up.
     void WaitForEvent(int milliseconds);
 
     /// Draws only if the picture would differ from the one that is showing.

@@ -3,6 +3,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/node.h"
 #include "engine/ui/pointer.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tumbletile::Ui
 {
@@ -96,6 +98,12 @@ void TextInput::OnAttach()
     _caretImage =
         Node(_wiring.text).Block(_wiring.text->GetColor()).Named("Caret").Size(CaretWidth, style.size).Hidden();
     SetTextWithoutNotify(_wiring.text->Text());
+    // The caret blinks by the clock in a hook of its own, which a window that rests between frames would not foresee.
+    World::ForeseeChanges([this, lifetime = GetLifetime()] {
+        if (!lifetime.IsAlive() || !_isFocused || !IsActiveAndEnabled())
+            return std::numeric_limits<double>::infinity();
+        return BlinkSeconds / 2 - std::fmod(Time::Unscaled() - _caretMovedAt, BlinkSeconds / 2);
+    });
 }
 
 void TextInput::OnUpdate()

@@ -1,11 +1,23 @@
 #include "metagame/timers/time_manager.h"
 
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "runtime/format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tumbletile
 {
+
+TimeManager::TimeManager(IFrameDeltaTimeProvider& deltaTimeProvider) : _deltaTimeProvider(deltaTimeProvider)
+{
+    World::ForeseeChanges([this, lifetime = GetLifetime()] {
+        return lifetime.IsAlive() && Time::Scale() > 0 ? NextShownChangeIn() / Time::Scale()
+                                                       : std::numeric_limits<double>::infinity();
+    });
+}
 
 float TimeManager::TimeRemaining() const
 {
@@ -67,6 +79,17 @@ void TimeManager::AdvancePlay(float deltaTime)
     _extraTime = 0;
     _totalTimeElapsed = static_cast<float>(_initialDuration);
     OnTimerRunOut.Invoke();
+}
+
+double TimeManager::NextShownChangeIn() const
+{
+    if (!_isPlaying)
+        return std::numeric_limits<double>::infinity();
+    if (_frozen)
+        return std::max(FrozenMaxDuration - static_cast<double>(_frozenCurrentDuration), 0.0);
+    // The clock shows the seconds left rounded up, so it changes as they pass the next whole second down.
+    const double remaining = std::max(TimeRemaining(), 0.0f);
+    return remaining - (std::ceil(remaining) - 1);
 }
 
 void TimeManager::FreezePowerUp()

@@ -13,7 +13,9 @@ class TimeManager : public Tracked
 public:
     static constexpr int FrozenMaxDuration = 10;
 
-    explicit TimeManager(IFrameDeltaTimeProvider& deltaTimeProvider) : _deltaTimeProvider(deltaTimeProvider) {}
+    /// The countdown counts in a hook, where a window that rests between frames would not see its seconds come: it
+    /// tells `World::NextChangeIn` when they do.
+    explicit TimeManager(IFrameDeltaTimeProvider& deltaTimeProvider);
 
     /// Raised at every tick, also while the timer is stopped.
     Event<float> OnTimeRemainingChangeEvent;
@@ -38,6 +40,10 @@ public:
     void FreezePowerUp();
     void AddSecondsToRemainingTime(int seconds);
     void RemoveSecondsFromRemainingTime(int seconds) { AddSecondsToRemainingTime(-seconds); }
+
+    /// How long, in the timer's time, until what it shows next changes: the whole seconds left, or the end of a freeze.
+    /// Infinite while it stands.
+    double NextShownChangeIn() const;
 
     /// "0:45" under a minute and "01:15" from there on, rounded up.
     static std::string GetTimeFormatFromSeconds(float secondsToShow);

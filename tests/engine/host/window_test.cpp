@@ -1,4 +1,5 @@
 #include "engine/host/window.h"
+#include "runtime/main_thread.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -120,27 +123,72 @@ TEST(Window, KeepsTheComposeSequencesInItsFolderUnlessTheDesktopNamesOne)
     std::filesystem::remove_all(data);
 }
 
-TEST(Window, TheEventThatEndsAWaitIsHandledAtOnce)
+/// A window on a display of the test's own, past the events of its showing.
+class ShownWindow : public testing::Test
 {
-    const VirtualDisplay display;
-    ASSERT_TRUE(display.Problem().empty()) << display.Problem();
-    setenv("TUMBLETILE_RENDERER", "software", 1);
-    Window window(PixelSize{180, 320});
-    for (int frame = 0; frame < 10; ++frame)
-        window.HandleEvents();
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(_display.Problem().empty()) << _display.Problem();
+        setenv("TUMBLETILE_RENDERER", "software", 1);
+        window.emplace(PixelSize{180, 320});
+        for (int frame = 0; frame < 10; ++frame)
+            window->HandleEvents();
+    }
 
+    /// How long the window waits, at most ten seconds, while `meanwhile` runs on another thread.
+    std::chrono::steady_clock::duration Wait(const std::function<void()>& meanwhile)
+    {
+        std::thread other(meanwhile);
+        const auto start = std::chrono::steady_clock::now();
+        window->WaitForEvent(10'000);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        other.join();
+        return waited;
+    }
+
+    const VirtualDisplay _display;
+    std::optional<Window> window;
+};
+
+TEST_F(ShownWindow, TheEventThatEndsAWaitIsHandledAtOnce)
+{
     // A tap from the desktop, which comes while the window dozes.
-    std::thread desktop([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        SDL_Event tap{};
-        tap.type = SDL_USEREVENT;
-        SDL_PushEvent(&tap);
-    });
-    const auto start = std::chrono::steady_clock::now();
-    window.WaitForEvent(10'000);
-    desktop.join();
-    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_TRUE(window.HandleEvents());
+    ASSERT_LT(Wait([] {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  SDL_Event tap{};
+                  tap.button.type = SDL_MOUSEBUTTONDOWN;
+                  tap.button.button = SDL_BUTTON_LEFT;
+                  tap.button.state = SDL_PRESSED;
+                  SDL_PushEvent(&tap);
+              }),
+              std::chrono::seconds(5));
+    EXPECT_TRUE(window->HandleEvents());
+}
+
+TEST_F(ShownWindow, WorkPostedToTheMainThreadEndsAWait)
+{
+    bool handedBack = false;
+    // A worker's result, which comes while the window dozes.
+    ASSERT_LT(Wait([&] {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  MainThread::Post([&] { handedBack = true; });
+              }),
+              std::chrono::seconds(5));
+    // It is no event of the player's, and what it does shows only if it changes something.
+    EXPECT_FALSE(window->HandleEvents());
+    MainThread::Drain();
+    EXPECT_TRUE(handedBack);
+
+    // Work posted in a frame has the next one at once.
+    MainThread::Post([] {});
+    EXPECT_LT(Wait([] {}), std::chrono::seconds(5));
+    MainThread::Drain();
+
+    // Once the window has gone, posting wakes nothing.
+    window.reset();
+    MainThread::Post([] {});
+    MainThread::Drain();
 }
 
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 
+#include <limits>
+
 namespace Tumbletile::Ui
 {
 namespace
@@ -90,6 +92,34 @@ TEST_F(UiWidgets, ATextInputEditsWholeCharactersUpToItsLimit)
     InputFeed::PressKey(Key::Enter);
     Frames();
     EXPECT_EQ(ended, "-12");
+}
+
+TEST_F(UiWidgets, AFocusedTextInputTellsWhenItsCaretNextBlinks)
+{
+    const Node box = root.Child().Size(600, 100);
+    const Ref<Label> text = box.Label("");
+    const auto input = box.Add<TextInput>({.text = text});
+    Frames();
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
+
+    input->Focus();
+    Frames(12);
+    Ref<SceneObject> caret;
+    for (const auto& child : text->Owner()->Children())
+        if (child->Name() == "Caret")
+            caret = child;
+    ASSERT_TRUE(caret);
+    const bool lit = caret->ActiveSelf();
+    const double next = World::NextChangeIn();
+    EXPECT_GT(next, 0);
+    ASSERT_LE(next, 0.5);
+    // A window that rests until then runs its next frame just after.
+    World::RunFrame(static_cast<float>(next) + 0.001f);
+    EXPECT_NE(caret->ActiveSelf(), lit) << "it blinks when it said";
+
+    input->Unfocus();
+    Frames();
+    EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(UiWidgets, ALabelRevealsItsLettersOneByOne)

@@ -8,6 +8,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <utility>
+
 namespace Tumbletile
 {
 namespace
@@ -105,9 +107,12 @@ bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
     if (!channel)
         return false;
     const ALuint source = channel->source;
-    Al().sourcef(source, AL_GAIN, voice.volume * masterVolume);
-    Al().sourcef(source, AL_PITCH, voice.pitch);
-    Al().sourcei(source, AL_LOOPING, voice.loops);
+    if (const float gain = voice.volume * masterVolume; std::exchange(channel->gain, gain) != gain)
+        Al().sourcef(source, AL_GAIN, gain);
+    if (std::exchange(channel->pitch, voice.pitch) != voice.pitch)
+        Al().sourcef(source, AL_PITCH, voice.pitch);
+    if (const int loops = voice.loops ? 1 : 0; std::exchange(channel->loops, loops) != loops)
+        Al().sourcei(source, AL_LOOPING, loops);
 
     if (channel->hasStarted)
         voice.position = Query(source, AL_SAMPLE_OFFSET);

@@ -30,6 +30,11 @@ private:
     {
         unsigned source = 0;
         bool hasStarted = false;
+        /// What the source was last told, so that it is told again only of a change: each setting makes the device
+        /// work out the voice's mix anew.
+        float gain = -1;
+        float pitch = -1;
+        int loops = -1;
     };
 
     struct Output;

@@ -685,6 +685,10 @@ struct Plan
     };
 
     HidingKey hidingKey;
+    /// Of each row of pixels from the bottom of the areas' bounds, the areas that cross it, from `rowAreas`:
+    /// `rowStarts[row]` up to `rowStarts[row + 1]`. A row of a triangle that hides is looked for only in those.
+    std::vector<std::size_t> rowStarts;
+    std::vector<std::uint32_t> rowAreas;
     /// For frames whose areas are too small to look for what hides what.
     std::vector<Hiding> nothingHidden;
     /// Whether samples are taken in groups side by side, or one by one as a check of that.
@@ -1317,6 +1321,27 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             const int width = std::max(0, hiding.box.right - hiding.box.left);
             hiding.hidden.assign(static_cast<std::size_t>(width) * std::max(0, hiding.box.top - hiding.box.bottom), -1);
         }
+        // Most of the areas of a frame are a few rows high, scattered down the screen.
+        const int rows = std::max(0, box.top - box.bottom);
+        plan.rowStarts.assign(static_cast<std::size_t>(rows) + 1, 0);
+        for (const Hiding& hiding : plan.hiding)
+        {
+            for (int y = std::max(hiding.box.bottom, box.bottom); y < std::min(hiding.box.top, box.top); ++y)
+                ++plan.rowStarts[static_cast<std::size_t>(y - box.bottom) + 1];
+        }
+        for (std::size_t row = 1; row < plan.rowStarts.size(); ++row)
+            plan.rowStarts[row] += plan.rowStarts[row - 1];
+        plan.rowAreas.resize(plan.rowStarts.back());
+        {
+            std::vector<std::size_t> filled(plan.rowStarts.begin(), plan.rowStarts.end() - 1);
+            for (std::size_t index = 0; index < areas.size(); ++index)
+            {
+                const Pixels& area = plan.hiding[index].box;
+                for (int y = std::max(area.bottom, box.bottom); y < std::min(area.top, box.top); ++y)
+                    plan.rowAreas[filled[static_cast<std::size_t>(y - box.bottom)]++] =
+                        static_cast<std::uint32_t>(index);
+            }
+        }
         // An area whose lowest triangles are kept paints them first, hidden only by one another.
         const auto keepHidingUnder = [&] {
             for (std::size_t index = 0; index < areas.size(); ++index)
@@ -1337,8 +1362,12 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             const bool lowest = triangle < under;
             const DrawList::Batch batch = {one.page, one.blend, 0, 3};
             ForEachHidingRun(one.corners, batch, inside, [&](int y, int first, int end) {
-                for (std::size_t index = 0; index < areas.size(); ++index)
+                if (y < box.bottom || y >= box.top)
+                    return;
+                const auto line = static_cast<std::size_t>(y - box.bottom);
+                for (std::size_t at = plan.rowStarts[line]; at < plan.rowStarts[line + 1]; ++at)
                 {
+                    const std::size_t index = plan.rowAreas[at];
                     Hiding& hiding = plan.hiding[index];
                     const Pixels& area = hiding.box;
                     const int from = std::max(first, area.left);

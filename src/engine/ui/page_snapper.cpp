@@ -1,6 +1,7 @@
 #include "engine/ui/page_snapper.h"
 
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/hierarchy.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -98,7 +99,9 @@ void PageSnapper::OnEndDrag(const PointerEvent&)
 
 void PageSnapper::OnLateUpdate()
 {
-    if (_isDragging)
+    // At rest, the pages need arranging again only when the world has changed since an arrangement that changed
+    // nothing: the viewport's size, the pages and where the content lies all move its revision.
+    if (_isDragging || (!_isSettling && _arrangedAt == World::Revision()))
         return;
     View().StopMovement();
     if (_isSettling)
@@ -109,7 +112,9 @@ void PageSnapper::OnLateUpdate()
             return;
     }
     const bool arrived = _isSettling;
+    const std::uint64_t before = World::Revision();
     JumpToPage(_page);
+    _arrangedAt = World::Revision() == before ? std::optional(before) : std::nullopt;
     if (arrived)
         OnPageChangeEnd.Invoke(_page);
 }
@@ -118,6 +123,7 @@ void PageSnapper::OnDisable()
 {
     _isSettling = IsMoving();
     _isDragging = false;
+    _arrangedAt.reset();
 }
 
 void PageSnapper::ArrangePages()

@@ -4,6 +4,9 @@
 #include "engine/ui/pointer_events.h"
 #include "runtime/event.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Tumbletile::Ui
 {
 
@@ -52,6 +55,8 @@ private:
     bool _isSettling = false;
     float _position = 0;
     float _speed = 0;
+    /// The world's revision at the last arrangement at rest that changed nothing.
+    std::optional<std::uint64_t> _arrangedAt;
 };
 
 }

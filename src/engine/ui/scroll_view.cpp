@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -146,9 +147,10 @@ void ScrollView::OnScroll(const PointerEvent& event)
 void ScrollView::OnLateUpdate()
 {
     const float seconds = Time::UnscaledDelta();
-    if (!_content || seconds <= 0)
+    if (!_content || seconds <= 0 || (_restingAt == World::Revision() && !_isDragging && _velocity == Vector2{}))
         return;
     Layout::Flush();
+    const std::uint64_t before = World::Revision();
     if (_isDragging)
         _velocity =
             Lerp(_velocity, (_content->AnchoredPosition() - _lastPosition) / seconds, seconds * VelocityResponse);
@@ -162,6 +164,9 @@ void ScrollView::OnLateUpdate()
         _lastPosition = _content->AnchoredPosition();
         OnValueChanged.Invoke(NormalizedPosition());
     }
+    // Resting counts from a frame that moved nothing.
+    const bool rests = !_isDragging && _velocity == Vector2{} && World::Revision() == before;
+    _restingAt = rests ? std::optional(before) : std::nullopt;
 }
 
 void ScrollView::Coast(Axis axis, float seconds)
@@ -193,6 +198,7 @@ void ScrollView::OnDisable()
 {
     _isDragging = false;
     StopMovement();
+    _restingAt.reset();
 }
 
 }

@@ -4,6 +4,9 @@
 #include "engine/ui/pointer_events.h"
 #include "runtime/event.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Tumbletile::Ui
 {
 
@@ -29,7 +32,11 @@ public:
 
     bool Horizontal() const { return _horizontal; }
     bool Vertical() const { return _vertical; }
-    void SetHorizontal(bool scrolls) { _horizontal = scrolls; }
+    void SetHorizontal(bool scrolls)
+    {
+        _horizontal = scrolls;
+        _restingAt.reset();
+    }
 
     /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
     Vector2 NormalizedPosition() const;
@@ -78,6 +85,8 @@ private:
     Vector2 _velocity;
     Vector2 _grabOffset;
     Vector2 _lastPosition;
+    /// The world's revision when the content last came to rest: until it moves, nothing can have moved the content.
+    std::optional<std::uint64_t> _restingAt;
 };
 
 }

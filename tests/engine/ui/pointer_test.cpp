@@ -169,5 +169,41 @@ TEST_F(UiPointer, ASidewaysSwipeOnAListTurnsThePageAndAShortOneSpringsBack)
     EXPECT_TRUE(IsAt(second, {0, 0, 1080, 1920}));
 }
 
+TEST_F(UiPointer, ListsAndPagesAtRestFollowWhatChangesUnderThem)
+{
+    // At rest a list and its pages are looked at again only once something has changed since: each change must still
+    // reach them.
+    const Scroller list = root.ScrollColumn();
+    for (int row = 0; row < 15; ++row)
+        CountingButton(list.content);
+    const Ref<ScrollView> view = list.view;
+    view->SetVerticalNormalizedPosition(0);
+    Frames(10);
+    for (int row = 0; row < 5; ++row)
+        list.content->Child(row)->SetActive(false);
+    Frames(60);
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.001f);
+    list.view->SetActive(false);
+
+    const Scroller pages = root.Pages(1);
+    const Node first = pages.content.Child();
+    const Node second = pages.content.Child();
+    Frames(10);
+    EXPECT_TRUE(IsAt(second, {0, 0, 1080, 1920}));
+
+    Screen::SetSize({1080, 1440});
+    Frames(3);
+    EXPECT_TRUE(IsAt(second, {0, 0, 1080, 1440}));
+
+    const Node third = pages.content.Child();
+    Frames(3);
+    EXPECT_TRUE(IsAt(third, {1080, 0, 1080, 1440}));
+
+    first->SetActive(false);
+    Frames(3);
+    EXPECT_TRUE(IsAt(third, {0, 0, 1080, 1440}));
+    EXPECT_EQ(pages.view.Get<PageSnapper>()->PageCount(), 2);
+}
+
 }
 }

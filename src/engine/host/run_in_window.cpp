@@ -25,7 +25,8 @@ namespace
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int UsualFrameRate = 60;
-constexpr std::chrono::milliseconds NapWhileMinimized{100};
+/// How long a minimised game waits at most for the event that restores it, so that a signal to quit is seen in time.
+constexpr int NapWhileMinimizedMilliseconds = 100;
 
 /// Holds the frames to the target rate, and measures the time between them.
 class FramePacer
@@ -83,7 +84,7 @@ void RunFrames(Launch& launch, Window& window)
         FollowWindow(launch, window);
         if (World::IsPaused())
         {
-            std::this_thread::sleep_for(NapWhileMinimized);
+            window.WaitForEvent(NapWhileMinimizedMilliseconds);
             continue;
         }
         // The first frame after a pause spans it, so that real time does not stand still meanwhile.

@@ -3,15 +3,10 @@
 #include "engine/scene/world.h"
 #include "runtime/uncaught.h"
 
-#include <malloc.h>
-
 namespace Tumbletile
 {
 namespace
 {
-
-/// Components released in one frame when a board or a screen goes; a popup releases a few dozen.
-constexpr std::size_t ManyReleased = 200;
 
 constexpr std::array FrameHooks{FrameHook::FixedUpdate, FrameHook::Update, FrameHook::LateUpdate};
 constexpr std::array HookMethods{&Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
@@ -176,11 +171,7 @@ void Lifecycle::KeepUntilFrameEnds(std::shared_ptr<Object> object)
 
 void Lifecycle::ReleaseMemory()
 {
-    const std::size_t released = std::exchange(_remains, {}).size();
-    // What a board or a screen leaves free lies in holes of the allocator's heap, which gives back only its top: over
-    // a few hundred levels that kept some 15 MB resident that nothing used.
-    if (released >= ManyReleased)
-        malloc_trim(0);
+    const auto released = std::exchange(_remains, {});
 }
 
 void Lifecycle::DestroyRootsOf(const std::string& scene)

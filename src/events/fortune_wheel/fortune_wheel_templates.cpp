@@ -34,6 +34,7 @@ namespace Anchor = Ui::Anchor;
 constexpr int DevMenuRow = 5;
 constexpr float WheelSize = 700;
 constexpr float RimSize = 810;
+constexpr float PointerRoom = 40;
 constexpr int OuterLights = 16;
 constexpr float OuterLightRadius = 378;
 constexpr int InnerLights = 8;
@@ -125,6 +126,8 @@ std::vector<Ref<Ui::Image>> BuildLights(Ui::Node wheel, int count, float radius,
 Ref<ChallengeMainPanel> BuildMainPanel(Ui::Node parent)
 {
     auto dialog = ChallengeDialog(parent, "FortuneWheelPanel", Title());
+    // Room above the rim for the pointer, which stands out above it, so that it does not hide the time left.
+    dialog.body.Child("PointerRoom").Height(PointerRoom);
     const auto wheel = dialog.body.Child("Wheel").Size(RimSize);
     const auto rays = Kit::Icon(wheel, "effects/rays", 1000)
                           .Tint(Kit::Palette::Sunlight)

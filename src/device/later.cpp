@@ -25,7 +25,7 @@ public:
     Timetable()
     {
         World::On(FramePhase::Input).Add(this, &Timetable::RunDue);
-        World::ForeseeChanges([this] {
+        World::ForeseeChanges(Lifetime(), [this] {
             return _answers.empty() ? std::numeric_limits<double>::infinity()
                                     : std::max(_answers.begin()->first - Time::Unscaled(), 0.0);
         });

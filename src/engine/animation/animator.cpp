@@ -23,7 +23,7 @@ std::vector<const Animator*>& RunningAnimators()
 {
     static auto& running = *[] {
         auto* animators = new std::vector<const Animator*>;
-        World::ForeseeChanges([animators] {
+        World::ForeseeChanges(Lifetime(), [animators] {
             return std::ranges::any_of(*animators, &Animator::IsPlaying) ? 0.0
                                                                          : std::numeric_limits<double>::infinity();
         });

@@ -13,13 +13,19 @@ namespace Tumbletile::World
 namespace
 {
 
+struct Forecast
+{
+    Lifetime owner;
+    std::function<double()> tell;
+};
+
 struct State
 {
     std::array<Event<>, static_cast<std::size_t>(FramePhase::Commit) + 1> phases;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quit;
-    std::vector<std::function<double()>> forecasts;
+    std::vector<Forecast> forecasts;
     float unsteppedTime = 0;
     /// Whether the last frame that ran fixed steps changed the picture in them: what moves by fixed steps goes on
     /// in the next, though a frame between two steps changes nothing.
@@ -124,17 +130,20 @@ std::uint64_t UnforeseenRevision()
 double NextChangeIn()
 {
     double next = Detail::NextDue();
-    for (const auto& forecast : Shared().forecasts)
-        next = std::min(next, forecast());
+    auto& forecasts = Shared().forecasts;
+    std::erase_if(forecasts,
+                  [](const Forecast& forecast) { return forecast.owner.IsTracked() && !forecast.owner.IsAlive(); });
+    for (const auto& forecast : forecasts)
+        next = std::min(next, forecast.tell());
     // Fixed steps count scaled time, which stands still while the scale is zero.
     if (Shared().stepsChange && Time::Scale() > 0)
         next = std::min(next, std::max<double>(Time::FixedDelta - Shared().unsteppedTime, 0) / Time::Scale());
     return std::max(next, 0.0);
 }
 
-void ForeseeChanges(std::function<double()> forecast)
+void ForeseeChanges(const Lifetime& owner, std::function<double()> forecast)
 {
-    Shared().forecasts.push_back(std::move(forecast));
+    Shared().forecasts.push_back({owner, std::move(forecast)});
 }
 
 void SetFocus(bool hasFocus)

@@ -63,8 +63,9 @@ std::uint64_t UnforeseenRevision();
 /// itself, is not foreseen.
 double NextChangeIn();
 
-/// Adds to what `NextChangeIn` asks, for the life of the program: `forecast` tells the same of one service.
-void ForeseeChanges(std::function<double()> forecast);
+/// Adds to what `NextChangeIn` asks while `owner` lives: `forecast` tells the same of one service or object. An owner
+/// that follows no object (`Lifetime()`) keeps it for the life of the program; a dead owner's is dropped.
+void ForeseeChanges(const Lifetime& owner, std::function<double()> forecast);
 
 /// Each tells the components of active objects, and then the event's listeners, but only of a change.
 void SetFocus(bool hasFocus);

@@ -19,7 +19,7 @@ TweenRunner& TweenRunner::Get()
 TweenRunner::TweenRunner()
 {
     World::On(FramePhase::Tweens).Add(this, &TweenRunner::Update);
-    World::ForeseeChanges([this] { return NextChange(); });
+    World::ForeseeChanges(Lifetime(), [this] { return NextChange(); });
 }
 
 TweenRunner::~TweenRunner()

@@ -99,8 +99,8 @@ void TextInput::OnAttach()
         Node(_wiring.text).Block(_wiring.text->GetColor()).Named("Caret").Size(CaretWidth, style.size).Hidden();
     SetTextWithoutNotify(_wiring.text->Text());
     // The caret blinks by the clock in a hook of its own, which a window that rests between frames would not foresee.
-    World::ForeseeChanges([this, lifetime = GetLifetime()] {
-        if (!lifetime.IsAlive() || !_isFocused || !IsActiveAndEnabled())
+    World::ForeseeChanges(GetLifetime(), [this] {
+        if (!_isFocused || !IsActiveAndEnabled())
             return std::numeric_limits<double>::infinity();
         return BlinkSeconds / 2 - std::fmod(Time::Unscaled() - _caretMovedAt, BlinkSeconds / 2);
     });

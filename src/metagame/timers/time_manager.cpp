@@ -13,9 +13,8 @@ namespace Tumbletile
 
 TimeManager::TimeManager(IFrameDeltaTimeProvider& deltaTimeProvider) : _deltaTimeProvider(deltaTimeProvider)
 {
-    World::ForeseeChanges([this, lifetime = GetLifetime()] {
-        return lifetime.IsAlive() && Time::Scale() > 0 ? NextShownChangeIn() / Time::Scale()
-                                                       : std::numeric_limits<double>::infinity();
+    World::ForeseeChanges(GetLifetime(), [this] {
+        return Time::Scale() > 0 ? NextShownChangeIn() / Time::Scale() : std::numeric_limits<double>::infinity();
     });
 }
 

@@ -142,6 +142,23 @@ TEST_F(Scene, ForeseesWhenAWaitMayEnd)
     Time::SetScale(1);
 }
 
+TEST_F(Scene, DropsTheForecastsOfDestroyedOwners)
+{
+    // Scenes built again and again each bring a forecast: a dead one must go with what it holds.
+    const auto owner = SceneObject::Create("Owner");
+    const auto held = std::make_shared<int>(0);
+    World::ForeseeChanges(owner->GetLifetime(), [held] { return 2.0; });
+    World::ForeseeChanges(Lifetime(), [] { return 3.0; });
+    const std::weak_ptr<int> watched = held;
+    EXPECT_NEAR(World::NextChangeIn(), 2, 1e-9);
+    EXPECT_EQ(watched.use_count(), 2);
+
+    owner->Destroy();
+    RunFrames(1);
+    EXPECT_NEAR(World::NextChangeIn(), 3, 1e-9);
+    EXPECT_EQ(watched.use_count(), 1);
+}
+
 TEST_F(Scene, ForeseesTheNextFixedStepWhileTheStepsChangeThePicture)
 {
     // Moves its object a little in each fixed step, as a fill that runs down or a scroller that snaps does.

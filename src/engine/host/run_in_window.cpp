@@ -42,10 +42,15 @@ public:
         return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
     }
 
-    /// Where drawing has already waited for the display, nothing is left to sleep.
+    /// When the next frame is due. Where drawing has already waited for the display, that is now.
+    SteadyClock::time_point NextFrame() const
+    {
+        return std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
+    }
+
     void SleepUntilNextFrame()
     {
-        _nextFrame = std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
+        _nextFrame = NextFrame();
         std::this_thread::sleep_until(_nextFrame);
     }
 
@@ -97,8 +102,10 @@ void RunFrames(Launch& launch, Window& window)
         quietFrames = Dozing::QuietFramesAfter(quietFrames, hadEvents, World::Revision() != revision,
                                                World::UnforeseenRevision() != unforeseen);
         // A scene that waits to load makes the next frame a long one anyway: at the start, the home scene waits for
-        // the frame after the splash screen's first, and the rest of that frame's time would only hold it up.
-        if (Scenes::HasPendingLoads())
+        // the frame after the splash screen's first, and the rest of that frame's time would only hold it up. A frame
+        // kept back for its new pictures shows as soon as the workers have painted them, as the home screen after the
+        // splash screen.
+        if (Scenes::HasPendingLoads() || (window.IsSettling() && window.WaitForPictures(pacer.NextFrame())))
         {
             pacer.StartNow();
             continue;

@@ -55,7 +55,7 @@ public:
     /// Whether some picture that shows is not yet as sharp as it will be, so that a refresh would change it.
     bool IsSettling();
 
-    /// Waits for the pictures being painted on the workers until `deadline`; true when they came in time.
+    /// Waits until `deadline` for the pictures that the last frame was kept back for; true when they came in time.
     bool WaitForPictures(std::chrono::steady_clock::time_point deadline);
 
     /// What the window shows of the screen, as the last refresh drew it.

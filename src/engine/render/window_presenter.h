@@ -45,7 +45,7 @@ public:
     /// Whether some picture is not yet as sharp as it will be.
     bool IsSettling();
 
-    /// Waits for the pictures underway on the workers until `deadline`; true when they came in time.
+    /// Waits until `deadline` for the pictures that the last frame was kept back for; true when they came in time.
     bool WaitForPictures(std::chrono::steady_clock::time_point deadline);
 
     /// What the screen shows, as the last call drew it.

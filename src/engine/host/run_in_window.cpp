@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/render/painted_ahead.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_shaper.h"
 #include "runtime/uncaught.h"
@@ -41,12 +42,20 @@ public:
         return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
     }
 
-    /// Where drawing has already waited for the display, nothing is left to sleep.
+    /// When the next frame is due. Where drawing has already waited for the display, that is now.
+    SteadyClock::time_point NextFrame() const
+    {
+        return std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
+    }
+
     void SleepUntilNextFrame()
     {
-        _nextFrame = std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
+        _nextFrame = NextFrame();
         std::this_thread::sleep_until(_nextFrame);
     }
+
+    /// The frame after the next is a whole frame after now.
+    void StartNow() { _nextFrame = SteadyClock::now(); }
 
 private:
     static int Rate() { return Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : UsualFrameRate; }
@@ -92,6 +101,15 @@ void RunFrames(Launch& launch, Window& window)
         Guarded([&] { window.Refresh(); });
         quietFrames = Dozing::QuietFramesAfter(quietFrames, hadEvents, World::Revision() != revision,
                                                World::UnforeseenRevision() != unforeseen);
+        // A scene that waits to load makes the next frame a long one anyway: at the start, the home scene waits for
+        // the frame after the splash screen's first, and the rest of that frame's time would only hold it up. A frame
+        // kept back for its new pictures shows as soon as the workers have painted them, as the home screen after the
+        // splash screen.
+        if (Scenes::HasPendingLoads() || (window.IsSettling() && window.WaitForPictures(pacer.NextFrame())))
+        {
+            pacer.StartNow();
+            continue;
+        }
         if (const auto doze = Dozing::Doze(quietFrames, World::NextChangeIn(), FramePacer::FrameSeconds()))
             window.WaitForEvent(*doze);
         pacer.SleepUntilNextFrame();

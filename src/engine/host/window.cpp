@@ -209,6 +209,11 @@ bool Window::IsSettling()
     return _presenter->IsSettling();
 }
 
+bool Window::WaitForPictures(std::chrono::steady_clock::time_point deadline)
+{
+    return _presenter->WaitForPictures(deadline);
+}
+
 Bitmap Window::ReadScreen()
 {
     return _presenter->ReadScreen();

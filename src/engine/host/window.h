@@ -3,6 +3,7 @@
 #include "engine/host/viewport.h"
 #include "engine/render/bitmap.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,9 @@ public:
 
     /// Whether some picture that shows is not yet as sharp as it will be, so that a refresh would change it.
     bool IsSettling();
+
+    /// Waits until `deadline` for the pictures that the last frame was kept back for; true when they came in time.
+    bool WaitForPictures(std::chrono::steady_clock::time_point deadline);
 
     /// What the window shows of the screen, as the last refresh drew it.
     Bitmap ReadScreen();

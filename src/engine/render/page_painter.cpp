@@ -217,6 +217,15 @@ bool PagePainter::IsBusy() const
     return !_waiting.empty() || _mailbox->underway > 0 || !_mailbox->finished.empty();
 }
 
+bool PagePainter::WaitForWorkers(std::chrono::steady_clock::time_point deadline)
+{
+    if (!_waiting.empty())
+        return false;
+    std::unique_lock lock(_mailbox->mutex);
+    return _mailbox->underway > 0 &&
+           _mailbox->arrived.wait_until(lock, deadline, [this] { return _mailbox->underway == 0; });
+}
+
 double PagePainter::WorkerMilliseconds() const
 {
     std::scoped_lock lock(_mailbox->mutex);

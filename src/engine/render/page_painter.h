@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
 
     /// Whether some picture is still being painted, or a draft still shows.
     bool IsBusy() const;
+
+    /// Waits until the workers have painted all that they were given, but no longer than `deadline`. True when there
+    /// was some to wait for, it is done, and no picture waits for this thread: the next frame may then show.
+    bool WaitForWorkers(std::chrono::steady_clock::time_point deadline);
 
     /// The processor time that the workers have spent painting, in milliseconds.
     double WorkerMilliseconds() const;

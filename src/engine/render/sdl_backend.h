@@ -41,6 +41,13 @@ public:
     /// Whether some picture is not yet as sharp as it will be.
     bool WantsAnotherFrame() { return GetAtlas().WantsAnotherFrame() || _painter.IsBusy(); }
 
+    /// Whether the last frame was kept back for pictures that the workers have now painted, waiting for them until
+    /// `deadline` (`PagePainter::WaitForWorkers`).
+    bool WaitForPictures(std::chrono::steady_clock::time_point deadline)
+    {
+        return GetAtlas().ShowsUnpainted() && _painter.WaitForWorkers(deadline);
+    }
+
     /// Draws the world with the screen's upper left corner at `corner`. Returns false, having drawn nothing, when the
     /// picture would be the one drawn last: a change that does not show, such as a hidden label's, costs no painting.
     bool DrawFrame(Vector2Int corner);

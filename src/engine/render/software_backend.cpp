@@ -1397,16 +1397,20 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                 std::vector<std::future<void>> painting;
                 const float bottom = std::floor(area.y);
                 const float top = std::ceil(area.YMax());
-                for (int band = 0; band < bands; ++band)
-                {
+                const auto rowsOf = [&](int band) {
                     const float low = std::floor(bottom + (top - bottom) * band / bands);
                     const float high =
                         band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
-                    const Rect rows = {area.x, low, area.width, high - low};
-                    painting.push_back(std::async(std::launch::async, [&, rows] {
+                    return Rect{area.x, low, area.width, high - low};
+                };
+                for (int band = 1; band < bands; ++band)
+                {
+                    painting.push_back(std::async(std::launch::async, [&, rows = rowsOf(band)] {
                         PaintRows(_pages, list, plan, hiding, target, rows, layers);
                     }));
                 }
+                // This thread would only wait, and on a busy machine a new thread may wait longer for a core.
+                PaintRows(_pages, list, plan, hiding, target, rowsOf(0), layers);
                 for (auto& band : painting)
                     band.get();
             }

@@ -98,6 +98,11 @@ bool WindowPresenter::IsSettling()
     return _opengl ? _opengl->WantsAnotherFrame() : _surface->WantsAnotherFrame();
 }
 
+bool WindowPresenter::WaitForPictures(std::chrono::steady_clock::time_point deadline)
+{
+    return _opengl ? _opengl->WaitForPictures(deadline) : _surface->WaitForPictures(deadline);
+}
+
 Bitmap WindowPresenter::ReadScreen()
 {
     return _opengl ? _opengl->ReadCanvas() : _surface->ReadScreen();

@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/drawing_path.h"
 
+#include <chrono>
 #include <memory>
 
 struct SDL_Window;
@@ -43,6 +44,9 @@ public:
 
     /// Whether some picture is not yet as sharp as it will be.
     bool IsSettling();
+
+    /// Waits until `deadline` for the pictures that the last frame was kept back for; true when they came in time.
+    bool WaitForPictures(std::chrono::steady_clock::time_point deadline);
 
     /// What the screen shows, as the last call drew it.
     Bitmap ReadScreen();

@@ -88,6 +88,11 @@ const std::string& HomeOfNewObjects()
     return Shared().building.empty() ? Shared().active : Shared().building;
 }
 
+bool HasPendingLoads()
+{
+    return !Shared().turns.empty();
+}
+
 void RunPendingLoads()
 {
     for (const auto& turn : std::exchange(Shared().turns, {}))

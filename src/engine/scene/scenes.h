@@ -35,6 +35,9 @@ Event<const std::string&, LoadMode>& OnLoaded();
 /// The scene being built, or else the last one loaded singly. Objects made before the first scene are persistent.
 const std::string& HomeOfNewObjects();
 
+/// Whether a scene waits for the start of the next frame to load.
+bool HasPendingLoads();
+
 /// Only the world calls this.
 void RunPendingLoads();
 

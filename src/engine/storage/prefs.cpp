@@ -228,6 +228,14 @@ void Load(PrefsFiles& files)
 {
     files.Load();
     files.RenewGoodCopy();
+    try
+    {
+        files.Database().StartLog();
+    }
+    catch (const StorageException&)
+    {
+        // Then the first commit starts the log, and tells of what fails.
+    }
 }
 
 }

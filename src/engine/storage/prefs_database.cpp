@@ -36,6 +36,8 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
     }
 
+    sqlite3_stmt* Raw() const { return _statement; }
+
     std::optional<Prefs::Value> Value(int column)
     {
         switch (sqlite3_column_type(_statement, column))
@@ -125,6 +127,21 @@ std::string PrefsDatabase::Copy()
                                                                 sqlite3_free);
     Check(bytes ? SQLITE_OK : SQLITE_NOMEM);
     return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
+}
+
+void PrefsDatabase::StartLog()
+{
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = -1;
+    Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    if (log == nullptr || log->pMethods == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK || size != 0)
+        return;
+    // The first commit to an empty log waits for the disk twice, for the log's header and for the folder of a new
+    // file. Writing the file's header as it is, with its version number unchanged, makes it commit.
+    Statement version(*this, "PRAGMA user_version");
+    version.Step();
+    const std::int64_t number = sqlite3_column_int64(version.Raw(), 0);
+    Execute("PRAGMA user_version = " + std::to_string(number));
 }
 
 void PrefsDatabase::Execute(const std::string& sql)

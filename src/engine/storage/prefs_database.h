@@ -43,6 +43,9 @@ public:
     /// The bytes of a file with the same contents, which are checked first.
     std::string Copy();
 
+    /// Starts an empty write-ahead log without changing any value, so that the next `Apply` need not.
+    void StartLog();
+
 private:
     class Statement;
 

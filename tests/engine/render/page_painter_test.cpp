@@ -126,6 +126,31 @@ TEST(PagePainterTest, PaintsOnTheWorkersAndHoldsTheFrameUntilTheyAreDone)
     EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), Color::Red());
 }
 
+TEST(PagePainterTest, TellsAFrameKeptBackWhenTheWorkersHavePaintedItsPictures)
+{
+    Atlas atlas;
+    PagePainter painter;
+    const auto gated = std::make_shared<GatedPicture>();
+    const auto in = [](auto wait) { return std::chrono::steady_clock::now() + wait; };
+    EXPECT_FALSE(painter.WaitForWorkers(in(5s))) << "nothing to wait for";
+
+    atlas.BeginFrame();
+    atlas.Place(gated, {20, 20}, false);
+    painter.Paint(atlas);
+    gated->WaitUntilStarted();
+    EXPECT_FALSE(painter.WaitForWorkers(in(10ms))) << "not painted in time";
+    {
+        const std::jthread opener = gated->OpenSoon();
+        EXPECT_TRUE(painter.WaitForWorkers(in(5s)));
+    }
+    EXPECT_FALSE(painter.WaitForWorkers(in(5s))) << "nothing left to wait for";
+
+    atlas.BeginFrame();
+    atlas.Place(gated, {20, 20}, false);
+    EXPECT_EQ(painter.Paint(atlas).size(), 1u);
+    EXPECT_TRUE(PagePainter::IsFrameReady(atlas));
+}
+
 TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
 {
     for (const bool first : {true, false})

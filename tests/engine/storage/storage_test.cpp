@@ -205,6 +205,20 @@ TEST(Prefs, LoadsBesideOtherWorkUntilOpenAndKeepsWhatWasWrittenMeanwhile)
     EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 40}, {"level", 8}}));
 }
 
+TEST(Prefs, OpeningStartsTheLogSoThatTheFirstCommitNeedNotWaitForIt)
+{
+    PlayAndQuit(7);
+    ASSERT_FALSE(DataFolder::Read("prefs.db-wal").value_or("").size() > 0);
+
+    Prefs::Open();
+
+    EXPECT_GT(DataFolder::Read("prefs.db-wal").value_or("").size(), 0u);
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"level", 7}}));
+    Prefs::SetInt("level", 8);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"level", 8}}));
+}
+
 TEST(Prefs, AStoreThatCannotBeMadeFailsWhereItIsOpened)
 {
     const FullDisk full;

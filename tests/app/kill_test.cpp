@@ -8,6 +8,7 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
@@ -61,11 +62,15 @@ std::string Possessions()
     return text;
 }
 
-/// From now on, copies the files that a kill would leave behind, after each frame that changes the possessions.
-void KeepSaves()
+/// From now on, copies the files that a kill would leave behind, after each frame that changes the possessions or one
+/// of the `records`, so that a step stored apart from the goods, before or after them, leaves a save of its own.
+void KeepSaves(std::vector<std::string> records = {})
 {
-    const auto keep = [count = 0, kept = std::string()]() mutable {
-        if (std::string now = Possessions(); std::exchange(kept, now) != now)
+    const auto keep = [records = std::move(records), count = 0, kept = std::string()]() mutable {
+        std::string now = Possessions();
+        for (const std::string& key : records)
+            now += Prefs::Describe(key).value_or("");
+        if (std::exchange(kept, now) != now)
         {
             for (const std::string name : {"prefs.db", "prefs.db-wal"})
             {
@@ -480,74 +485,126 @@ bool HasPossessionsBefore()
     return Goods() == Prefs::GetString("goods-before");
 }
 
-TEST_F(KillTest, AGemChestIsPaidExactlyWhenItIsClaimed)
+using GemChest = GemChallengeController::Chest;
+
+class GemChestKillTest : public KillTest, public testing::WithParamInterface<GemChest>
 {
+};
+
+TEST_P(GemChestKillTest, IsPaidExactlyWhenItIsClaimedAndTheGoldOneEndsTheWeekWithIt)
+{
+    const GemChest chest = GetParam();
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(40);
         const auto gems = GemChallengeController::Get();
-        gems->CollectGems(gems->GetCastProperties().bronzeChest.requiredGems, true);
+        const GemChallengeProperties& settings = gems->GetCastProperties();
+        // The chests before it are claimed, and it is full.
+        gems->Record().SetBronzeClaimed(chest > GemChest::Bronze);
+        gems->Record().SetSilverClaimed(chest > GemChest::Silver);
+        int required = settings.bronzeChest.requiredGems;
+        if (chest > GemChest::Bronze)
+            required += settings.silverChest.requiredGems;
+        if (chest > GemChest::Silver)
+            required += settings.goldChest.requiredGems;
+        gems->CollectGems(required, true);
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
+        KeepSaves({GemChallengeDataManager::KEY_FOR_SAVE});
         Tap("GemButton");
         GoHome();
     };
-    KillThroughout(journey, [] {
-        const bool claimed = GemChallengeDataManager::Get()->GetBronzeClaimed();
+    KillThroughout(journey, [chest] {
+        const auto gems = GemChallengeController::Get();
+        const bool claimed = gems->GetStateFromChests() == static_cast<int>(chest) + 1;
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
-        EXPECT_EQ(GemChallengeController::Get()->ShouldShowForGift(), !claimed);
+        EXPECT_EQ(gems->ShouldShowForGift(), !claimed);
+        if (chest == GemChest::Gold)
+            EXPECT_EQ(gems->Record().GetIsCompleted(), claimed);
         return claimed;
     });
 }
 
-TEST_F(KillTest, AFortuneWheelSpinIsPaidExactlyWhenItIsCounted)
+INSTANTIATE_TEST_SUITE_P(EachChest, GemChestKillTest,
+                         testing::Values(GemChest::Bronze, GemChest::Silver, GemChest::Gold));
+
+/// The spins of the day already taken when the player spins.
+class FortuneWheelKillTest : public KillTest, public testing::WithParamInterface<int>
 {
+};
+
+TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
+{
+    const int spinsBefore = GetParam();
+    // A spin past the day's free ones is paid with a video.
+    const auto spin = [&](int spinsDone) {
+        Tap("SpinButton");
+        if (spinsDone >= FortuneWheelController::Get()->GetCastProperties().configuration.freeSpinsPerDay)
+            Tap("FinishAd");
+        RunSeconds(16);
+    };
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(40);
+        Tap("FortuneWheelButton");
+        for (int done = 0; done < spinsBefore; ++done)
+            spin(done);
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
-        Tap("FortuneWheelButton");
-        Tap("SpinButton");
-        RunSeconds(16);
+        KeepSaves({FortuneWheelDataManager::KEY_FOR_SAVE});
+        spin(spinsBefore);
         GoHome();
     };
-    KillThroughout(journey, [] {
+    KillThroughout(journey, [spinsBefore] {
         const FortuneWheelDataManager& record = FortuneWheelController::Get()->Record();
-        const bool spun = record.GetCurrentSpin() == 1;
+        const bool spun = record.GetCurrentSpin() == spinsBefore + 1;
         int won = 0;
         for (int slot = 0; slot < 16; ++slot)
             won += record.NoOfTimesRewardCollected(slot);
-        EXPECT_EQ(won, spun ? 1 : 0);
+        EXPECT_EQ(won, spinsBefore + (spun ? 1 : 0));
         EXPECT_EQ(HasPossessionsBefore(), !spun);
         return spun;
     });
 }
 
-TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
+// The day's free spin, and one paid with a video.
+INSTANTIATE_TEST_SUITE_P(FreeAndPaid, FortuneWheelKillTest, testing::Values(0, 1));
+
+/// The race's tier whose prize the player claims: the first, or the last, which ends the week.
+class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(CarRaceKillTest, APrizeIsPaidExactlyWhenTheRaceMovesOn)
+{
+    const bool lastTier = GetParam();
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(30);
         const auto race = CarRaceController::Get();
+        if (lastTier)
+            race->Record().SetCurrentLevel(std::ssize(race->GetCastProperties().carRaceSettings));
         race->StartRace(true);
         GoHome();
         race->Record().SetCurrentScore(race->GetCurrentTierSettings().requiredWins);
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
+        KeepSaves({CarRaceDataManager::KEY_FOR_SAVE});
         Tap("CarRaceButton");
         Until("ClaimRace");
         RunSeconds(3);
         Tap("ClaimRace");
         GoHome();
     };
-    KillThroughout(journey, [] {
-        const bool claimed = CarRaceDataManager::Get()->GetCurrentLevel() == 2;
+    KillThroughout(journey, [lastTier] {
+        const auto race = CarRaceController::Get();
+        const int tiers = std::ssize(race->GetCastProperties().carRaceSettings);
+        const bool claimed = lastTier ? race->Record().GetIsCompleted() : race->Record().GetCurrentLevel() == 2;
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
         EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
+        EXPECT_EQ(race->Record().GetCurrentLevel(), lastTier ? tiers : (claimed ? 2 : 1));
         return claimed;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceKillTest, testing::Values(false, true));
 
 TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
 {

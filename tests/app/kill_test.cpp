@@ -16,6 +16,7 @@
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_views.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/storage/stored_json.h"
@@ -527,14 +528,20 @@ TEST_P(GemChestKillTest, IsPaidExactlyWhenItIsClaimedAndTheGoldOneEndsTheWeekWit
 INSTANTIATE_TEST_SUITE_P(EachChest, GemChestKillTest,
                          testing::Values(GemChest::Bronze, GemChest::Silver, GemChest::Gold));
 
-/// The spins of the day already taken when the player spins.
-class FortuneWheelKillTest : public KillTest, public testing::WithParamInterface<int>
+/// A spin of the fortune wheel: after how many of the day's, and whether it is made to land on the chest.
+struct WheelSpin
+{
+    int spinsBefore;
+    bool chest;
+};
+
+class FortuneWheelKillTest : public KillTest, public testing::WithParamInterface<WheelSpin>
 {
 };
 
 TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
 {
-    const int spinsBefore = GetParam();
+    const auto [spinsBefore, chest] = GetParam();
     // A spin past the day's free ones is paid with a video.
     const auto spin = [&](int spinsDone) {
         Tap("SpinButton");
@@ -547,26 +554,37 @@ TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
         Tap("FortuneWheelButton");
         for (int done = 0; done < spinsBefore; ++done)
             spin(done);
+        if (chest)
+        {
+            for (FortuneWheelSlot& slot : GameConfiguration::Get()
+                                              .fortuneWheelProperties.As<FortuneWheelProperties>()
+                                              ->configuration.forWheelSlots)
+                slot.Spins[spinsBefore] = slot.isChestReward ? 1 : 0;
+        }
         KeepPossessionsBefore();
         RunFrames(2);
         KeepSaves({FortuneWheelDataManager::KEY_FOR_SAVE});
         spin(spinsBefore);
         GoHome();
     };
-    KillThroughout(journey, [spinsBefore] {
-        const FortuneWheelDataManager& record = FortuneWheelController::Get()->Record();
+    KillThroughout(journey, [spinsBefore, chest] {
+        const auto wheel = FortuneWheelController::Get();
+        const FortuneWheelDataManager& record = wheel->Record();
         const bool spun = record.GetCurrentSpin() == spinsBefore + 1;
         int won = 0;
         for (int slot = 0; slot < 16; ++slot)
             won += record.NoOfTimesRewardCollected(slot);
         EXPECT_EQ(won, spinsBefore + (spun ? 1 : 0));
+        if (chest)
+            EXPECT_EQ(record.NoOfTimesRewardCollected(wheel->GetCastProperties().GetChestIndex()), spun ? 1 : 0);
         EXPECT_EQ(HasPossessionsBefore(), !spun);
         return spun;
     });
 }
 
-// The day's free spin, and one paid with a video.
-INSTANTIATE_TEST_SUITE_P(FreeAndPaid, FortuneWheelKillTest, testing::Values(0, 1));
+// The day's free spin, one paid with a video, and the chest.
+INSTANTIATE_TEST_SUITE_P(FreePaidAndChest, FortuneWheelKillTest,
+                         testing::Values(WheelSpin{0, false}, WheelSpin{1, false}, WheelSpin{0, true}));
 
 /// The race's tier whose prize the player claims: the first, or the last, which ends the week.
 class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>

@@ -356,6 +356,29 @@ TEST_F(CarRaceTest, GivingUpALevelWithNoRaceRunningPutsNoRaceInTheBox)
     EXPECT_FALSE(page->Owner()->ActiveSelf());
 }
 
+TEST_F(CarRaceTest, AWonRaceKeepsItsWinForTheClaimWhateverLevelsFollow)
+{
+    RaceAtHome();
+    const int wins = Race().GetCurrentTierSettings().requiredWins;
+    for (int level = 0; level < wins; ++level)
+        Hub().LevelWon.Invoke(true);
+    ASSERT_TRUE(CarRaceController::PlayerHasWon());
+    Hub().LevelWon.Invoke(true);
+    EXPECT_EQ(Record().GetCurrentScore(), wins);
+
+    // Giving up a level puts nothing at risk any more, and takes nothing away.
+    OpenNextLevel();
+    Lose();
+    Until("Close");
+    const auto page = RevivePage<CarRacePage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Owner()->ActiveSelf());
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentScore(), wins);
+    Tap("CarRaceButton");
+    Until("ClaimRace");
+}
+
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)
 {
     RaceAtHome();

@@ -8,6 +8,7 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
@@ -15,6 +16,7 @@
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_views.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/lives_bank/lives_bank_controller.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
 #include "metagame/storage/stored_json.h"
@@ -61,11 +63,15 @@ std::string Possessions()
     return text;
 }
 
-/// From now on, copies the files that a kill would leave behind, after each frame that changes the possessions.
-void KeepSaves()
+/// From now on, copies the files that a kill would leave behind, after each frame that changes the possessions or one
+/// of the `records`, so that a step stored apart from the goods, before or after them, leaves a save of its own.
+void KeepSaves(std::vector<std::string> records = {})
 {
-    const auto keep = [count = 0, kept = std::string()]() mutable {
-        if (std::string now = Possessions(); std::exchange(kept, now) != now)
+    const auto keep = [records = std::move(records), count = 0, kept = std::string()]() mutable {
+        std::string now = Possessions();
+        for (const std::string& key : records)
+            now += Prefs::Describe(key).value_or("");
+        if (std::exchange(kept, now) != now)
         {
             for (const std::string name : {"prefs.db", "prefs.db-wal"})
             {
@@ -480,74 +486,143 @@ bool HasPossessionsBefore()
     return Goods() == Prefs::GetString("goods-before");
 }
 
-TEST_F(KillTest, AGemChestIsPaidExactlyWhenItIsClaimed)
+using GemChest = GemChallengeController::Chest;
+
+class GemChestKillTest : public KillTest, public testing::WithParamInterface<GemChest>
 {
+};
+
+TEST_P(GemChestKillTest, IsPaidExactlyWhenItIsClaimedAndTheGoldOneEndsTheWeekWithIt)
+{
+    const GemChest chest = GetParam();
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(40);
         const auto gems = GemChallengeController::Get();
-        gems->CollectGems(gems->GetCastProperties().bronzeChest.requiredGems, true);
+        const GemChallengeProperties& settings = gems->GetCastProperties();
+        // The chests before it are claimed, and it is full.
+        gems->Record().SetBronzeClaimed(chest > GemChest::Bronze);
+        gems->Record().SetSilverClaimed(chest > GemChest::Silver);
+        int required = settings.bronzeChest.requiredGems;
+        if (chest > GemChest::Bronze)
+            required += settings.silverChest.requiredGems;
+        if (chest > GemChest::Silver)
+            required += settings.goldChest.requiredGems;
+        gems->CollectGems(required, true);
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
+        KeepSaves({GemChallengeDataManager::KEY_FOR_SAVE});
         Tap("GemButton");
         GoHome();
     };
-    KillThroughout(journey, [] {
-        const bool claimed = GemChallengeDataManager::Get()->GetBronzeClaimed();
+    KillThroughout(journey, [chest] {
+        const auto gems = GemChallengeController::Get();
+        const bool claimed = gems->GetStateFromChests() == static_cast<int>(chest) + 1;
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
-        EXPECT_EQ(GemChallengeController::Get()->ShouldShowForGift(), !claimed);
+        EXPECT_EQ(gems->ShouldShowForGift(), !claimed);
+        if (chest == GemChest::Gold)
+            EXPECT_EQ(gems->Record().GetIsCompleted(), claimed);
         return claimed;
     });
 }
 
-TEST_F(KillTest, AFortuneWheelSpinIsPaidExactlyWhenItIsCounted)
+INSTANTIATE_TEST_SUITE_P(EachChest, GemChestKillTest,
+                         testing::Values(GemChest::Bronze, GemChest::Silver, GemChest::Gold));
+
+/// A spin of the fortune wheel: after how many of the day's, and whether it is made to land on the chest.
+struct WheelSpin
 {
+    int spinsBefore;
+    bool chest;
+};
+
+class FortuneWheelKillTest : public KillTest, public testing::WithParamInterface<WheelSpin>
+{
+};
+
+TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
+{
+    const auto [spinsBefore, chest] = GetParam();
+    // A spin past the day's free ones is paid with a video.
+    const auto spin = [&](int spinsDone) {
+        Tap("SpinButton");
+        if (spinsDone >= FortuneWheelController::Get()->GetCastProperties().configuration.freeSpinsPerDay)
+            Tap("FinishAd");
+        RunSeconds(16);
+    };
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(40);
+        Tap("FortuneWheelButton");
+        for (int done = 0; done < spinsBefore; ++done)
+            spin(done);
+        if (chest)
+        {
+            for (FortuneWheelSlot& slot : GameConfiguration::Get()
+                                              .fortuneWheelProperties.As<FortuneWheelProperties>()
+                                              ->configuration.forWheelSlots)
+                slot.Spins[spinsBefore] = slot.isChestReward ? 1 : 0;
+        }
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
-        Tap("FortuneWheelButton");
-        Tap("SpinButton");
-        RunSeconds(16);
+        KeepSaves({FortuneWheelDataManager::KEY_FOR_SAVE});
+        spin(spinsBefore);
         GoHome();
     };
-    KillThroughout(journey, [] {
-        const FortuneWheelDataManager& record = FortuneWheelController::Get()->Record();
-        const bool spun = record.GetCurrentSpin() == 1;
+    KillThroughout(journey, [spinsBefore, chest] {
+        const auto wheel = FortuneWheelController::Get();
+        const FortuneWheelDataManager& record = wheel->Record();
+        const bool spun = record.GetCurrentSpin() == spinsBefore + 1;
         int won = 0;
         for (int slot = 0; slot < 16; ++slot)
             won += record.NoOfTimesRewardCollected(slot);
-        EXPECT_EQ(won, spun ? 1 : 0);
+        EXPECT_EQ(won, spinsBefore + (spun ? 1 : 0));
+        if (chest)
+            EXPECT_EQ(record.NoOfTimesRewardCollected(wheel->GetCastProperties().GetChestIndex()), spun ? 1 : 0);
         EXPECT_EQ(HasPossessionsBefore(), !spun);
         return spun;
     });
 }
 
-TEST_F(KillTest, ACarRacePrizeIsPaidExactlyWhenTheNextTierIsOffered)
+// The day's free spin, one paid with a video, and the chest.
+INSTANTIATE_TEST_SUITE_P(FreePaidAndChest, FortuneWheelKillTest,
+                         testing::Values(WheelSpin{0, false}, WheelSpin{1, false}, WheelSpin{0, true}));
+
+/// The race's tier whose prize the player claims: the first, or the last, which ends the week.
+class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(CarRaceKillTest, APrizeIsPaidExactlyWhenTheRaceMovesOn)
+{
+    const bool lastTier = GetParam();
     const auto journey = [&] {
         LaunchAtHomeWithTodaysGiftSeen(30);
         const auto race = CarRaceController::Get();
+        if (lastTier)
+            race->Record().SetCurrentLevel(std::ssize(race->GetCastProperties().carRaceSettings));
         race->StartRace(true);
         GoHome();
         race->Record().SetCurrentScore(race->GetCurrentTierSettings().requiredWins);
         KeepPossessionsBefore();
         RunFrames(2);
-        KeepSaves();
+        KeepSaves({CarRaceDataManager::KEY_FOR_SAVE});
         Tap("CarRaceButton");
         Until("ClaimRace");
         RunSeconds(3);
         Tap("ClaimRace");
         GoHome();
     };
-    KillThroughout(journey, [] {
-        const bool claimed = CarRaceDataManager::Get()->GetCurrentLevel() == 2;
+    KillThroughout(journey, [lastTier] {
+        const auto race = CarRaceController::Get();
+        const int tiers = std::ssize(race->GetCastProperties().carRaceSettings);
+        const bool claimed = lastTier ? race->Record().GetIsCompleted() : race->Record().GetCurrentLevel() == 2;
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
         EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
+        EXPECT_EQ(race->Record().GetCurrentLevel(), lastTier ? tiers : (claimed ? 2 : 1));
         return claimed;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceKillTest, testing::Values(false, true));
 
 TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
 {

@@ -142,6 +142,17 @@ protected:
         GoHome();
         ASSERT_TRUE(CarRaceController::RaceStarted());
     }
+
+    /// Loses the next level, and says whether the give-up box that the revive offer has built holds the race's page.
+    bool GiveUpBoxShowsTheRace()
+    {
+        OpenNextLevel();
+        Lose();
+        Until("Close");
+        const auto page = RevivePage<CarRacePage>();
+        EXPECT_TRUE(page);
+        return page && page->Owner()->ActiveSelf();
+    }
 };
 
 TEST_F(CarRaceTest, AGivenUpStreakFallsBackAndOnlyALongOneOpensTheRace)
@@ -347,13 +358,24 @@ TEST_F(CarRaceTest, GivingUpALevelWithNoRaceRunningPutsNoRaceInTheBox)
 {
     LaunchAtHome(30);
     ASSERT_FALSE(CarRaceController::RaceStarted());
-    OpenNextLevel();
-    Lose();
-    Until("Close");
-    // The revive offer has built its give-up box.
-    const auto page = RevivePage<CarRacePage>();
-    ASSERT_TRUE(page);
-    EXPECT_FALSE(page->Owner()->ActiveSelf());
+    EXPECT_FALSE(GiveUpBoxShowsTheRace());
+}
+
+TEST_F(CarRaceTest, AWonRaceKeepsItsWinForTheClaimWhateverLevelsFollow)
+{
+    RaceAtHome();
+    for (int level = 0; level < Wins(); ++level)
+        Hub().LevelWon.Invoke(true);
+    ASSERT_TRUE(CarRaceController::PlayerHasWon());
+    Hub().LevelWon.Invoke(true);
+    EXPECT_EQ(Record().GetCurrentScore(), Wins());
+
+    // Giving up a level puts nothing at risk any more, and takes nothing away.
+    EXPECT_FALSE(GiveUpBoxShowsTheRace());
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentScore(), Wins());
+    Tap("CarRaceButton");
+    Until("ClaimRace");
 }
 
 TEST_F(CarRaceTest, ThePlayersLaneSpeaksTheLanguageOfTheMoment)

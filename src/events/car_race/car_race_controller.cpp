@@ -54,6 +54,11 @@ bool CarRaceController::RaceStarted()
     return !record.GetFirstTimeShowing() && record.GetIsExpired() && !record.GetWaitingStart();
 }
 
+bool CarRaceController::PlayerHasWon()
+{
+    return RaceStarted() && Get()->Record().GetCurrentScore() >= Get()->GetCurrentTierSettings().requiredWins;
+}
+
 CarRaceController::CarRaceController(Wiring wiring)
     : BaseChallengeController(std::move(wiring.challenge)), _machine(std::move(wiring.machine))
 {
@@ -278,7 +283,8 @@ void CarRaceController::StartRace(bool fromFooter)
 
 void CarRaceController::CanMoveForward(bool won)
 {
-    if (!RaceStarted())
+    // A level given up after the finish would take the won prize away, and one won would count past the finish.
+    if (!RaceStarted() || PlayerHasWon())
         return;
     CarRaceDataManager& record = Record();
     if (!won)

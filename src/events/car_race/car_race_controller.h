@@ -37,6 +37,8 @@ public:
     static Ref<CarRaceController> Get();
     /// A race runs, or has ended and waits for its end to be shown.
     static bool RaceStarted();
+    /// The player has the tier's wins in a row: the race waits for its claim, and no level puts it at risk.
+    static bool PlayerHasWon();
 
     explicit CarRaceController(Wiring wiring);
 

@@ -173,7 +173,7 @@ void CarRaceFooter::AfterClosePanel()
 
 bool CarRacePage::CanBeShown() const
 {
-    return CarRaceController::RaceStarted();
+    return CarRaceController::RaceStarted() && !CarRaceController::PlayerHasWon();
 }
 
 void CarRacePage::SetActive(bool active)

@@ -171,7 +171,8 @@ void CarRaceViewEnded::SetupBoard()
     _ui.panel.continueButton->Owner()->SetActive(false);
     Kit::SetText(_ui.description, Localized("dez_race_lost", "Race Lost!\nBetter luck next time!"));
     Kit::SetText(_ui.timerText, Localized("dez_renovate_finished", "Finished"));
-    _ui.bannerLevelText->SetText(Format("Level\n{0}", Controller().Record().GetCurrentLevel()));
+    // The same words as the main panel's: two lines in the one-line pill shrank them past reading, in English only.
+    Kit::SetText(_ui.bannerLevelText, TierText(Controller().Record().GetCurrentLevel()));
     Controller().EndRace(_restart);
 }
 

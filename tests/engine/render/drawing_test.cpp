@@ -45,7 +45,7 @@ protected:
     std::string Order() const
     {
         std::string names;
-        for (const Renderer* renderer : PaintingOrder(*camera))
+        for (const Renderer* renderer : RenderersInOrder(*camera))
             names += renderer->Owner()->Name();
         return names;
     }

@@ -47,7 +47,6 @@ public:
     public:
         Iterator begin() const { return Iterator(Ends().first); }
         Iterator end() const { return {}; }
-        bool empty() const { return Ends().first == nullptr; }
     };
 
     explicit InstanceList(T* owner) : _owner(owner), _previous(Ends().last)

@@ -226,8 +226,8 @@ private:
     void Moved();
     void EndSubtree();
 
-    // What each frame reads of every object comes first and together, since a large scene is read from memory
-    // farther than the nearer caches: moving it, placing it and painting it.
+    // What a frame reads of every object to move, place and paint it comes first and together: a large scene does
+    // not fit in the nearer caches, so each line of it that a frame reads is fetched from farther off.
     std::vector<std::shared_ptr<SceneObject>> _children;
     SceneObject* _parent = nullptr;
     Vector3 _position;

@@ -1,7 +1,6 @@
 #include "engine/render/frame_builder.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/painting_order.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -13,15 +12,12 @@ namespace Tumbletile
 namespace
 {
 
-void DrawAll(DrawList& list, const Matrix& view, const std::vector<Renderer*>& renderers)
+void Draw(DrawList& list, const Matrix& view, const PaintedRenderer& painted)
 {
-    for (Renderer* renderer : renderers)
-    {
-        list.SetView(view);
-        list.SetTransform(renderer->Owner()->LocalToWorld());
-        if (!Guarded([&] { renderer->Draw(list); }))
-            list.PopAllClips();
-    }
+    list.SetView(view);
+    list.SetTransform(painted.localToWorld);
+    if (!Guarded([&] { painted.renderer->Draw(list); }))
+        list.PopAllClips();
 }
 
 }
@@ -31,16 +27,22 @@ const DrawList& FrameBuilder::Build()
     _atlas.FitScreen(Screen::Size().y);
     _atlas.BeginFrame();
     _list.Begin(Screen::Size());
-    for (const Camera* camera : Camera::Active())
+    const std::vector<Camera*> cameras = Camera::Active();
+    _cameras.assign(cameras.begin(), cameras.end());
+    _order.Find(_cameras);
+    for (std::size_t index = 0; index < _cameras.size(); ++index)
     {
-        if (const std::optional<Color> background = camera->Background())
+        if (const std::optional<Color> background = _cameras[index]->Background())
         {
             _list.Begin(Screen::Size());
             _list.SetBackground(*background);
         }
-        DrawAll(_list, camera->WorldToScreen(), PaintingOrder(*camera));
+        const Matrix view = _cameras[index]->WorldToScreen();
+        for (const int seen : _order.OfCamera(index))
+            Draw(_list, view, _order.Seen()[seen]);
     }
-    DrawAll(_list, Matrix::Identity(), OverlayOrder());
+    for (const PaintedRenderer& overlay : _order.Overlays())
+        Draw(_list, Matrix::Identity(), overlay);
     return _list;
 }
 

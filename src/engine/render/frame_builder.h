@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painting_order.h"
 
 namespace Tumbletile
 {
@@ -19,6 +20,8 @@ public:
 private:
     Atlas _atlas;
     DrawList _list{_atlas};
+    std::vector<const Camera*> _cameras;
+    PaintingOrder _order;
 };
 
 }

@@ -226,21 +226,23 @@ private:
     void Moved();
     void EndSubtree();
 
-    std::string _name;
-    std::string _scene;
-    SceneObject* _parent = nullptr;
+    // What a frame reads of every object to move, place and paint it comes first and together: a large scene does
+    // not fit in the nearer caches, so each line of it that a frame reads is fetched from farther off.
     std::vector<std::shared_ptr<SceneObject>> _children;
-    Components _components;
+    SceneObject* _parent = nullptr;
     Vector3 _position;
     Quaternion _rotation;
     Vector3 _scale = Vector3::One();
-    mutable Matrix _localToWorld;
     int _layer = Layers::Default;
     mutable bool _isMatrixStale = true;
     bool _isActiveSelf = true;
     bool _isActive = true;
     bool _isDoomed = false;
     bool _isDying = false;
+    mutable Matrix _localToWorld;
+    Components _components;
+    std::string _name;
+    std::string _scene;
 };
 
 }

@@ -45,7 +45,7 @@ protected:
     std::string Order() const
     {
         std::string names;
-        for (const Renderer* renderer : PaintingOrder(*camera))
+        for (const Renderer* renderer : RenderersInOrder(*camera))
             names += renderer->Owner()->Name();
         return names;
     }
@@ -88,6 +88,25 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge)
     EXPECT_EQ(Order(), "gbcadef");
     a->Owner()->SetActive(false);
     EXPECT_EQ(Order(), "gbcdef");
+}
+
+TEST_F(DrawingTest, RenderersThatTieKeepTheirAgeWhileOthersComeAndGo)
+{
+    const auto a = Square("a");
+    const auto b = Square("b");
+    const auto c = Square("c");
+    const auto d = Square("d");
+    EXPECT_EQ(Order(), "abcd");
+    // The first, one between and the last leave the list, once the frame has ended.
+    for (const auto& gone : {a, c, d})
+        gone->Owner()->DestroyNow();
+    World::RunFrame(0);
+    Square("e");
+    EXPECT_EQ(Order(), "be");
+    b->Owner()->DestroyNow();
+    World::RunFrame(0);
+    Square("f");
+    EXPECT_EQ(Order(), "ef");
 }
 
 TEST_F(DrawingTest, ACaptureCoversEveryPixelOfAFullScreenVeilExactlyOnce)

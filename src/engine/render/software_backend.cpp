@@ -624,13 +624,14 @@ struct KnownPicture
 struct Hiding
 {
     Pixels box = {};
-    std::vector<int> hidden;
+    /// The area's pixels, row after row, in the memory that the plan keeps for them: null when nothing is known.
+    int* hidden = nullptr;
 
     Hidden In(int y) const
     {
-        if (hidden.empty())
+        if (hidden == nullptr)
             return {};
-        return {hidden.data() + (y - box.bottom) * (box.right - box.left), box.left};
+        return {hidden + (y - box.bottom) * (box.right - box.left), box.left};
     }
 };
 
@@ -653,6 +654,10 @@ struct Plan
     std::vector<Hiding> hiding;
     /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
     std::vector<Hiding> hidingUnder;
+    /// The pixels of `hiding` and of `hidingUnder`, area after area (`ClearPixelMap`): a block for each area, as large
+    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system.
+    std::vector<int> hiddenPixels;
+    std::vector<int> hiddenUnderPixels;
     /// How each area starts.
     std::vector<Start> starts;
 
@@ -1162,7 +1167,7 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
                          static_cast<float>(pixels.top - pixels.bottom)};
     // What comes before the lowest of the triangles that hide each pixel shows nowhere in the area.
     int lowestHidden = -1;
-    if (!hiding.hidden.empty() && pixels.left < pixels.right)
+    if (hiding.hidden != nullptr && pixels.left < pixels.right)
     {
         lowestHidden = std::numeric_limits<int>::max();
         for (int y = pixels.bottom; y < pixels.top && lowestHidden >= 0; ++y)
@@ -1308,18 +1313,25 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     plan.nothingHidden.resize(areas.size());
     if (findsHiding && key != plan.hidingKey)
     {
-        plan.hiding.resize(areas.size());
-        plan.hidingUnder.resize(areas.size());
-        for (Hiding& hiding : plan.hiding)
-            hiding.hidden.clear();
-        for (Hiding& hiding : plan.hidingUnder)
-            hiding.hidden.clear();
+        plan.hiding.assign(areas.size(), {});
+        plan.hidingUnder.assign(areas.size(), {});
+        std::vector<std::size_t> starts(areas.size() + 1, 0);
         for (std::size_t index = 0; index < areas.size(); ++index)
         {
-            Hiding& hiding = plan.hiding[index];
-            hiding.box = PixelsOf(areas[index], target);
-            const int width = std::max(0, hiding.box.right - hiding.box.left);
-            hiding.hidden.assign(static_cast<std::size_t>(width) * std::max(0, hiding.box.top - hiding.box.bottom), -1);
+            const Pixels area = PixelsOf(areas[index], target);
+            plan.hiding[index].box = area;
+            starts[index + 1] = starts[index] + static_cast<std::size_t>(std::max(0, area.right - area.left)) *
+                                                    static_cast<std::size_t>(std::max(0, area.top - area.bottom));
+        }
+        ClearPixelMap(plan.hiddenPixels, starts.back());
+        if (std::ranges::find(plan.starts, Start::Keeping) != plan.starts.end())
+            ClearPixelMap(plan.hiddenUnderPixels, starts.back());
+        else
+            plan.hiddenUnderPixels = {};
+        for (std::size_t index = 0; index < areas.size(); ++index)
+        {
+            if (starts[index + 1] > starts[index])
+                plan.hiding[index].hidden = plan.hiddenPixels.data() + starts[index];
         }
         // Most of the areas of a frame are a few rows high, scattered down the screen.
         const int rows = std::max(0, box.top - box.bottom);
@@ -1346,8 +1358,11 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         const auto keepHidingUnder = [&] {
             for (std::size_t index = 0; index < areas.size(); ++index)
             {
-                if (plan.starts[index] == Start::Keeping)
-                    plan.hidingUnder[index] = plan.hiding[index];
+                const Hiding& hiding = plan.hiding[index];
+                if (plan.starts[index] != Start::Keeping || hiding.hidden == nullptr)
+                    continue;
+                plan.hidingUnder[index] = {hiding.box, plan.hiddenUnderPixels.data() + starts[index]};
+                std::copy_n(hiding.hidden, starts[index + 1] - starts[index], plan.hidingUnder[index].hidden);
             }
         };
         const auto hider = key.hiders.begin();
@@ -1375,7 +1390,7 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                     if (y < area.bottom || y >= area.top || from >= to ||
                         (lowest && plan.starts[index] == Start::Underlay))
                         continue;
-                    const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
+                    int* const row = hiding.hidden + (y - area.bottom) * (area.right - area.left);
                     std::fill(row + (from - area.left), row + (to - area.left), static_cast<int>(triangle));
                 }
             });

@@ -32,8 +32,8 @@ struct RepaintedArea
 };
 
 /// Makes `map` `count` values of -1: a map of the pixels of a frame's areas, four bytes a pixel, kept from frame to
-/// frame. It lies in a block on pages of its own whatever its size (`Launch` gives those to blocks of a megabyte or
-/// more), so that what it frees goes back to the system and leaves no hole in the heap, and it is made anew when a
+/// frame. It lies in a block of a megabyte at least, which has pages of its own (`Launch` gives those to large
+/// blocks), so that what it frees goes back to the system and leaves no hole in the heap, and it is made anew when a
 /// frame needs more, or far less, so that one large frame does not keep its pages.
 void ClearPixelMap(std::vector<int>& map, std::size_t count);
 

@@ -690,6 +690,9 @@ struct Plan
     };
 
     HidingKey hidingKey;
+    /// The frame's own, which then takes the place of `hidingKey` where they differ: the memory of both serves frame
+    /// after frame, since its triangles, a block as large as a frame's, were made and freed in each.
+    HidingKey nextKey;
     /// Of each row of pixels from the bottom of the areas' bounds, the areas that cross it, from `rowAreas`:
     /// `rowStarts[row]` up to `rowStarts[row + 1]`. A row of a triangle that hides is looked for only in those.
     std::vector<std::size_t> rowStarts;
@@ -1283,19 +1286,19 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     }
     // What hides what in each area: the same as in the frame before while the areas and the triangles that may hide
     // something are.
-    Plan::HidingKey key;
+    Plan::HidingKey& key = plan.nextKey;
     const Pixels box = PixelsOf(all, target);
     const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
                          static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
     const bool findsHiding = _skipsUnseen && total >= HidingArea;
     if (findsHiding)
     {
-        key = {.knowledge = _knowledge,
-               .size = {target.width, target.height},
-               .areas = {areas.begin(), areas.end()},
-               .starts = plan.starts,
-               .under = under,
-               .hiders = {}};
+        key.knowledge = _knowledge;
+        key.size = {target.width, target.height};
+        key.areas.assign(areas.begin(), areas.end());
+        key.starts = plan.starts;
+        key.under = under;
+        key.hiders.clear();
         std::size_t triangle = 0;
         for (const DrawList::Batch& batch : list.Batches())
         {
@@ -1397,7 +1400,7 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         }
         if (under > 0 && plan.bounds.size() == under)
             keepHidingUnder();
-        plan.hidingKey = std::move(key);
+        std::swap(plan.hidingKey, key);
     }
     const std::vector<Hiding>& hidingIn = findsHiding ? plan.hiding : plan.nothingHidden;
     const std::vector<Hiding>& hidingUnderIn = findsHiding ? plan.hidingUnder : plan.nothingHidden;

@@ -33,12 +33,13 @@ std::string CultureOfLocale(const std::string& locale)
     return name;
 }
 
-/// Pictures, their pages and the frames are a megabyte or more each, and come and go with the screens. The allocator
-/// would serve them from its heap after the first was freed, where the holes they leave keep memory from the system;
+/// Pictures, their pages and the frames are a tenth of a megabyte or more each, and come and go with the screens: most
+/// pictures that a screen paints for its page are 120 to 200 KB, on the main thread and on the workers. The allocator
+/// would serve them from its heaps after the first was freed, where the holes they leave keep memory from the system;
 /// on pages of their own, what they free goes back to it at once. That starts once the first picture has shown:
 /// painting it makes and frees a drawing's layers one after the other, each as large as the drawing, and the heap
 /// serves them from the same pages, where pages of their own would cost their page faults each time.
-constexpr int OwnPagesFromBytes = 1 << 20;
+constexpr int OwnPagesFromBytes = 128 << 10;
 /// What the heap keeps free at its top before it gives it back, as before any large block was freed.
 constexpr int KeptAtTheTop = 128 << 10;
 

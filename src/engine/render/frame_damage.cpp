@@ -210,6 +210,18 @@ void DrawnFrame::Assign(const DrawList& list)
     batches.assign(list.Batches().begin(), list.Batches().end());
 }
 
+void ClearPixelMap(std::vector<int>& map, std::size_t count)
+{
+    constexpr std::size_t OwnPages = (std::size_t{1} << 20) / sizeof(int);
+    if (count > map.capacity() || (map.capacity() > OwnPages && count < map.capacity() / 4))
+    {
+        std::vector<int> fresh;
+        fresh.reserve(std::max(count, OwnPages));
+        map.swap(fresh);
+    }
+    map.assign(count, -1);
+}
+
 std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
 {
     if (before.background != now.Background())
@@ -287,8 +299,9 @@ private:
     int _filled = 0;
 };
 
-/// Runs given in any order, sorted and joined where they overlap or touch, row by row.
-RowRuns Joined(std::vector<std::array<int, 3>>& runs, int rows)
+/// Runs given in any order, sorted and joined where they overlap or touch, row by row. `sorted` is room to sort them
+/// in, which takes the runs' memory in exchange.
+RowRuns Joined(std::vector<std::array<int, 3>>& runs, int rows, std::vector<std::array<int, 3>>& sorted)
 {
     // Put in order of their rows by counting, since they come triangle after triangle, and then each row's few among
     // themselves: the order of a sort of the whole, in a fraction of its time.
@@ -296,13 +309,13 @@ RowRuns Joined(std::vector<std::array<int, 3>>& runs, int rows)
     for (const auto& run : runs)
         ++starts[static_cast<std::size_t>(run[0]) + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<std::array<int, 3>> byRow(runs.size());
+    sorted.resize(runs.size());
     std::vector<int> next(starts.begin(), starts.end() - 1);
     for (const auto& run : runs)
-        byRow[static_cast<std::size_t>(next[static_cast<std::size_t>(run[0])]++)] = run;
+        sorted[static_cast<std::size_t>(next[static_cast<std::size_t>(run[0])]++)] = run;
     for (int row = 0; row < rows; ++row)
-        std::sort(byRow.begin() + starts[row], byRow.begin() + starts[row + 1]);
-    runs.swap(byRow);
+        std::sort(sorted.begin() + starts[row], sorted.begin() + starts[row + 1]);
+    runs.swap(sorted);
     RowRuns joined(rows);
     for (std::size_t index = 0; index < runs.size();)
     {
@@ -351,6 +364,10 @@ struct ChangesMemo
     /// The changes' pixels, and the pieces cut round what of them shows.
     std::vector<std::pair<std::size_t, RowRuns>> painted;
     std::vector<Rect> pieces;
+    /// The runs of a frame's changes, and room to sort them: their memory serves frame after frame, since blocks as
+    /// large as a frame's runs, made and freed in each, left holes in the heap that kept its pages from the system.
+    std::vector<std::array<int, 3>> runs;
+    std::vector<std::array<int, 3>> sorted;
 };
 
 namespace
@@ -406,7 +423,7 @@ public:
             memo.painted.clear();
             memo.pieces.clear();
             // For each pixel, the number among the triangles painted alike of the last that hides it in both frames.
-            memo.hiddenBy.assign(static_cast<std::size_t>(width) * height, -1);
+            ClearPixelMap(memo.hiddenBy, static_cast<std::size_t>(width) * height);
             for (const ChangesMemo::Cover& cover : memo.covers)
             {
                 _pages.ForEachHidingRun(
@@ -422,7 +439,7 @@ public:
             order.push_back(&large);
         std::ranges::sort(order, {}, [](const Large* large) { return large->change.alikeBefore; });
         std::vector<std::pair<std::size_t, RowRuns>> painted;
-        std::vector<std::array<int, 3>> runs;
+        std::vector<std::array<int, 3>>& runs = memo.runs;
         for (std::size_t first = 0; first < order.size();)
         {
             const std::size_t alikeBefore = order[first]->change.alikeBefore;
@@ -436,13 +453,14 @@ public:
                     triangles.Corners(large.change.triangle), large.page, box,
                     [&](int row, int from, int to) { runs.push_back({row - bottom, from - left, to - left}); });
             }
-            painted.emplace_back(alikeBefore, Joined(runs, height));
+            painted.emplace_back(alikeBefore, Joined(runs, height, memo.sorted));
             first = next;
         }
         // Changes that paint where the last ones did leave the same pieces.
         if (painted != memo.painted)
         {
-            std::vector<std::array<int, 3>> shown;
+            std::vector<std::array<int, 3>>& shown = memo.runs;
+            shown.clear();
             for (const auto& [alikeBefore, rows] : painted)
             {
                 const RowRuns& unhidden = UnhiddenAfter(memo, alikeBefore);
@@ -450,7 +468,7 @@ public:
                     Intersect(row, rows.Of(row), unhidden.Of(row), shown);
             }
             memo.pieces.clear();
-            Bands(memo.pieces, Joined(shown, height), left, bottom, width);
+            Bands(memo.pieces, Joined(shown, height, memo.sorted), left, bottom, width);
             memo.painted = std::move(painted);
         }
         for (const Rect piece : memo.pieces)

@@ -31,6 +31,12 @@ struct RepaintedArea
     Rect uv;
 };
 
+/// Makes `map` `count` values of -1: a map of the pixels of a frame's areas, four bytes a pixel, kept from frame to
+/// frame. It lies in a block of a megabyte at least, which has pages of its own (`Launch` gives those to large
+/// blocks), so that what it frees goes back to the system and leaves no hole in the heap, and it is made anew when a
+/// frame needs more, or far less, so that one large frame does not keep its pages.
+void ClearPixelMap(std::vector<int>& map, std::size_t count);
+
 /// How many triangles from the first `now` paints exactly as `before` did: alike, in the same order, on the same
 /// background, and showing no part of a page `repainted` since.
 std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted);

@@ -624,13 +624,14 @@ struct KnownPicture
 struct Hiding
 {
     Pixels box = {};
-    std::vector<int> hidden;
+    /// The area's pixels, row after row, in the memory that the plan keeps for them: null when nothing is known.
+    int* hidden = nullptr;
 
     Hidden In(int y) const
     {
-        if (hidden.empty())
+        if (hidden == nullptr)
             return {};
-        return {hidden.data() + (y - box.bottom) * (box.right - box.left), box.left};
+        return {hidden + (y - box.bottom) * (box.right - box.left), box.left};
     }
 };
 
@@ -653,6 +654,10 @@ struct Plan
     std::vector<Hiding> hiding;
     /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
     std::vector<Hiding> hidingUnder;
+    /// The pixels of `hiding` and of `hidingUnder`, area after area (`ClearPixelMap`): a block for each area, as large
+    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system.
+    std::vector<int> hiddenPixels;
+    std::vector<int> hiddenUnderPixels;
     /// How each area starts.
     std::vector<Start> starts;
 
@@ -685,6 +690,9 @@ struct Plan
     };
 
     HidingKey hidingKey;
+    /// The frame's own, which then takes the place of `hidingKey` where they differ: the memory of both serves frame
+    /// after frame, since its triangles, a block as large as a frame's, were made and freed in each.
+    HidingKey nextKey;
     /// Of each row of pixels from the bottom of the areas' bounds, the areas that cross it, from `rowAreas`:
     /// `rowStarts[row]` up to `rowStarts[row + 1]`. A row of a triangle that hides is looked for only in those.
     std::vector<std::size_t> rowStarts;
@@ -1162,7 +1170,7 @@ void PaintRows(const std::map<int, Bitmap>& pages, const DrawList& list, const P
                          static_cast<float>(pixels.top - pixels.bottom)};
     // What comes before the lowest of the triangles that hide each pixel shows nowhere in the area.
     int lowestHidden = -1;
-    if (!hiding.hidden.empty() && pixels.left < pixels.right)
+    if (hiding.hidden != nullptr && pixels.left < pixels.right)
     {
         lowestHidden = std::numeric_limits<int>::max();
         for (int y = pixels.bottom; y < pixels.top && lowestHidden >= 0; ++y)
@@ -1278,19 +1286,19 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     }
     // What hides what in each area: the same as in the frame before while the areas and the triangles that may hide
     // something are.
-    Plan::HidingKey key;
+    Plan::HidingKey& key = plan.nextKey;
     const Pixels box = PixelsOf(all, target);
     const Rect inside = {static_cast<float>(box.left), static_cast<float>(box.bottom),
                          static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
     const bool findsHiding = _skipsUnseen && total >= HidingArea;
     if (findsHiding)
     {
-        key = {.knowledge = _knowledge,
-               .size = {target.width, target.height},
-               .areas = {areas.begin(), areas.end()},
-               .starts = plan.starts,
-               .under = under,
-               .hiders = {}};
+        key.knowledge = _knowledge;
+        key.size = {target.width, target.height};
+        key.areas.assign(areas.begin(), areas.end());
+        key.starts = plan.starts;
+        key.under = under;
+        key.hiders.clear();
         std::size_t triangle = 0;
         for (const DrawList::Batch& batch : list.Batches())
         {
@@ -1308,18 +1316,25 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     plan.nothingHidden.resize(areas.size());
     if (findsHiding && key != plan.hidingKey)
     {
-        plan.hiding.resize(areas.size());
-        plan.hidingUnder.resize(areas.size());
-        for (Hiding& hiding : plan.hiding)
-            hiding.hidden.clear();
-        for (Hiding& hiding : plan.hidingUnder)
-            hiding.hidden.clear();
+        plan.hiding.assign(areas.size(), {});
+        plan.hidingUnder.assign(areas.size(), {});
+        std::vector<std::size_t> starts(areas.size() + 1, 0);
         for (std::size_t index = 0; index < areas.size(); ++index)
         {
-            Hiding& hiding = plan.hiding[index];
-            hiding.box = PixelsOf(areas[index], target);
-            const int width = std::max(0, hiding.box.right - hiding.box.left);
-            hiding.hidden.assign(static_cast<std::size_t>(width) * std::max(0, hiding.box.top - hiding.box.bottom), -1);
+            const Pixels area = PixelsOf(areas[index], target);
+            plan.hiding[index].box = area;
+            starts[index + 1] = starts[index] + static_cast<std::size_t>(std::max(0, area.right - area.left)) *
+                                                    static_cast<std::size_t>(std::max(0, area.top - area.bottom));
+        }
+        ClearPixelMap(plan.hiddenPixels, starts.back());
+        if (std::ranges::find(plan.starts, Start::Keeping) != plan.starts.end())
+            ClearPixelMap(plan.hiddenUnderPixels, starts.back());
+        else
+            plan.hiddenUnderPixels = {};
+        for (std::size_t index = 0; index < areas.size(); ++index)
+        {
+            if (starts[index + 1] > starts[index])
+                plan.hiding[index].hidden = plan.hiddenPixels.data() + starts[index];
         }
         // Most of the areas of a frame are a few rows high, scattered down the screen.
         const int rows = std::max(0, box.top - box.bottom);
@@ -1346,8 +1361,11 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         const auto keepHidingUnder = [&] {
             for (std::size_t index = 0; index < areas.size(); ++index)
             {
-                if (plan.starts[index] == Start::Keeping)
-                    plan.hidingUnder[index] = plan.hiding[index];
+                const Hiding& hiding = plan.hiding[index];
+                if (plan.starts[index] != Start::Keeping || hiding.hidden == nullptr)
+                    continue;
+                plan.hidingUnder[index] = {hiding.box, plan.hiddenUnderPixels.data() + starts[index]};
+                std::copy_n(hiding.hidden, starts[index + 1] - starts[index], plan.hidingUnder[index].hidden);
             }
         };
         const auto hider = key.hiders.begin();
@@ -1375,14 +1393,14 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                     if (y < area.bottom || y >= area.top || from >= to ||
                         (lowest && plan.starts[index] == Start::Underlay))
                         continue;
-                    const auto row = hiding.hidden.begin() + (y - area.bottom) * (area.right - area.left);
+                    int* const row = hiding.hidden + (y - area.bottom) * (area.right - area.left);
                     std::fill(row + (from - area.left), row + (to - area.left), static_cast<int>(triangle));
                 }
             });
         }
         if (under > 0 && plan.bounds.size() == under)
             keepHidingUnder();
-        plan.hidingKey = std::move(key);
+        std::swap(plan.hidingKey, key);
     }
     const std::vector<Hiding>& hidingIn = findsHiding ? plan.hiding : plan.nothingHidden;
     const std::vector<Hiding>& hidingUnderIn = findsHiding ? plan.hidingUnder : plan.nothingHidden;

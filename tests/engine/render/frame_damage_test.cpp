@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Tumbletile
@@ -175,6 +176,26 @@ TEST_F(FrameDamageTest, CoversWhatShowsARepaintedPartOfAPage)
     EXPECT_EQ(UnionOf(ChangedAreas(before, list, std::vector{underBlue})), (Rect{50, 50, 20, 20}));
     const RepaintedArea otherPage = {underRed.page + 1, underRed.uv};
     EXPECT_TRUE(ChangedAreas(before, list, std::vector{otherPage}).empty());
+}
+
+TEST(PixelMapTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)
+{
+    const auto clear = [](const std::vector<int>& map) { return std::ranges::count(map, -1) == std::ssize(map); };
+    std::vector<int> map;
+    ClearPixelMap(map, 1'000'000);
+    EXPECT_EQ(map.size(), 1'000'000U);
+    std::ranges::fill(map, 7);
+    const int* large = map.data();
+
+    ClearPixelMap(map, 600'000);
+    EXPECT_EQ(map.data(), large);
+    EXPECT_EQ(map.size(), 600'000U);
+    EXPECT_TRUE(clear(map));
+
+    ClearPixelMap(map, 1000);
+    EXPECT_LT(map.capacity(), 1'000'000U);
+    EXPECT_EQ(map.size(), 1000U);
+    EXPECT_TRUE(clear(map));
 }
 
 }

@@ -149,12 +149,9 @@ TEST_F(UiWidgets, ALabelShowsEachChangeOfItsTextAndLookAndComesBackAsItWas)
     const Bitmap first = picture();
 
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"text", [&] { label->SetText("Ac"); }},
-        {"colour", [&] { label->SetColor(Color::Red()); }},
-        {"size", [&] { label->SetFontSize(200); }},
-        {"outline", [&] { label->SetOutline(0.1f, Color::Blue()); }},
-        {"grey", [&] { label->SetGrey(true); }},
-        {"fade", [&] { label->SetAlpha(0.5f); }},
+        {"text", [&] { label->SetText("Ac"); }},    {"colour", [&] { label->SetColor(Color::Red()); }},
+        {"size", [&] { label->SetFontSize(200); }}, {"outline", [&] { label->SetOutline(0.1f, Color::Blue()); }},
+        {"grey", [&] { label->SetGrey(true); }},    {"fade", [&] { label->SetAlpha(0.5f); }},
     };
     Bitmap before = first;
     for (const auto& [what, change] : changes)

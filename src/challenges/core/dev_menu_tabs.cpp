@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -25,6 +26,7 @@ void DevMenuTabs::Add(const Ref<SceneObject>& tab)
 void DevMenuTabs::ShowTabs(bool shown)
 {
     _shown = shown;
+    _settledAt.reset();
     for (const auto& tab : _tabs)
     {
         tab->SetAlpha(shown ? 1 : 0);
@@ -34,6 +36,12 @@ void DevMenuTabs::ShowTabs(bool shown)
 
 void DevMenuTabs::OnUpdate()
 {
+    // What is looked at here changes only with the world's revision: a menu that comes or goes, and the face moving
+    // or the screen changing its size. A menu switched while the screen above it is off changes no revision, but then
+    // the face, which lies on that screen too, is off as well, and its coming back moves the revision.
+    if (_settledAt == World::Revision())
+        return;
+    const std::uint64_t before = World::Revision();
     const bool anyMenu =
         std::ranges::any_of(_tabs, [](const auto& tab) { return tab->Owner()->Parent()->ActiveSelf(); });
     if (_ui.face->ActiveSelf() != anyMenu)
@@ -42,6 +50,7 @@ void DevMenuTabs::OnUpdate()
     // then no longer fold them.
     if (_shown && !FaceOnScreen())
         ShowTabs(false);
+    _settledAt = World::Revision() == before ? std::optional(before) : std::nullopt;
 }
 
 bool DevMenuTabs::FaceOnScreen() const

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Tumbletile
@@ -41,6 +43,9 @@ private:
     Wiring _ui;
     std::vector<Ref<Ui::CanvasGroup>> _tabs;
     bool _shown = false;
+
+    /// The world's revision after a look at the menus and the face that changed nothing.
+    std::optional<std::uint64_t> _settledAt;
 };
 
 /// On a screen whose menus unfold from a part of it that comes and goes on its own, such as a page of the footer: that

@@ -8,7 +8,7 @@ namespace Tumbletile
 {
 
 /// Remembers the values that were asked for lately: at least `capacity` of them, and at most twice as many.
-template <class Value>
+template <class Value, class Key = std::string, class Hash = std::hash<Key>>
 class RecentCache
 {
 public:
@@ -16,7 +16,7 @@ public:
 
     /// Calls `make` for a key that it does not know. `make` may use the cache too.
     template <class Make>
-    Value Get(const std::string& key, Make make)
+    Value Get(const Key& key, Make make)
     {
         if (const auto recent = _recent.find(key); recent != _recent.end())
             return recent->second;
@@ -37,8 +37,8 @@ public:
 
 private:
     std::size_t _capacity;
-    std::unordered_map<std::string, Value> _recent;
-    std::unordered_map<std::string, Value> _older;
+    std::unordered_map<Key, Value, Hash> _recent;
+    std::unordered_map<Key, Value, Hash> _older;
 };
 
 }

@@ -1,9 +1,11 @@
 #include "engine/text/glyph_picture.h"
 
 #include "engine/render/recent_cache.h"
-#include "engine/text/cache_key.h"
 
 #include <pango/pangocairo.h>
+
+#include <bit>
+#include <cmath>
 
 namespace Tumbletile
 {
@@ -13,6 +15,26 @@ namespace
 
 /// Room for the soft edge. It also keeps a small underscore from falling between two rows of pixels.
 constexpr float Margin = 8;
+
+/// A glyph of a font and the bits of its swelling.
+struct GlyphKey
+{
+    PangoFont* font;
+    std::uint32_t glyph;
+    std::uint32_t swelling;
+
+    friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+};
+
+struct GlyphKeyHash
+{
+    std::size_t operator()(const GlyphKey& key) const
+    {
+        const auto font = reinterpret_cast<std::uintptr_t>(key.font);
+        const std::uint64_t bits = (std::uint64_t{key.glyph} << 32) | key.swelling;
+        return std::hash<std::uint64_t>{}(bits ^ (font * 0x9E3779B97F4A7C15u));
+    }
+};
 
 Rect InkOf(PangoFont* font, std::uint32_t glyph)
 {
@@ -26,9 +48,9 @@ Rect InkOf(PangoFont* font, std::uint32_t glyph)
 
 std::shared_ptr<const GlyphPicture> GlyphPicture::Of(PangoFont* font, std::uint32_t glyph, float swelling)
 {
-    static RecentCache<std::shared_ptr<const GlyphPicture>> pictures(2048);
+    static RecentCache<std::shared_ptr<const GlyphPicture>, GlyphKey, GlyphKeyHash> pictures(2048);
     const float rounded = std::round(swelling * 4) / 4;
-    return pictures.Get(CacheKey(font, glyph, rounded), [&] {
+    return pictures.Get(GlyphKey{font, glyph, std::bit_cast<std::uint32_t>(rounded)}, [&] {
         return std::make_shared<const GlyphPicture>(font, glyph, rounded,
                                                     InkOf(font, glyph).Expanded(rounded + Margin));
     });

@@ -176,10 +176,23 @@ std::optional<std::string> TextLayout::LinkAt(Vector2 point) const
     return std::nullopt;
 }
 
+/// The pieces of the text as a paint lays them out. Copies of a layout share them until one is painted otherwise.
+struct TextLayout::Painted
+{
+    TextPaint paint;
+    std::vector<TextPiece> pieces;
+};
+
 void TextLayout::Draw(DrawList& list, const TextPaint& paint, const GlyphPlacer& placer) const
 {
-    if (placer || list.IsVisible(Extent().Expanded(FontSize())))
-        TextPainter(list, paint, placer, _origin, _scale).Draw(*_shaped);
+    if (placer)
+        return TextPainter(paint, _origin, _scale).DrawPlaced(list, placer, *_shaped);
+    if (!list.IsVisible(Extent().Expanded(FontSize())))
+        return;
+    if (!_painted || _painted->paint != paint)
+        _painted = std::make_shared<const Painted>(paint, TextPainter(paint, _origin, _scale).Pieces(*_shaped));
+    for (const TextPiece& piece : _painted->pieces)
+        list.AddSprite(piece.sprite, piece.area, piece.paint);
 }
 
 Rect TextLayout::ToBox(Rect shaped) const

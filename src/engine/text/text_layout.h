@@ -50,13 +50,17 @@ public:
     /// The id of the link under the point.
     std::optional<std::string> LinkAt(Vector2 point) const;
 
-    /// Draws in the list's current transform.
+    /// Draws in the list's current transform. Without a placer, the pieces laid out for the last paint are drawn again
+    /// while the paint stays the same.
     void Draw(DrawList& list, const TextPaint& paint, const GlyphPlacer& placer = {}) const;
 
 private:
+    struct Painted;
+
     Rect ToBox(Rect shaped) const;
 
     std::shared_ptr<const ShapedText> _shaped;
+    mutable std::shared_ptr<const Painted> _painted;
     Rect _box;
 
     /// The upper left corner of the text, and the units of the box to one of the shaped text.

@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 
+#include <functional>
 #include <limits>
 
 namespace Tumbletile::Ui
@@ -135,6 +136,38 @@ TEST_F(UiWidgets, ALabelRevealsItsLettersOneByOne)
     EXPECT_FALSE(showing(0) == showing(1));
     EXPECT_FALSE(showing(2) == showing(3));
     EXPECT_TRUE(showing(3) == showing(9));
+}
+
+TEST_F(UiWidgets, ALabelShowsEachChangeOfItsTextAndLookAndComesBackAsItWas)
+{
+    Screen::SetSize({108, 192});
+    const Ref<Label> label = root.Label("Ab", {.size = 300}, {.color = Color::White()});
+    const auto picture = [&] {
+        Frames();
+        return CaptureScreen();
+    };
+    const Bitmap first = picture();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"text", [&] { label->SetText("Ac"); }},    {"colour", [&] { label->SetColor(Color::Red()); }},
+        {"size", [&] { label->SetFontSize(200); }}, {"outline", [&] { label->SetOutline(0.1f, Color::Blue()); }},
+        {"grey", [&] { label->SetGrey(true); }},    {"fade", [&] { label->SetAlpha(0.5f); }},
+    };
+    Bitmap before = first;
+    for (const auto& [what, change] : changes)
+    {
+        change();
+        const Bitmap after = picture();
+        EXPECT_FALSE(after == before) << what;
+        before = after;
+    }
+
+    label->SetText("Ab");
+    label->SetColor(Color::White());
+    label->SetFontSize(300);
+    label->SetOutline(0, Color::Black());
+    label->SetGrey(false);
+    EXPECT_TRUE(picture() == first);
 }
 
 TEST_F(UiWidgets, FillsClipsGroupsAndCopiesShowInThePicture)

@@ -1,8 +1,11 @@
 #include "runtime/event.h"
 
 #include "runtime/exception.h"
+#include "runtime/next_invocation.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Tumbletile
 {
@@ -54,6 +57,36 @@ TEST(Event, ChangesDuringACallCountFromTheNextOne)
     event.Invoke();
 
     EXPECT_EQ(heard, "ra");
+}
+
+Task<> AwaitNext(Event<const std::string&>& event, std::string& heard)
+{
+    co_await NextInvocation(event);
+    heard += "awaited ";
+}
+
+TEST(Event, NextInvocationEndsAtTheNextCallWhateverItCarriesAndTakesItsListenerAway)
+{
+    std::string heard;
+    Event<const std::string&> loaded;
+    std::optional<Task<>> fromInside;
+    loaded.Add([&](const std::string& name) {
+        heard += name + " ";
+        if (!fromInside)
+            fromInside = NextInvocation(loaded);
+    });
+
+    const Task<> awaiting = AwaitNext(loaded, heard);
+    EXPECT_FALSE(awaiting.IsDone());
+    loaded.Invoke("home");
+    EXPECT_TRUE(awaiting.IsSucceeded());
+    EXPECT_FALSE(fromInside->IsDone());
+    loaded.Invoke("gameplay");
+    loaded.Invoke("tester");
+
+    EXPECT_EQ(heard, "home awaited gameplay tester ");
+    EXPECT_TRUE(fromInside->IsSucceeded());
+    EXPECT_EQ(loaded.Count(), 1u);
 }
 
 }

@@ -2,15 +2,19 @@
 
 #include "app_core/modules/main_lib_initializer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 
 #include "engine/ui/image.h"
 #include "kit/canvases.h"
+#include "scenes/scene_names.h"
 #include "scenes/splash/splashscreen_manager.h"
 #include <algorithm>
 
 #include <algorithm>
+#include <map>
 
 namespace Tumbletile
 {
@@ -90,6 +94,24 @@ TEST_F(SplashTest, AReturningPlayerIsSoonAbleToPlay)
     LaunchGame();
     EXPECT_FALSE(Shows("AcceptTerms"));
     EXPECT_TRUE(TryRunUntil([] { return Sight::TapPoint("PlayButton").has_value(); }, 1.2));
+}
+
+TEST_F(SplashTest, TheHalfSecondRunsFromTheHomeScenesNoticeWhileTheGameplaySceneLoads)
+{
+    EarlierLaunch([&] { LaunchAtHome(4); });
+    std::map<std::string, double> loadedAt;
+    const ListenerId listener = Scenes::OnLoaded().Add(
+        [&](const std::string& name, LoadMode) { loadedAt.try_emplace(name, Time::Realtime()); });
+    LaunchGame();
+    RunUntil([] { return !World::Find<SplashscreenManager>(); }, "the splash screen to go");
+    Scenes::OnLoaded().Remove(listener);
+
+    const double home = loadedAt.at(SceneNames::Home);
+    const double gameplay = loadedAt.at(SceneNames::Gameplay);
+    EXPECT_GT(gameplay, home);
+    EXPECT_LT(Time::Realtime() - gameplay, 0.5);
+    // The gates are open by then, and nothing else waits.
+    EXPECT_NEAR(Time::Realtime() - home, 0.5, 0.5 / FramesPerSecond);
 }
 
 TEST_F(SplashTest, TheLoadingBarOnlyFillsUp)

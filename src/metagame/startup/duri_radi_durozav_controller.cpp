@@ -14,6 +14,7 @@
 #include "metagame/startup/ad_unit_availability_controller.h"
 #include "metagame/startup/first_open_remote_config_fetch_monitor.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
+#include "runtime/next_invocation.h"
 #include "scenes/scene_names.h"
 
 namespace Tumbletile
@@ -94,8 +95,14 @@ Task<> DuriRadiDurozavController::StartGame(Ref<IDuriRadiDurozavView> dezView)
 {
     _progressBarHolder->UpdateProgressBar(0.4f);
     LogLine("Loading GamePlayScene");
-    co_await Scenes::Load(GameConfiguration::Get().gamePlaySceneName, LoadMode::Additive);
+    // The wait ends at the next scene's notice, whichever it is. The view registers while the home scene is built, so
+    // that is the home scene's own, and the half second runs while the gameplay scene loads.
+    const Task<> sceneLoaded = NextInvocation(Scenes::OnLoaded());
+    const Task<> gameplayLoaded = Scenes::Load(GameConfiguration::Get().gamePlaySceneName, LoadMode::Additive);
+    co_await sceneLoaded;
     co_await DelayRealtime(SceneSettleSeconds);
+    // Loaded long since; an error in loading it ends the start here.
+    co_await gameplayLoaded;
 
     _progressBarHolder->UpdateProgressBar(0.6f);
     co_await WaitForGates(dezView);

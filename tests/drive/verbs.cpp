@@ -8,6 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/config/configuration_manager.h"
+#include "runtime/json.h"
 #include "runtime/parse.h"
 #include "runtime/strings.h"
 
@@ -88,6 +89,22 @@ void SetPref(GameDriver&, Arguments& arguments)
         Prefs::SetString(key, text);
 }
 
+// Leaves the rest of the record as the game stored it, so that a script need not know dates that depend on the day.
+void AmendPref(GameDriver&, Arguments& arguments)
+{
+    const std::string key = arguments.Word();
+    const std::string field = arguments.Word();
+    const std::string text = arguments.Rest();
+    auto record = Json::TryParse(Prefs::GetString(key));
+    if (!record || !record->IsObject())
+        throw StepFailed(key + " holds no record");
+    const auto value = Json::TryParse(text);
+    if (!value)
+        throw StepFailed("the value is not JSON");
+    record->Set(field, *value);
+    Prefs::SetString(key, record->ToString());
+}
+
 void WriteFile(GameDriver&, Arguments& arguments)
 {
     const std::string name = arguments.Word();
@@ -163,6 +180,7 @@ constexpr Verb Verbs[] = {
     {"device KEY VALUE", "changes a fact or fault of the device", SetDevice, true},
     {"file NAME TEXT", "writes a file of the data folder", WriteFile, true},
     {"set KEY VALUE", "stores an integer, a real or a text", SetPref, true},
+    {"amend KEY FIELD JSON", "gives one field of a stored record that value", AmendPref, true},
     {"configure TYPE JSON", "gives fields of a configuration file other values for this launch", Configure, true},
 
     // Looking.

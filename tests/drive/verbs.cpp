@@ -8,11 +8,14 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/config/configuration_manager.h"
+#include "metagame/hub/data_manager.h"
+#include "runtime/format.h"
 #include "runtime/json.h"
 #include "runtime/parse.h"
 #include "runtime/strings.h"
 
 #include <iostream>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -50,10 +53,28 @@ void Focus(GameDriver& game, Arguments& arguments)
     game.SetFocus(state == "on");
 }
 
+// Playing on finds whatever comes within a few levels. What has not come by then waits for something else, such as a
+// date, and would keep the player winning levels for ever.
+constexpr int LevelsToReach = 10;
+
 void Reach(GameDriver& game, Arguments& arguments)
 {
     const std::string name = arguments.Text();
-    game.PlayUntil([&] { return game.Shows(name); }, "reaching '" + name + "'");
+    std::optional<int> firstLevel;
+    game.PlayUntil(
+        [&] {
+            if (game.Shows(name))
+                return true;
+            if (const auto hub = DataManager::Get())
+            {
+                const int level = hub->GlobalLevelIndex();
+                if (level - firstLevel.value_or(level) > LevelsToReach)
+                    throw StepFailed(Format("more than {0} levels won without seeing '{1}'", LevelsToReach, name));
+                firstLevel = firstLevel.value_or(level);
+            }
+            return false;
+        },
+        "reaching '" + name + "'");
 }
 
 void SetDevice(GameDriver& game, Arguments& arguments)

@@ -186,7 +186,7 @@ constexpr Verb Verbs[] = {
     // Playing, by way of `GameDriver`.
     {"play N", "plays, from any screen, until N more levels are won",
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
-    {"reach NAME", "plays, from any screen, until it shows", Reach},
+    {"reach NAME", "plays, from any screen, until it shows; fails after ten levels without it", Reach},
     {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
     {"slowness FACTOR", "makes the player take that many times as long over each tile",

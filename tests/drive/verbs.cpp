@@ -8,10 +8,14 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "foundation/config/configuration_manager.h"
+#include "metagame/hub/data_manager.h"
+#include "runtime/format.h"
+#include "runtime/json.h"
 #include "runtime/parse.h"
 #include "runtime/strings.h"
 
 #include <iostream>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -49,10 +53,28 @@ void Focus(GameDriver& game, Arguments& arguments)
     game.SetFocus(state == "on");
 }
 
+// Playing on finds whatever comes within a few levels. What has not come by then waits for something else, such as a
+// date, and would keep the player winning levels for ever.
+constexpr int LevelsToReach = 10;
+
 void Reach(GameDriver& game, Arguments& arguments)
 {
     const std::string name = arguments.Text();
-    game.PlayUntil([&] { return game.Shows(name); }, "reaching '" + name + "'");
+    std::optional<int> firstLevel;
+    game.PlayUntil(
+        [&] {
+            if (game.Shows(name))
+                return true;
+            if (const auto hub = DataManager::Get())
+            {
+                const int level = hub->GlobalLevelIndex();
+                if (level - firstLevel.value_or(level) > LevelsToReach)
+                    throw StepFailed(Format("more than {0} levels won without seeing '{1}'", LevelsToReach, name));
+                firstLevel = firstLevel.value_or(level);
+            }
+            return false;
+        },
+        "reaching '" + name + "'");
 }
 
 void SetDevice(GameDriver& game, Arguments& arguments)
@@ -86,6 +108,22 @@ void SetPref(GameDriver&, Arguments& arguments)
         Prefs::SetFloat(key, *real);
     else
         Prefs::SetString(key, text);
+}
+
+// Leaves the rest of the record as the game stored it, so that a script need not know dates that depend on the day.
+void AmendPref(GameDriver&, Arguments& arguments)
+{
+    const std::string key = arguments.Word();
+    const std::string field = arguments.Word();
+    const std::string text = arguments.Rest();
+    auto record = Json::TryParse(Prefs::GetString(key));
+    if (!record || !record->IsObject())
+        throw StepFailed(key + " holds no record");
+    const auto value = Json::TryParse(text);
+    if (!value)
+        throw StepFailed("the value is not JSON");
+    record->Set(field, *value);
+    Prefs::SetString(key, record->ToString());
 }
 
 void WriteFile(GameDriver&, Arguments& arguments)
@@ -148,7 +186,7 @@ constexpr Verb Verbs[] = {
     // Playing, by way of `GameDriver`.
     {"play N", "plays, from any screen, until N more levels are won",
      [](GameDriver& game, Arguments& args) { game.Play(args.Count()); }},
-    {"reach NAME", "plays, from any screen, until it shows", Reach},
+    {"reach NAME", "plays, from any screen, until it shows; fails after ten levels without it", Reach},
     {"home", "reaches the home screen with nothing over it", [](GameDriver& game, Arguments&) { game.GoHome(); }},
     {"lose", "opens a level if none is open, and fills the bar", [](GameDriver& game, Arguments&) { game.Lose(); }},
     {"slowness FACTOR", "makes the player take that many times as long over each tile",
@@ -163,6 +201,7 @@ constexpr Verb Verbs[] = {
     {"device KEY VALUE", "changes a fact or fault of the device", SetDevice, true},
     {"file NAME TEXT", "writes a file of the data folder", WriteFile, true},
     {"set KEY VALUE", "stores an integer, a real or a text", SetPref, true},
+    {"amend KEY FIELD JSON", "gives one field of a stored record that value", AmendPref, true},
     {"configure TYPE JSON", "gives fields of a configuration file other values for this launch", Configure, true},
 
     // Looking.

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "level_hud/tutorial/tutorial_booster_arrow.h"
 #include "metagame/goods/game_inventory_item.h"
 #include "runtime/format.h"
@@ -136,6 +137,31 @@ TEST_F(BoosterPanelTest, TheTutorialsArrowFollowsAResize)
     RunSeconds(1);
     const auto arrow = World::Find<TutorialBoosterArrow>();
     EXPECT_NEAR(arrow->Owner()->Position().x, Sight::TapPoint("Booster1Toggle").value().x, 2);
+}
+
+/// Where the panel's part of that name lies on the screen.
+Rect PartOfPanel(const std::string& name)
+{
+    const Ref<BoosterPanel> panel = World::Find<BoosterPanel>();
+    for (const auto& rect : World::FindAll<Ui::RectTransform>())
+        if (rect->Owner()->Name() == name && rect->Owner()->GetInParent<BoosterPanel>() == panel)
+            return rect->ScreenRect();
+    ADD_FAILURE() << "the panel has no " << name;
+    return {};
+}
+
+TEST_F(BoosterPanelTest, TheChallengesNotchesHangFromTheCardBelowItsPlayButton)
+{
+    LaunchAtHome(24);
+    Hub().GetTutorialData().DebugCompleteAllTutorial();
+    Tap("PlayButton");
+    Until("BoosterPlayButton");
+    RunSeconds(1);
+    const Rect card = PartOfPanel("Card");
+    const Rect notch = PartOfPanel("WeeklyNotch");
+    EXPECT_GT(notch.YMax(), card.y) << "its top lies on the card";
+    EXPECT_LT(notch.y, card.y) << "and the rest below it";
+    EXPECT_LT(notch.YMax(), PartOfPanel("BoosterPlayButton").y) << "clear of the play button";
 }
 
 TEST_F(BoosterPanelTest, OnlyABoosterThatIsAtHandCanBeChosen)

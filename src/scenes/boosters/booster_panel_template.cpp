@@ -63,6 +63,16 @@ Ref<BoosterTutorial> BuildTutorial(Ui::Node parent, Ref<BoosterToggles> toggles)
     });
 }
 
+// The notches hang from the card's lower rim, so that they read as the dialog's own and leave the screen's footer to
+// the dim. The gap keeps the row from rising into the card while no notch shows.
+Ui::Node BuildNotchRow(Ui::Node footer)
+{
+    constexpr float OnTheCard = 80;
+    const Ui::Node holder = footer.Row({.padding = {.top = -OnTheCard}}).Named("ChallengeNotches");
+    holder.Gap(0).Height(OnTheCard);
+    return holder.Row({.spacing = 30});
+}
+
 }
 
 Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
@@ -78,7 +88,7 @@ Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
     const auto play = Kit::Button(dialog.body, "BoosterPlayButton", Tone::Go, Localized("booster_panel_play", "Play"),
                                   {.size = Kit::ButtonSize::Large});
 
-    const Ui::Node notches = dialog.footer.Row({.spacing = 30});
+    const Ui::Node notches = BuildNotchRow(dialog.footer);
     return dialog.root.Add<BoosterPanel>({
         .panel = DialogPanel(dialog),
         .winningStreakParent = streak.root,

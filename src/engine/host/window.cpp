@@ -46,8 +46,13 @@ std::atomic<Uint32> wakeEvent = 0;
 
 void WakeForPostedWork()
 {
+    // One waiting wake ends a wait as well as many. A window whose queue is read only now and then, such as the
+    // driver's, which only shows frames, would otherwise keep one for each round of work, hundreds of bytes each.
+    const Uint32 type = wakeEvent;
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0)
+        return;
     SDL_Event wake{};
-    wake.type = wakeEvent;
+    wake.type = type;
     SDL_PushEvent(&wake);
 }
 

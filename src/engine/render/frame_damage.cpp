@@ -222,6 +222,18 @@ void ClearPixelMap(std::vector<int>& map, std::size_t count)
     map.assign(count, -1);
 }
 
+void FitRunRoom(std::vector<std::array<int, 3>>& room, std::size_t used)
+{
+    constexpr std::size_t OwnPages = (std::size_t{256} << 10) / sizeof(std::array<int, 3>);
+    if (room.capacity() > OwnPages && used < room.capacity() / 4)
+    {
+        std::vector<std::array<int, 3>> fresh;
+        fresh.reserve(std::max(used, OwnPages));
+        fresh.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(std::min(used, room.size())));
+        room.swap(fresh);
+    }
+}
+
 std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)
 {
     if (before.background != now.Background())
@@ -366,6 +378,7 @@ struct ChangesMemo
     std::vector<Rect> pieces;
     /// The runs of a frame's changes, and room to sort them: their memory serves frame after frame, since blocks as
     /// large as a frame's runs, made and freed in each, left holes in the heap that kept its pages from the system.
+    /// They keep no more than `FitRunRoom` lets them.
     std::vector<std::array<int, 3>> runs;
     std::vector<std::array<int, 3>> sorted;
 };
@@ -440,6 +453,7 @@ public:
         std::ranges::sort(order, {}, [](const Large* large) { return large->change.alikeBefore; });
         std::vector<std::pair<std::size_t, RowRuns>> painted;
         std::vector<std::array<int, 3>>& runs = memo.runs;
+        std::size_t mostRuns = 0;
         for (std::size_t first = 0; first < order.size();)
         {
             const std::size_t alikeBefore = order[first]->change.alikeBefore;
@@ -453,6 +467,7 @@ public:
                     triangles.Corners(large.change.triangle), large.page, box,
                     [&](int row, int from, int to) { runs.push_back({row - bottom, from - left, to - left}); });
             }
+            mostRuns = std::max(mostRuns, runs.size());
             painted.emplace_back(alikeBefore, Joined(runs, height, memo.sorted));
             first = next;
         }
@@ -468,9 +483,12 @@ public:
                     Intersect(row, rows.Of(row), unhidden.Of(row), shown);
             }
             memo.pieces.clear();
+            mostRuns = std::max(mostRuns, shown.size());
             Bands(memo.pieces, Joined(shown, height, memo.sorted), left, bottom, width);
             memo.painted = std::move(painted);
         }
+        FitRunRoom(memo.runs, mostRuns);
+        FitRunRoom(memo.sorted, mostRuns);
         for (const Rect piece : memo.pieces)
             areas.AddPiece(piece);
     }

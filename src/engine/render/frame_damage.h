@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,11 @@ struct RepaintedArea
 /// blocks), so that what it frees goes back to the system and leaves no hole in the heap, and it is made anew when a
 /// frame needs more, or far less, so that one large frame does not keep its pages.
 void ClearPixelMap(std::vector<int>& map, std::size_t count);
+
+/// After a frame whose changes took `used` runs of pixels (a row, a first and an end column each) in `room`, which is
+/// kept from frame to frame: gives its memory up when the frame needed far less, so that the largest frame of a game
+/// does not keep its pages for good. What is left is a block of a quarter of a megabyte at least, on pages of its own.
+void FitRunRoom(std::vector<std::array<int, 3>>& room, std::size_t used);
 
 /// How many triangles from the first `now` paints exactly as `before` did: alike, in the same order, on the same
 /// background, and showing no part of a page `repainted` since.

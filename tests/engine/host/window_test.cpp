@@ -185,6 +185,15 @@ TEST_F(ShownWindow, WorkPostedToTheMainThreadEndsAWait)
     EXPECT_LT(Wait([] {}), std::chrono::seconds(5));
     MainThread::Drain();
 
+    // Work handed back while nobody reads the queue, as in the driver's window, leaves one wake there, not one a round.
+    for (int round = 0; round < 100; ++round)
+    {
+        MainThread::Post([] {});
+        MainThread::Drain();
+    }
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1);
+    EXPECT_FALSE(window->HandleEvents());
+
     // Once the window has gone, posting wakes nothing.
     window.reset();
     MainThread::Post([] {});

@@ -198,5 +198,26 @@ TEST(PixelMapTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmall
     EXPECT_TRUE(clear(map));
 }
 
+TEST(RunRoomTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)
+{
+    std::vector<std::array<int, 3>> room(500'000, {1, 2, 3});
+    const auto* large = room.data();
+
+    FitRunRoom(room, 200'000);
+    EXPECT_EQ(room.data(), large);
+
+    // The largest frame of a game no longer holds its megabytes once the frames need a fraction of them.
+    FitRunRoom(room, 1000);
+    EXPECT_LT(room.capacity(), 500'000U);
+    EXPECT_GE(room.capacity(), 1000U);
+    EXPECT_EQ(room.size(), 1000U);
+    EXPECT_EQ(room.back(), (std::array{1, 2, 3}));
+
+    // Its least is kept, so that the frames' growing does not go through small blocks that leave holes in the heap.
+    const std::size_t least = room.capacity();
+    FitRunRoom(room, 10);
+    EXPECT_EQ(room.capacity(), least);
+}
+
 }
 }

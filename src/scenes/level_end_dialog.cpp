@@ -27,11 +27,13 @@ private:
 
 }
 
-Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name)
+Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name, DialogOver over)
 {
+    // Over the home screen exactly on its counter, which would otherwise show from behind it; over a level short of
+    // the timer's stopwatch.
+    const float width = over == DialogOver::Home ? 370 : 320;
     const auto dialog = Kit::Dialog(parent, std::move(name), " ");
-    const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin", .size = {370, 92}});
-    // Exactly over the home screen's counter, which would otherwise show from behind it.
+    const auto coins = Kit::Pill(Kit::SafeArea(dialog.dim), "", {.icon = "icons/coin", .size = {width, 92}});
     coins.At(Ui::Anchor::TopLeft, {44, -46});
     coins.label.With<CoinsLabel>();
     dialog.window.Fill({.top = 120}).With<MrecClearance>();

@@ -5,15 +5,8 @@
 namespace Tumbletile
 {
 
-/// What a level-end dialog shows over, which decides where its counter of coins may reach.
-enum class DialogOver
-{
-    Home,
-    Level,
-};
-
 /// A dialog that sells for coins: it shows the player's coins above itself, and keeps clear of the medium rectangle.
 /// Its panel sets the title.
-Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name, DialogOver over);
+Kit::DialogParts LevelEndDialog(Ui::Node parent, std::string name);
 
 }

@@ -77,7 +77,7 @@ void LevelFailedLivesPanel::Close()
 
 Ref<LevelFailedLivesPanel> BuildLevelFailedLivesPanel(Ui::Node parent)
 {
-    const auto dialog = LevelEndDialog(parent, "LevelFailedPanel", DialogOver::Level);
+    const auto dialog = LevelEndDialog(parent, "LevelFailedPanel");
     Kit::SetText(dialog.title, Localized("dez_level_failed_title", "Level failed"));
     const auto panel = dialog.root.Add<LevelFailedLivesPanel>({
         .panel = DialogPanel(dialog),

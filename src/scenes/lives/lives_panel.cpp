@@ -142,7 +142,7 @@ void LivesPanel::ClosePanel()
 
 Ref<LivesPanel> BuildLivesPanel(Ui::Node parent)
 {
-    const auto dialog = LevelEndDialog(parent, "LivesPanel", DialogOver::Level);
+    const auto dialog = LevelEndDialog(parent, "LivesPanel");
     const auto refill = dialog.body.Column({.spacing = 26});
     const auto well = Kit::WellRow(refill);
     const auto amount = Kit::Label(Kit::Icon(well, "icons/heart", 230), "", {.size = 104});

@@ -63,13 +63,13 @@ ARevivePanel::Parts BuildParts(const Kit::DialogParts& dialog)
 
 Ref<ARevivePanel> BuildRevivePanel(Ui::Node parent)
 {
-    const auto dialog = LevelEndDialog(parent, "RevivePanel", DialogOver::Level);
+    const auto dialog = LevelEndDialog(parent, "RevivePanel");
     return dialog.root.Add<RevivePanel>(BuildParts(dialog));
 }
 
 Ref<ARevivePanel> BuildRevivePanelRewarded(Ui::Node parent)
 {
-    const auto dialog = LevelEndDialog(parent, "RevivePanel", DialogOver::Level);
+    const auto dialog = LevelEndDialog(parent, "RevivePanel");
     const auto parts = BuildParts(dialog);
     const auto exits = dialog.body.Row({.spacing = 60, .align = Ui::Anchor::Center});
     return dialog.root.Add<RevivePanelRewarded>({

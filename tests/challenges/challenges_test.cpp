@@ -549,8 +549,9 @@ TEST_F(ChallengesTest, AWeekFinishedAtOnceEndsInItsCompletedViewAndKeepsItAfterA
         Tap("DevTabs");
         Tap("Weekly");
         Tap("Plus1000");
+        // The button stays in sight, locked, while a tier's reward flies.
         for (int step = 0; step < 40 && !Weekly().Record().GetAnimationFullyCompleted(); ++step)
-            Shows("ClaimWeeklyReward") ? Tap("ClaimWeeklyReward") : RunSeconds(0.5);
+            Sight::TapPoint("ClaimWeeklyReward") ? Tap("ClaimWeeklyReward") : RunSeconds(0.5);
         ASSERT_TRUE(Weekly().Record().GetAnimationFullyCompleted());
         GoHome();
         Until("Completed");

@@ -45,11 +45,6 @@ std::vector<Vector2> SpritesCalled(const std::string& name)
     return points;
 }
 
-bool IsLocked(const Ui::VisibleItem& item)
-{
-    return item.isControl && !item.interactable;
-}
-
 std::string Describe(const Ui::VisibleItem& item)
 {
     std::string line = Format("{0} {1}", item.isControl ? "button" : "label ", item.name);
@@ -57,7 +52,7 @@ std::string Describe(const Ui::VisibleItem& item)
         line += " \"" + Strings::Replace(item.text, "\n", " ") + "\"";
     line += Format(" at {0:0} {1:0} size {2:0}x{3:0}", item.rect.x, Screen::Size().y - item.rect.YMax(),
                    item.rect.width, item.rect.height);
-    if (IsLocked(item))
+    if (item.isControl && item.locked)
         line += " (locked)";
     if (item.isControl && !Ui::FindTapPoint(item))
         line += " (covered)";
@@ -78,7 +73,7 @@ std::optional<Vector2> TapPoint(const std::string& name)
     std::ranges::stable_partition(items, &Ui::VisibleItem::interactable);
     for (const Ui::VisibleItem& item : items)
     {
-        if (const auto point = Ui::FindTapPoint(item))
+        if (const auto point = item.locked ? std::nullopt : Ui::FindTapPoint(item))
             return point;
     }
     for (const Vector2 point : SpritesCalled(name))
@@ -93,7 +88,11 @@ std::string WhyOutOfReach(const std::string& name)
 {
     std::vector<Vector2> points = SpritesCalled(name);
     for (const Ui::VisibleItem& item : ItemsCalled(name))
+    {
+        if (item.locked && Ui::FindTapPoint(item))
+            return "it is locked";
         points.push_back(item.rect.Center());
+    }
     if (points.empty())
         return "it does not show";
     const Ref<SceneObject> cover = Ui::TapTarget(points.front());

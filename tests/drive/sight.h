@@ -12,10 +12,10 @@ namespace Tumbletile::Sight
 
 bool Shows(const std::string& name);
 
-/// A point at which a tap reaches it; nothing while it is hidden or covered.
+/// A point at which a tap reaches it; nothing while it is hidden, covered or locked.
 std::optional<Vector2> TapPoint(const std::string& name);
 
-/// For a failure's message: that it does not show, or what covers it.
+/// For a failure's message: that it does not show, that it is locked, or what covers it.
 std::string WhyOutOfReach(const std::string& name);
 
 /// A point on each button that a tap can reach.

@@ -176,7 +176,7 @@ constexpr Verb Verbs[] = {
      [](GameDriver& game, Arguments& args) { game.Skip(args.Number()); }, true},
 
     // Input.
-    {"tap NAME | X Y", "taps it once it shows; fails if it stays covered", Tap},
+    {"tap NAME | X Y", "taps it once it shows and takes taps; fails if it stays covered or locked", Tap},
     {"drag X Y X Y", "drags from one point to the other", Drag},
     {"scroll NAME", "scrolls its list to the object or label",
      [](GameDriver& game, Arguments& args) { ScrollTo(game, args.Text()); }},
@@ -249,7 +249,7 @@ std::string DescribeVerbs()
 {
     std::string text;
     for (const Verb& verb : Verbs)
-        text.append("  ").append(Strings::PadRight(verb.usage, 20)).append(verb.help).append("\n");
+        text.append("  ").append(Strings::PadRight(verb.usage, 21)).append(verb.help).append("\n");
     return text;
 }
 

@@ -108,7 +108,7 @@ bool TapFirstOf(Driver& driver, std::span<const std::string_view> buttons)
     {
         for (const Ui::VisibleItem& item : visible)
         {
-            if (item.name != name || (item.isControl && !item.interactable))
+            if (item.name != name || item.locked)
                 continue;
             if (const auto point = Ui::FindTapPoint(item))
             {

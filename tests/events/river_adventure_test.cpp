@@ -363,7 +363,7 @@ TEST_F(RiverAdventureTest, TheFooterShowsTheIslandsPassedAndKeepsBannersAwayOnly
     EXPECT_FALSE(Shows("FooterIsland14"));
     Tap("RiverFooterButton");
     Until("RiverPanel");
-    Tap("Close");
+    // Its close button stays locked while the bots move, and then the panel closes by itself.
     Gone("RiverPanel");
     Tap("Close");
     Gone("BoosterPlayButton");

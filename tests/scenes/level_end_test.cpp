@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/inspect.h"
 #include "home_test.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -160,6 +161,40 @@ TEST_F(LevelEnd, WithoutALifeTheBankFillsUpAndThePlayerTriesAgain)
 
     Tap("Retry");
     RunUntil([] { return Hub().LevelIsActive(); });
+}
+
+/// Where the topmost object of that name lies on the screen, covered or not.
+Rect SeenAt(const std::string& name)
+{
+    const std::vector<Ui::VisibleItem> items = Ui::ListVisible();
+    const auto item = std::ranges::find(items | std::views::reverse, name, &Ui::VisibleItem::name);
+    EXPECT_NE(item, items.rend()) << name << " does not show";
+    return item != items.rend() ? item->rect : Rect{};
+}
+
+TEST_F(LevelEnd, TheCoinsOverADialogHideTheHomeScreensCounterAndLeaveTheLevelsTimer)
+{
+    LaunchAtHome(30);
+    SetAmount("lives", 2);
+    const Rect counter = SeenAt("MoreCoins");
+    Tap("MoreLives");
+    Until("LivesPanel");
+    RunSeconds(1);
+    const Rect coins = SeenAt("DialogCoins");
+    EXPECT_TRUE(coins.Contains(counter.Min()) && coins.Contains(counter.Max() - Vector2{1, 1}));
+    Tap("Close");
+    Gone("LivesPanel");
+
+    RunOutOfTime();
+    for (const std::string dialog : {"RevivePanel", "LevelFailedPanel"})
+    {
+        while (!Shows(dialog))
+        {
+            Tap("Close");
+            RunSeconds(1);
+        }
+        EXPECT_FALSE(SeenAt("DialogCoins").Overlaps(SeenAt("Timer"))) << dialog;
+    }
 }
 
 TEST_F(LevelEnd, ClosingTheLevelFailedPanelLeadsHome)

@@ -42,13 +42,15 @@ VisibleItem Describe(SceneObject& object, Rect rect)
 {
     const auto control = ControlOf(object);
     const auto* label = FindEnabled<Label>(object);
+    const bool isUnlocked = IsUnlocked(control);
     return {
         .object = object,
         .name = object.Name(),
         .text = label && label->Alpha() >= FaintestVisible ? label->PlainText() : "",
         .rect = rect,
         .isControl = control.Get() == &object,
-        .interactable = IsUnlocked(control),
+        .interactable = isUnlocked,
+        .locked = control && !isUnlocked,
     };
 }
 

@@ -28,6 +28,8 @@ struct VisibleItem
     bool isControl = false;
     /// It is a control, or part of one, that is not locked.
     bool interactable = false;
+    /// It is a control, or part of one, that is locked: a tap on it goes to waste.
+    bool locked = false;
 };
 
 /// In drawing order, so the topmost comes last. It leaves out what is faded away, clipped away or off the screen.

@@ -1,4 +1,6 @@
 #include "drive/sight.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/node.h"
 #include "support/engine_test.h"
 
@@ -41,6 +43,21 @@ TEST_F(DriverTest, RefusesToTapWhatIsCoveredOrHidden)
     button.Hidden();
     EXPECT_THAT([&] { Tap("Continue"); }, ThrowsMessage<StepFailed>(HasSubstr("does not show")));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverTest, WaitsForALockedButtonToTakeTapsAndSaysWhenItNeverDoes)
+{
+    const Ref<Ui::CanvasGroup> group = canvas.Get<Ui::CanvasGroup>();
+    group->SetInteractable(false);
+    EXPECT_THAT(Sight::DescribeScreen(), HasSubstr("button Continue at 170 0 size 200x100 (locked)\n"));
+    EXPECT_THAT([&] { Tap("Go on"); }, ThrowsMessage<StepFailed>(HasSubstr("it is locked")));
+    EXPECT_EQ(clicks, 0);
+
+    const DateTime start = DateTime::Now();
+    Tweens::DelayedCall(group, 1, [group] { group->SetInteractable(true); });
+    Tap("Continue");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GE(DateTime::Now() - start, TimeSpan::FromSeconds(1));
 }
 
 TEST_F(DriverTest, CanStopAtAnExceptionInAListener)

@@ -48,9 +48,13 @@ public:
         return std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
     }
 
-    void SleepUntilNextFrame()
+    /// Until the next frame is due, or sooner, as a delay that ends in `delayEndsIn` seconds from the start of the
+    /// last frame ends (`Dozing::NextFrameAfter`). The frame after that comes a whole frame later.
+    void SleepUntilNextFrame(double delayEndsIn)
     {
-        _nextFrame = NextFrame();
+        const std::chrono::duration<double> early(Dozing::NextFrameAfter(FrameSeconds(), delayEndsIn));
+        const auto atDelay = _lastFrame + std::chrono::duration_cast<SteadyClock::duration>(early);
+        _nextFrame = std::min(NextFrame(), std::max(atDelay, SteadyClock::now()));
         std::this_thread::sleep_until(_nextFrame);
     }
 
@@ -112,7 +116,7 @@ void RunFrames(Launch& launch, Window& window)
         }
         if (const auto doze = Dozing::Doze(quietFrames, World::NextChangeIn(), FramePacer::FrameSeconds()))
             window.WaitForEvent(*doze);
-        pacer.SleepUntilNextFrame();
+        pacer.SleepUntilNextFrame(World::NextDelayEndsIn());
     }
 }
 

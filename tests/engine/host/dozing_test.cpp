@@ -42,6 +42,22 @@ TEST(DozingTest, RestsAtOnceUntilWhatIsDueAndAfterAWhileWhateverRuns)
         EXPECT_EQ(Dozing::Doze(quietFrames, nextChange, Frame), doze) << quietFrames << " " << nextChange;
 }
 
+TEST(DozingTest, AFrameComesAsADelayEndsButNeverWithinHalfAFrame)
+{
+    constexpr double Frame = 1.0 / 60;
+    const std::pair<double, double> cases[] = {
+        {std::numeric_limits<double>::infinity(), Frame},
+        {0.5, Frame},
+        {Frame, Frame},
+        // A hair after the end, for the frame's clock to reach it.
+        {0.012, 0.0121},
+        {0.001, Frame / 2},
+        {0, Frame / 2},
+    };
+    for (const auto& [delayEndsIn, start] : cases)
+        EXPECT_NEAR(Dozing::NextFrameAfter(Frame, delayEndsIn), start, 1e-9) << delayEndsIn;
+}
+
 TEST(DozingTest, RestsAtOnceAfterChangesThatWereForeseen)
 {
     constexpr double Frame = 1.0 / 60;

@@ -52,9 +52,12 @@ public:
     /// last frame ends (`Dozing::NextFrameAfter`). The frame after that comes a whole frame later.
     void SleepUntilNextFrame(double delayEndsIn)
     {
-        const std::chrono::duration<double> early(Dozing::NextFrameAfter(FrameSeconds(), delayEndsIn));
-        const auto atDelay = _lastFrame + std::chrono::duration_cast<SteadyClock::duration>(early);
-        _nextFrame = std::min(NextFrame(), std::max(atDelay, SteadyClock::now()));
+        const std::chrono::duration<double> after(Dozing::NextFrameAfter(FrameSeconds(), delayEndsIn, _early));
+        const auto atDelay =
+            std::max(_lastFrame + std::chrono::duration_cast<SteadyClock::duration>(after), SteadyClock::now());
+        const auto usual = NextFrame();
+        _early = atDelay < usual;
+        _nextFrame = std::min(usual, atDelay);
         std::this_thread::sleep_until(_nextFrame);
     }
 
@@ -66,6 +69,8 @@ private:
 
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _nextFrame = _lastFrame;
+    /// Whether the last frame came before its time, as a delay ended.
+    bool _early = false;
 };
 
 /// A minimised game is a phone's app in the background: paused, and given no frames.

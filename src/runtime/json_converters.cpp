@@ -7,6 +7,7 @@
 #include "runtime/parse.h"
 #include "runtime/version.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Tumbletile
@@ -15,10 +16,18 @@ namespace Tumbletile
 namespace
 {
 
+/// Whether the text might spell a number. One without a digit never does, and parsing it would throw and catch an
+/// exception: that is most enum names, read leniently from every level at each start.
+bool MaySpellNumber(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 /// In lenient mode, the number that a string spells. Otherwise the value itself.
 Json Unquoted(const Json& json, JsonMode mode)
 {
-    const auto content = mode == JsonMode::Lenient && json.IsString() ? Json::TryParse(json.AsString()) : std::nullopt;
+    const bool quoted = mode == JsonMode::Lenient && json.IsString() && MaySpellNumber(json.AsString());
+    const auto content = quoted ? Json::TryParse(json.AsString()) : std::nullopt;
     return content && content->IsNumber() ? *content : json;
 }
 

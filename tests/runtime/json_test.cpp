@@ -109,6 +109,11 @@ TEST(JsonRecord, LenientReadingKeepsDefaultsAndForgivesForm)
     EXPECT_FALSE(save.name);
     EXPECT_FALSE(TryFromJsonText<Save>("null"));
     EXPECT_FALSE(TryFromJsonText<Save>(R"({"id":1.5})"));
+    // A quoted enum is a name, or a number in any form that JSON allows, comments included.
+    for (const char* text : {R"({"favourite":"coins"})", R"({"favourite":" /* first */ 0"})"})
+    {
+        EXPECT_EQ(FromJsonText<Save>(text).favourite, Prize::Coins) << text;
+    }
 }
 
 TEST(JsonRecord, ErrorsNameTheField)

@@ -29,4 +29,11 @@ std::optional<int> Doze(int quietFrames, double nextChange, double frame)
     return static_cast<int>(std::min<double>(DozeMilliseconds, std::ceil(nextChange * 1000)));
 }
 
+double NextFrameAfter(double frame, double delayEndsIn, bool early)
+{
+    // A little later than the end itself, so that the frame's clock, a sum of rounded frame times, has reached it.
+    constexpr double Margin = 1e-4;
+    return early ? frame : std::min(delayEndsIn + Margin, frame);
+}
+
 }

@@ -26,4 +26,12 @@ int QuietFramesAfter(int quietFrames, bool hadEvents, bool changed, bool changed
 /// for what is due.
 std::optional<int> Doze(int quietFrames, double nextChange, double frame);
 
+/// When the next frame starts, in seconds after the last one began, when a frame at the usual rate lasts `frame`
+/// seconds and the first delay that a coroutine awaits ends in `delayEndsIn` (`World::NextDelayEndsIn`): at the usual
+/// rate, or as that delay ends where that is sooner, so that what awaits it goes on then and not at the next frame's
+/// time. A frame that came so, `early`, is followed at the usual rate, so that delays that end one after another bring
+/// at most one frame more for each frame at the usual rate; a still screen, which dozes until what is due, gets no
+/// more frames for it.
+double NextFrameAfter(double frame, double delayEndsIn, bool early);
+
 }

@@ -48,9 +48,16 @@ public:
         return std::max(_nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / Rate(), SteadyClock::now());
     }
 
-    void SleepUntilNextFrame()
+    /// Until the next frame is due, or sooner, as a delay that ends in `delayEndsIn` seconds from the start of the
+    /// last frame ends (`Dozing::NextFrameAfter`). The frame after that comes a whole frame later.
+    void SleepUntilNextFrame(double delayEndsIn)
     {
-        _nextFrame = NextFrame();
+        const std::chrono::duration<double> after(Dozing::NextFrameAfter(FrameSeconds(), delayEndsIn, _early));
+        const auto atDelay =
+            std::max(_lastFrame + std::chrono::duration_cast<SteadyClock::duration>(after), SteadyClock::now());
+        const auto usual = NextFrame();
+        _early = atDelay < usual;
+        _nextFrame = std::min(usual, atDelay);
         std::this_thread::sleep_until(_nextFrame);
     }
 
@@ -62,6 +69,8 @@ private:
 
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _nextFrame = _lastFrame;
+    /// Whether the last frame came before its time, as a delay ended.
+    bool _early = false;
 };
 
 /// A minimised game is a phone's app in the background: paused, and given no frames.
@@ -112,7 +121,7 @@ void RunFrames(Launch& launch, Window& window)
         }
         if (const auto doze = Dozing::Doze(quietFrames, World::NextChangeIn(), FramePacer::FrameSeconds()))
             window.WaitForEvent(*doze);
-        pacer.SleepUntilNextFrame();
+        pacer.SleepUntilNextFrame(World::NextDelayEndsIn());
     }
 }
 

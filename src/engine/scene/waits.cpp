@@ -137,15 +137,19 @@ bool Detail::ResumeEndOfFrameWaits()
 
 double Detail::NextDue()
 {
-    if (!Pending().endOfFrame.empty())
+    const auto asksEveryFrame = [](const Wait& wait) { return !wait.state->IsDone() && wait.clock == nullptr; };
+    if (!Pending().endOfFrame.empty() || std::ranges::any_of(Pending().afterUpdate, asksEveryFrame))
         return 0;
+    return NextDelayDue();
+}
+
+double Detail::NextDelayDue()
+{
     double next = std::numeric_limits<double>::infinity();
     for (const Wait& wait : Pending().afterUpdate)
     {
-        if (wait.state->IsDone())
+        if (wait.state->IsDone() || wait.clock == nullptr)
             continue;
-        if (wait.clock == nullptr)
-            return 0;
         // Scaled time stands still while the scale is zero.
         const double scale = wait.clock == &Time::Now ? Time::Scale() : 1;
         if (scale > 0)

@@ -38,6 +38,9 @@ bool ResumeEndOfFrameWaits();
 /// How long in real seconds until a wait may end: 0 when one waits for a condition or for frames, infinite when none
 /// waits.
 double NextDue();
+
+/// How long in real seconds until the first delay ends, whatever else waits: infinite when none does.
+double NextDelayDue();
 void DropWaits();
 }
 

@@ -141,6 +141,11 @@ double NextChangeIn()
     return std::max(next, 0.0);
 }
 
+double NextDelayEndsIn()
+{
+    return Detail::NextDelayDue();
+}
+
 void ForeseeChanges(const Lifetime& owner, std::function<double()> forecast)
 {
     Shared().forecasts.push_back({owner, std::move(forecast)});

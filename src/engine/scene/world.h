@@ -63,6 +63,10 @@ std::uint64_t UnforeseenRevision();
 /// itself, is not foreseen.
 double NextChangeIn();
 
+/// How long, in real seconds from the frame just run, until the first delay that a coroutine awaits ends, whatever
+/// else runs: infinite when none does. A window may start a frame for it before the frame's usual time.
+double NextDelayEndsIn();
+
 /// Adds to what `NextChangeIn` asks while `owner` lives: `forecast` tells the same of one service or object. An owner
 /// that follows no object (`Lifetime()`) keeps it for the life of the program; a dead owner's is dropped.
 void ForeseeChanges(const Lifetime& owner, std::function<double()> forecast);

@@ -15,10 +15,12 @@ namespace
 
 constexpr int MostTilesInPile = 1000;
 
-void Require(bool condition, std::string_view problem)
+// The problem is formatted only when the check fails: every level is checked at each start.
+template <class... Args>
+void Require(bool condition, std::string_view problem, const Args&... arguments)
 {
     if (!condition)
-        throw InvalidDataException(std::string(problem));
+        throw InvalidDataException(Format(problem, arguments...));
 }
 
 void CheckTargets(const std::vector<TargetInfo>& targets, int leastAmount, int& tilesSoFar)
@@ -26,9 +28,9 @@ void CheckTargets(const std::vector<TargetInfo>& targets, int leastAmount, int& 
     const auto catalogue = TilesScriptablesDatabase::Get();
     for (const auto& [kind, amount] : targets)
     {
-        Require(catalogue->IsNormalKind(kind), Format("there is no tile kind {0}", kind));
-        Require(amount >= leastAmount, Format("kind {0} has the amount {1}", kind, amount));
-        Require(amount <= MostTilesInPile - tilesSoFar, Format("a pile holds at most {0} tiles", MostTilesInPile));
+        Require(catalogue->IsNormalKind(kind), "there is no tile kind {0}", kind);
+        Require(amount >= leastAmount, "kind {0} has the amount {1}", kind, amount);
+        Require(amount <= MostTilesInPile - tilesSoFar, "a pile holds at most {0} tiles", MostTilesInPile);
         tilesSoFar += amount;
     }
 }
@@ -43,8 +45,8 @@ void CheckDistribution(const Distribution2D& distribution)
     for (const TargetInfo& goal : distribution.goalTargets)
         goalKinds.insert(goal.targetId);
     Require(!goalKinds.empty(), "it has no goal");
-    Require(std::ssize(goalKinds) <= Constants::MaxGoalKinds,
-            Format("it has {0} goal kinds, and the HUD holds {1}", goalKinds.size(), Constants::MaxGoalKinds));
+    Require(std::ssize(goalKinds) <= Constants::MaxGoalKinds, "it has {0} goal kinds, and the HUD holds {1}",
+            goalKinds.size(), Constants::MaxGoalKinds);
 }
 
 }

@@ -11,16 +11,16 @@ namespace
 
 void CheckLevel(const LevelData* level, int index)
 {
-    const std::string place = Format("levels[{0}]", index);
+    const auto place = [index] { return Format("levels[{0}]", index); };
     if (!level || level->GlobalLevelIndex() != index)
-        throw JsonException(Format("expected level {0}", index + 1), place);
+        throw JsonException(Format("expected level {0}", index + 1), place());
     try
     {
         level->EnsurePlayable();
     }
     catch (const InvalidDataException& error)
     {
-        throw JsonException(error.Message(), place);
+        throw JsonException(error.Message(), place());
     }
 }
 

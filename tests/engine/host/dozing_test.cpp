@@ -42,6 +42,30 @@ TEST(DozingTest, RestsAtOnceUntilWhatIsDueAndAfterAWhileWhateverRuns)
         EXPECT_EQ(Dozing::Doze(quietFrames, nextChange, Frame), doze) << quietFrames << " " << nextChange;
 }
 
+TEST(DozingTest, AFrameComesAsADelayEndsButNeverTwiceInARowEarly)
+{
+    constexpr double Frame = 1.0 / 60;
+    struct Case
+    {
+        double delayEndsIn;
+        bool early;
+        double start;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::infinity(), false, Frame},
+        {0.5, false, Frame},
+        {Frame, false, Frame},
+        // A hair after the end, for the frame's clock to reach it.
+        {0.012, false, 0.0121},
+        {0, false, 0.0001},
+        // After a frame that came early, the next comes at the usual rate.
+        {0.012, true, Frame},
+        {0, true, Frame},
+    };
+    for (const auto& [delayEndsIn, early, start] : cases)
+        EXPECT_NEAR(Dozing::NextFrameAfter(Frame, delayEndsIn, early), start, 1e-9) << delayEndsIn << " " << early;
+}
+
 TEST(DozingTest, RestsAtOnceAfterChangesThatWereForeseen)
 {
     constexpr double Frame = 1.0 / 60;

@@ -326,6 +326,10 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
             plain.UpdatePages(plainAtlas, {plainPatch});
         }
         const std::vector<Rect> areas = shown.Update(list, {}, scene.size, repainted, true, &painter);
+        // None lies within another, whose pixels it would paint again.
+        for (std::size_t one = 0; one < areas.size(); ++one)
+            for (std::size_t other = 0; other < areas.size(); ++other)
+                EXPECT_TRUE(one == other || areas[one].Intersection(areas[other]) != areas[one]) << one << " " << other;
         if (screen.width != scene.size.x || screen.height != scene.size.y)
             screen = Bitmap::Blank(scene.size);
         painter.PaintAreas(list, screen, areas);

@@ -139,6 +139,8 @@ TEST_F(Scene, ForeseesWhenAWaitMayEnd)
     // A condition is asked in every frame.
     const auto asked = WaitUntil([] { return false; });
     EXPECT_EQ(World::NextChangeIn(), 0);
+    // The delays alone still tell when the first of them ends.
+    EXPECT_NEAR(World::NextDelayEndsIn(), 1.25, 1e-4);
     Time::SetScale(1);
 }
 

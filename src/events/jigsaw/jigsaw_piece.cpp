@@ -17,6 +17,8 @@ namespace
 
 /// Of a piece's square, in pixels of its own; it is painted at the size that it has on the screen.
 constexpr Vector2 PieceSize = {256, 256};
+/// A piece is painted with more pixels than it shows, so that its outline keeps its weight when drawn smaller.
+constexpr float PaintedPerShownPixel = 1.6f;
 constexpr Color PlacedOutline = Color::Hex(0x6B4226, 0.45f);
 constexpr Color BackgroundOutline = Color::Hex(0xFFFFFF, 0.9f);
 constexpr Color BackgroundInner = Color::Hex(0xF6EEDD, 0.22f);
@@ -54,7 +56,7 @@ void JigsawSpriteController::SetPicture(Sprite picture)
     ThePicture() = std::move(picture);
 }
 
-void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int maskY)
+void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int maskY, float shownPixels)
 {
     const float size = static_cast<float>(n);
     _mainTexOffset = {static_cast<float>(x) / size - 0.5f / size,
@@ -65,24 +67,29 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
     // The quad is the atlas's upper left cell, which the mask's offset moves to the piece's own.
     const float cellWidth = 1.0f / JigsawRules::MaskColumns;
     const float cellHeight = 1.0f / JigsawRules::MaskRows;
-    _ui.spriteRenderer->SetSprite(
-        MaskedSprite(PieceSize, {
-                                    .picture = ThePicture(),
-                                    .mask = MaskAtlas(),
-                                    .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
-                                    .mainTexOffset = _mainTexOffset,
-                                    .mainTexTilling = _mainTexTilling,
-                                    .maskTexOffset = _maskTexOffset,
-                                    .maskTexTilling = _maskTexTilling,
-                                    .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
-                                    .innerColor = _ui.background ? BackgroundInner : Color::White(),
-                                }));
+    // The panel pops open from nothing: painted at one size from the start, a piece is not also painted at every size
+    // on the way, which would all stay on the atlas's pages while the board shows.
+    const float painted = shownPixels * PaintedPerShownPixel;
+    _ui.spriteRenderer->SetSprite(MaskedSprite(PieceSize,
+                                               {
+                                                   .picture = ThePicture(),
+                                                   .mask = MaskAtlas(),
+                                                   .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
+                                                   .mainTexOffset = _mainTexOffset,
+                                                   .mainTexTilling = _mainTexTilling,
+                                                   .maskTexOffset = _maskTexOffset,
+                                                   .maskTexTilling = _maskTexTilling,
+                                                   .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
+                                                   .innerColor = _ui.background ? BackgroundInner : Color::White(),
+                                               },
+                                               {painted, painted}));
 }
 
-void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex)
+void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex,
+                               float shownPixels)
 {
     _piece = data;
-    _ui.jigsawPieceSpriteController->SetPuzzlePiece(puzzleSize, data.X, data.Y, maskIndex.x, maskIndex.y);
+    _ui.jigsawPieceSpriteController->SetPuzzlePiece(puzzleSize, data.X, data.Y, maskIndex.x, maskIndex.y, shownPixels);
 }
 
 void JigsawPiece::PlaySmokeParticles()

@@ -17,8 +17,6 @@ namespace
 
 /// Of a piece's square, in pixels of its own; it is painted at the size that it has on the screen.
 constexpr Vector2 PieceSize = {256, 256};
-/// A piece is painted with more pixels than it shows, so that its outline keeps its weight when drawn smaller.
-constexpr float PaintedPerShownPixel = 1.6f;
 constexpr Color PlacedOutline = Color::Hex(0x6B4226, 0.45f);
 constexpr Color BackgroundOutline = Color::Hex(0xFFFFFF, 0.9f);
 constexpr Color BackgroundInner = Color::Hex(0xF6EEDD, 0.22f);
@@ -67,9 +65,8 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
     // The quad is the atlas's upper left cell, which the mask's offset moves to the piece's own.
     const float cellWidth = 1.0f / JigsawRules::MaskColumns;
     const float cellHeight = 1.0f / JigsawRules::MaskRows;
-    // The panel pops open from nothing: painted at one size from the start, a piece is not also painted at every size
-    // on the way, which would all stay on the atlas's pages while the board shows.
-    const float painted = shownPixels * PaintedPerShownPixel;
+    // The panel pops open from nothing: painted for the size that it settles at from the start, a piece is not also
+    // painted at every size on the way, which would all stay on the atlas's pages while the board shows.
     _ui.spriteRenderer->SetSprite(MaskedSprite(PieceSize,
                                                {
                                                    .picture = ThePicture(),
@@ -82,7 +79,7 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
                                                    .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
                                                    .innerColor = _ui.background ? BackgroundInner : Color::White(),
                                                },
-                                               {painted, painted}));
+                                               {shownPixels, shownPixels}));
 }
 
 void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex,

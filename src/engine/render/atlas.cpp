@@ -45,8 +45,9 @@ Vector2 PixelsNeeded(const Picture& picture, Vector2 shown)
     auto side = [](float wanted, float limit) {
         return Math::Clamp(wanted > SmallestSide ? wanted : SmallestSide, 1, limit < LargestSide ? limit : LargestSide);
     };
-    return {side(std::max(shown.x * oversampling, fewest.x), most.x),
-            side(std::max(shown.y * oversampling, fewest.y), most.y)};
+    // Shown smaller than its fewest pixels, it needs just those.
+    auto wanted = [&](float pixels, float least) { return pixels < least ? least : pixels * oversampling; };
+    return {side(wanted(shown.x, fewest.x), most.x), side(wanted(shown.y, fewest.y), most.y)};
 }
 
 /// Sizes go in half octaves, so that something that grows is painted only a few times.

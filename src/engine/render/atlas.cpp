@@ -41,10 +41,13 @@ Vector2 PixelsNeeded(const Picture& picture, Vector2 shown)
     constexpr float smallPicture = 80;
     const float oversampling = shown.x < smallPicture && shown.y < smallPicture ? 1.4f : 1;
     const Vector2 most = picture.MostPixels();
+    const Vector2 fewest = picture.FewestPixels();
     auto side = [](float wanted, float limit) {
         return Math::Clamp(wanted > SmallestSide ? wanted : SmallestSide, 1, limit < LargestSide ? limit : LargestSide);
     };
-    return {side(shown.x * oversampling, most.x), side(shown.y * oversampling, most.y)};
+    // Shown smaller than its fewest pixels, it needs just those.
+    auto wanted = [&](float pixels, float least) { return pixels < least ? least : pixels * oversampling; };
+    return {side(wanted(shown.x, fewest.x), most.x), side(wanted(shown.y, fewest.y), most.y)};
 }
 
 /// Sizes go in half octaves, so that something that grows is painted only a few times.

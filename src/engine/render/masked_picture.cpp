@@ -70,7 +70,10 @@ bool PaintsAnywhere(const Sprite& sprite)
 
 }
 
-MaskedPicture::MaskedPicture(Vector2 size, MaskCut cut) : Picture(size), _cut(std::move(cut)) {}
+MaskedPicture::MaskedPicture(Vector2 size, MaskCut cut, Vector2 fewestPixels)
+    : Picture(size), _cut(std::move(cut)), _fewestPixels(fewestPixels)
+{
+}
 
 bool MaskedPicture::PaintsOnAnyThread() const
 {
@@ -120,9 +123,9 @@ void MaskedPicture::PaintTo(cairo_t* canvas) const
     BitmapPicture::PaintBitmap(canvas, Paint(pixels));
 }
 
-Sprite MaskedSprite(Vector2 size, MaskCut cut)
+Sprite MaskedSprite(Vector2 size, MaskCut cut, Vector2 fewestPixels)
 {
-    return {std::make_shared<MaskedPicture>(size, std::move(cut))};
+    return {std::make_shared<MaskedPicture>(size, std::move(cut), fewestPixels)};
 }
 
 }

@@ -32,8 +32,9 @@ struct MaskCut
 class MaskedPicture final : public Picture
 {
 public:
-    MaskedPicture(Vector2 size, MaskCut cut);
+    MaskedPicture(Vector2 size, MaskCut cut, Vector2 fewestPixels = {});
 
+    Vector2 FewestPixels() const override { return _fewestPixels; }
     bool PaintsOnAnyThread() const override;
     void PaintTo(cairo_t* canvas) const override;
 
@@ -42,9 +43,11 @@ public:
 
 private:
     MaskCut _cut;
+    Vector2 _fewestPixels;
 };
 
-/// A sprite of that size, in pixels, that shows the cut. Each call makes a new picture, so keep the result.
-Sprite MaskedSprite(Vector2 size, MaskCut cut);
+/// A sprite of that size, in pixels, that shows the cut, painted with at least `fewestPixels` on the screen. Each call
+/// makes a new picture, so keep the result.
+Sprite MaskedSprite(Vector2 size, MaskCut cut, Vector2 fewestPixels = {});
 
 }

@@ -27,6 +27,10 @@ public:
     /// Painting it larger than this adds no detail.
     virtual Vector2 MostPixels() const { return {Math::Infinity, Math::Infinity}; }
 
+    /// Painting it with fewer loses what shows of it, at any size that it is shown at; none by default. One that grows
+    /// into place, as when its panel pops open, is then painted once, rather than at each size that it passes.
+    virtual Vector2 FewestPixels() const { return {}; }
+
     /// False for one that uses the fonts, which belong to the main thread.
     virtual bool PaintsOnAnyThread() const { return false; }
 

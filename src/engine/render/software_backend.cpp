@@ -16,6 +16,9 @@
 #include <optional>
 #include <thread>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace Tumbletile
 {
 namespace
@@ -25,6 +28,22 @@ using Vertex = DrawList::Vertex;
 using Pixel = std::uint32_t;
 
 constexpr Pixel Opaque = 0xFF000000;
+
+/// A shared page takes memory only where pictures have come: beyond the rows in use, its memory goes back to the system
+/// at once, which hands it out again, cleared, as each part is first written. Pictures fill a page from the top, so the
+/// newest page is mostly untouched for long.
+Bitmap BlankPage(Vector2Int size, int rowsInUse)
+{
+    Bitmap page = Bitmap::Blank(size);
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(page.pixels.data());
+    const std::size_t used = static_cast<std::size_t>(std::clamp(rowsInUse, 0, size.y)) * size.x;
+    const std::uintptr_t first = (start + used * sizeof(Pixel) + pageBytes - 1) / pageBytes * pageBytes;
+    const std::uintptr_t end = (start + page.pixels.size() * sizeof(Pixel)) / pageBytes * pageBytes;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    return page;
+}
 
 /// `share` is in 0..256. Two channels are mixed at a time.
 Pixel Mix(Pixel from, Pixel to, Pixel share)
@@ -807,7 +826,7 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         else
         {
             if (page.width != pageSize.x || page.height != pageSize.y)
-                page = Bitmap::Blank(pageSize);
+                page = BlankPage(pageSize, corner.y + picture.height);
             for (int y = 0; y < picture.height; ++y)
             {
                 std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
@@ -824,17 +843,24 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
 
 void SoftwareBackend::MakePages(const Atlas& atlas, std::span<const Atlas::Upload> uploads)
 {
+    std::map<int, int> rowsInUse;
     for (const Atlas::Upload& upload : uploads)
     {
-        if (!atlas.HasPage(upload.page) || !atlas.IsShared(upload.page))
-            continue;
-        const Vector2Int pageSize = atlas.PageSize(upload.page);
-        Bitmap& page = _pages[upload.page];
+        if (atlas.HasPage(upload.page) && atlas.IsShared(upload.page))
+        {
+            int& rows = rowsInUse[upload.page];
+            rows = std::max(rows, upload.corner.y + upload.size.y + 2 * Atlas::Padding);
+        }
+    }
+    for (const auto& [number, rows] : rowsInUse)
+    {
+        const Vector2Int pageSize = atlas.PageSize(number);
+        Bitmap& page = _pages[number];
         if (page.width == pageSize.x && page.height == pageSize.y)
             continue;
-        _covers.erase(upload.page);
-        ChangesWhole(upload.page);
-        page = Bitmap::Blank(pageSize);
+        _covers.erase(number);
+        ChangesWhole(number);
+        page = BlankPage(pageSize, rows);
     }
 }
 

@@ -35,8 +35,8 @@ public:
     std::vector<RepaintedArea> UpdatePages(const Atlas& atlas, std::vector<PagePainter::Patch> patches);
 
     /// Makes the shared pages that these uploads go on, where they are new or change size, before their pixels come:
-    /// first touching a page's memory takes a few milliseconds, which a frame that waits for its pictures spends
-    /// meanwhile.
+    /// first touching the rows of a page that they go to takes a few milliseconds, which a frame that waits for its
+    /// pictures spends meanwhile.
     void MakePages(const Atlas& atlas, std::span<const Atlas::Upload> uploads);
 
     /// Paints the frame anew inside `area`, whole pixels y up, and leaves the rest of `target` as it was. The pages

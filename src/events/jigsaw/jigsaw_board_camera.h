@@ -23,6 +23,8 @@ public:
     float CameraSize() const { return _size; }
     /// The side of one cell, in the canvas's units.
     float CellSize() const;
+    /// Screen pixels to a unit of the canvas.
+    float PixelsPerUnit() const;
 
     const Ref<SceneObject>& GetBackground() const { return _ui.bg; }
     const Ref<SceneObject>& GetForeground() const { return _ui.fg; }

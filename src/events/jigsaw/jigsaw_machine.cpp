@@ -99,8 +99,8 @@ Ref<JigsawPiece> JigsawMachine::TakePiece(const PooledTemplate<JigsawPiece>& sou
 {
     const Ref<JigsawPiece> piece = PoolManager::InstantiatePooledObject(source, parent);
     piece->Owner()->SetName(name);
-    piece->SetPieceData(data, _presetSize, data.MaskIndex);
     const float cell = _ui.jigsawBoardCamera->CellSize();
+    piece->SetPieceData(data, _presetSize, data.MaskIndex, cell * 2 * _ui.jigsawBoardCamera->PixelsPerUnit());
     const float half = static_cast<float>(_presetSize) / 2;
     Ui::RectTransform& rect = Ui::RectTransform::Of(*piece->Owner());
     rect.SetSize({cell * 2, cell * 2});

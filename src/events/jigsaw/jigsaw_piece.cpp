@@ -54,7 +54,7 @@ void JigsawSpriteController::SetPicture(Sprite picture)
     ThePicture() = std::move(picture);
 }
 
-void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int maskY)
+void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int maskY, float shownPixels)
 {
     const float size = static_cast<float>(n);
     _mainTexOffset = {static_cast<float>(x) / size - 0.5f / size,
@@ -65,24 +65,28 @@ void JigsawSpriteController::SetPuzzlePiece(int n, int x, int y, int maskX, int 
     // The quad is the atlas's upper left cell, which the mask's offset moves to the piece's own.
     const float cellWidth = 1.0f / JigsawRules::MaskColumns;
     const float cellHeight = 1.0f / JigsawRules::MaskRows;
-    _ui.spriteRenderer->SetSprite(
-        MaskedSprite(PieceSize, {
-                                    .picture = ThePicture(),
-                                    .mask = MaskAtlas(),
-                                    .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
-                                    .mainTexOffset = _mainTexOffset,
-                                    .mainTexTilling = _mainTexTilling,
-                                    .maskTexOffset = _maskTexOffset,
-                                    .maskTexTilling = _maskTexTilling,
-                                    .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
-                                    .innerColor = _ui.background ? BackgroundInner : Color::White(),
-                                }));
+    // The panel pops open from nothing: painted for the size that it settles at from the start, a piece is not also
+    // painted at every size on the way, which would all stay on the atlas's pages while the board shows.
+    _ui.spriteRenderer->SetSprite(MaskedSprite(PieceSize,
+                                               {
+                                                   .picture = ThePicture(),
+                                                   .mask = MaskAtlas(),
+                                                   .uv = {0, 1 - cellHeight, cellWidth, cellHeight},
+                                                   .mainTexOffset = _mainTexOffset,
+                                                   .mainTexTilling = _mainTexTilling,
+                                                   .maskTexOffset = _maskTexOffset,
+                                                   .maskTexTilling = _maskTexTilling,
+                                                   .outlineColor = _ui.background ? BackgroundOutline : PlacedOutline,
+                                                   .innerColor = _ui.background ? BackgroundInner : Color::White(),
+                                               },
+                                               {shownPixels, shownPixels}));
 }
 
-void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex)
+void JigsawPiece::SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex,
+                               float shownPixels)
 {
     _piece = data;
-    _ui.jigsawPieceSpriteController->SetPuzzlePiece(puzzleSize, data.X, data.Y, maskIndex.x, maskIndex.y);
+    _ui.jigsawPieceSpriteController->SetPuzzlePiece(puzzleSize, data.X, data.Y, maskIndex.x, maskIndex.y, shownPixels);
 }
 
 void JigsawPiece::PlaySmokeParticles()

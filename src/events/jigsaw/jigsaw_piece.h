@@ -31,7 +31,8 @@ public:
     /// The picture that the pieces cut; the board sets it before it sets them up.
     static void SetPicture(Sprite picture);
 
-    void SetPuzzlePiece(int n, int x, int y, int maskX, int maskY);
+    /// `shownPixels` is the side of the piece's square on the screen once its panel has opened.
+    void SetPuzzlePiece(int n, int x, int y, int maskX, int maskY, float shownPixels);
     const Ref<Ui::Image>& Image() const { return _ui.spriteRenderer; }
 
     /// What a piece is cut with: where the picture and the mask atlas start under it, and how many times they fit
@@ -62,7 +63,7 @@ public:
 
     explicit JigsawPiece(Wiring wiring) : _ui(std::move(wiring)) {}
 
-    void SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex);
+    void SetPieceData(const JigsawPieceData& data, int puzzleSize, JigsawMaskIndex maskIndex, float shownPixels);
     const JigsawPieceData& Piece() const { return _piece; }
     void PlaySmokeParticles();
 

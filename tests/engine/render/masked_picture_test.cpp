@@ -1,3 +1,4 @@
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/masked_picture.h"
 #include "engine/render/screen.h"
@@ -88,6 +89,32 @@ TEST(MaskedPicture, PaintsTheOutlineOverAFaintInsideAndNothingBeyondThePicture)
     const Bitmap outside = MaskedPicture({40, 40}, beyond).Paint({40, 40});
     ExpectColor(outside, 10, 20, Color::Clear());
     ExpectColor(outside, 10, 1, Color::Yellow());
+}
+
+/// The sizes that the atlas paints the cut at, shown at each of those sizes in turn.
+std::vector<Vector2Int> SizesPainted(Vector2 fewestPixels, std::initializer_list<float> shownSizes)
+{
+    Atlas atlas;
+    const Sprite cut = MaskedSprite({80, 80}, GreenThroughTheFirstMask(), fewestPixels);
+    std::vector<Vector2Int> sizes;
+    for (const float shown : shownSizes)
+    {
+        atlas.BeginFrame();
+        atlas.Place(cut.GetPicture(), {shown, shown}, false);
+        for (const Atlas::Upload& upload : atlas.TakeUploads())
+            sizes.push_back(upload.size);
+    }
+    return sizes;
+}
+
+TEST(MaskedPicture, GrowingIntoPlaceItIsPaintedOnceWithItsFewestPixels)
+{
+    // As in a panel that pops open.
+    const std::initializer_list<float> growing = {4, 12, 30, 55, 70, 78, 80, 80};
+    EXPECT_GE(SizesPainted({}, growing).size(), 4u) << "without them, it is painted at each size on the way";
+    EXPECT_EQ(SizesPainted({128, 128}, growing), (std::vector<Vector2Int>{{128, 128}}));
+    EXPECT_EQ(SizesPainted({128, 128}, {80, 200}), (std::vector<Vector2Int>{{128, 128}, {256, 256}}))
+        << "shown larger, it gets more";
 }
 
 TEST(MaskedPicture, IsDrawnLikeAnyOtherSprite)

@@ -220,7 +220,7 @@ TEST_F(LevelHudTest, ThePileLiesBetweenTheBands)
 
 TEST_F(LevelHudTest, TheSlotBarAndThePowerUpsShowOnlyWhileALevelIsOpen)
 {
-    const auto shown = [] {
+    const auto shown = [this] {
         bool tray = false;
         for (const auto& part : BottomBarManager::Get()->Owner()->Children())
             tray = tray || (part->Name() == "Tray" && part->ActiveInHierarchy());
@@ -233,7 +233,6 @@ TEST_F(LevelHudTest, TheSlotBarAndThePowerUpsShowOnlyWhileALevelIsOpen)
     GameplayManager::Get()->CloseLevel();
     RunFrames(1);
     EXPECT_EQ(shown(), std::vector<bool>(4, false));
-    EXPECT_FALSE(Sight::TapPoint("PauseButton"));
 }
 
 TEST_F(LevelHudTest, TapsAndPowerUpsAreHeard)

@@ -13,6 +13,7 @@
 #include "level_hud/top/top_hud.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/level/level_runtime_data.h"
+#include "tile_match/board/bottom_bar_manager.h"
 #include "tile_match/board/target_view.h"
 #include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/level_manager.h"
@@ -215,6 +216,23 @@ TEST_F(LevelHudTest, ThePileLiesBetweenTheBands)
         EXPECT_GT(tile->GetPosition().y, bottom->BoundPos().y);
     }
     EXPECT_LT(bottom->GetUndoButtonWorldLeftEdgeWithOffset(Camera::Main()).x, 0);
+}
+
+TEST_F(LevelHudTest, TheSlotBarAndThePowerUpsShowOnlyWhileALevelIsOpen)
+{
+    const auto shown = [this] {
+        bool tray = false;
+        for (const auto& part : BottomBarManager::Get()->Owner()->Children())
+            tray = tray || (part->Name() == "Tray" && part->ActiveInHierarchy());
+        return std::vector<bool>{tray, Shows("UndoButton"), Shows("FreezeButton"), Shows("PauseButton")};
+    };
+    OpenLevel(PlainLevel);
+    EXPECT_EQ(shown(), std::vector<bool>(4, true));
+
+    // The home screen fades in over what is left.
+    GameplayManager::Get()->CloseLevel();
+    RunFrames(1);
+    EXPECT_EQ(shown(), std::vector<bool>(4, false));
 }
 
 TEST_F(LevelHudTest, TapsAndPowerUpsAreHeard)

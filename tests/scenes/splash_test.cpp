@@ -114,6 +114,23 @@ TEST_F(SplashTest, TheHalfSecondRunsFromTheHomeScenesNoticeWhileTheGameplayScene
     EXPECT_NEAR(Time::Realtime() - home, 0.5, 0.5 / FramesPerSecond);
 }
 
+TEST_F(SplashTest, TheHomeScreenFadesInOverNoneOfTheLevelsBands)
+{
+    EarlierLaunch([&] { LaunchAtHome(4); });
+    LaunchGame();
+    RunUntil([] { return !World::Find<SplashscreenManager>(); }, "the splash screen to go");
+    const auto home = World::Find<HomeScreenPanel>();
+    int fadingFrames = 0;
+    for (; !home->IsOpen() && fadingFrames < FramesPerSecond; ++fadingFrames)
+    {
+        for (const char* band : {"UndoButton", "ShuffleButton", "PauseButton"})
+            EXPECT_FALSE(Shows(band)) << band << " in frame " << fadingFrames;
+        RunFrames(1);
+    }
+    EXPECT_GT(fadingFrames, 0) << "the home screen fades in";
+    EXPECT_TRUE(home->IsOpen());
+}
+
 TEST_F(SplashTest, TheLoadingBarOnlyFillsUp)
 {
     LaunchGame();

@@ -5,6 +5,7 @@
 #include "engine/scene/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utilities/layout_extensions.h"
 #include "level_hud/hud_canvas.h"
@@ -65,6 +66,9 @@ Ref<BottomHudButton> WithState(const Ref<BottomHudButton>& button, BottomHudButt
 void BottomHud::OnCreate()
 {
     _parentCanvas = Owner()->GetInParent<Ui::Canvas>();
+    // The whole canvas, with the pause button.
+    _canvasGroup = _parentCanvas->Owner()->GetOrAdd<Ui::CanvasGroup>();
+    SetShown(false);
     SetupPowerUps();
     _parts.pauseButton->OnClick.Add([] { DataManager::Get()->PauseGame(); });
     FitButtonRowToDevice();
@@ -175,6 +179,11 @@ void BottomHud::OnLevelOpening(int levelIndex)
     const auto data = DataManager::Get();
     const bool isReplay = levelIndex < data->GlobalLevelIndex();
     SwitchMode(isReplay || data->GetTutorialData().IsTutorialCompleted() ? AllUnlocked : levelIndex);
+}
+
+void BottomHud::SetShown(bool shown)
+{
+    SetGroupShown(*_canvasGroup, shown);
 }
 
 void BottomHud::SwitchMode(int levelIndex)

@@ -35,6 +35,8 @@ public:
 
     /// With the number of the level, before it is built.
     void OnLevelOpening(int levelIndex);
+    /// Hidden at creation: the band is shown only while a level is open.
+    void SetShown(bool shown);
 
     /// Lasts until the next refresh or level. The pause button stays as it is.
     void SetButtonsNonInteractable();
@@ -119,6 +121,7 @@ private:
 
     Wiring _parts;
     Ref<Ui::Canvas> _parentCanvas;
+    Ref<Ui::CanvasGroup> _canvasGroup;
     PowerUpsRewardedVideoBehaviour _powerUpsRewardedVideoBehaviour;
     std::function<void()> _tutorialCallback;
     Routine _rewardedVideoRefresh;

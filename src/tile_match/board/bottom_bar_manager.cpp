@@ -52,6 +52,13 @@ void BottomBarManager::OnAwake()
     _bottomBarDefaultScale = Native::IsTablet() ? _wiring.tabletScale : _wiring.phoneScale;
     _wiring.bottomBar->SetLocalScale(_bottomBarDefaultScale);
     _smallOffsetForBottomBar *= _bottomBarDefaultScale;
+    SetShown(false);
+}
+
+void BottomBarManager::SetShown(bool shown)
+{
+    // Its size and place still count while it is hidden: the pile is fitted above it.
+    _wiring.tileContainer->Owner()->SetActive(shown);
 }
 
 void BottomBarManager::SetBottomBarPosOnStart(const Ref<SceneObject>& bottomHud)

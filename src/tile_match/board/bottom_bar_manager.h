@@ -57,6 +57,8 @@ public:
     /// From now on every change of a slot is mirrored into that board state's slot records.
     void MirrorInto(std::shared_ptr<KRLLevelRuntimeData> boardState) { _boardState = std::move(boardState); }
 
+    /// Hidden at creation: the bar is shown only while a level is open.
+    void SetShown(bool shown);
     void SetBottomBarPosOnStart(const Ref<SceneObject>& bottomHud);
     void SetBottomBarPosAndScale(Vector2 worldSize, float cameraAspect);
     float GetBottomBarDefaultScale() const { return _bottomBarDefaultScale; }

@@ -92,6 +92,7 @@ void GameplayManager::OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeDa
     _wiring.bottomHud->OnLevelOpening(levelRuntimeData->globalLevelIndex);
     DisableInput();
     ResetLevel();
+    ShowLevelHud(true);
     _opening = StartRoutine(OpenLevelRoutine({
         .level = std::move(levelRuntimeData),
         .isRestart = isRestart,
@@ -108,6 +109,7 @@ void GameplayManager::OpenLayeredLevel(std::shared_ptr<const Level> level, std::
     _layeredLevelEnded = std::move(onEnded);
     DisableInput();
     ResetLevel();
+    ShowLevelHud(true);
     _opening = StartRoutine(OpenLayeredLevelRoutine(std::move(level), std::move(deal)));
 }
 
@@ -169,6 +171,7 @@ void GameplayManager::CloseLevel()
     ResetLevel();
     TripleMatchGameManager::Instance()->FinishLevel();
     _wiring.topHud->OnCloseLevel();
+    ShowLevelHud(false);
     _wiring.freezePowerUpAnimation->OnCloseLevel();
     KrlDataManager::Get()->SetOpenedLevelToNull();
     // Whatever animation had switched it off has just been dropped.
@@ -182,6 +185,12 @@ void GameplayManager::ResetLevel()
     _willRemoveTiles.clear();
     _wiring.bottomBarManager->ClearAllBottomBarSlots();
     _wiring.levelManager->ResetLayersAndTiles();
+}
+
+void GameplayManager::ShowLevelHud(bool shown)
+{
+    _wiring.bottomHud->SetShown(shown);
+    _wiring.bottomBarManager->SetShown(shown);
 }
 
 std::string GameplayManager::DescribeBar() const

@@ -119,6 +119,8 @@ private:
     Task<> OpenLevelRoutine(Opening opening);
     Task<> OpenLayeredLevelRoutine(std::shared_ptr<const Level> level, std::vector<int> deal);
     void ResetLevel();
+    /// The home screen fades in and out over the gameplay scene, which shows no slot bar or power-ups between levels.
+    void ShowLevelHud(bool shown);
     /// A line for each slot that holds a tile.
     std::string DescribeBar() const;
     void AdjustCameraSizeAndBottomBar();

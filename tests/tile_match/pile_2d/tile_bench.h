@@ -21,6 +21,7 @@ protected:
         EngineTest::SetUp();
         camera = SceneObject::Create("Camera")->Add<Camera>();
         bar = Instantiate(BuildBottomBar, Ref<SceneObject>(), camera);
+        bar->SetShown(true);
     }
 
     /// A kind is a letter, and J is the joker.

@@ -230,28 +230,36 @@ void DrawnFrame::Assign(const DrawList& list)
     batches.assign(list.Batches().begin(), list.Batches().end());
 }
 
+namespace
+{
+
+/// Makes `room` anew, keeping its first `needed` values, when a frame needs more than it holds, or under a quarter of
+/// it while it holds more than `leastBytes`; a new block holds `leastBytes` at least, which gives it pages of its own.
+template <class T>
+void FitRoom(std::vector<T>& room, std::size_t needed, std::size_t leastBytes)
+{
+    const std::size_t least = leastBytes / sizeof(T);
+    if (needed > room.capacity() || (room.capacity() > least && needed < room.capacity() / 4))
+    {
+        std::vector<T> fresh;
+        fresh.reserve(std::max(needed, least));
+        fresh.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(std::min(needed, room.size())));
+        room.swap(fresh);
+    }
+}
+
+}
+
 void ClearPixelMap(std::vector<int>& map, std::size_t count)
 {
-    constexpr std::size_t OwnPages = (std::size_t{1} << 20) / sizeof(int);
-    if (count > map.capacity() || (map.capacity() > OwnPages && count < map.capacity() / 4))
-    {
-        std::vector<int> fresh;
-        fresh.reserve(std::max(count, OwnPages));
-        map.swap(fresh);
-    }
+    map.clear();
+    FitRoom(map, count, std::size_t{1} << 20);
     map.assign(count, -1);
 }
 
 void FitRunRoom(std::vector<std::array<int, 3>>& room, std::size_t used)
 {
-    constexpr std::size_t OwnPages = (std::size_t{256} << 10) / sizeof(std::array<int, 3>);
-    if (room.capacity() > OwnPages && used < room.capacity() / 4)
-    {
-        std::vector<std::array<int, 3>> fresh;
-        fresh.reserve(std::max(used, OwnPages));
-        fresh.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(std::min(used, room.size())));
-        room.swap(fresh);
-    }
+    FitRoom(room, used, std::size_t{256} << 10);
 }
 
 std::size_t AlikeFromTheFirst(const DrawnFrame& before, const DrawList& now, std::span<const RepaintedArea> repainted)

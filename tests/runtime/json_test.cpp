@@ -87,7 +87,7 @@ TEST(Json, KeepsOrderDigitsAndEscapes)
         EXPECT_EQ(json.Members().at(2).value, Json::Array());
         EXPECT_TRUE(json.Members().at(0).value.IsNull());
         EXPECT_EQ(json.Members().back().name, "last");
-        EXPECT_EQ(json.Members().at(size - 1).value, Json(size - 1));
+        EXPECT_EQ(json.Members().at(size - 1).name, "m" + std::to_string(size - 1));
     }
 }
 

@@ -255,6 +255,26 @@ TEST(PaintedAheadTest, AWindowThatComesOutAnotherSizeShowsItsOwnPicturesAndPaint
     World::Shutdown();
 }
 
+TEST(PaintedAheadTest, ABatchIsLetGoOfByItself)
+{
+    const auto first = std::make_shared<CountedPicture>();
+    const auto second = std::make_shared<CountedPicture>();
+    std::vector<Atlas::Upload> uploads;
+    std::vector<PaintedAhead::Batch> batches;
+    for (const auto& picture : {first, second})
+    {
+        Atlas ahead;
+        ahead.Place(picture, {100, 100}, false);
+        const std::vector<Atlas::Upload> taken = ahead.TakeUploads();
+        batches.push_back(PaintedAhead::Start(taken));
+        uploads.push_back(taken.at(0));
+    }
+    EXPECT_NE(batches[0], batches[1]);
+    PaintedAhead::Forget(batches[0]);
+    EXPECT_FALSE(PaintedAhead::Take(uploads[0]));
+    EXPECT_TRUE(PaintedAhead::Take(uploads[1]));
+}
+
 TEST(PaintingBandsTest, ABandNotBegunOnceStoppedIsLeft)
 {
     // Every band falls to this thread.

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "runtime/cancellation.h"
 #include "runtime/jobs.h"
+#include "support/counted_picture.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -203,24 +204,6 @@ private:
     mutable std::promise<void> _gate;
     std::shared_future<void> _opened = _gate.get_future().share();
     mutable std::atomic_flag _freed;
-};
-
-/// Counts its paintings, which are plain green.
-class CountedPicture : public Picture
-{
-public:
-    CountedPicture() : Picture({10, 10}) {}
-
-    bool PaintsOnAnyThread() const override { return true; }
-
-    void PaintTo(cairo_t* canvas) const override
-    {
-        ++paintings;
-        cairo_set_source_rgb(canvas, 0, 1, 0);
-        cairo_paint(canvas);
-    }
-
-    mutable std::atomic<int> paintings = 0;
 };
 
 /// The first picture is painted ahead for the size that the window asks for, and the desktop gives it another.

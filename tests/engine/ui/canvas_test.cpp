@@ -2,16 +2,15 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/painted_ahead.h"
-#include "engine/render/picture.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "runtime/jobs.h"
+#include "support/counted_picture.h"
 
-#include <atomic>
-#include <cairo.h>
 #include <memory>
+#include <vector>
 
 namespace Tumbletile::Ui
 {
@@ -19,27 +18,6 @@ namespace
 {
 
 constexpr float Side = 200;
-
-/// Counts its paintings, which are plain green. One that is painted on the main thread only stands for letters.
-class CountedPicture : public Picture
-{
-public:
-    explicit CountedPicture(bool anyThread) : Picture({10, 10}), _anyThread(anyThread) {}
-
-    bool PaintsOnAnyThread() const override { return _anyThread; }
-
-    void PaintTo(cairo_t* canvas) const override
-    {
-        ++paintings;
-        cairo_set_source_rgb(canvas, 0, 1, 0);
-        cairo_paint(canvas);
-    }
-
-    mutable std::atomic<int> paintings = 0;
-
-private:
-    bool _anyThread;
-};
 
 /// A panel of its own canvas, closed and faded out, as under a splash screen.
 struct ClosedPanel

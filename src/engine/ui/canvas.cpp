@@ -210,7 +210,8 @@ void Canvas::FitToScreen()
 
 void Canvas::PaintAhead()
 {
-    if (!PaintedAhead::IsEnabled())
+    // An inactive object is not laid out, and its routines stop at once.
+    if (!PaintedAhead::IsEnabled() || !Owner()->ActiveInHierarchy())
         return;
     if (const auto before = std::exchange(_paintedAhead, std::nullopt))
         PaintedAhead::Forget(*before);

@@ -68,7 +68,8 @@ Task<> DuriRadiDurozavView::Prepare()
         WisdomController::Instance().Initialize();
     co_await WaitForChallengesInitialization();
     // The home screen shows next, once the splash screen goes: its pictures are painted meanwhile.
-    _wiring.homeScreenPanel->Owner()->GetInParent<Ui::Canvas>()->PaintAhead();
+    if (const auto canvas = _wiring.homeScreenPanel->Owner()->GetInParent<Ui::Canvas>())
+        canvas->PaintAhead();
 
     _canProceedToGameplay = true;
     for (const auto& buttons : {GetHomeButtonScreenManager(), ResultsButtonScreenManager()})

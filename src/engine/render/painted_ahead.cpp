@@ -141,9 +141,7 @@ std::optional<Bitmap> Take(const Atlas::Upload& upload)
         std::scoped_lock lock(started.mutex);
         const auto found = std::ranges::find_if(started.paintings, [&](const auto& one) { return one->IsFor(upload); });
         if (found == started.paintings.end())
-        {
             return std::nullopt;
-        }
         picture = *found;
         started.paintings.erase(found);
     }

@@ -35,7 +35,8 @@ bool IsEnabled();
 /// pictures of it that can be painted on any thread.
 Batch PaintFrame();
 
-/// Starts painting the uploads on the workers, those that can be painted on any thread.
+/// Starts painting on the workers those of the uploads that can be painted on any thread, and does with the others as
+/// `fontPictures` says, as a batch of their own.
 Batch Start(std::span<const Atlas::Upload> uploads, FontPictures fontPictures = FontPictures::Skip);
 
 /// The pixels of an upload of the same picture, size and colouring, once they are painted; a picture whose painting

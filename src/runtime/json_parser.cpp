@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Tumbletile
@@ -37,12 +38,12 @@ public:
     bool key(string_t& name) override
     {
         Container& object = _open.back();
-        const auto [entry, isNew] = object.memberIndices.try_emplace(name, object.value._members.size());
-        if (isNew)
+        std::vector<JsonMember>& members = object.value._members;
+        object.currentMember = IndexOf(object, name);
+        if (object.currentMember == members.size())
         {
-            object.value._members.push_back({name, nullptr});
+            members.push_back({std::move(name), nullptr});
         }
-        object.currentMember = entry->second;
         return true;
     }
 
@@ -54,12 +55,35 @@ public:
     }
 
 private:
+    /// Most objects have a few members, which a look along them finds sooner than a table would.
+    static constexpr std::size_t IndexedFrom = 16;
+
     struct Container
     {
         Json value;
+        /// From `IndexedFrom` members on.
         std::unordered_map<std::string, std::size_t> memberIndices = {};
         std::size_t currentMember = 0;
     };
+
+    /// The member's place, or the number of members for a new one; a new one is given its place in the index.
+    static std::size_t IndexOf(Container& object, const std::string& name)
+    {
+        const std::vector<JsonMember>& members = object.value._members;
+        if (members.size() < IndexedFrom)
+        {
+            const auto found = std::ranges::find(members, name, &JsonMember::name);
+            return static_cast<std::size_t>(found - members.begin());
+        }
+        if (object.memberIndices.empty())
+        {
+            for (std::size_t index = 0; index < members.size(); ++index)
+            {
+                object.memberIndices.emplace(members[index].name, index);
+            }
+        }
+        return object.memberIndices.try_emplace(name, members.size()).first->second;
+    }
 
     bool Put(Json value)
     {

@@ -1,5 +1,6 @@
 #include "runtime/date_time.h"
 #include "runtime/decimal.h"
+#include "runtime/format.h"
 #include "runtime/json_record.h"
 #include "runtime/ordered_map.h"
 
@@ -73,6 +74,21 @@ TEST(Json, KeepsOrderDigitsAndEscapes)
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"a":[]})").ToString(JsonLayout::Pretty),
               "{\n  \"a\": [],\n  \"b\": [\n    2\n  ]\n}");
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":2.0})"), Json::Object({{"b", 2}, {"a", 1}}));
+
+    // A name that comes again keeps its first place, in a small object and in a large one alike.
+    for (const int size : {3, 40})
+    {
+        std::string members;
+        for (int member = 0; member < size; ++member)
+            members += Format(R"("m{0}":{0},)", member);
+        const Json json = Json::Parse("{" + members + R"("m1":"again","m2":[],"last":0,"m0":null})");
+        ASSERT_EQ(json.Size(), static_cast<std::size_t>(size + 1)) << size;
+        EXPECT_EQ(json.Members().at(1).value, Json("again"));
+        EXPECT_EQ(json.Members().at(2).value, Json::Array());
+        EXPECT_TRUE(json.Members().at(0).value.IsNull());
+        EXPECT_EQ(json.Members().back().name, "last");
+        EXPECT_EQ(json.Members().at(size - 1).name, "m" + std::to_string(size - 1));
+    }
 }
 
 TEST(Json, WhateverItWritesCanBeRead)

@@ -5,10 +5,10 @@
 #include "app/wiring/service_library.h"
 #include "app_core/data/data_cache_int_migrator.h"
 #include "device/settings.h"
-#include "engine/assets/read_ahead.h"
 #include "engine/net/http.h"
 #include "foundation/mediator/mediator_locator.h"
 #include "foundation/threading/thread_manager.h"
+#include "platform/localization/localization_settings.h"
 #include "tile_match/level_data/progression.h"
 
 namespace Tumbletile
@@ -18,8 +18,10 @@ Startup::Hooks HooksAfterProgramLoad()
 {
     Startup::Hooks hooks;
 
-    // The levels, which the first scene loads, are parsed on a worker meanwhile.
-    hooks.push_back([] { Assets::ReadAhead(Models::Progression::File); });
+    // The levels, which the first scene loads, are read on a worker meanwhile.
+    hooks.push_back(Models::Progression::ReadAhead);
+    // So are the English texts, which the languages' install reads before it.
+    hooks.push_back(LocalizationSettings::ReadAhead);
 
     // What everything else looks up: scenes and data assets.
     hooks.push_back(RegisterScenes);

@@ -3,6 +3,8 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_asset.h"
 #include "platform/localization/localization_controller.h"
+#include "runtime/culture.h"
+#include "runtime/jobs.h"
 #include "runtime/log.h"
 
 #include <algorithm>
@@ -13,9 +15,20 @@ namespace Tumbletile
 void LocalizationSettings::Install()
 {
     auto settings = std::make_shared<LocalizationSettings>();
-    Assets::LoadInto("config/localization.json", *settings);
+    Assets::LoadInto(File, *settings);
     settings->ReadDictionaries();
     Assets::Add("LocalizationSettings", std::move(settings));
+}
+
+void LocalizationSettings::ReadAhead()
+{
+    // The installed controller looks for the player's language in their culture's region, which ICU takes a few
+    // milliseconds to load. Cultures are loaded once, under a lock, on whichever thread asks first.
+    Jobs::Enqueue([] { Culture::Current(); });
+    LocalizationSettings settings;
+    Assets::LoadInto(File, settings);
+    for (const std::string& file : settings.FilesOf(Language::English))
+        Assets::ReadAhead<LocalizationDictionary::Texts>(file);
 }
 
 bool LocalizationSettings::IsLanguageSupported(Language language) const
@@ -84,13 +97,18 @@ void LocalizationSettings::ReadDictionaries()
 
 void LocalizationSettings::ReadTexts(LocalizationDictionary& dictionary) const
 {
-    const std::string code = LanguageTables::GetISOCountryCodeFromLanguage(dictionary.GetLanguage()).value();
-    for (const std::string& folder : jsonFolderPaths)
-    {
-        for (const std::string& file : AssetFiles::List(folder + "/" + code, ".json"))
-            dictionary.AddJsonData(Assets::Load<LocalizationDictionary::Texts>(file));
-    }
+    for (const std::string& file : FilesOf(dictionary.GetLanguage()))
+        dictionary.AddJsonData(Assets::Load<LocalizationDictionary::Texts>(file));
     dictionary.FormatKeysReferencingAnotherKey(&englishLanguageDictionary);
+}
+
+std::vector<std::string> LocalizationSettings::FilesOf(Language language) const
+{
+    const std::string code = LanguageTables::GetISOCountryCodeFromLanguage(language).value();
+    std::vector<std::string> files;
+    for (const std::string& folder : jsonFolderPaths)
+        std::ranges::copy(AssetFiles::List(folder + "/" + code, ".json"), std::back_inserter(files));
+    return files;
 }
 
 }

@@ -20,8 +20,14 @@ public:
     LocalizationDictionary englishLanguageDictionary{Language::English};
     std::vector<LocalizationDictionary> additionalLanguageDictionary;
 
+    static constexpr std::string_view File = "config/localization.json";
+
     /// Start-up hook: reads config/localization.json and the texts that it names, and installs them.
     static void Install();
+
+    /// Start-up hook, well before `Install`: has workers read the English texts and load the player's culture, which
+    /// `Install` asks for, meanwhile.
+    static void ReadAhead();
 
     bool IsLanguageSupported(Language language) const;
 
@@ -34,6 +40,7 @@ public:
 private:
     void ReadDictionaries();
     void ReadTexts(LocalizationDictionary& dictionary) const;
+    std::vector<std::string> FilesOf(Language language) const;
 
     /// A player reads one language, so the others' files wait until one of them is asked for, which spares the start
     /// reading the thirty-five files of each. Their dictionaries are made at once, in their order, and stay in place.

@@ -36,7 +36,12 @@ std::optional<int> RemoteMaximumTier()
 
 }
 
-KrlDataManager::KrlDataManager() : _progression2D(Models::Progression::Get()), _catalog(_progression2D) {}
+KrlDataManager::KrlDataManager() = default;
+
+const Models::Progression& KrlDataManager::Progression2D()
+{
+    return *Models::Progression::Get();
+}
 
 void KrlDataManager::OnCreate()
 {
@@ -48,7 +53,7 @@ Task<> KrlDataManager::Initialize(Ref<IDuriRadiDurozavView> dezView)
 {
     OnConfigFetched();
     // The hub asks for the player's level while it starts, and that may be an endless one.
-    _endlessMode.Setup(*_progression2D, _maximumTier);
+    _endlessMode.Setup(Progression2D(), _maximumTier);
     co_await DataManager::Initialize(dezView);
 }
 
@@ -80,7 +85,7 @@ std::shared_ptr<const LevelData> KrlDataManager::GetLevelScriptable(int levelInd
 
 int KrlDataManager::GetLevelCount() const
 {
-    return static_cast<int>(_progression2D->targetMatch3ProgressionLevels.size());
+    return static_cast<int>(Progression2D().targetMatch3ProgressionLevels.size());
 }
 
 KRLLevelRuntimeData& KrlDataManager::KrlLevelRuntimeData() const

@@ -57,8 +57,10 @@ protected:
 
 private:
     void OnConfigFetched();
+    /// The built-in levels. They are taken when first wanted, after the start-up's wait: a worker reads them while
+    /// the start goes on.
+    static const Models::Progression& Progression2D();
 
-    Ref<Models::Progression> _progression2D;
     LevelCatalog _catalog;
     EndlessSystem _endlessMode;
     SeedSystem _seedSystem;

@@ -83,6 +83,8 @@ std::shared_ptr<const LevelData> LevelCatalog::FindRemoteLevel(int levelNumber) 
 
 std::shared_ptr<const LevelData> LevelCatalog::BuiltInLevel(int index) const
 {
+    if (!_builtIn)
+        _builtIn = Models::Progression::Get();
     const auto& levels = _builtIn->targetMatch3ProgressionLevels;
     if (index < 0 || index >= std::ssize(levels))
         throw IndexOutOfRangeException(

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view DefaultProgressionString = "Default";
 
     explicit LevelCatalog(Ref<Models::Progression> builtIn) : _builtIn(std::move(builtIn)) {}
+    /// With the game's built-in levels, taken when a level is first wanted: a worker reads them while the game starts.
+    LevelCatalog() = default;
 
     /// Takes the value of "custom_progression" and stores its hash. One that cannot be read leaves no remote levels.
     void ApplyRemoteValue(const std::string& value);
@@ -41,7 +43,8 @@ private:
     void ClearRemote();
     std::shared_ptr<const LevelData> BuiltInLevel(int index) const;
 
-    Ref<Models::Progression> _builtIn;
+    /// Empty until first wanted, for the game's own.
+    mutable Ref<Models::Progression> _builtIn;
     RcProgression _rcProgression;
     std::shared_ptr<const LevelData> _currentLevel;
     int _currentLevelIndex = 0;

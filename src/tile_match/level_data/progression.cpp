@@ -26,6 +26,25 @@ void CheckLevel(const LevelData* level, int index)
 
 }
 
+Ref<Progression> Progression::Get()
+{
+    static Ref<Progression> instance;
+    if (!instance)
+        instance = Assets::Find<Progression>();
+    if (!instance)
+    {
+        std::shared_ptr<Progression> levels = Assets::Read<Progression>(File);
+        Assets::Checking(File, [&] { levels->CheckLevels(); });
+        instance = Assets::Add(std::string(File), std::move(levels));
+    }
+    return instance;
+}
+
+void Progression::ReadAhead()
+{
+    Assets::ReadAhead<Progression>(File);
+}
+
 std::vector<std::shared_ptr<const ILevel>> Progression::Levels() const
 {
     return {targetMatch3ProgressionLevels.begin(), targetMatch3ProgressionLevels.end()};
@@ -34,8 +53,10 @@ std::vector<std::shared_ptr<const ILevel>> Progression::Levels() const
 void Progression::Fields(JsonFields& field)
 {
     field.Required("levels", targetMatch3ProgressionLevels);
-    if (!field.IsReading())
-        return;
+}
+
+void Progression::CheckLevels() const
+{
     int index = 0;
     for (const auto& level : targetMatch3ProgressionLevels)
         CheckLevel(level.get(), index++);

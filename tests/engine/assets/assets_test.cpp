@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <variant>
+
 namespace Tumbletile
 {
 namespace
@@ -116,6 +118,72 @@ TEST(Assets, ErrorsNameTheFileAndTheField)
     Assets::ReadAhead("absent.json");
     EXPECT_THAT([] { Assets::Load<Json>("absent.json"); }, testing::ThrowsMessage<AssetException>(missing));
     EXPECT_EQ(LoadOffer(R"({"prices": [3]})", true)->prices, std::vector{3});
+}
+
+struct Prices
+{
+    std::vector<int> prices;
+    int discount = 0;
+
+    void Fields(JsonFields& field)
+    {
+        field.Required("prices", prices);
+        field("discount", discount);
+    }
+};
+
+enum class Ahead
+{
+    No,
+    Parsed,
+    Read,
+};
+
+/// What loading the file gives, or the message of what it throws.
+std::variant<Prices, std::string> LoadPrices(std::string_view text, Ahead ahead)
+{
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write("prices.json", text);
+    if (ahead == Ahead::Parsed)
+        Assets::ReadAhead("prices.json");
+    if (ahead == Ahead::Read)
+        Assets::ReadAhead<Prices>("prices.json");
+    try
+    {
+        return Assets::Load<Prices>("prices.json");
+    }
+    catch (const AssetException& error)
+    {
+        return error.Message();
+    }
+}
+
+TEST(Assets, ARecordReadOnAWorkerIsTheOneReadNow)
+{
+    for (const char* text : {R"({"prices": [1, 2], "discount": 3})", R"({"prices": [1, "2"]})", R"({"discount": 3})",
+                             R"({"prices": [], "discont": 1})", "{"})
+    {
+        const auto now = LoadPrices(text, Ahead::No);
+        for (const Ahead ahead : {Ahead::Parsed, Ahead::Read})
+        {
+            const auto other = LoadPrices(text, ahead);
+            ASSERT_EQ(other.index(), now.index()) << text;
+            if (const auto* record = std::get_if<Prices>(&now))
+            {
+                EXPECT_EQ(std::get<Prices>(other).prices, record->prices);
+                EXPECT_EQ(std::get<Prices>(other).discount, record->discount);
+            }
+            else
+                EXPECT_EQ(std::get<std::string>(other), std::get<std::string>(now)) << text;
+        }
+    }
+    EXPECT_EQ(std::get<Prices>(LoadPrices(R"({"prices": [3]})", Ahead::No)).prices, std::vector{3});
+
+    // A file read ahead as another record is read anew for this one.
+    DataFolder::Write("prices.json", R"({"prices": [4]})");
+    Assets::ReadAhead<Json>("prices.json");
+    EXPECT_EQ(Assets::Load<Prices>("prices.json").prices, std::vector{4});
+    EXPECT_EQ(Assets::Load<Json>("prices.json"), Json::Parse(R"({"prices": [4]})"));
 }
 
 TEST(AssetLink, ReadsTheDeclaredClassWhoeverAsksFirst)

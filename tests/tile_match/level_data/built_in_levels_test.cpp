@@ -1,8 +1,12 @@
+#include "engine/assets/asset_files.h"
+#include "engine/storage/data_folder.h"
 #include "support/engine_test.h"
 #include "tile_match/gameplay/endless_system.h"
 #include "tile_match/level_data/progression.h"
 #include "tile_match/level_data/tiles_scriptables_database.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
+
+#include <gmock/gmock.h>
 
 #include <map>
 #include <set>
@@ -99,6 +103,57 @@ TEST_F(BuiltInLevels, ALevelEasesAfterAsManyAttemptsAsItsCappedTier)
     EXPECT_FALSE(level.IsEasedOn(4, 5));
     EXPECT_TRUE(level.IsEasedOn(5, 5));
     EXPECT_TRUE(level.IsEasedOn(3, 2));
+}
+
+/// What the first scene's `Get` finds in a levels file, read now or on a worker ahead of it.
+std::string ErrorOfLevels(const std::string& levels, bool ahead)
+{
+    AssetFiles::AddRoot(DataFolder::Path());
+    DataFolder::Write(std::string(Models::Progression::File), R"({"levels": [)" + levels + "]}");
+    if (ahead)
+        Models::Progression::ReadAhead();
+    try
+    {
+        Models::Progression::Get();
+        return "";
+    }
+    catch (const AssetException& error)
+    {
+        return error.Message();
+    }
+}
+
+class LevelsFile : public EngineTest
+{
+};
+
+TEST_F(LevelsFile, IsCheckedAlikeWhenAWorkerReadsIt)
+{
+    const auto level = [](int number, int kind, const std::string& more = "") {
+        return R"({"name": "L)" + std::to_string(number) + R"(", "levelNumber": )" + std::to_string(number) +
+               R"(, "durationInSeconds": 60, "normalDistribution": {"goalTargets": [{"targetId": )" +
+               std::to_string(kind) + R"(, "targetAmount": 3}]}, "easyDistribution": {"goalTargets": []})" + more + "}";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {level(1, 1) + "," + level(2, 999), "levels[1]: there is no tile kind 999"},
+        {level(2, 1), "levels[0]: expected level 1"},
+        {level(1, 1, R"(, "difficultyTier": 1)"), "levels[0]: it has no goal"},
+        {level(1, 1, R"(, "durationInSeconds": "sixty")"), "levels[0].durationInSeconds"},
+        {R"({"name": "L1"})", "levels[0]"},
+    };
+    for (const auto& [levels, problem] : cases)
+    {
+        const std::string now = ErrorOfLevels(levels, false);
+        EXPECT_THAT(now, testing::StartsWith("assets/levels/progression.json: ")) << levels;
+        EXPECT_THAT(now, testing::HasSubstr(problem));
+        EXPECT_EQ(ErrorOfLevels(levels, true), now);
+    }
+    EXPECT_FALSE(Assets::Find<Models::Progression>());
+
+    EXPECT_EQ(ErrorOfLevels(level(1, 1) + "," + level(2, 2), true), "");
+    ASSERT_EQ(Models::Progression::Get()->targetMatch3ProgressionLevels.size(), 2u);
+    EXPECT_EQ(Models::Progression::Get()->targetMatch3ProgressionLevels[1]->name, "L2");
+    EXPECT_EQ(Assets::Find<Models::Progression>(), Models::Progression::Get());
 }
 
 TEST(Distribution2D, FillerIsScaledInWholeTriples)

@@ -10,8 +10,8 @@ namespace Tumbletile
 namespace
 {
 
-/// The database library's functions. It is loaded as the store first opens, on the thread that opens it, rather than
-/// with the program: the dynamic loader would otherwise look up its references before `main`, with the program's own.
+/// The database library's functions. It is loaded by the store's first opening, on the thread that opens it, rather
+/// than with the program: looking up its 1 600 references held up every start, before `main`, by half a millisecond.
 struct Sqlite : LibraryFunctions
 {
     using LibraryFunctions::LibraryFunctions;

@@ -139,6 +139,8 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
     // on the workers while the preference store opens, SDL's video starts and the window is made. A window of another
     // size paints anew.
     const Viewport expected = Viewport::Within(options.size.value_or(Window::UsualSize()));
+    PaintedAhead::SetEnabled(true);
+    PaintedAhead::Batch firstPicture = 0;
     const auto beforePrefs = [&] {
         // The first picture has no letters, and loading the fonts meanwhile would take a core from its painting.
         if (!startup.firstPicture)
@@ -148,7 +150,7 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
             Screen::SetSize({expected.size.width, expected.size.height});
             Guarded(startup.firstPicture);
             World::On(FramePhase::Layout).InvokeGuarded();
-            Guarded(PaintedAhead::PaintFrame);
+            Guarded([&] { firstPicture = PaintedAhead::PaintFrame(); });
         }
     };
     Launch launch(options, beforePrefs, Launch::PrefsOpening::UntilStart);
@@ -160,7 +162,7 @@ void RunInWindow(const LaunchOptions& options, const Startup& startup)
         if (Screen::Width() != expected.size.width || Screen::Height() != expected.size.height)
             PaintedAhead::StopUnfinished();
         ShowAtOnce(window);
-        PaintedAhead::Forget();
+        PaintedAhead::Forget(firstPicture);
         TextShaper::StartLoadingFonts();
     }
     launch.Start(startup);

@@ -28,7 +28,7 @@ struct Painting
         Taken,
     };
 
-    explicit Painting(Atlas::Upload upload) : upload(std::move(upload)) {}
+    Painting(Atlas::Upload upload, Batch batch) : upload(std::move(upload)), batch(batch) {}
 
     bool IsFor(const Atlas::Upload& other) const
     {
@@ -36,6 +36,7 @@ struct Painting
     }
 
     const Atlas::Upload upload;
+    const Batch batch;
     std::mutex mutex;
     std::condition_variable painted;
     State state = State::Queued;
@@ -48,6 +49,8 @@ struct Started
 {
     std::mutex mutex;
     std::vector<std::shared_ptr<Painting>> paintings;
+    Batch lastBatch = 0;
+    bool enabled = false;
 };
 
 Started& TheStarted()
@@ -73,14 +76,28 @@ void Paint(Painting& picture)
 
 }
 
-void PaintFrame()
+void SetEnabled(bool enabled)
+{
+    Started& started = TheStarted();
+    std::scoped_lock lock(started.mutex);
+    started.enabled = enabled;
+}
+
+bool IsEnabled()
+{
+    Started& started = TheStarted();
+    std::scoped_lock lock(started.mutex);
+    return started.enabled;
+}
+
+Batch PaintFrame()
 {
     FrameBuilder frame;
     frame.Build();
-    Start(frame.GetAtlas().TakeUploads());
+    return Start(frame.GetAtlas().TakeUploads());
 }
 
-void Start(std::span<const Atlas::Upload> uploads)
+Batch Start(std::span<const Atlas::Upload> uploads, FontPictures fontPictures)
 {
     // The largest take longest, and their bands go ahead of the rest, so they start first.
     std::vector<const Atlas::Upload*> largestFirst;
@@ -89,18 +106,31 @@ void Start(std::span<const Atlas::Upload> uploads)
     std::ranges::stable_sort(largestFirst, std::greater{},
                              [](const Atlas::Upload* upload) { return upload->size.x * upload->size.y; });
     Started& started = TheStarted();
+    Batch batch = 0;
+    {
+        std::scoped_lock lock(started.mutex);
+        batch = ++started.lastBatch;
+    }
+    std::vector<std::shared_ptr<Painting>> here;
     for (const Atlas::Upload* each : largestFirst)
     {
         const Atlas::Upload& upload = *each;
-        if (!upload.picture->PaintsOnAnyThread())
+        const bool anyThread = upload.picture->PaintsOnAnyThread();
+        if (!anyThread && fontPictures == FontPictures::Skip)
             continue;
-        auto picture = std::make_shared<Painting>(upload);
+        auto picture = std::make_shared<Painting>(upload, batch);
         {
             std::scoped_lock lock(started.mutex);
             started.paintings.push_back(picture);
         }
-        Jobs::Enqueue([picture] { Paint(*picture); });
+        if (anyThread)
+            Jobs::Enqueue([picture] { Paint(*picture); });
+        else
+            here.push_back(std::move(picture));
     }
+    for (const auto& picture : here)
+        Paint(*picture);
+    return batch;
 }
 
 std::optional<Bitmap> Take(const Atlas::Upload& upload)
@@ -159,6 +189,11 @@ void LetGo(const std::function<bool(const Painting&)>& keep)
 void StopUnfinished()
 {
     LetGo([](const Painting& picture) { return picture.state == Painting::State::Painted; });
+}
+
+void Forget(Batch batch)
+{
+    LetGo([batch](const Painting& picture) { return picture.batch != batch; });
 }
 
 void Forget()

@@ -1,18 +1,25 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/painted_ahead.h"
 #include "engine/render/screen.h"
 #include "engine/render/visible_change.h"
+#include "engine/scene/waits.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hierarchy.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "runtime/uncaught.h"
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace Tumbletile::Ui
 {
@@ -33,6 +40,11 @@ auto PaintingKey(const Canvas* canvas)
     return std::tuple(false, canvas->WorldCamera()->Depth(), canvas->GetSortKey());
 }
 
+/// A canvas shown a second has taken what was painted ahead for it; one not enabled within five will show another
+/// state, if any.
+constexpr double PaintedAheadShownSeconds = 1;
+constexpr double PaintedAheadUnshownSeconds = 5;
+
 void DrawObject(DrawList& list, const SceneObject& object, const Inherited& inherited)
 {
     if (inherited.alpha <= 0)
@@ -45,6 +57,19 @@ void DrawObject(DrawList& list, const SceneObject& object, const Inherited& inhe
         list.PopClip();
     });
 }
+
+/// Lets go of a batch painted ahead as it goes, also when its routine is stopped.
+class PaintedAheadHold
+{
+public:
+    explicit PaintedAheadHold(std::uint64_t batch) : _batch(batch) {}
+    PaintedAheadHold(const PaintedAheadHold&) = delete;
+    PaintedAheadHold& operator=(const PaintedAheadHold&) = delete;
+    ~PaintedAheadHold() { PaintedAhead::Forget(_batch); }
+
+private:
+    std::uint64_t _batch;
+};
 
 }
 
@@ -183,6 +208,42 @@ void Canvas::FitToScreen()
     object.SetLocalScale(parentScale == 0 ? scale : scale / parentScale);
 }
 
+void Canvas::PaintAhead()
+{
+    // An inactive object is not laid out, and its routines stop at once.
+    if (!PaintedAhead::IsEnabled() || !Owner()->ActiveInHierarchy())
+        return;
+    if (const auto before = std::exchange(_paintedAhead, std::nullopt))
+        PaintedAhead::Forget(*before);
+    Layout::Flush();
+    Atlas atlas;
+    atlas.FitScreen(Screen::Size().y);
+    atlas.BeginFrame();
+    DrawList list(atlas);
+    list.Begin(Screen::Size());
+    list.SetView(WorldToScreen());
+    // As it will show once its panel has faded in: a group faded out now counts as faded in.
+    WalkCanvas(*this, [&](SceneObject& object, Inherited inherited) {
+        inherited.alpha = 1;
+        if (!Guarded([&] { DrawObject(list, object, inherited); }))
+            list.PopAllClips();
+    });
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    if (uploads.empty())
+        return;
+    const PaintedAhead::Batch batch = PaintedAhead::Start(uploads, PaintedAhead::FontPictures::PaintHere);
+    _paintedAhead = batch;
+    StartRoutine(LetGoOfPaintedAhead(batch, IsShown() ? PaintedAheadShownSeconds : PaintedAheadUnshownSeconds));
+}
+
+Task<> Canvas::LetGoOfPaintedAhead(std::uint64_t batch, double seconds)
+{
+    const PaintedAheadHold hold{batch};
+    co_await DelayRealtime(seconds);
+    if (_paintedAhead == batch)
+        _paintedAhead.reset();
+}
+
 void Canvas::Draw(DrawList& list)
 {
     if (IsPaintedByItself())
@@ -213,6 +274,8 @@ void Canvas::OnAttach()
 void Canvas::OnEnable()
 {
     World::MarkChanged();
+    if (_paintedAhead)
+        StartRoutine(LetGoOfPaintedAhead(*_paintedAhead, PaintedAheadShownSeconds));
 }
 
 void Canvas::OnDisable()

@@ -3,8 +3,10 @@
 #include "engine/math/matrix.h"
 #include "engine/math/rect.h"
 #include "engine/render/renderer.h"
+#include "runtime/task.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,13 @@ public:
     /// Sizes and places a root canvas now rather than at the end of the frame.
     void FitToScreen();
 
+    /// For a canvas that is to be enabled soon, as a panel under a splash screen: lays out what it would show as it
+    /// stands, faded in, and paints the pictures new to it ahead, those that any thread may paint on the workers and
+    /// the others here, for the frames that show it to take (`PaintedAhead`). Nothing shows meanwhile. What they do
+    /// not take is let go of a second after the canvas is enabled, five if it is not, or once it goes. Only in a
+    /// window.
+    void PaintAhead();
+
     void Draw(DrawList& list) override;
     bool IsOverlay() const override;
     bool IsSeenBy(const Camera& camera) const override;
@@ -71,6 +80,8 @@ public:
     void OnParentChanged(bool keptWorldPose) override;
 
 private:
+    Task<> LetGoOfPaintedAhead(std::uint64_t batch, double seconds);
+
     /// The canvas above, which every frame asks for many times. Finding it walks up the tree, so it is kept until the
     /// world changes or a canvas moves.
     Canvas* Parent() const;
@@ -86,6 +97,8 @@ private:
     float _planeDistance = 100;
     bool _overrideSorting = false;
     bool _takesTaps = true;
+    /// What `PaintAhead` painted last, until it is let go of.
+    std::optional<std::uint64_t> _paintedAhead;
 };
 
 }

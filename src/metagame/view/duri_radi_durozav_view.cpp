@@ -6,6 +6,7 @@
 #include "challenges/core/base_challenge_controller.h"
 #include "challenges/core/button_screen_manager.h"
 #include "engine/scene/waits.h"
+#include "engine/ui/canvas.h"
 #include "foundation/logging/debug.h"
 #include "level_hud/pause/looking_for_rewarded_panel.h"
 #include "level_hud/pause/pause_panel.h"
@@ -66,6 +67,9 @@ Task<> DuriRadiDurozavView::Prepare()
     if (GameFeatures::WisdomFeature())
         WisdomController::Instance().Initialize();
     co_await WaitForChallengesInitialization();
+    // The home screen shows next, once the splash screen goes: its pictures are painted meanwhile.
+    if (const auto canvas = _wiring.homeScreenPanel->Owner()->GetInParent<Ui::Canvas>())
+        canvas->PaintAhead();
 
     _canProceedToGameplay = true;
     for (const auto& buttons : {GetHomeButtonScreenManager(), ResultsButtonScreenManager()})

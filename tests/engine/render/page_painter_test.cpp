@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "runtime/cancellation.h"
 #include "runtime/jobs.h"
+#include "support/counted_picture.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -205,24 +206,6 @@ private:
     mutable std::atomic_flag _freed;
 };
 
-/// Counts its paintings, which are plain green.
-class CountedPicture : public Picture
-{
-public:
-    CountedPicture() : Picture({10, 10}) {}
-
-    bool PaintsOnAnyThread() const override { return true; }
-
-    void PaintTo(cairo_t* canvas) const override
-    {
-        ++paintings;
-        cairo_set_source_rgb(canvas, 0, 1, 0);
-        cairo_paint(canvas);
-    }
-
-    mutable std::atomic<int> paintings = 0;
-};
-
 /// The first picture is painted ahead for the size that the window asks for, and the desktop gives it another.
 TEST(PaintedAheadTest, AWindowThatComesOutAnotherSizeShowsItsOwnPicturesAndPaintsNoMoreAhead)
 {
@@ -253,6 +236,26 @@ TEST(PaintedAheadTest, AWindowThatComesOutAnotherSizeShowsItsOwnPicturesAndPaint
     busy.Free();
     EXPECT_EQ(counted->paintings, 0);
     World::Shutdown();
+}
+
+TEST(PaintedAheadTest, ABatchIsLetGoOfByItself)
+{
+    const auto first = std::make_shared<CountedPicture>();
+    const auto second = std::make_shared<CountedPicture>();
+    std::vector<Atlas::Upload> uploads;
+    std::vector<PaintedAhead::Batch> batches;
+    for (const auto& picture : {first, second})
+    {
+        Atlas ahead;
+        ahead.Place(picture, {100, 100}, false);
+        const std::vector<Atlas::Upload> taken = ahead.TakeUploads();
+        batches.push_back(PaintedAhead::Start(taken));
+        uploads.push_back(taken.at(0));
+    }
+    EXPECT_NE(batches[0], batches[1]);
+    PaintedAhead::Forget(batches[0]);
+    EXPECT_FALSE(PaintedAhead::Take(uploads[0]));
+    EXPECT_TRUE(PaintedAhead::Take(uploads[1]));
 }
 
 TEST(PaintingBandsTest, ABandNotBegunOnceStoppedIsLeft)

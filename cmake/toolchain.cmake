@@ -30,8 +30,9 @@ endif()
 
 # The game's rules round in true single precision, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -pthread ${TUMBLETILE_COMPILE_OPTIONS})
-# A library whose functions nothing calls is not loaded with the program: the image, sound, crypto and database client
-# libraries, whose headers the runtime and the engine use, are loaded when first needed (`SharedLibrary`).
+# A library whose functions nothing calls is not loaded with the program: the image, sound, crypto, database and
+# database client libraries, whose headers the runtime and the engine use, are loaded when first needed
+# (`SharedLibrary`).
 add_link_options(-pthread -Wl,--as-needed)
 
 # A reference left out of a template's wiring is always an error.
@@ -45,6 +46,6 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RUNTIME_LIBRARIES REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal sqlite3 libmariadb)
-# Loaded when first needed, so only its header is used here.
-pkg_check_modules(LOADED_LIBRARIES REQUIRED libcurl)
+    sdl2 SDL2_image pangocairo pangoft2 fontconfig librsvg-2.0 openal libmariadb)
+# Loaded when first needed, so only their headers are used here.
+pkg_check_modules(LOADED_LIBRARIES REQUIRED libcurl sqlite3)

@@ -1,9 +1,51 @@
 #include "engine/storage/prefs_database.h"
 
+#include "runtime/shared_library.h"
+
 #include <sqlite3.h>
 
 namespace Tumbletile
 {
+
+namespace
+{
+
+/// The database library's functions. It is loaded by the store's first opening, on the thread that opens it, rather
+/// than with the program: looking up its 1 600 references held up every start, before `main`, by half a millisecond.
+struct Sqlite : LibraryFunctions
+{
+    using LibraryFunctions::LibraryFunctions;
+
+    Function<decltype(sqlite3_bind_double)> bindDouble{this, "sqlite3_bind_double"};
+    Function<decltype(sqlite3_bind_int64)> bindInt64{this, "sqlite3_bind_int64"};
+    Function<decltype(sqlite3_bind_text64)> bindText64{this, "sqlite3_bind_text64"};
+    Function<decltype(sqlite3_busy_timeout)> busyTimeout{this, "sqlite3_busy_timeout"};
+    Function<decltype(sqlite3_close)> close{this, "sqlite3_close"};
+    Function<decltype(sqlite3_column_bytes)> columnBytes{this, "sqlite3_column_bytes"};
+    Function<decltype(sqlite3_column_double)> columnDouble{this, "sqlite3_column_double"};
+    Function<decltype(sqlite3_column_int64)> columnInt64{this, "sqlite3_column_int64"};
+    Function<decltype(sqlite3_column_text)> columnText{this, "sqlite3_column_text"};
+    Function<decltype(sqlite3_column_type)> columnType{this, "sqlite3_column_type"};
+    Function<decltype(sqlite3_db_config)> databaseConfig{this, "sqlite3_db_config"};
+    Function<decltype(sqlite3_errstr)> errorText{this, "sqlite3_errstr"};
+    Function<decltype(sqlite3_exec)> execute{this, "sqlite3_exec"};
+    Function<decltype(sqlite3_file_control)> fileControl{this, "sqlite3_file_control"};
+    Function<decltype(sqlite3_finalize)> finalize{this, "sqlite3_finalize"};
+    Function<decltype(sqlite3_free)> free{this, "sqlite3_free"};
+    Function<decltype(sqlite3_open)> open{this, "sqlite3_open"};
+    Function<decltype(sqlite3_prepare_v2)> prepare{this, "sqlite3_prepare_v2"};
+    Function<decltype(sqlite3_reset)> reset{this, "sqlite3_reset"};
+    Function<decltype(sqlite3_serialize)> serialize{this, "sqlite3_serialize"};
+    Function<decltype(sqlite3_step)> step{this, "sqlite3_step"};
+};
+
+/// Loads the library once. Throws `IOException` when it is missing.
+const Sqlite& TheSqlite()
+{
+    return FunctionsOf<Sqlite>("libsqlite3.so.0");
+}
+
+}
 
 /// One prepared statement of a `PrefsDatabase`.
 class PrefsDatabase::Statement
@@ -11,15 +53,15 @@ class PrefsDatabase::Statement
 public:
     Statement(const PrefsDatabase& database, const std::string& sql) : _database(database)
     {
-        _database.Check(sqlite3_prepare_v2(database._connection.get(), sql.c_str(), -1, &_statement, nullptr));
+        _database.Check(TheSqlite().prepare(database._connection.get(), sql.c_str(), -1, &_statement, nullptr));
     }
 
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_statement); }
+    ~Statement() { TheSqlite().finalize(_statement); }
 
     /// False when there are no more rows.
-    bool Step() { return _database.Check(sqlite3_step(_statement)) == SQLITE_ROW; }
+    bool Step() { return _database.Check(TheSqlite().step(_statement)) == SQLITE_ROW; }
 
     template <class... Parameters>
     void Run(const Parameters&... parameters)
@@ -27,25 +69,25 @@ public:
         int index = 0;
         (_database.Check(Bind(++index, parameters)), ...);
         Step();
-        sqlite3_reset(_statement);
+        TheSqlite().reset(_statement);
     }
 
     std::string Text(int column)
     {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
+        const auto* text = reinterpret_cast<const char*>(TheSqlite().columnText(_statement, column));
+        return text ? std::string(text, TheSqlite().columnBytes(_statement, column)) : std::string();
     }
 
     sqlite3_stmt* Raw() const { return _statement; }
 
     std::optional<Prefs::Value> Value(int column)
     {
-        switch (sqlite3_column_type(_statement, column))
+        switch (TheSqlite().columnType(_statement, column))
         {
         case SQLITE_INTEGER:
-            return std::int64_t{sqlite3_column_int64(_statement, column)};
+            return std::int64_t{TheSqlite().columnInt64(_statement, column)};
         case SQLITE_FLOAT:
-            return sqlite3_column_double(_statement, column);
+            return TheSqlite().columnDouble(_statement, column);
         case SQLITE_NULL:
             return std::nullopt;
         default:
@@ -54,30 +96,30 @@ public:
     }
 
 private:
-    int Bind(int index, std::int64_t value) { return sqlite3_bind_int64(_statement, index, value); }
-    int Bind(int index, double value) { return sqlite3_bind_double(_statement, index, value); }
+    int Bind(int index, std::int64_t value) { return TheSqlite().bindInt64(_statement, index, value); }
+    int Bind(int index, double value) { return TheSqlite().bindDouble(_statement, index, value); }
 
     int Bind(int index, const std::string& value)
     {
-        return sqlite3_bind_text64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return TheSqlite().bindText64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
     const PrefsDatabase& _database;
     sqlite3_stmt* _statement = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(std::string path) : _path(std::move(path)), _connection(nullptr, sqlite3_close)
+PrefsDatabase::PrefsDatabase(std::string path) : _path(std::move(path)), _connection(nullptr, TheSqlite().close)
 {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(_path.c_str(), &connection);
+    const int result = TheSqlite().open(_path.c_str(), &connection);
     _connection.reset(connection);
     Check(result);
-    sqlite3_busy_timeout(connection, 50);
+    TheSqlite().busyTimeout(connection, 50);
 
     // Closing would otherwise merge the write-ahead log into a file that turns out to be damaged.
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    TheSqlite().databaseConfig(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity();
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    TheSqlite().databaseConfig(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
@@ -103,7 +145,7 @@ void PrefsDatabase::Apply(const Tables& changes)
     }
     catch (const StorageException&)
     {
-        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        TheSqlite().execute(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -113,7 +155,7 @@ void PrefsDatabase::Flush()
     if (!_hasUnflushedChanges)
         return;
     sqlite3_file* log = nullptr;
-    Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    Check(TheSqlite().fileControl(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
     if (log && log->pMethods)
         Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
     _hasUnflushedChanges = false;
@@ -123,8 +165,8 @@ std::string PrefsDatabase::Copy()
 {
     CheckIntegrity();
     sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
-                                                                sqlite3_free);
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+        TheSqlite().serialize(_connection.get(), "main", &size, 0), TheSqlite().free);
     Check(bytes ? SQLITE_OK : SQLITE_NOMEM);
     return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
 }
@@ -133,20 +175,20 @@ void PrefsDatabase::StartLog()
 {
     sqlite3_file* log = nullptr;
     sqlite3_int64 size = -1;
-    Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    Check(TheSqlite().fileControl(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
     if (log == nullptr || log->pMethods == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK || size != 0)
         return;
     // The first commit to an empty log waits for the disk twice, for the log's header and for the folder of a new
     // file. Writing the file's header as it is, with its version number unchanged, makes it commit.
     Statement version(*this, "PRAGMA user_version");
     version.Step();
-    const std::int64_t number = sqlite3_column_int64(version.Raw(), 0);
+    const std::int64_t number = TheSqlite().columnInt64(version.Raw(), 0);
     Execute("PRAGMA user_version = " + std::to_string(number));
 }
 
 void PrefsDatabase::Execute(const std::string& sql)
 {
-    Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+    Check(TheSqlite().execute(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 void PrefsDatabase::CheckIntegrity()
@@ -185,7 +227,7 @@ int PrefsDatabase::Check(int result) const
 {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
-    const std::string message = "Cannot use " + _path + ": " + sqlite3_errstr(result);
+    const std::string message = "Cannot use " + _path + ": " + TheSqlite().errorText(result);
 
     // The statements are fixed, so a plain error means that the file's format or tables are not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -45,6 +46,15 @@ void RunFrames(int count)
 PrefsDatabase::Rows OnDisk()
 {
     return PrefsDatabase(DataFolder::PathOf("prefs.db")).Load().prefs;
+}
+
+/// Whether the process has loaded the library of that name.
+bool Loaded(const char* library)
+{
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr)
+        dlclose(handle);
+    return handle != nullptr;
 }
 
 void PlayAndQuit(int level)
@@ -203,6 +213,14 @@ TEST(Prefs, LoadsBesideOtherWorkUntilOpenAndKeepsWhatWasWrittenMeanwhile)
     Prefs::SetInt("level", 8);
     ASSERT_TRUE(Prefs::Close());
     EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 40}, {"level", 8}}));
+}
+
+TEST(Prefs, TheDatabaseLibraryIsLoadedByTheFirstOpeningNotWithTheProgram)
+{
+    EXPECT_FALSE(Loaded("libsqlite3.so.0"));
+    Prefs::StartOpening();
+    EXPECT_EQ(Prefs::Open(), Prefs::Condition::Sound);
+    EXPECT_TRUE(Loaded("libsqlite3.so.0"));
 }
 
 TEST(Prefs, OpeningStartsTheLogSoThatTheFirstCommitNeedNotWaitForIt)

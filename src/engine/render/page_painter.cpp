@@ -94,6 +94,9 @@ struct PagePainter::Mailbox
         return true;
     }
 
+    /// Whether a picture has been handed back, or none is left to wait for.
+    bool HasNews() const { return !finished.empty() || underway == 0; }
+
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<Work> queued;
@@ -119,15 +122,9 @@ std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, 
     if (meanwhile)
         meanwhile(uploads);
     PaintWaiting(atlas, patches, finish == Finish::Now);
-    // What is left of the frame's time helps the workers with what they have not taken since the frames before, so
-    // that a panel shows sooner.
-    {
-        std::unique_lock lock(_mailbox->mutex);
-        while (!IsFrameReady(atlas) && std::chrono::steady_clock::now() - start < FrameBudget &&
-               _mailbox->PaintOne(lock, _calls))
-            ;
-    }
-    Collect(atlas, patches, false);
+    // What is left of the frame's time helps the workers with the pictures that it shows and they have not begun, and
+    // awaits those they have, so that the frame shows as soon as they are done rather than being built once more.
+    HelpUntilReady(atlas, patches, start + FrameBudget);
 
     if (!IsFrameReady(atlas) && (finish == Finish::Now || ++_framesHeld > MostFramesHeld))
     {
@@ -139,6 +136,31 @@ std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, 
     if (IsFrameReady(atlas))
         _framesHeld = 0;
     return patches;
+}
+
+void PagePainter::HelpUntilReady(Atlas& atlas, std::vector<Patch>& patches,
+                                 std::chrono::steady_clock::time_point deadline)
+{
+    for (;;)
+    {
+        Collect(atlas, patches, false);
+        if (IsFrameReady(atlas) || std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::unique_lock lock(_mailbox->mutex);
+        if (_mailbox->PaintOne(lock, _calls + 1))
+            continue;
+        lock.unlock();
+        if (PaintingBands::HelpOne())
+            continue;
+        // What is left for this thread to paint is the next frame's, so it is not awaited.
+        if (!_waiting.empty())
+            return;
+        lock.lock();
+        if (!_mailbox->arrived.wait_until(lock, deadline, [this] { return _mailbox->HasNews(); }))
+            return;
+        if (_mailbox->finished.empty())
+            return;
+    }
 }
 
 void PagePainter::Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches, Finish finish)
@@ -198,8 +220,7 @@ void PagePainter::Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitFo
             const bool helped = PaintingBands::HelpOne();
             lock.lock();
             if (!helped)
-                _mailbox->arrived.wait_for(lock, LongestWait,
-                                           [this] { return !_mailbox->finished.empty() || _mailbox->underway == 0; });
+                _mailbox->arrived.wait_for(lock, LongestWait, [this] { return _mailbox->HasNews(); });
         }
         finished.swap(_mailbox->finished);
     }

@@ -14,8 +14,9 @@ namespace Tumbletile
 /// Paints the pictures that an atlas has found places for, so that no frame holds the main thread for long: those that
 /// can be painted on any thread are painted on the workers, side by side, helped by what is left of each frame's few
 /// milliseconds, and the others here, a few milliseconds' worth in each frame. A frame that shows a picture still
-/// underway is not ready (`IsFrameReady`), and the window keeps the one before until it is; after a few such frames it
-/// waits for them. A background is first painted small, here, and in full on a worker, unless the frame waits for it.
+/// underway after those milliseconds is not ready (`IsFrameReady`), and the window keeps the one before until it is;
+/// after a few such frames it waits for them. A background is first painted small, here, and in full on a worker,
+/// unless the frame waits for it.
 class PagePainter
 {
 public:
@@ -67,6 +68,7 @@ private:
     struct Mailbox;
 
     void Start(Atlas& atlas, const Atlas::Upload& upload, std::vector<Patch>& patches, Finish finish);
+    void HelpUntilReady(Atlas& atlas, std::vector<Patch>& patches, std::chrono::steady_clock::time_point deadline);
     void PaintWaiting(Atlas& atlas, std::vector<Patch>& patches, bool all);
     void Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitForOne);
 

@@ -19,6 +19,8 @@
 #include <cairo.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
+#include <span>
 #include <thread>
 
 namespace Tumbletile
@@ -60,10 +62,34 @@ public:
         });
     }
 
+    /// For `PagePainter::Paint`: once the workers have been given it, until one has begun it, so that the frame does
+    /// not paint it itself.
+    PagePainter::Meanwhile UntilStarted() const
+    {
+        return [this](std::span<const Atlas::Upload>) { WaitUntilStarted(); };
+    }
+
 private:
     std::promise<void> _gate;
     std::shared_future<void> _opened;
     mutable std::atomic_flag _started;
+};
+
+/// A picture for this thread alone that takes longer than a frame may spend painting, so that the frame has no time
+/// left to help the workers.
+class SlowPicture : public Picture
+{
+public:
+    SlowPicture() : Picture({10, 10}) {}
+
+    bool PaintsOnAnyThread() const override { return false; }
+
+    void PaintTo(cairo_t* canvas) const override
+    {
+        std::this_thread::sleep_for(20ms);
+        cairo_set_source_rgb(canvas, 0, 1, 0);
+        cairo_paint(canvas);
+    }
 };
 
 TEST(AtlasTest, AFramePaintedLaterIsReadyOnlyOnceItsPixelsAreThereOrAnotherSizeIsPainted)
@@ -110,7 +136,8 @@ TEST(PagePainterTest, PaintsOnTheWorkersAndHoldsTheFrameUntilTheyAreDone)
     atlas.BeginFrame();
     const AtlasRegion region = atlas.Place(gated, {20, 20}, false);
     atlas.Place(onMainThread.GetPicture(), {20, 20}, false);
-    std::vector<PagePainter::Patch> patches = painter.Paint(atlas);
+    std::vector<PagePainter::Patch> patches =
+        painter.Paint(atlas, PagePainter::Finish::WhenReady, gated->UntilStarted());
     ASSERT_EQ(patches.size(), 1u) << "the main thread's own picture, at once";
     EXPECT_FALSE(PagePainter::IsFrameReady(atlas));
     EXPECT_TRUE(painter.IsBusy());
@@ -137,8 +164,7 @@ TEST(PagePainterTest, TellsAFrameKeptBackWhenTheWorkersHavePaintedItsPictures)
 
     atlas.BeginFrame();
     atlas.Place(gated, {20, 20}, false);
-    painter.Paint(atlas);
-    gated->WaitUntilStarted();
+    painter.Paint(atlas, PagePainter::Finish::WhenReady, gated->UntilStarted());
     EXPECT_FALSE(painter.WaitForWorkers(in(10ms))) << "not painted in time";
     {
         const std::jthread opener = gated->OpenSoon();
@@ -168,9 +194,10 @@ TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
             atlas.Place(gated, {20, 20}, false);
             if (frame == (first ? 0 : 3))
                 opener = gated->OpenSoon();
-            painter.Paint(atlas, first ? PagePainter::Finish::Now : PagePainter::Finish::WhenReady);
-            if (frame == 0 && !first)
-                gated->WaitUntilStarted();
+            if (first)
+                painter.Paint(atlas, PagePainter::Finish::Now);
+            else
+                painter.Paint(atlas, PagePainter::Finish::WhenReady, gated->UntilStarted());
             ready = PagePainter::IsFrameReady(atlas);
             EXPECT_TRUE(ready || !first);
             if (!ready)
@@ -205,6 +232,37 @@ private:
     std::shared_future<void> _opened = _gate.get_future().share();
     mutable std::atomic_flag _freed;
 };
+
+TEST(PagePainterTest, AFrameShowsAtOnceThePicturesItsOwnTimeSufficesFor)
+{
+    for (const bool begun : {false, true})
+    {
+        SCOPED_TRACE(begun ? "a worker has begun it" : "no worker is free");
+        Atlas atlas;
+        PagePainter painter;
+        const auto gated = std::make_shared<GatedPicture>();
+        std::optional<BusyWorkers> busy;
+        PagePainter::Meanwhile meanwhile;
+        if (begun)
+            meanwhile = [&](std::span<const Atlas::Upload>) {
+                gated->WaitUntilStarted();
+                gated->Open();
+            };
+        else
+        {
+            busy.emplace();
+            gated->Open();
+        }
+        atlas.BeginFrame();
+        atlas.Place(gated, {20, 20}, false);
+        const std::vector<PagePainter::Patch> patches = painter.Paint(atlas, PagePainter::Finish::WhenReady, meanwhile);
+        EXPECT_TRUE(PagePainter::IsFrameReady(atlas)) << "kept back, to be built once more";
+        ASSERT_EQ(patches.size(), 1u);
+        const Bitmap& pixels = patches[0].pixels;
+        EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), Color::Red());
+        EXPECT_FALSE(painter.IsBusy());
+    }
+}
 
 /// The first picture is painted ahead for the size that the window asks for, and the desktop gives it another.
 TEST(PaintedAheadTest, AWindowThatComesOutAnotherSizeShowsItsOwnPicturesAndPaintsNoMoreAhead)
@@ -289,6 +347,8 @@ TEST(PagePainterTest, TheWindowKeepsThePictureBeforeUntilTheNewPicturesArePainte
     ASSERT_TRUE(present());
     EXPECT_EQ(middle(), 0x0000FFu);
 
+    // Beneath the square, it leaves the first frame no time to paint the square itself.
+    SceneObject::Create("Slow")->Add<SpriteRenderer>(Sprite(std::make_shared<SlowPicture>()))->SetSize(Vector2{4, 4});
     const auto gated = std::make_shared<GatedPicture>();
     const auto square = SceneObject::Create("Square")->Add<SpriteRenderer>(Sprite(gated));
     square->SetSize(Vector2{20, 20});

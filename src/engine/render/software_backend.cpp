@@ -654,6 +654,17 @@ struct Hiding
     }
 };
 
+/// The part of an area's map that holds its rows from `low` to `high`, y up: empty where it holds none of them.
+std::span<int> MapRows(const Hiding& hiding, int low, int high)
+{
+    const int bottom = std::max(hiding.box.bottom, low);
+    const int top = std::min(hiding.box.top, high);
+    if (hiding.hidden == nullptr || bottom >= top)
+        return {};
+    const int width = hiding.box.right - hiding.box.left;
+    return {hiding.hidden + (bottom - hiding.box.bottom) * width, static_cast<std::size_t>((top - bottom) * width)};
+}
+
 /// How an area starts: on the background, from the underlay, or with the lowest triangles, which the underlay then
 /// keeps.
 enum class Start
@@ -673,10 +684,11 @@ struct Plan
     std::vector<Hiding> hiding;
     /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
     std::vector<Hiding> hidingUnder;
-    /// The pixels of `hiding` and of `hidingUnder`, area after area (`ClearPixelMap`): a block for each area, as large
-    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system.
-    std::vector<int> hiddenPixels;
-    std::vector<int> hiddenUnderPixels;
+    /// The pixels of `hiding` and of `hidingUnder`, area after area (`FitPixelMap`): a block for each area, as large
+    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system. Each
+    /// band of rows sets its own rows.
+    UnsetPixelMap hiddenPixels;
+    UnsetPixelMap hiddenUnderPixels;
     /// How each area starts.
     std::vector<Start> starts;
 
@@ -1352,9 +1364,9 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             starts[index + 1] = starts[index] + static_cast<std::size_t>(std::max(0, area.right - area.left)) *
                                                     static_cast<std::size_t>(std::max(0, area.top - area.bottom));
         }
-        ClearPixelMap(plan.hiddenPixels, starts.back());
+        FitPixelMap(plan.hiddenPixels, starts.back());
         if (std::ranges::find(plan.starts, Start::Keeping) != plan.starts.end())
-            ClearPixelMap(plan.hiddenUnderPixels, starts.back());
+            FitPixelMap(plan.hiddenUnderPixels, starts.back());
         else
             plan.hiddenUnderPixels = {};
         for (std::size_t index = 0; index < areas.size(); ++index)
@@ -1399,18 +1411,13 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         const auto keepHidingUnder = [&] {
             for (std::size_t index = 0; index < areas.size(); ++index)
             {
-                const Hiding& hiding = plan.hiding[index];
-                const Hiding& kept = plan.hidingUnder[index];
-                const int bottom = std::max(hiding.box.bottom, low);
-                const int top = std::min(hiding.box.top, high);
-                if (kept.hidden == nullptr || bottom >= top)
-                    continue;
-                const int width = hiding.box.right - hiding.box.left;
-                std::copy(hiding.hidden + (bottom - hiding.box.bottom) * width,
-                          hiding.hidden + (top - hiding.box.bottom) * width,
-                          kept.hidden + (bottom - hiding.box.bottom) * width);
+                if (plan.hidingUnder[index].hidden != nullptr)
+                    std::ranges::copy(MapRows(plan.hiding[index], low, high),
+                                      MapRows(plan.hidingUnder[index], low, high).begin());
             }
         };
+        for (const Hiding& hiding : plan.hiding)
+            std::ranges::fill(MapRows(hiding, low, high), -1);
         const std::vector<Plan::HidingKey::Hider>& hiders = plan.hidingKey.hiders;
         std::size_t next = 0;
         for (std::size_t triangle = 0; triangle < plan.bounds.size(); ++triangle)

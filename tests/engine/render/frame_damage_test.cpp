@@ -198,6 +198,23 @@ TEST(PixelMapTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmall
     EXPECT_TRUE(clear(map));
 }
 
+TEST(PixelMapTest, AMapLeftUnsetKeepsItsMemoryOnTheSameTerms)
+{
+    UnsetPixelMap map;
+    FitPixelMap(map, 1'000'000);
+    EXPECT_EQ(map.size(), 1'000'000U);
+    std::ranges::fill(map, 7);
+    const int* large = map.data();
+
+    FitPixelMap(map, 600'000);
+    EXPECT_EQ(map.data(), large);
+    EXPECT_EQ(map.size(), 600'000U);
+
+    FitPixelMap(map, 1000);
+    EXPECT_LT(map.capacity(), 1'000'000U);
+    EXPECT_EQ(map.size(), 1000U);
+}
+
 TEST(RunRoomTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)
 {
     std::vector<std::array<int, 3>> room(500'000, {1, 2, 3});

@@ -1487,7 +1487,9 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     };
     // Asked once: the library reads the count of processors from a file of the system each time.
     static const bool hasCores = std::thread::hardware_concurrency() > 1;
-    const int bands = _paintsInBands && hasCores ? std::clamp(static_cast<int>(total / BandPixels), 1, MostBands) : 1;
+    const int bands = _paintsInBands && hasCores && total >= BandedPixels
+                          ? std::clamp(static_cast<int>(total / BandPixels), 1, MostBands)
+                          : 1;
     _lastBands = bands;
     const auto paintBand = [&](int low, int high) {
         if (findsHidingAnew)

@@ -121,10 +121,12 @@ private:
         std::vector<std::uint8_t> _known;
     };
 
-    /// The fewest pixels of a frame's areas for a band of their rows: smaller bands would gain less than waking a
-    /// worker costs.
-    static constexpr float BandPixels = 32 * 1024;
-    /// Bands enough that threads that start late, or take slower rows, leave the others little to wait for.
+    /// The fewest pixels of a frame's areas that are painted in bands: fewer take a fifth of a millisecond or less on
+    /// one thread, and bands would save a tenth of one at most, for as much processor time again.
+    static constexpr float BandedPixels = 32 * 1024;
+    /// The pixels of a band, and the most bands: enough that threads that start late, or take slower rows, leave the
+    /// others little to wait for.
+    static constexpr float BandPixels = 8 * 1024;
     static constexpr int MostBands = 16;
 
     /// How far from a row's edge a sample that hides keeps, in texels and pixels, against the rounding of the walk.

@@ -1487,9 +1487,10 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     };
     // Asked once: the library reads the count of processors from a file of the system each time.
     static const bool hasCores = std::thread::hardware_concurrency() > 1;
-    const int bands = _paintsInBands && hasCores && total >= BandedPixels
-                          ? std::clamp(static_cast<int>(total / BandPixels), 1, MostBands)
-                          : 1;
+    const bool isLarge = total >= BandedShare * static_cast<float>(target.width) * static_cast<float>(target.height) &&
+                         total >= 2 * BandPixels;
+    const int bands =
+        _paintsInBands && hasCores && isLarge ? std::clamp(static_cast<int>(total / BandPixels), 1, MostBands) : 1;
     _lastBands = bands;
     const auto paintBand = [&](int low, int high) {
         if (findsHidingAnew)

@@ -121,9 +121,10 @@ private:
         std::vector<std::uint8_t> _known;
     };
 
-    /// The fewest pixels of a frame's areas that are painted in bands: fewer take a fifth of a millisecond or less on
-    /// one thread, and bands would save a tenth of one at most, for as much processor time again.
-    static constexpr float BandedPixels = 32 * 1024;
+    /// The least share of the screen that a frame's areas must cover to be painted in bands. Bands gain from some
+    /// 16 K pixels on, but cost a fifth to two fifths more processor time on a busy machine, and a still screen's
+    /// frames, such as the fortune wheel's rays that step behind it, paint up to a fifth of the screen.
+    static constexpr float BandedShare = 0.5f;
     /// The pixels of a band, and the most bands: enough that threads that start late, or take slower rows, leave the
     /// others little to wait for.
     static constexpr float BandPixels = 8 * 1024;

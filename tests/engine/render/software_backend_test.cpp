@@ -344,7 +344,7 @@ TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePi
 {
     // A screen the size of a phone's, whose areas are large enough for bands: pictures as tall as it and across many
     // rows of bands, a turned and a stretched one, veils, an added glow and a clipped picture, and rays that turn over
-    // it, whose lowest triangles come to be copied from frame to frame.
+    // most of it, whose lowest triangles come to be copied from frame to frame.
     constexpr Vector2Int Phone = {540, 960};
     struct Scene
     {
@@ -365,7 +365,7 @@ TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePi
         on.PushClip({60, 130, 300, 410});
         on.AddSprite(disc, {0, 100, 420, 500});
         on.PopClip();
-        AddTurned(on, rays, {20, 210, 500, 500}, scene.degrees, {Color(1, 0.9f, 0.5f)});
+        AddTurned(on, rays, {-150, 60, 840, 840}, scene.degrees, {Color(1, 0.9f, 0.5f)});
         on.AddSprite(disc, {170, 360, 200, 200}, {Color(1, 1, 1, 0.5f)});
         on.AddSprite(disc, {100, 0, 340, 960}, {Color::White(), BlendMode::Additive});
         on.AddSprite(panel, {7, 7, 9, 9}, {scene.dot});
@@ -413,7 +413,7 @@ TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePi
         whole.PaintAreas(wholeList, wholeScreen,
                          wholeShown.Update(wholeList, {}, Phone, whole.UpdatePages(wholeAtlas), true, &whole));
 
-        EXPECT_EQ(painter.LastBands() > 1, step.inBands);
+        EXPECT_EQ(painter.LastBands() > 1, step.inBands) << painter.LastBands();
         EXPECT_EQ(whole.LastBands(), 1);
         EXPECT_TRUE(Differences(screen, wholeScreen).empty());
     }

@@ -123,7 +123,7 @@ private:
 
     /// The least share of the screen that a frame's areas must cover to be painted in bands. Bands gain from some
     /// 16 K pixels on, but cost a fifth to two fifths more processor time on a busy machine, and a still screen's
-    /// frames, such as the fortune wheel's rays that step behind it, paint up to a fifth of the screen.
+    /// frames, such as those of rays that step behind a panel, paint up to a fifth of the screen.
     static constexpr float BandedShare = 0.5f;
     /// The pixels of a band, and the most bands: enough that threads that start late, or take slower rows, leave the
     /// others little to wait for.

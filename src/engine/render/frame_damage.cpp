@@ -235,13 +235,13 @@ namespace
 
 /// Makes `room` anew, keeping its first `needed` values, when a frame needs more than it holds, or under a quarter of
 /// it while it holds more than `leastBytes`; a new block holds `leastBytes` at least, which gives it pages of its own.
-template <class T>
-void FitRoom(std::vector<T>& room, std::size_t needed, std::size_t leastBytes)
+template <class T, class Allocator>
+void FitRoom(std::vector<T, Allocator>& room, std::size_t needed, std::size_t leastBytes)
 {
     const std::size_t least = leastBytes / sizeof(T);
     if (needed > room.capacity() || (room.capacity() > least && needed < room.capacity() / 4))
     {
-        std::vector<T> fresh;
+        std::vector<T, Allocator> fresh;
         fresh.reserve(std::max(needed, least));
         fresh.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(std::min(needed, room.size())));
         room.swap(fresh);
@@ -250,11 +250,21 @@ void FitRoom(std::vector<T>& room, std::size_t needed, std::size_t leastBytes)
 
 }
 
+/// The least block of a map of pixels: a megabyte.
+constexpr std::size_t LeastPixelMap = std::size_t{1} << 20;
+
 void ClearPixelMap(std::vector<int>& map, std::size_t count)
 {
     map.clear();
-    FitRoom(map, count, std::size_t{1} << 20);
+    FitRoom(map, count, LeastPixelMap);
     map.assign(count, -1);
+}
+
+void FitPixelMap(UnsetPixelMap& map, std::size_t count)
+{
+    map.clear();
+    FitRoom(map, count, LeastPixelMap);
+    map.resize(count);
 }
 
 void FitRunRoom(std::vector<std::array<int, 3>>& room, std::size_t used)

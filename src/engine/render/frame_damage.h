@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Tumbletile
@@ -37,6 +38,36 @@ struct RepaintedArea
 /// blocks), so that what it frees goes back to the system and leaves no hole in the heap, and it is made anew when a
 /// frame needs more, or far less, so that one large frame does not keep its pages.
 void ClearPixelMap(std::vector<int>& map, std::size_t count);
+
+/// Leaves the values that a vector adds unset, for memory that whoever fills it touches first: a new block's pages
+/// then come to the threads that fill its parts side by side.
+template <class T>
+struct UnsetAllocator : std::allocator<T>
+{
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept
+    {
+    }
+
+    template <class U>
+    void construct(U* place) noexcept
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+/// A map of the pixels of a frame's areas whose painting sets the values itself, band by band.
+using UnsetPixelMap = std::vector<int, UnsetAllocator<int>>;
+
+/// Makes `map` `count` values, as `ClearPixelMap` does and in the same kind of block, but leaves them unset: the
+/// block is not touched here.
+void FitPixelMap(UnsetPixelMap& map, std::size_t count);
 
 /// After a frame whose changes took `used` runs of pixels (a row, a first and an end column each) in `room`, which is
 /// kept from frame to frame: gives its memory up when the frame needed far less, so that the largest frame of a game

@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painting_bands.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <future>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -654,6 +654,17 @@ struct Hiding
     }
 };
 
+/// The part of an area's map that holds its rows from `low` to `high`, y up: empty where it holds none of them.
+std::span<int> MapRows(const Hiding& hiding, int low, int high)
+{
+    const int bottom = std::max(hiding.box.bottom, low);
+    const int top = std::min(hiding.box.top, high);
+    if (hiding.hidden == nullptr || bottom >= top)
+        return {};
+    const int width = hiding.box.right - hiding.box.left;
+    return {hiding.hidden + (bottom - hiding.box.bottom) * width, static_cast<std::size_t>((top - bottom) * width)};
+}
+
 /// How an area starts: on the background, from the underlay, or with the lowest triangles, which the underlay then
 /// keeps.
 enum class Start
@@ -673,10 +684,11 @@ struct Plan
     std::vector<Hiding> hiding;
     /// Of each area that keeps its lowest triangles in the underlay, what hides what among them.
     std::vector<Hiding> hidingUnder;
-    /// The pixels of `hiding` and of `hidingUnder`, area after area (`ClearPixelMap`): a block for each area, as large
-    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system.
-    std::vector<int> hiddenPixels;
-    std::vector<int> hiddenUnderPixels;
+    /// The pixels of `hiding` and of `hidingUnder`, area after area (`FitPixelMap`): a block for each area, as large
+    /// as the area, came and went with the areas and left holes in the heap that kept its pages from the system. Each
+    /// band of rows sets its own rows.
+    UnsetPixelMap hiddenPixels;
+    UnsetPixelMap hiddenUnderPixels;
     /// How each area starts.
     std::vector<Start> starts;
 
@@ -716,6 +728,8 @@ struct Plan
     /// `rowStarts[row]` up to `rowStarts[row + 1]`. A row of a triangle that hides is looked for only in those.
     std::vector<std::size_t> rowStarts;
     std::vector<std::uint32_t> rowAreas;
+    /// Of each row of the frame's areas from the lowest, how many of their pixels lie below it: where the bands part.
+    std::vector<std::int64_t> pixelsBelow;
     /// For frames whose areas are too small to look for what hides what.
     std::vector<Hiding> nothingHidden;
     /// Whether samples are taken in groups side by side, or one by one as a check of that.
@@ -1232,10 +1246,7 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
 {
     // What small areas would save is not worth looking for.
     constexpr float HidingArea = 64 * 64;
-    // A large area, such as a whole screen, is painted in bands of rows side by side: each pixel is still painted by
-    // the same triangles in the same order.
-    constexpr float LargeArea = 256 * 256;
-
+    _lastBands = 1;
     if (areas.empty())
         return;
     // The triangles from the first that paint as in the frame before, whose pixels the underlay may hold.
@@ -1340,7 +1351,8 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
     }
     // Frames that find none keep what the last that did found, for the next.
     plan.nothingHidden.resize(areas.size());
-    if (findsHiding && key != plan.hidingKey)
+    const bool findsHidingAnew = findsHiding && key != plan.hidingKey;
+    if (findsHidingAnew)
     {
         plan.hiding.assign(areas.size(), {});
         plan.hidingUnder.assign(areas.size(), {});
@@ -1352,9 +1364,9 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
             starts[index + 1] = starts[index] + static_cast<std::size_t>(std::max(0, area.right - area.left)) *
                                                     static_cast<std::size_t>(std::max(0, area.top - area.bottom));
         }
-        ClearPixelMap(plan.hiddenPixels, starts.back());
+        FitPixelMap(plan.hiddenPixels, starts.back());
         if (std::ranges::find(plan.starts, Start::Keeping) != plan.starts.end())
-            ClearPixelMap(plan.hiddenUnderPixels, starts.back());
+            FitPixelMap(plan.hiddenUnderPixels, starts.back());
         else
             plan.hiddenUnderPixels = {};
         for (std::size_t index = 0; index < areas.size(); ++index)
@@ -1383,30 +1395,42 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
                         static_cast<std::uint32_t>(index);
             }
         }
-        // An area whose lowest triangles are kept paints them first, hidden only by one another.
+        // The maps of an area whose lowest triangles are kept, which are painted first, hidden only by one another.
+        for (std::size_t index = 0; index < areas.size(); ++index)
+        {
+            if (plan.starts[index] == Start::Keeping && plan.hiding[index].hidden != nullptr)
+                plan.hidingUnder[index] = {plan.hiding[index].box, plan.hiddenUnderPixels.data() + starts[index]};
+        }
+        std::swap(plan.hidingKey, key);
+    }
+    // What hides what in the rows from `low` to `high`, found with the painting of those rows: each row's pixels are
+    // hidden by the triangles that hide them, in the same order, whichever rows are found together.
+    const auto findHiding = [&](int low, int high) {
+        const Rect rows = {inside.x, static_cast<float>(low), inside.width, static_cast<float>(high - low)};
+        // What hides an area's lowest triangles, once they have all been looked at.
         const auto keepHidingUnder = [&] {
             for (std::size_t index = 0; index < areas.size(); ++index)
             {
-                const Hiding& hiding = plan.hiding[index];
-                if (plan.starts[index] != Start::Keeping || hiding.hidden == nullptr)
-                    continue;
-                plan.hidingUnder[index] = {hiding.box, plan.hiddenUnderPixels.data() + starts[index]};
-                std::copy_n(hiding.hidden, starts[index + 1] - starts[index], plan.hidingUnder[index].hidden);
+                if (plan.hidingUnder[index].hidden != nullptr)
+                    std::ranges::copy(MapRows(plan.hiding[index], low, high),
+                                      MapRows(plan.hidingUnder[index], low, high).begin());
             }
         };
-        const auto hider = key.hiders.begin();
+        for (const Hiding& hiding : plan.hiding)
+            std::ranges::fill(MapRows(hiding, low, high), -1);
+        const std::vector<Plan::HidingKey::Hider>& hiders = plan.hidingKey.hiders;
         std::size_t next = 0;
         for (std::size_t triangle = 0; triangle < plan.bounds.size(); ++triangle)
         {
             if (under > 0 && triangle == under)
                 keepHidingUnder();
-            if (next == key.hiders.size() || hider[next].triangle != triangle)
+            if (next == hiders.size() || hiders[next].triangle != triangle)
                 continue;
-            const Plan::HidingKey::Hider& one = hider[next++];
+            const Plan::HidingKey::Hider& one = hiders[next++];
             const bool lowest = triangle < under;
             const DrawList::Batch batch = {one.page, one.blend, 0, 3};
-            ForEachHidingRun(one.corners, batch, inside, [&](int y, int first, int end) {
-                if (y < box.bottom || y >= box.top)
+            ForEachHidingRun(one.corners, batch, rows, [&](int y, int first, int end) {
+                if (y < low || y >= high)
                     return;
                 const auto line = static_cast<std::size_t>(y - box.bottom);
                 for (std::size_t at = plan.rowStarts[line]; at < plan.rowStarts[line + 1]; ++at)
@@ -1426,58 +1450,76 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         }
         if (under > 0 && plan.bounds.size() == under)
             keepHidingUnder();
-        std::swap(plan.hidingKey, key);
-    }
+    };
     const std::vector<Hiding>& hidingIn = findsHiding ? plan.hiding : plan.nothingHidden;
     const std::vector<Hiding>& hidingUnderIn = findsHiding ? plan.hidingUnder : plan.nothingHidden;
-    // Asked once: the library reads the count of processors from a file of the system each time.
-    static const int bands = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4U));
-    for (std::size_t index = 0; index < areas.size(); ++index)
-    {
-        const Rect area = areas[index];
-        const auto paint = [&](const Hiding& hiding, PaintedLayers layers) {
-            if (bands > 1 && area.width * area.height >= LargeArea && area.height >= static_cast<float>(bands))
-            {
-                std::vector<std::future<void>> painting;
-                const float bottom = std::floor(area.y);
-                const float top = std::ceil(area.YMax());
-                const auto rowsOf = [&](int band) {
-                    const float low = std::floor(bottom + (top - bottom) * band / bands);
-                    const float high =
-                        band + 1 == bands ? top : std::floor(bottom + (top - bottom) * (band + 1) / bands);
-                    return Rect{area.x, low, area.width, high - low};
-                };
-                for (int band = 1; band < bands; ++band)
-                {
-                    painting.push_back(std::async(std::launch::async, [&, rows = rowsOf(band)] {
-                        PaintRows(_pages, list, plan, hiding, target, rows, layers);
-                    }));
-                }
-                // This thread would only wait, and on a busy machine a new thread may wait longer for a core.
-                PaintRows(_pages, list, plan, hiding, target, rowsOf(0), layers);
-                for (auto& band : painting)
-                    band.get();
-            }
-            else
-                PaintRows(_pages, list, plan, hiding, target, area, layers);
-        };
-        const Pixels box = PixelsOf(area, target);
-        switch (plan.starts[index])
+    // Every area's rows, painted together in bands of rows side by side once the frame is large enough: each pixel is
+    // still painted by one thread, with the same triangles in the same order, areas that overlap included.
+    const auto paintRows = [&](int low, int high) {
+        for (std::size_t index = 0; index < areas.size(); ++index)
         {
-        case Start::Background:
-            paint(hidingIn[index], {});
-            break;
-        case Start::Underlay:
-            _underlay.CopyTo(target, box.left, box.bottom, box.right, box.top);
-            paint(hidingIn[index], {.first = under, .onBackground = false});
-            break;
-        case Start::Keeping:
-            paint(hidingUnderIn[index], {.end = under});
-            _underlay.Keep(target, box.left, box.bottom, box.right, box.top);
-            paint(hidingIn[index], {.first = under, .onBackground = false});
-            break;
+            const Pixels area = PixelsOf(areas[index], target);
+            const int bottom = std::max(area.bottom, low);
+            const int top = std::min(area.top, high);
+            if (bottom >= top || area.left >= area.right)
+                continue;
+            const Rect rows = {static_cast<float>(area.left), static_cast<float>(bottom),
+                               static_cast<float>(area.right - area.left), static_cast<float>(top - bottom)};
+            const auto paint = [&](const Hiding& hiding, PaintedLayers layers) {
+                PaintRows(_pages, list, plan, hiding, target, rows, layers);
+            };
+            switch (plan.starts[index])
+            {
+            case Start::Background:
+                paint(hidingIn[index], {});
+                break;
+            case Start::Underlay:
+                _underlay.CopyTo(target, area.left, bottom, area.right, top);
+                paint(hidingIn[index], {.first = under, .onBackground = false});
+                break;
+            case Start::Keeping:
+                paint(hidingUnderIn[index], {.end = under});
+                _underlay.Keep(target, area.left, bottom, area.right, top);
+                paint(hidingIn[index], {.first = under, .onBackground = false});
+                break;
+            }
         }
+    };
+    // Asked once: the library reads the count of processors from a file of the system each time.
+    static const bool hasCores = std::thread::hardware_concurrency() > 1;
+    const bool isLarge = total >= BandedShare * static_cast<float>(target.width) * static_cast<float>(target.height) &&
+                         total >= 2 * BandPixels;
+    const int bands =
+        _paintsInBands && hasCores && isLarge ? std::clamp(static_cast<int>(total / BandPixels), 1, MostBands) : 1;
+    _lastBands = bands;
+    const auto paintBand = [&](int low, int high) {
+        if (findsHidingAnew)
+            findHiding(low, high);
+        paintRows(low, high);
+    };
+    if (bands == 1)
+    {
+        paintBand(box.bottom, box.top);
+        return;
     }
+    // The bands hold alike shares of the areas' pixels, from row to row.
+    std::vector<std::int64_t>& below = plan.pixelsBelow;
+    below.assign(static_cast<std::size_t>(box.top - box.bottom) + 1, 0);
+    for (const Rect area : areas)
+    {
+        const Pixels pixels = PixelsOf(area, target);
+        for (int y = pixels.bottom; y < pixels.top; ++y)
+            below[static_cast<std::size_t>(y - box.bottom) + 1] += std::max(0, pixels.right - pixels.left);
+    }
+    for (std::size_t row = 1; row < below.size(); ++row)
+        below[row] += below[row - 1];
+    const auto edge = [&](int band) {
+        const std::int64_t share = below.back() * band / bands;
+        return box.bottom + static_cast<int>(std::ranges::lower_bound(below, share) - below.begin());
+    };
+    PaintingBands::Run(bands, [&](int band) {
+        paintBand(band == 0 ? box.bottom : edge(band), band + 1 == bands ? box.top : edge(band + 1));
+    });
 }
 
 std::size_t SoftwareBackend::Underlay::Prepare(const DrawList& list, Vector2Int size,

@@ -51,6 +51,13 @@ public:
     /// How many of the last frame's areas started from a copy of what lay under their change.
     std::size_t CopiedAreas() const { return _copiedAreas; }
 
+    /// Whether a frame whose areas are large is painted in bands of rows on the workers and this thread side by side,
+    /// as by default, or all on this thread. A frame of small areas, as on a still screen, wakes no worker.
+    void SetPaintsInBands(bool inBands) { _paintsInBands = inBands; }
+
+    /// How many bands of rows the last frame was painted in: 1 when this thread painted it alone.
+    int LastBands() const { return _lastBands; }
+
     Rect PaintedBounds(std::span<const DrawList::Vertex, 3> corners, int page) const override;
     void ForEachPaintedRun(std::span<const DrawList::Vertex, 3> corners, int page, Rect area,
                            const std::function<void(int, int, int)>& paints) const override;
@@ -114,6 +121,15 @@ private:
         std::vector<std::uint8_t> _known;
     };
 
+    /// The least share of the screen that a frame's areas must cover to be painted in bands. Bands gain from some
+    /// 16 K pixels on, but cost a fifth to two fifths more processor time on a busy machine, and a still screen's
+    /// frames, such as those of rays that step behind a panel, paint up to a fifth of the screen.
+    static constexpr float BandedShare = 0.5f;
+    /// The pixels of a band, and the most bands: enough that threads that start late, or take slower rows, leave the
+    /// others little to wait for.
+    static constexpr float BandPixels = 8 * 1024;
+    static constexpr int MostBands = 16;
+
     /// How far from a row's edge a sample that hides keeps, in texels and pixels, against the rounding of the walk.
     static constexpr float HidingMargin = 1;
 
@@ -133,6 +149,8 @@ private:
     std::uint64_t _knowledge = 0;
     Underlay _underlay;
     std::size_t _copiedAreas = 0;
+    bool _paintsInBands = true;
+    int _lastBands = 1;
     /// The parts of pages painted since the last frame was painted.
     std::vector<RepaintedArea> _repaintedSince;
     std::map<int, Bitmap> _pages;

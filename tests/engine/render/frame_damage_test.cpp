@@ -178,24 +178,33 @@ TEST_F(FrameDamageTest, CoversWhatShowsARepaintedPartOfAPage)
     EXPECT_TRUE(ChangedAreas(before, list, std::vector{otherPage}).empty());
 }
 
-TEST(PixelMapTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)
+/// Fits a map of either kind to frames of a million pixels, then fewer, then far fewer.
+template <class Map>
+void ExpectsItsMemoryKeptAndGivenUp(void (*fit)(Map&, std::size_t), bool clears)
 {
-    const auto clear = [](const std::vector<int>& map) { return std::ranges::count(map, -1) == std::ssize(map); };
-    std::vector<int> map;
-    ClearPixelMap(map, 1'000'000);
+    const auto clear = [&](const Map& map) { return !clears || std::ranges::count(map, -1) == std::ssize(map); };
+    Map map;
+    fit(map, 1'000'000);
     EXPECT_EQ(map.size(), 1'000'000U);
     std::ranges::fill(map, 7);
     const int* large = map.data();
 
-    ClearPixelMap(map, 600'000);
+    fit(map, 600'000);
     EXPECT_EQ(map.data(), large);
     EXPECT_EQ(map.size(), 600'000U);
     EXPECT_TRUE(clear(map));
 
-    ClearPixelMap(map, 1000);
+    fit(map, 1000);
     EXPECT_LT(map.capacity(), 1'000'000U);
     EXPECT_EQ(map.size(), 1000U);
     EXPECT_TRUE(clear(map));
+}
+
+TEST(PixelMapTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)
+{
+    ExpectsItsMemoryKeptAndGivenUp(ClearPixelMap, true);
+    // A map whose bands set their own rows, on the same terms.
+    ExpectsItsMemoryKeptAndGivenUp(FitPixelMap, false);
 }
 
 TEST(RunRoomTest, KeepsItsMemoryForFramesAlikeAndGivesUpALargeFramesForFarSmallerOnes)

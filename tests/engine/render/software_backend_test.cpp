@@ -339,5 +339,86 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
             EXPECT_GT(painter.CopiedAreas(), 0U);
     }
 }
+
+TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePieceWould)
+{
+    // A screen the size of a phone's, whose areas are large enough for bands: pictures as tall as it and across many
+    // rows of bands, a turned and a stretched one, veils, an added glow and a clipped picture, and rays that turn over
+    // most of it, whose lowest triangles come to be copied from frame to frame.
+    constexpr Vector2Int Phone = {540, 960};
+    struct Scene
+    {
+        float degrees = 0;
+        Color dot = Color::White();
+        bool dialog = false;
+    };
+    const Sprite disc = Disc(0xFF3060C0);
+    const Sprite rays = Rays();
+    const Sprite panel = Shape(16, 0xFF40A060, [](float x, float y) { return x * x + y * y < 9 * 9 || y > 0; });
+    const auto draw = [&](DrawList& on, const Scene& scene) {
+        on.Begin(Phone.ToFloat());
+        on.AddRect({0, 0, 540, 960}, {Color(0.9f, 0.5f, 0.2f)});
+        on.AddSprite(panel, {20, 40, 500, 880});
+        on.AddSprite(disc, {530, 100, -520, 700}, {Color(0.5f, 1, 0.5f)});
+        on.AddRect({0, 300, 540, 333}, {Color(0, 0, 0, 0.4f)});
+        AddTurned(on, Sprite::White(), {150, 500, 240, 170}, 23, {Color(0.2f, 0.8f, 0.2f, 0.9f)});
+        on.PushClip({60, 130, 300, 410});
+        on.AddSprite(disc, {0, 100, 420, 500});
+        on.PopClip();
+        AddTurned(on, rays, {-150, 60, 840, 840}, scene.degrees, {Color(1, 0.9f, 0.5f)});
+        on.AddSprite(disc, {170, 360, 200, 200}, {Color(1, 1, 1, 0.5f)});
+        on.AddSprite(disc, {100, 0, 340, 960}, {Color::White(), BlendMode::Additive});
+        on.AddSprite(panel, {7, 7, 9, 9}, {scene.dot});
+        if (scene.dialog)
+        {
+            on.AddRect({0, 0, 540, 960}, {Color(0, 0, 0, 0.5f)});
+            on.AddSprite(panel, {70, 200, 400, 560});
+        }
+    };
+    Scene scene;
+    const auto turn = [&] { scene.degrees += 7.2f; };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        bool inBands = true;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}},
+        {"the rays turn", turn},
+        {"the rays turn again", turn},
+        {"the rays turn once more", turn},
+        {"a dot in a corner blinks, too small to share", [&] { scene.dot = Color(0.2f, 0.9f, 0.4f); }, false},
+        {"a dialog opens over them", [&] { scene.dialog = true; }},
+        {"the rays turn under the dialog", turn},
+        {"the dialog closes", [&] { scene.dialog = false; }},
+        {"the rays turn after it", turn},
+    };
+    Atlas wholeAtlas;
+    DrawList wholeList{wholeAtlas};
+    SoftwareBackend whole;
+    whole.SetPaintsInBands(false);
+    ShownFrame shown;
+    ShownFrame wholeShown;
+    Bitmap screen = Bitmap::Blank(Phone);
+    Bitmap wholeScreen = Bitmap::Blank(Phone);
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.change();
+        draw(list, scene);
+        draw(wholeList, scene);
+        const std::vector<Rect> areas = shown.Update(list, {}, Phone, painter.UpdatePages(atlas), true, &painter);
+        painter.PaintAreas(list, screen, areas);
+        whole.PaintAreas(wholeList, wholeScreen,
+                         wholeShown.Update(wholeList, {}, Phone, whole.UpdatePages(wholeAtlas), true, &whole));
+
+        EXPECT_EQ(painter.LastBands() > 1, step.inBands) << painter.LastBands();
+        EXPECT_EQ(whole.LastBands(), 1);
+        EXPECT_TRUE(Differences(screen, wholeScreen).empty());
+    }
+    EXPECT_GT(painter.CopiedAreas(), 0U);
+}
+
 }
 }

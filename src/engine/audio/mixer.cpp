@@ -65,9 +65,8 @@ void Mixer::Update(float seconds)
     const bool allPaused = isPaused || World::IsPaused();
     for (const auto& voice : _voices)
     {
-        const auto following = _device && !voice->isOver ? _device->Follow(*voice, masterVolume, allPaused)
-                                                         : SoundDevice::Following::NoRoom;
-        if (following == SoundDevice::Following::NoRoom && !allPaused && !voice->isPaused)
+        const bool isHeard = _device && !voice->isOver && _device->Follow(*voice, masterVolume, allPaused);
+        if (!isHeard && !allPaused && !voice->isPaused)
             AdvanceSilently(*voice, seconds);
         if (_device && voice->isOver)
             _device->Release(*voice);

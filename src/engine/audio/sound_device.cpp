@@ -8,8 +8,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <chrono>
-#include <future>
 #include <utility>
 
 namespace Tumbletile
@@ -99,20 +97,15 @@ SoundDevice::~SoundDevice()
 {
     while (!_channels.empty())
         Release(*_channels.begin()->first);
-    for (auto& [clip, buffer] : _buffers)
-    {
-        if (buffer.making.valid())
-            buffer.id = buffer.making.get();
-        Al().deleteBuffers(1, &buffer.id);
-    }
+    for (const auto& [clip, buffer] : _buffers)
+        Al().deleteBuffers(1, &buffer);
 }
 
-SoundDevice::Following SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
+bool SoundDevice::Follow(Voice& voice, float masterVolume, bool allPaused)
 {
-    bool isWaiting = false;
-    Channel* channel = ChannelOf(voice, isWaiting);
+    Channel* channel = ChannelOf(voice);
     if (!channel)
-        return isWaiting ? Following::Waiting : Following::NoRoom;
+        return false;
     const ALuint source = channel->source;
     if (const float gain = voice.volume * masterVolume; std::exchange(channel->gain, gain) != gain)
         Al().sourcef(source, AL_GAIN, gain);
@@ -134,7 +127,7 @@ SoundDevice::Following SoundDevice::Follow(Voice& voice, float masterVolume, boo
         Al().sourcePlay(source);
         channel->hasStarted = true;
     }
-    return Following::Heard;
+    return true;
 }
 
 void SoundDevice::Release(const Voice& voice)
@@ -143,50 +136,30 @@ void SoundDevice::Release(const Voice& voice)
         Al().deleteSources(1, &channel.mapped().source);
 }
 
-SoundDevice::Channel* SoundDevice::ChannelOf(const Voice& voice, bool& isWaiting)
+SoundDevice::Channel* SoundDevice::ChannelOf(const Voice& voice)
 {
     if (const auto known = _channels.find(&voice); known != _channels.end())
         return &known->second;
-    const std::optional<unsigned> buffer = BufferOf(voice.clip);
-    isWaiting = !buffer;
-    if (isWaiting)
-        return nullptr;
     ALuint source = 0;
     Al().genSources(1, &source);
     if (source == 0)
         return nullptr;
-    Al().sourcei(source, AL_BUFFER, static_cast<ALint>(*buffer));
+    Al().sourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
     Al().sourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(voice.position));
     return &(_channels[&voice] = {.source = source});
 }
 
-std::optional<unsigned> SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip)
+unsigned SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip)
 {
-    Buffer& buffer = _buffers[clip];
-    if (buffer.making.valid())
+    ALuint& buffer = _buffers[clip];
+    if (buffer == 0)
     {
-        if (buffer.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return std::nullopt;
-        buffer.id = buffer.making.get();
+        const auto samples = clip->Samples();
+        Al().genBuffers(1, &buffer);
+        Al().bufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                        clip->Frequency());
     }
-    if (buffer.id != 0)
-        return buffer.id;
-
-    // The device copies the samples, some 3 ms for a minute of music. A long clip may begin a frame late, from its
-    // start, but a short one is heard at once. The clip's samples are read here, on the main thread, and stay as they
-    // are while the worker copies them.
-    const auto samples = clip->Samples();
-    const int frequency = clip->Frequency();
-    const auto make = [samples, frequency] {
-        ALuint made = 0;
-        Al().genBuffers(1, &made);
-        Al().bufferData(made, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), frequency);
-        return static_cast<unsigned>(made);
-    };
-    if (std::cmp_less_equal(samples.size(), frequency))
-        return buffer.id = make();
-    buffer.making = std::async(std::launch::async, make);
-    return std::nullopt;
+    return buffer;
 }
 
 }

@@ -2,10 +2,8 @@
 
 #include "engine/audio/voice.h"
 
-#include <future>
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace Tumbletile
 {
@@ -21,17 +19,8 @@ public:
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
 
-    enum class Following
-    {
-        Heard,
-        /// The device has no room for the voice.
-        NoRoom,
-        /// The clip's samples are still being handed to the device: the voice should keep its place until they are.
-        Waiting,
-    };
-
-    /// Makes the voice sound as its controls say, and updates its position.
-    Following Follow(Voice& voice, float masterVolume, bool allPaused);
+    /// Makes the voice sound as its controls say, and updates its position. False when the device has no room for it.
+    bool Follow(Voice& voice, float masterVolume, bool allPaused);
 
     /// Silences a voice. Following it again goes on from its position.
     void Release(const Voice& voice);
@@ -48,22 +37,15 @@ private:
         int loops = -1;
     };
 
-    struct Buffer
-    {
-        unsigned id = 0;
-        std::future<unsigned> making;
-    };
-
     struct Output;
 
     explicit SoundDevice(std::unique_ptr<Output> output);
-    Channel* ChannelOf(const Voice& voice, bool& isWaiting);
-    /// Empty while a worker hands the samples of a long clip to the device.
-    std::optional<unsigned> BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    Channel* ChannelOf(const Voice& voice);
+    unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
 
     std::unique_ptr<Output> _output;
     std::map<const Voice*, Channel> _channels;
-    std::map<std::shared_ptr<const AudioClip>, Buffer> _buffers;
+    std::map<std::shared_ptr<const AudioClip>, unsigned> _buffers;
 };
 
 }

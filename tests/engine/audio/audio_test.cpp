@@ -100,24 +100,6 @@ TEST_F(AudioTest, ADeviceTakesOverWhereTheClockHadGotTo)
     Audio::CloseDevice();
 }
 
-TEST_F(AudioTest, ALongClipBeginsFromItsStartOnceTheDeviceHasItsSamples)
-{
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    Audio::OpenDevice();
-    ASSERT_TRUE(Eventually(Audio::HasDevice));
-
-    // Its samples go to the device on a worker, so its first frame passes before it can sound: it keeps its place.
-    const auto minute = std::make_shared<AudioClip>("minute", 8000, std::vector<std::int16_t>(60 * 8000));
-    _source->SetClip(minute);
-    _source->Play();
-    RunQuarterSeconds(1);
-    EXPECT_EQ(_source->TimeSamples(), 0);
-    EXPECT_TRUE(Eventually([&] { return _source->TimeSamples() > 0; }));
-    EXPECT_TRUE(_source->IsPlaying());
-
-    Audio::CloseDevice();
-}
-
 TEST(RenderedSounds, AreAudibleUnderThreeDecibelsAndDoNotClickAtTheirEnds)
 {
     const auto files = AssetFiles::List("sound", ".wav");

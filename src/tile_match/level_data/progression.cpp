@@ -26,25 +26,6 @@ void CheckLevel(const LevelData* level, int index)
 
 }
 
-Ref<Progression> Progression::Get()
-{
-    static Ref<Progression> instance;
-    if (!instance)
-        instance = Assets::Find<Progression>();
-    if (!instance)
-    {
-        std::shared_ptr<Progression> levels = Assets::Read<Progression>(File);
-        Assets::Checking(File, [&] { levels->CheckLevels(); });
-        instance = Assets::Add(std::string(File), std::move(levels));
-    }
-    return instance;
-}
-
-void Progression::ReadAhead()
-{
-    Assets::ReadAhead<Progression>(File);
-}
-
 std::vector<std::shared_ptr<const ILevel>> Progression::Levels() const
 {
     return {targetMatch3ProgressionLevels.begin(), targetMatch3ProgressionLevels.end()};
@@ -55,7 +36,7 @@ void Progression::Fields(JsonFields& field)
     field.Required("levels", targetMatch3ProgressionLevels);
 }
 
-void Progression::CheckLevels() const
+void Progression::CheckAfterReading() const
 {
     int index = 0;
     for (const auto& level : targetMatch3ProgressionLevels)

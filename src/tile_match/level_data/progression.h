@@ -17,21 +17,13 @@ public:
 
     std::vector<std::shared_ptr<const LevelData>> targetMatch3ProgressionLevels;
 
-    /// Read when first asked for, or taken from the worker that `ReadAhead` started, and then checked: each level can
-    /// be played and stands at its number. Main thread only.
-    static Ref<Progression> Get();
-
-    /// Starts reading the levels on a worker, for a `Get` soon after. The reading looks up nothing; the checks, which
-    /// look up the tile catalogue, wait for `Get`.
-    static void ReadAhead();
-
     std::vector<std::shared_ptr<const ILevel>> Levels() const override;
 
     void Fields(JsonFields& field);
 
-private:
-    /// Throws `JsonException` for the first level that fails.
-    void CheckLevels() const;
+    /// Each level can be played and stands at its number. Throws `JsonException` for the first that fails. The reading
+    /// looks up nothing, so that a worker may read the levels ahead; these checks look up the tile catalogue.
+    void CheckAfterReading() const;
 };
 
 }

@@ -121,9 +121,9 @@ Task<> RunIn(Pool& pool, std::function<void()> work)
 
 std::size_t WorkerCountFor(unsigned cores)
 {
-    // Four even where there are fewer cores, as ever: the first picture's three paintings and a band of one go side by
-    // side. Above that one core is the main thread's, and the first picture's paintings with all of their bands, which
-    // the screen's bands also fill, take eight at once.
+    // At least four, so that on a small machine the first picture's three paintings and a band still go side by side;
+    // beyond that one core is left to the main thread, and eight are as many as those paintings and all of their
+    // bands can use at once.
     constexpr unsigned Fewest = 4;
     constexpr unsigned Most = 8;
     return cores <= Fewest ? Fewest : std::min(cores - 1, Most);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <thread>
 
 namespace Tumbletile
 {
@@ -63,25 +62,6 @@ const Functions& FunctionsOf(const char* library)
     static const SharedLibrary loaded(library);
     static const Functions functions(loaded);
     return functions;
-}
-
-/// Starts loading the library of `FunctionsOf<Functions>` on a thread of its own, for a program that needs it soon
-/// but not yet: the first call to `FunctionsOf` then waits only for what is left of the load, and throws as it would
-/// have if the library or one of its functions is missing. Only the first call starts a load.
-template <class Functions>
-void LoadAhead(const char* library)
-{
-    // Joined as the program ends, which the loader would otherwise hold up anyway.
-    static const std::jthread loading([library] {
-        try
-        {
-            FunctionsOf<Functions>(library);
-        }
-        catch (...)
-        {
-            // Left to the first call, which loads it again and throws.
-        }
-    });
 }
 
 }

@@ -130,8 +130,6 @@ void RunFrames(Launch& launch, Window& window)
 void RunInWindow(const LaunchOptions& options, const Startup& startup)
 {
     Window::KeepComposeSequencesIn((std::filesystem::path(options.dataPath) / "cache" / "compose").string());
-    // After the environment is set, which no thread may read meanwhile.
-    Window::LoadAhead();
     QuitSignals::Catch();
     if (AssetFiles::Root().empty() || !AssetFiles::Exists("art/icon.svg"))
         throw IOException("the game's assets folder is missing");

@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include "engine/render/sdl_library.h"
-
 #include <memory>
 #include <optional>
 
@@ -61,7 +59,7 @@ std::optional<Key> KeyOf(SDL_Keycode code)
 
 std::string ReadClipboard()
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(Sdl().getClipboardText(), Sdl().free);
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
@@ -103,7 +101,7 @@ void FeedInput(const SDL_Event& event, const std::function<Vector2(int x, int y)
 
 void ConnectSystemClipboard()
 {
-    Clipboard::Connect(ReadClipboard, [](const std::string& text) { Sdl().setClipboardText(text.c_str()); });
+    Clipboard::Connect(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 }

@@ -13,8 +13,6 @@
 
 #include <SDL.h>
 
-#include "engine/render/sdl_library.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -31,15 +29,15 @@ constexpr int IconSide = 128;
 
 void StartVideo()
 {
-    Sdl().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Sdl().setHint(SDL_HINT_APP_NAME, Application::ProductName().c_str());
-    Sdl().setHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    Sdl().setHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    Sdl().setHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, Application::ProductName().c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     // Left to itself, SDL falls back on a driver that shows nothing. The environment still overrides this.
-    Sdl().setHint(SDL_HINT_VIDEODRIVER, Sdl().getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
-    if (Sdl().init(SDL_INIT_VIDEO) != 0)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw InvalidOperationException("there is no display to open a window on");
 }
 
@@ -51,48 +49,48 @@ void WakeForPostedWork()
     // One waiting wake ends a wait as well as many. A window whose queue is read only now and then, such as the
     // driver's, which only shows frames, would otherwise keep one for each round of work, hundreds of bytes each.
     const Uint32 type = wakeEvent;
-    if (Sdl().peepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0)
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0)
         return;
     SDL_Event wake{};
     wake.type = type;
-    Sdl().pushEvent(&wake);
+    SDL_PushEvent(&wake);
 }
 
 PixelSize DesktopSize()
 {
     SDL_Rect bounds;
-    return Sdl().getDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : UsualDesktop;
+    return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : UsualDesktop;
 }
 
 }
 
 void Window::Closer::operator()(SDL_Window* window) const
 {
-    Sdl().destroyWindow(window);
-    Sdl().quit();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
 }
 
 Window::Window(std::optional<PixelSize> size)
 {
     StartVideo();
     const PixelSize first = size.value_or(WindowSizeFor(DesktopSize()));
-    _window.reset(Sdl().createWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     first.width, first.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    _window.reset(SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   first.width, first.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_window)
-        throw InvalidOperationException(std::string("cannot open a window: ") + Sdl().getError());
+        throw InvalidOperationException(std::string("cannot open a window: ") + SDL_GetError());
 
     // The presenter may make the window anew, so it comes before everything that dresses or shows it.
     _presenter = std::make_unique<WindowPresenter>(_window.get());
-    Sdl().setWindowMinimumSize(_window.get(), SmallestWindow.width, SmallestWindow.height);
-    Sdl().showWindow(_window.get());
+    SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.width, SmallestWindow.height);
+    SDL_ShowWindow(_window.get());
     FitScreen();
 
     ConnectSystemClipboard();
-    Application::SetUrlOpener([](const std::string& url) { return Sdl().openUrl(url.c_str()) == 0; });
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     // While the window waits for an event, the work that a worker hands back would otherwise wait with it.
     if (wakeEvent == 0)
-        wakeEvent = Sdl().registerEvents(1);
+        wakeEvent = SDL_RegisterEvents(1);
     if (wakeEvent != static_cast<Uint32>(-1))
         MainThread::SetWaker(WakeForPostedWork);
 }
@@ -113,11 +111,6 @@ void Window::KeepComposeSequencesIn(const std::string& folder)
         setenv(CacheVariable, folder.c_str(), 0);
 }
 
-void Window::LoadAhead()
-{
-    LoadSdlAhead();
-}
-
 PixelSize Window::UsualSize()
 {
     return WindowSizeFor(UsualDesktop);
@@ -127,23 +120,13 @@ void Window::ShowFatalError(const std::string& text)
 {
     // Nothing is left to save, so the signals may end the program while the box waits, and SDL must not catch them.
     QuitSignals::Release();
-    const SdlFunctions* sdl = nullptr;
-    try
-    {
-        sdl = &Sdl();
-    }
-    catch (const IOException&)
-    {
-        // Without SDL there is no box to show, and standard error has the text already.
-        return;
-    }
-    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without video, SDL would first fork this program to look for a dialog program, which a program with threads
     // must not do. With it, the box comes from the display that the game itself would use.
-    if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
-    sdl->showSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbletile", text.c_str(), nullptr);
-    sdl->quitSubSystem(SDL_INIT_VIDEO);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbletile", text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 struct Window::PaintedIcon
@@ -172,18 +155,18 @@ void Window::TakeIcon()
     if (!icon)
         return;
     _icon.reset();
-    SDL_Surface* surface = Sdl().createRgbSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
-                                                                icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
-    Sdl().setWindowIcon(_window.get(), surface);
-    Sdl().freeSurface(surface);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::WaitForEvent(int milliseconds)
 {
-    Sdl().waitEventTimeout(nullptr, milliseconds);
+    SDL_WaitEventTimeout(nullptr, milliseconds);
     // Before it sleeps, the wait marks the end of a round of polling, ahead of the event that then ends it: the next
     // round would stop at that mark and leave the event, a tap, for the frame after.
-    Sdl().flushEvent(SDL_POLLSENTINEL);
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 bool Window::HandleEvents()
@@ -191,7 +174,7 @@ bool Window::HandleEvents()
     if (_icon)
         TakeIcon();
     bool hadEvents = false;
-    for (SDL_Event event; Sdl().pollEvent(&event) != 0;)
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
     {
         // The posted work runs in the frame, and counts as an event only if it changes something.
         if (event.type == wakeEvent)
@@ -275,7 +258,7 @@ void Window::FitScreen()
 {
     const Vector2Int pixels = _presenter->OutputSize();
     int width = 0;
-    Sdl().getWindowSize(_window.get(), &width, nullptr);
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
     _density = static_cast<float>(pixels.x) / static_cast<float>(std::max(width, 1));
     _viewport = Viewport::Within({.width = pixels.x, .height = pixels.y});
     Screen::SetSize({_viewport.size.width, _viewport.size.height});

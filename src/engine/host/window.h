@@ -30,11 +30,6 @@ public:
     /// Call it before any thread starts, since it sets the environment.
     static void KeepComposeSequencesIn(const std::string& folder);
 
-    /// Starts loading the video library on a thread of its own, for a window that will be made soon: the window then
-    /// waits only for what is left of the load. A thread that starts meanwhile waits for the loader. A library that is
-    /// missing is reported by the window, which cannot be made without it.
-    static void LoadAhead();
-
     /// The size that a window without one asks for on a usual desktop, of 1920 x 1080: known before the video starts,
     /// where the desktop's own size is known only after.
     static PixelSize UsualSize();

@@ -7,8 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/render/sdl_library.h"
-
 #include <fstream>
 
 namespace Tumbletile
@@ -45,18 +43,16 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
     if (bytes.empty())
         return std::nullopt;
     const Images& images = TheImages();
-    const SdlFunctions& sdl = Sdl();
-    SDL_RWops* stream = sdl.rwFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Owned<SDL_Surface> decoded(images.load(stream, SDL_TRUE), sdl.freeSurface);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const auto decoded = Own<SDL_FreeSurface>(images.load(stream, SDL_TRUE));
     if (!decoded)
         return std::nullopt;
-    const Owned<SDL_Surface> surface(sdl.convertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                                     sdl.freeSurface);
+    const auto surface = Own<SDL_FreeSurface>(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface || surface->w <= 0 || surface->h <= 0)
         return std::nullopt;
 
     Bitmap bitmap = Blank({surface->w, surface->h});
-    sdl.convertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
     return bitmap;
 }
@@ -72,18 +68,14 @@ Color Bitmap::At(int x, int y) const
 std::vector<std::uint8_t> Bitmap::EncodePng() const
 {
     const Images& images = TheImages();
-    const SdlFunctions& sdl = Sdl();
     // Room for the headers, and for pixels that do not compress at all.
     std::vector<std::uint8_t> bytes(pixels.size() * 5 + 4096);
-    const Owned<SDL_RWops> stream(sdl.rwFromMem(bytes.data(), static_cast<int>(bytes.size())),
-                                  [](SDL_RWops* opened) { Sdl().rwClose(opened); });
-    const Owned<SDL_Surface> surface(sdl.createRgbSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()),
-                                                                        width, height, 32, width * 4,
-                                                                        SDL_PIXELFORMAT_ARGB8888),
-                                     sdl.freeSurface);
+    const auto stream = Own<SDL_RWclose>(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    const auto surface = Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!stream || !surface || images.savePng(surface.get(), stream.get(), SDL_FALSE) != 0)
-        throw InvalidOperationException(std::string("Cannot encode the picture: ") + sdl.getError());
-    return {bytes.begin(), bytes.begin() + sdl.rwTell(stream.get())};
+        throw InvalidOperationException(std::string("Cannot encode the picture: ") + SDL_GetError());
+    return {bytes.begin(), bytes.begin() + SDL_RWtell(stream.get())};
 }
 
 void Bitmap::SavePng(const std::string& path) const

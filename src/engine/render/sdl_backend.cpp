@@ -4,9 +4,6 @@
 #include "runtime/exception.h"
 
 #include <SDL.h>
-
-#include "engine/render/sdl_library.h"
-
 #include <cmath>
 
 namespace Tumbletile
@@ -26,22 +23,22 @@ SDL_Color ToSdl(Color color)
 Vector2Int SizeOf(SDL_Texture* texture)
 {
     Vector2Int size;
-    Sdl().queryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
     return size;
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color)
 {
     const SDL_Color bytes = ToSdl(color);
-    Sdl().setRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
 }
 
 Owned<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Vector2Int size, SDL_TextureAccess access)
 {
-    auto texture = Owned<SDL_Texture>(Sdl().createTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y),
-                                      Sdl().destroyTexture);
+    auto texture =
+        Own<SDL_DestroyTexture>(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y));
     if (!texture)
-        throw InvalidOperationException(std::string("Cannot make a texture: ") + Sdl().getError());
+        throw InvalidOperationException(std::string("Cannot make a texture: ") + SDL_GetError());
     return texture;
 }
 
@@ -55,13 +52,13 @@ SDL_Rect FromTop(Rect area, Vector2Int size)
 }
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SoftwarePainter painter)
-    : _renderer(renderer, Sdl().destroyRenderer), _canvas(nullptr, Sdl().destroyTexture)
+    : _renderer(Own<SDL_DestroyRenderer>(renderer)), _canvas(nullptr, SDL_DestroyTexture)
 {
     if (!_renderer)
-        throw InvalidOperationException(std::string("Cannot draw: ") + Sdl().getError());
+        throw InvalidOperationException(std::string("Cannot draw: ") + SDL_GetError());
     SDL_RendererInfo info;
-    const bool software = Sdl().getRendererInfo(Handle(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if ((software && painter == SoftwarePainter::Ours) || !Sdl().renderTargetSupported(Handle()))
+    const bool software = SDL_GetRendererInfo(Handle(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if ((software && painter == SoftwarePainter::Ours) || !SDL_RenderTargetSupported(Handle()))
         _software.emplace();
 }
 
@@ -86,8 +83,8 @@ bool SdlBackend::DrawFrame(Vector2Int corner)
 
     const SDL_Rect screen = {corner.x, corner.y, size.x, size.y};
     SetDrawColor(Handle(), BarColor);
-    Sdl().renderClear(Handle());
-    Sdl().renderCopy(Handle(), _canvas.get(), nullptr, &screen);
+    SDL_RenderClear(Handle());
+    SDL_RenderCopy(Handle(), _canvas.get(), nullptr, &screen);
     return true;
 }
 
@@ -99,9 +96,9 @@ Bitmap SdlBackend::ReadCanvas()
         return _softwareFrame;
     const Vector2Int size = SizeOf(_canvas.get());
     Bitmap picture = Bitmap::Blank(size);
-    Sdl().setRenderTarget(Handle(), _canvas.get());
-    Sdl().renderReadPixels(Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), size.x * 4);
-    Sdl().setRenderTarget(Handle(), nullptr);
+    SDL_SetRenderTarget(Handle(), _canvas.get());
+    SDL_RenderReadPixels(Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), size.x * 4);
+    SDL_SetRenderTarget(Handle(), nullptr);
     return picture;
 }
 
@@ -111,7 +108,7 @@ SDL_Texture* SdlBackend::CanvasOf(Vector2Int size)
         return _canvas.get();
     _canvas.reset();
     _canvas = MakeTexture(Handle(), size, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET);
-    Sdl().setTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
     return _canvas.get();
 }
 
@@ -127,23 +124,23 @@ void SdlBackend::PaintCanvas(const DrawList& list, Vector2Int size, std::span<co
         {
             const SDL_Rect pixels = FromTop(area, size);
             const std::uint32_t* first = _softwareFrame.pixels.data() + pixels.y * size.x + pixels.x;
-            Sdl().updateTexture(canvas, &pixels, first, size.x * 4);
+            SDL_UpdateTexture(canvas, &pixels, first, size.x * 4);
         }
         return;
     }
 
-    if (Sdl().setRenderTarget(Handle(), canvas) != 0)
-        throw InvalidOperationException(std::string("Cannot draw on a texture: ") + Sdl().getError());
+    if (SDL_SetRenderTarget(Handle(), canvas) != 0)
+        throw InvalidOperationException(std::string("Cannot draw on a texture: ") + SDL_GetError());
     for (const Rect area : areas)
     {
         const SDL_Rect pixels = FromTop(area, size);
-        Sdl().renderSetClipRect(Handle(), &pixels);
+        SDL_RenderSetClipRect(Handle(), &pixels);
         SetDrawColor(Handle(), list.Background());
-        Sdl().renderFillRect(Handle(), &pixels);
+        SDL_RenderFillRect(Handle(), &pixels);
         DrawBatches(list, Vector2{0, static_cast<float>(size.y)}, area);
     }
-    Sdl().renderSetClipRect(Handle(), nullptr);
-    Sdl().setRenderTarget(Handle(), nullptr);
+    SDL_RenderSetClipRect(Handle(), nullptr);
+    SDL_SetRenderTarget(Handle(), nullptr);
 }
 
 std::vector<RepaintedArea> SdlBackend::UpdateTextures()
@@ -154,7 +151,7 @@ std::vector<RepaintedArea> SdlBackend::UpdateTextures()
     for (const auto& [page, textureSize, corner, bitmap] : _painter.Paint(GetAtlas(), finish))
     {
         const SDL_Rect area = {corner.x, corner.y, bitmap.width, bitmap.height};
-        Sdl().updateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_UpdateTexture(TextureOf(page, textureSize), &area, bitmap.pixels.data(), bitmap.width * 4);
         const Vector2 pageSize = textureSize.ToFloat();
         repainted.push_back(
             {page,
@@ -169,7 +166,7 @@ SDL_Texture* SdlBackend::TextureOf(int page, Vector2Int size)
         return found->second.get();
 
     auto texture = MakeTexture(Handle(), size, SDL_TEXTUREACCESS_STATIC);
-    Sdl().setTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return _textures.insert_or_assign(page, std::move(texture)).first->second.get();
 }
 
@@ -198,9 +195,8 @@ void SdlBackend::DrawBatches(const DrawList& list, Vector2 lowerLeft, Rect area)
         if (vertices.empty())
             continue;
         SDL_Texture* texture = _textures.at(batch.page).get();
-        Sdl().setTextureBlendMode(texture,
-                                  batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        Sdl().renderGeometry(Handle(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(Handle(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include "engine/render/sdl_library.h"
-
 namespace Tumbletile
 {
 namespace
@@ -36,7 +34,7 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
 {
     SDL_Surface* surface = _target.surface();
     if (surface == nullptr)
-        throw InvalidOperationException(std::string("Cannot draw in the window: ") + Sdl().getError());
+        throw InvalidOperationException(std::string("Cannot draw in the window: ") + SDL_GetError());
     const DrawList& list = _frames.Build();
     const Vector2Int size = {Screen::Width(), Screen::Height()};
     if (surface != _surface || _screen.width != size.x || _screen.height != size.y)
@@ -51,8 +49,8 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
         if (_screen.width != size.x || _screen.height != size.y)
             _screen = Bitmap::Blank(size);
         if (whole)
-            Sdl().fillRect(surface, nullptr,
-                           Sdl().mapRgb(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGB(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));
     };
     const auto meanwhile = [&](std::span<const Atlas::Upload> uploads) {
         if (finish == PagePainter::Finish::Now)
@@ -76,24 +74,24 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
         shown.push_back({0, 0, surface->w, surface->h});
 
     _software.PaintAreas(list, _screen, _painted);
-    const bool locked = SDL_MUSTLOCK(surface) && Sdl().lockSurface(surface) == 0;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     for (const Rect area : _painted)
     {
         const SDL_Rect fromTop = OnSurface(area, size, {0, 0});
         const SDL_Rect place = OnSurface(area, size, corner);
         const SDL_Rect visible = {0, 0, surface->w, surface->h};
         SDL_Rect clipped;
-        if (!Sdl().intersectRect(&place, &visible, &clipped))
+        if (!SDL_IntersectRect(&place, &visible, &clipped))
             continue;
         const std::uint32_t* from =
             _screen.pixels.data() + (fromTop.y + clipped.y - place.y) * size.x + fromTop.x + clipped.x - place.x;
-        Sdl().convertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_ARGB8888, from, size.x * 4, surface->format->format,
-                            PixelOf(surface, clipped.x, clipped.y), surface->pitch);
+        SDL_ConvertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_ARGB8888, from, size.x * 4, surface->format->format,
+                          PixelOf(surface, clipped.x, clipped.y), surface->pitch);
         if (!whole)
             shown.push_back(clipped);
     }
     if (locked)
-        Sdl().unlockSurface(surface);
+        SDL_UnlockSurface(surface);
     _target.show(shown);
     return true;
 }
@@ -107,12 +105,12 @@ Bitmap SurfaceBackend::ReadScreen() const
     const SDL_Rect place = {_corner.x, _corner.y, _screen.width, _screen.height};
     const SDL_Rect visible = {0, 0, surface->w, surface->h};
     SDL_Rect clipped;
-    if (!Sdl().intersectRect(&place, &visible, &clipped))
+    if (!SDL_IntersectRect(&place, &visible, &clipped))
         return screen;
-    Sdl().convertPixels(clipped.w, clipped.h, surface->format->format, PixelOf(surface, clipped.x, clipped.y),
-                        surface->pitch, SDL_PIXELFORMAT_ARGB8888,
-                        screen.pixels.data() + (clipped.y - place.y) * screen.width + clipped.x - place.x,
-                        screen.width * 4);
+    SDL_ConvertPixels(clipped.w, clipped.h, surface->format->format, PixelOf(surface, clipped.x, clipped.y),
+                      surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      screen.pixels.data() + (clipped.y - place.y) * screen.width + clipped.x - place.x,
+                      screen.width * 4);
     // A surface without alpha reads back as transparent.
     for (std::uint32_t& pixel : screen.pixels)
         pixel |= 0xFF000000;

@@ -8,8 +8,6 @@
 
 #include <SDL.h>
 
-#include "engine/render/sdl_library.h"
-
 namespace Tumbletile
 {
 namespace
@@ -19,11 +17,11 @@ namespace
 std::string GlRendererName(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info;
-    if (Sdl().getRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
         return {};
     constexpr unsigned GlRenderer = 0x1F01;
     using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(Sdl().glGetProcAddress("glGetString"));
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
@@ -33,7 +31,7 @@ std::string GlRendererName(SDL_Renderer* renderer)
 bool DrawsInSoftware(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info;
-    if (Sdl().getRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         return true;
     return IsSoftwareRasterizer(GlRendererName(renderer));
 }
@@ -42,7 +40,7 @@ bool DrawsInSoftware(SDL_Renderer* renderer)
 
 WindowPresenter::WindowPresenter(SDL_Window* window) : _window(window)
 {
-    const char* variable = Sdl().getenv(DrawingVariable);
+    const char* variable = SDL_getenv(DrawingVariable);
     const std::optional<DrawingPath> forced = ForcedDrawingPath(variable);
     if (variable != nullptr && *variable != '\0' && !forced)
         Log::Warning(std::string(DrawingVariable) + " is neither opengl nor software, and the game chooses");
@@ -50,21 +48,21 @@ WindowPresenter::WindowPresenter(SDL_Window* window) : _window(window)
     std::optional<DrawingPath> path = DrawingBeforeRenderer(forced, HasGraphicsDevice());
     if (path != DrawingPath::Software)
     {
-        SDL_Renderer* renderer = Sdl().createRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (path == DrawingPath::OpenGL || (renderer != nullptr && !DrawsInSoftware(renderer)))
             _opengl = std::make_unique<SdlBackend>(renderer);
         else if (renderer != nullptr)
-            Sdl().destroyRenderer(renderer);
+            SDL_DestroyRenderer(renderer);
     }
     if (!_opengl)
     {
         // Else SDL would show the surface through a renderer of its own.
-        Sdl().setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _surface = std::make_unique<SurfaceBackend>(SurfaceBackend::Target{
-            .surface = [window] { return Sdl().getWindowSurface(window); },
+            .surface = [window] { return SDL_GetWindowSurface(window); },
             .show =
                 [window](std::span<const SDL_Rect> areas) {
-                    Sdl().updateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+                    SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
                 },
         });
     }
@@ -77,9 +75,9 @@ Vector2Int WindowPresenter::OutputSize() const
 {
     Vector2Int size;
     if (_opengl)
-        Sdl().getRendererOutputSize(_opengl->Handle(), &size.x, &size.y);
+        SDL_GetRendererOutputSize(_opengl->Handle(), &size.x, &size.y);
     else
-        Sdl().getWindowSizeInPixels(_window, &size.x, &size.y);
+        SDL_GetWindowSizeInPixels(_window, &size.x, &size.y);
     return size;
 }
 
@@ -88,7 +86,7 @@ void WindowPresenter::Present()
     const Vector2Int output = OutputSize();
     const Vector2Int corner = {(output.x - Screen::Width()) / 2, (output.y - Screen::Height()) / 2};
     if (_opengl && _opengl->DrawFrame(corner))
-        Sdl().renderPresent(_opengl->Handle());
+        SDL_RenderPresent(_opengl->Handle());
     if (_surface)
         _surface->DrawFrame(corner);
     if (IsSettling())

@@ -20,9 +20,12 @@ std::string Number(float value)
     return std::to_string(std::lround(value * 100)) + "e-2";
 }
 
+// Joined by hand rather than formatted: a screen's frames make a few thousand of these as it is built.
 std::string Attribute(std::string_view name, float value)
 {
-    return Format(" {0}='{1}'", name, Number(value));
+    std::string attribute = " ";
+    attribute.append(name).append("='").append(Number(value)).append("'");
+    return attribute;
 }
 
 /// Collects rounded rectangles, given from the upper left corner, into a sprite.
@@ -73,13 +76,21 @@ public:
 private:
     static std::string Solid(std::string_view property, Color color)
     {
-        return Format(" {0}='{1}' {0}-opacity='{2}'", property, color.ToHexRgb(), Number(color.a));
+        std::string paint = " ";
+        paint.append(property).append("='").append(color.ToHexRgb()).append("'");
+        return paint + Attribute(std::string(property) + "-opacity", color.a);
     }
 
     void Add(Rect box, float radius, const std::string& paint)
     {
-        _body += "<rect" + Attribute("x", box.x) + Attribute("y", box.y) + Attribute("width", box.width) +
-                 Attribute("height", box.height) + Attribute("rx", radius) + paint + "/>";
+        _body.append("<rect")
+            .append(Attribute("x", box.x))
+            .append(Attribute("y", box.y))
+            .append(Attribute("width", box.width))
+            .append(Attribute("height", box.height))
+            .append(Attribute("rx", radius))
+            .append(paint)
+            .append("/>");
     }
 
     Vector2 _size;

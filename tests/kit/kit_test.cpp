@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
+#include "kit/frames.h"
 #include "kit/gallery.h"
 #include "support/engine_test.h"
 
@@ -184,5 +185,20 @@ TEST_F(KitTest, RaysTurnForAWhileWhenTheyShowAndThenRest)
     EXPECT_LT(std::abs(Math::DeltaAngle(again, rested)), 15);
 }
 
+TEST(KitFramesTest, FramesAreTheDrawingsThatTheAtlasKnowsThemBy)
+{
+    // A frame's picture is found by its SVG text, so a text that changes is painted anew, and one that is wrong shows.
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='11200e-2' height='11200e-2'>";
+    EXPECT_EQ(Kit::Frames::Rounded(48),
+              Sprite::FromSvg(svg +
+                              "<rect x='0e-2' y='0e-2' width='11200e-2' height='11200e-2' rx='4800e-2' fill='#FFFFFF' "
+                              "fill-opacity='100e-2'/></svg>")
+                  .WithBorders(Borders::All(48)));
+    EXPECT_EQ(Kit::Frames::Outline(46, 4),
+              Sprite::FromSvg(svg +
+                              "<rect x='200e-2' y='200e-2' width='10800e-2' height='10800e-2' rx='4400e-2' fill='none' "
+                              "stroke='#FFFFFF' stroke-opacity='100e-2' stroke-width='400e-2'/></svg>")
+                  .WithBorders(Borders::All(48)));
+}
 }
 }

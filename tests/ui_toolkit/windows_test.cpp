@@ -239,6 +239,25 @@ TEST_F(WindowsTest, ANotificationDropsOthersWhileItShows)
     Until("Video Unavailable. Check Internet Connection");
 }
 
+TEST_F(WindowsTest, ANotificationsLineIsOffWhileItIsFadedOut)
+{
+    // A line left on would be measured by every layout, and the first measure of a text loads the fonts.
+    const auto notifications = Instantiate(BuildBlackNotificationSystem, canvas);
+    const auto lines = canvas->GetAllInChildren<Ui::Label>(Inactive::Include);
+    ASSERT_EQ(lines.size(), 1U);
+    const auto isOn = [&] { return lines.front()->Owner()->ActiveInHierarchy(); };
+    RunFrames();
+    EXPECT_FALSE(isOn());
+    notifications->ShowAdFailedToLoadText();
+    RunSeconds(0.5);
+    EXPECT_TRUE(isOn());
+    EXPECT_TRUE(Shows("Could not load ad"));
+    RunSeconds(1.5);
+    EXPECT_FALSE(isOn());
+    notifications->ShowDummyTestText();
+    Until("Video Unavailable. Check Internet Connection");
+}
+
 }
 
 }

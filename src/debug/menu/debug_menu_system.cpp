@@ -13,6 +13,8 @@
 #include "runtime/type_name.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -51,7 +53,14 @@ void DebugMenuSystem::Initialize(std::unique_ptr<IDebugMenuLoggerImpl> log, IDeb
 
 void DebugMenuSystem::InstantiatePages()
 {
-    std::ranges::stable_sort(_wiring.pageTypes, {}, TabOrderOf);
+    // Each key once: a class's name is found by demangling it, which the sort would do twice for each comparison.
+    std::vector<std::pair<std::pair<int, std::string>, DebugPageType>> keyed;
+    for (const DebugPageType& pageType : _wiring.pageTypes)
+        keyed.emplace_back(TabOrderOf(pageType), pageType);
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) -> const auto& { return entry.first; });
+    _wiring.pageTypes.clear();
+    for (const auto& [key, pageType] : keyed)
+        _wiring.pageTypes.push_back(pageType);
     for (const DebugPageType& pageType : _wiring.pageTypes)
         CreatePage(pageType);
     _arePagesInstantiated = true;

@@ -3,6 +3,7 @@
 #include "runtime/main_thread.h"
 #include "runtime/uncaught.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -87,7 +88,7 @@ CancellationSource& StoppingSource()
 
 Pool& SharedPool()
 {
-    static Pool pool(4);
+    static Pool pool(WorkerCountFor(std::thread::hardware_concurrency()));
     return pool;
 }
 
@@ -116,6 +117,16 @@ Task<> RunIn(Pool& pool, std::function<void()> work)
     return task;
 }
 
+}
+
+std::size_t WorkerCountFor(unsigned cores)
+{
+    // At least four, so that on a small machine the first picture's three paintings and a band still go side by side;
+    // beyond that one core is left to the main thread, and eight are as many as those paintings and all of their
+    // bands can use at once.
+    constexpr unsigned Fewest = 4;
+    constexpr unsigned Most = 8;
+    return cores <= Fewest ? Fewest : std::min(cores - 1, Most);
 }
 
 void Enqueue(std::function<void()> work)

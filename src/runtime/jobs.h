@@ -7,6 +7,9 @@
 namespace Tumbletile::Jobs
 {
 
+/// How many workers the shared jobs have on a machine of `cores` cores (0 where that is not known).
+std::size_t WorkerCountFor(unsigned cores);
+
 /// Queues work that nobody waits for. After `Shutdown` it is dropped.
 void Enqueue(std::function<void()> work);
 

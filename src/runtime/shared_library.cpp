@@ -7,7 +7,21 @@
 namespace Tumbletile
 {
 
-SharedLibrary::SharedLibrary(std::string name) : _name(std::move(name)), _handle(dlopen(_name.c_str(), RTLD_NOW))
+namespace
+{
+
+/// The sanitizers refuse a library that looks up its own references first.
+constexpr bool UnderSanitizer = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+
+int FlagsFor(SharedLibrary::Lookup lookup)
+{
+    return lookup == SharedLibrary::Lookup::OwnFirst && !UnderSanitizer ? RTLD_NOW | RTLD_DEEPBIND : RTLD_NOW;
+}
+
+}
+
+SharedLibrary::SharedLibrary(std::string name, Lookup lookup)
+    : _name(std::move(name)), _handle(dlopen(_name.c_str(), FlagsFor(lookup)))
 {
     if (_handle == nullptr)
         throw IOException("Cannot load " + _name + ": " + dlerror());

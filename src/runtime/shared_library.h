@@ -10,8 +10,20 @@ namespace Tumbletile
 class SharedLibrary
 {
 public:
+    /// Where the library's own references are looked up as it loads.
+    enum class Lookup
+    {
+        /// In every library loaded so far, in the order of loading, and then in its own.
+        AsLoaded,
+        /// In its own and its dependencies first: for a library of C functions that mostly call each other and that
+        /// nothing loaded before defines, whose loading would look up each of them in every library before its own
+        /// and hold up the loading of any other library meanwhile. Under a sanitizer, which does not allow it, as
+        /// loaded.
+        OwnFirst,
+    };
+
     /// Throws `IOException` when it cannot be loaded.
-    explicit SharedLibrary(std::string name);
+    explicit SharedLibrary(std::string name, Lookup lookup = Lookup::AsLoaded);
 
     /// Points `function` at the library's function of that name, of the type that its header declares. Throws
     /// `IOException` when the library has none.
@@ -57,9 +69,9 @@ private:
 /// built from the library and finds its functions in it. Throws `IOException` while the library or one of them is
 /// missing.
 template <class Functions>
-const Functions& FunctionsOf(const char* library)
+const Functions& FunctionsOf(const char* library, SharedLibrary::Lookup lookup = SharedLibrary::Lookup::AsLoaded)
 {
-    static const SharedLibrary loaded(library);
+    static const SharedLibrary loaded(library, lookup);
     static const Functions functions(loaded);
     return functions;
 }

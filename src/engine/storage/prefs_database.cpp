@@ -42,7 +42,8 @@ struct Sqlite : LibraryFunctions
 /// Loads the library once. Throws `IOException` when it is missing.
 const Sqlite& TheSqlite()
 {
-    return FunctionsOf<Sqlite>("libsqlite3.so.0");
+    // It loads beside SDL's video, which loads a library of its own as it starts and would wait for this one.
+    return FunctionsOf<Sqlite>("libsqlite3.so.0", SharedLibrary::Lookup::OwnFirst);
 }
 
 }

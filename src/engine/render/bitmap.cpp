@@ -35,7 +35,7 @@ const Images& TheImages()
 
 Bitmap Bitmap::Blank(Vector2Int size)
 {
-    return {size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    return {size.x, size.y, Pixels(static_cast<std::size_t>(size.x) * size.y)};
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)

@@ -29,15 +29,17 @@ using Pixel = std::uint32_t;
 
 constexpr Pixel Opaque = 0xFF000000;
 
-/// A shared page takes memory only where pictures have come: beyond the rows in use, its memory goes back to the system
-/// at once, which hands it out again, cleared, as each part is first written. Pictures fill a page from the top, so the
-/// newest page is mostly untouched for long.
+/// A shared page takes memory only where pictures have come: the rows in use are taken at once, so that a page made
+/// while the workers paint is ready for their pictures, and beyond them its memory goes back to the system, which hands
+/// it out again, cleared, as each part is first written. Pictures fill a page from the top, so the newest page is
+/// mostly untouched for long.
 Bitmap BlankPage(Vector2Int size, int rowsInUse)
 {
     Bitmap page = Bitmap::Blank(size);
     static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(page.pixels.data());
     const std::size_t used = static_cast<std::size_t>(std::clamp(rowsInUse, 0, size.y)) * size.x;
+    std::fill_n(page.pixels.begin(), used, 0);
     const std::uintptr_t first = (start + used * sizeof(Pixel) + pageBytes - 1) / pageBytes * pageBytes;
     const std::uintptr_t end = (start + page.pixels.size() * sizeof(Pixel)) / pageBytes * pageBytes;
     if (end > first)

@@ -67,7 +67,8 @@ struct Bitmap
     int height = 0;
     Pixels pixels = {};
 
-    /// Transparent all over.
+    /// Transparent all over, its memory taken at once. `Pixels(count)` is transparent too, and takes memory only where
+    /// it is written.
     static Bitmap Blank(Vector2Int size);
 
     /// Reads PNG, JPEG and the like. Empty when the bytes are not a picture.

@@ -35,7 +35,7 @@ constexpr Pixel Opaque = 0xFF000000;
 /// mostly untouched for long.
 Bitmap BlankPage(Vector2Int size, int rowsInUse)
 {
-    Bitmap page = Bitmap::Blank(size);
+    Bitmap page = {size.x, size.y, Bitmap::Pixels(static_cast<std::size_t>(size.x) * size.y)};
     static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(page.pixels.data());
     const std::size_t used = static_cast<std::size_t>(std::clamp(rowsInUse, 0, size.y)) * size.x;

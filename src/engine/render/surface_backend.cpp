@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace Tumbletile
 {
 namespace
@@ -49,11 +47,7 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
     const auto makeReady = [&] {
         isReady = true;
         if (_screen.width != size.x || _screen.height != size.y)
-        {
-            // A blank bitmap's memory is taken where it is first written: now, while the workers paint.
             _screen = Bitmap::Blank(size);
-            std::ranges::fill(_screen.pixels, 0);
-        }
         if (whole)
             SDL_FillRect(surface, nullptr,
                          SDL_MapRGB(surface->format, BarColor >> 16 & 255, BarColor >> 8 & 255, BarColor & 255));

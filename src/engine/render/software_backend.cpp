@@ -825,8 +825,10 @@ bool SharesPlacing(std::span<const PlacedPicture> placed)
     {
         for (std::size_t other = at + 1; other < placed.size(); ++other)
         {
-            const bool bothCopied = placed[at].page && placed[other].page;
-            if (bothCopied && placed[at].number == placed[other].number && box(placed[at]).Overlaps(box(placed[other])))
+            // A background is its page, which a copy onto it would change while it is looked at.
+            const bool isBackground = !placed[at].page || !placed[other].page;
+            if (placed[at].number == placed[other].number &&
+                (isBackground || box(placed[at]).Overlaps(box(placed[other]))))
                 return false;
         }
     }

@@ -177,7 +177,7 @@ TEST_F(HelpersTest, PicturesAreFittedScaledAndPatched)
 
     Bitmap scaled = Texture2DHelper::ScaleTexture({2, 1, {0, 200}}, 4, 2);
     Texture2DHelper::ReplaceTexturePart(scaled, {1, 1, {7}}, 3, 0);
-    EXPECT_EQ(scaled.pixels, (std::vector<std::uint32_t>{0, 100, 200, 200, 0, 100, 200, 7}));
+    EXPECT_EQ(scaled.pixels, (Bitmap::Pixels{0, 100, 200, 200, 0, 100, 200, 7}));
     EXPECT_THROW(Texture2DHelper::ReplaceTexturePart(scaled, {1, 1, {7}}, 4, 0), ArgumentOutOfRangeException);
     EXPECT_FALSE(LocalAssetsBackgroundLoader::GetTextureFromPath("config/settings.json"));
 }

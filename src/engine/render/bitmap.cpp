@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace Tumbletile
@@ -35,7 +36,12 @@ const Images& TheImages()
 
 Bitmap Bitmap::Blank(Vector2Int size)
 {
-    return {size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    Bitmap blank = {size.x, size.y, Pixels(static_cast<std::size_t>(size.x) * size.y)};
+    // Its memory is taken now, by the thread that makes it, rather than wherever it is first written. Without the
+    // barrier, clearing what is already clear would be left out.
+    asm volatile("" : : "r"(blank.pixels.data()) : "memory");
+    std::ranges::fill(blank.pixels, 0);
+    return blank;
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)

@@ -17,7 +17,7 @@ constexpr float LongestMitre = 2;
 const Sprite& PlainLine()
 {
     static const Sprite line = [] {
-        Bitmap band = {1, 16, std::vector<std::uint32_t>(16, 0xFFFFFFFF)};
+        Bitmap band = {1, 16, Bitmap::Pixels(16, 0xFFFFFFFF)};
         band.pixels.front() = band.pixels.back() = 0;
         return Sprite::FromBitmap(band);
     }();

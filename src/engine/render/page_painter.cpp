@@ -74,13 +74,19 @@ struct PagePainter::Mailbox
     };
 
     /// Paints one picture on this thread, if one is left; with `before`, no background and only one queued before that
-    /// call. Takes and gives back the lock.
+    /// call. Of the earliest call's pictures it takes the largest, so that the last to be finished is a small one and
+    /// the threads end close together. Takes and gives back the lock.
     bool PaintOne(std::unique_lock<std::mutex>& lock, std::optional<std::uint64_t> before = std::nullopt)
     {
-        const auto next = std::ranges::find_if(
-            queued, [&](const Work& work) { return !before || (!work.isBackground && work.call < *before); });
+        const auto takes = [&](const Work& work) { return !before || (!work.isBackground && work.call < *before); };
+        auto next = std::ranges::find_if(queued, takes);
         if (next == queued.end())
             return false;
+        for (auto other = next; other != queued.end() && other->call == next->call; ++other)
+        {
+            if (takes(*other) && Area(other->upload.size) > Area(next->upload.size))
+                next = other;
+        }
         const Work work = std::move(*next);
         queued.erase(next);
         lock.unlock();
@@ -93,6 +99,8 @@ struct PagePainter::Mailbox
         arrived.notify_all();
         return true;
     }
+
+    static std::int64_t Area(Vector2Int size) { return std::int64_t{size.x} * size.y; }
 
     /// Whether a picture has been handed back, or none is left to wait for.
     bool HasNews() const { return !finished.empty() || underway == 0; }

@@ -29,15 +29,17 @@ using Pixel = std::uint32_t;
 
 constexpr Pixel Opaque = 0xFF000000;
 
-/// A shared page takes memory only where pictures have come: beyond the rows in use, its memory goes back to the system
-/// at once, which hands it out again, cleared, as each part is first written. Pictures fill a page from the top, so the
-/// newest page is mostly untouched for long.
+/// A shared page takes memory only where pictures have come: the rows in use are taken at once, so that a page made
+/// while the workers paint is ready for their pictures, and beyond them its memory goes back to the system, which hands
+/// it out again, cleared, as each part is first written. Pictures fill a page from the top, so the newest page is
+/// mostly untouched for long.
 Bitmap BlankPage(Vector2Int size, int rowsInUse)
 {
-    Bitmap page = Bitmap::Blank(size);
+    Bitmap page = {size.x, size.y, Bitmap::Pixels(static_cast<std::size_t>(size.x) * size.y)};
     static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(page.pixels.data());
     const std::size_t used = static_cast<std::size_t>(std::clamp(rowsInUse, 0, size.y)) * size.x;
+    std::fill_n(page.pixels.begin(), used, 0);
     const std::uintptr_t first = (start + used * sizeof(Pixel) + pageBytes - 1) / pageBytes * pageBytes;
     const std::uintptr_t end = (start + page.pixels.size() * sizeof(Pixel)) / pageBytes * pageBytes;
     if (end > first)
@@ -793,6 +795,46 @@ Rect BoundsOf(std::span<const Vertex, 3> corners, Vector2 Vertex::* field)
     return Rect::FromMinMax(min, max);
 }
 
+/// The texels of new pictures from which they are placed on the workers too: a screen's worth, not a still screen's
+/// few letters.
+constexpr float PlacedApart = 32 * 1024;
+
+/// A new picture on its page. `page` is empty where the picture is the page.
+struct PlacedPicture
+{
+    int number;
+    Vector2Int corner;
+    const Bitmap* picture;
+    Bitmap* page;
+};
+
+/// Whether the pictures are many enough to be copied and surveyed on the workers too, and lie apart on their pages, so
+/// that the order of the copies makes no difference.
+bool SharesPlacing(std::span<const PlacedPicture> placed)
+{
+    std::size_t texels = 0;
+    for (const PlacedPicture& one : placed)
+        texels += one.picture->pixels.size();
+    if (placed.size() < 2 || static_cast<float>(texels) < PlacedApart)
+        return false;
+    const auto box = [](const PlacedPicture& one) {
+        return Rect{static_cast<float>(one.corner.x), static_cast<float>(one.corner.y),
+                    static_cast<float>(one.picture->width), static_cast<float>(one.picture->height)};
+    };
+    for (std::size_t at = 0; at < placed.size(); ++at)
+    {
+        for (std::size_t other = at + 1; other < placed.size(); ++other)
+        {
+            // A background is its page, which a copy onto it would change while it is looked at.
+            const bool isBackground = !placed[at].page || !placed[other].page;
+            if (placed[at].number == placed[other].number &&
+                (isBackground || box(placed[at]).Overlaps(box(placed[other]))))
+                return false;
+        }
+    }
+    return true;
+}
+
 Pixels PixelsOf(Rect area, const Bitmap& target)
 {
     return {std::max(0, static_cast<int>(area.x)), std::max(0, static_cast<int>(area.y)),
@@ -821,6 +863,9 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
         return true;
     });
     std::erase_if(_covers, [&](const auto& item) { return !atlas.HasPage(item.first); });
+    // The pictures are copied to their pages and surveyed once all pages are made, and their covers noted in order. A
+    // page made anew, or filled by a background, leaves out the pictures before it there, as copying them would have.
+    std::vector<PlacedPicture> placed;
     for (auto& [number, pageSize, corner, picture] : patches)
     {
         const Vector2 size = pageSize.ToFloat();
@@ -828,27 +873,48 @@ std::vector<RepaintedArea> SoftwareBackend::UpdatePages(const Atlas& atlas, std:
             {number, {corner.x / size.x, corner.y / size.y, picture.width / size.x, picture.height / size.y}});
         // A draft is painted small, and its page with it, until the picture in full takes its place.
         Bitmap& page = _pages[number];
-        if (page.width != pageSize.x || page.height != pageSize.y)
+        const bool isNew = page.width != pageSize.x || page.height != pageSize.y;
+        if (isNew)
         {
             _covers.erase(number);
             ChangesWhole(number);
         }
         // A background fills its page: its pixels become the page, which spares clearing and copying a few megabytes.
         const bool fills = corner == Vector2Int::Zero() && picture.width == pageSize.x && picture.height == pageSize.y;
+        if (isNew || fills)
+            std::erase_if(placed, [&](const PlacedPicture& before) { return before.number == number; });
         if (fills)
             page = std::move(picture);
-        else
-        {
-            if (page.width != pageSize.x || page.height != pageSize.y)
-                page = BlankPage(pageSize, corner.y + picture.height);
-            for (int y = 0; y < picture.height; ++y)
-            {
-                std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
-                            page.pixels.begin() + (corner.y + y) * page.width + corner.x);
-            }
-        }
-        NoteCover(number, corner, fills ? page : picture);
+        else if (isNew)
+            page = BlankPage(pageSize, corner.y + picture.height);
+        placed.push_back({number, corner, fills ? &page : &picture, fills ? nullptr : &page});
     }
+    const auto place = [&](int at) {
+        const auto& [number, corner, picture, page] = placed[at];
+        for (int y = 0; page && y < picture->height; ++y)
+        {
+            std::copy_n(picture->pixels.begin() + y * picture->width, picture->width,
+                        page->pixels.begin() + (corner.y + y) * page->width + corner.x);
+        }
+        return Survey(corner, *picture);
+    };
+    std::vector<Cover> surveyed(placed.size());
+    if (SharesPlacing(placed))
+        PaintingBands::Run(static_cast<int>(placed.size()), [&](int at) { surveyed[at] = place(at); });
+    else
+    {
+        for (int at = 0; at < static_cast<int>(placed.size()); ++at)
+            surveyed[at] = place(at);
+    }
+    std::vector<int> changedPages;
+    for (std::size_t at = 0; at < placed.size(); ++at)
+    {
+        NoteCover(placed[at].number, std::move(surveyed[at]));
+        if (std::ranges::find(changedPages, placed[at].number) == changedPages.end())
+            changedPages.push_back(placed[at].number);
+    }
+    for (const int number : changedPages)
+        _covers[number].Index();
     _repaintedSince.insert(_repaintedSince.end(), repainted.begin(), repainted.end());
     if (_repaintedSince.size() > repaintedBefore)
         Learn();
@@ -898,19 +964,22 @@ Bitmap SoftwareBackend::Paint(const DrawList& list, Atlas& atlas, Vector2Int siz
     return target;
 }
 
-void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& picture)
+void SoftwareBackend::NoteCover(int page, Cover cover)
+{
+    std::vector<Cover>& covers = _covers[page].covers;
+    const auto placeOf = [](const Cover& one) {
+        return Rect{static_cast<float>(one.corner.x), static_cast<float>(one.corner.y), static_cast<float>(one.size.x),
+                    static_cast<float>(one.size.y)};
+    };
+    std::erase_if(covers, [&](const Cover& other) { return placeOf(cover).Overlaps(placeOf(other)); });
+    covers.push_back(std::move(cover));
+}
+
+SoftwareBackend::Cover SoftwareBackend::Survey(Vector2Int corner, const Bitmap& picture)
 {
     // Only a picture of some size hides enough to be worth knowing.
     constexpr int LongRun = 8;
 
-    PageCovers& onPage = _covers[page];
-    std::vector<Cover>& covers = onPage.covers;
-    const Rect place = {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(picture.width),
-                        static_cast<float>(picture.height)};
-    std::erase_if(covers, [&](const Cover& other) {
-        return place.Overlaps({static_cast<float>(other.corner.x), static_cast<float>(other.corner.y),
-                               static_cast<float>(other.size.x), static_cast<float>(other.size.y)});
-    });
     Cover found{.corner = corner, .size = {picture.width, picture.height}};
     found.centre = {corner.x + picture.width / 2.0f, corner.y + picture.height / 2.0f};
     Vector2Int min = {picture.width, picture.height};
@@ -993,8 +1062,7 @@ void SoftwareBackend::NoteCover(int page, Vector2Int corner, const Bitmap& pictu
         found.content = {static_cast<float>(corner.x + min.x), static_cast<float>(corner.y + min.y),
                          static_cast<float>(max.x - min.x), static_cast<float>(max.y - min.y)};
     found.radius = std::sqrt(reach);
-    covers.push_back(std::move(found));
-    onPage.Index();
+    return found;
 }
 
 void SoftwareBackend::PageCovers::Index()

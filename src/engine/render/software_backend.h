@@ -135,7 +135,10 @@ private:
 
     /// A page that goes, or is made anew at another size, changes whole.
     void ChangesWhole(int page);
-    void NoteCover(int page, Vector2Int corner, const Bitmap& picture);
+    /// What a picture placed at `corner` of its page shows and hides. It reads only the picture, on any thread.
+    static Cover Survey(Vector2Int corner, const Bitmap& picture);
+    /// Takes the place of the covers that it overlaps; the page's squares are indexed again by `PageCovers::Index`.
+    void NoteCover(int page, Cover cover);
     /// The picture of a triangle that may hide what lies under it, with the size of its page: none when it is turned,
     /// see-through or too small to matter.
     const Cover* HidingCover(std::span<const DrawList::Vertex, 3> corners, const DrawList::Batch& batch,

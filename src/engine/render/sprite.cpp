@@ -88,7 +88,7 @@ Sprite Sprite::FromBitmap(Bitmap bitmap)
 
 Sprite Sprite::White()
 {
-    static const Sprite white = FromBitmap({4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF)});
+    static const Sprite white = FromBitmap({4, 4, Bitmap::Pixels(16, 0xFFFFFFFF)});
     return white;
 }
 

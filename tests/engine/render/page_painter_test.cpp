@@ -19,6 +19,7 @@
 #include <cairo.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -262,6 +263,54 @@ TEST(PagePainterTest, AFrameShowsAtOnceThePicturesItsOwnTimeSufficesFor)
         EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), Color::Red());
         EXPECT_FALSE(painter.IsBusy());
     }
+}
+
+/// Notes the order in which pictures are begun.
+class OrderedPicture : public Picture
+{
+public:
+    /// Named by its side.
+    OrderedPicture(std::vector<int>& order, std::mutex& mutex, int side)
+        : Picture({static_cast<float>(side), static_cast<float>(side)}), _order(order), _mutex(mutex), _name(side)
+    {
+    }
+
+    bool PaintsOnAnyThread() const override { return true; }
+
+    void PaintTo(cairo_t* canvas) const override
+    {
+        {
+            std::scoped_lock lock(_mutex);
+            _order.push_back(_name);
+        }
+        cairo_set_source_rgb(canvas, 0, 0, 1);
+        cairo_paint(canvas);
+    }
+
+private:
+    std::vector<int>& _order;
+    std::mutex& _mutex;
+    int _name;
+};
+
+TEST(PagePainterTest, AFramesLargestPicturesAreBegunFirst)
+{
+    // With the workers busy, the frame paints its pictures itself, one after the other, in the order that the workers
+    // would take them: the last to end is then a small one, and the threads that share them end close together.
+    std::vector<int> order;
+    std::mutex mutex;
+    Atlas atlas;
+    PagePainter painter;
+    const BusyWorkers busy;
+    atlas.BeginFrame();
+    for (const int side : {90, 200, 100, 300, 150})
+    {
+        const auto length = static_cast<float>(side);
+        atlas.Place(std::make_shared<OrderedPicture>(order, mutex, side), {length, length}, false);
+    }
+    painter.Paint(atlas, PagePainter::Finish::WhenReady);
+    EXPECT_TRUE(PagePainter::IsFrameReady(atlas));
+    EXPECT_EQ(order, (std::vector<int>{300, 200, 150, 100, 90}));
 }
 
 /// The first picture is painted ahead for the size that the window asks for, and the desktop gives it another.

@@ -340,6 +340,103 @@ TEST_F(SoftwareBackendTest, AScreenPaintedWhereItChangesShowsWhatPaintingItAllWo
     }
 }
 
+TEST(BitmapTest, ABlankPictureIsClearAlsoInMemoryUsedBefore)
+{
+    // Small pictures come from memory that the allocator hands out again, large ones straight from the system.
+    for (const Vector2Int size : {Vector2Int{7, 5}, Vector2Int{64, 64}, Vector2Int{1024, 1024}})
+    {
+        SCOPED_TRACE(size.x);
+        for (int round = 0; round < 3; ++round)
+        {
+            Bitmap picture = Bitmap::Blank(size);
+            ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(size.x) * size.y);
+            EXPECT_EQ(std::ranges::count(picture.pixels, 0U), std::ssize(picture.pixels));
+            std::ranges::fill(picture.pixels, 0xFFFFFFFF);
+        }
+    }
+}
+
+TEST_F(SoftwareBackendTest, NewPicturesTakenTogetherShowWhatTakingThemOneByOneWould)
+{
+    // Enough pictures to be copied to their page and looked at on the workers, then pictures painted anew over them,
+    // and again with one of them twice over in the same frame, which must be copied in their order.
+    constexpr Vector2Int Phone = {540, 960};
+    std::vector<Sprite> sprites;
+    for (int at = 0; at < 30; ++at)
+    {
+        const auto colour = 0xFF000000 | static_cast<std::uint32_t>(at * 0x08F3A1);
+        const float hole = static_cast<float>(at % 5) * 4;
+        sprites.push_back(
+            Shape(48 + at % 3, colour, [hole](float x, float y) { return x * x + y * y >= hole * hole; }));
+    }
+    const auto draw = [&](DrawList& on) {
+        on.Begin(Phone.ToFloat());
+        on.AddRect({0, 0, 540, 960}, {Color(0.2f, 0.3f, 0.6f)});
+        for (int at = 0; at < static_cast<int>(sprites.size()); ++at)
+        {
+            const Rect place = {static_cast<float>(at % 6 * 80 + 20), static_cast<float>(at / 6 * 150 + 40), 70, 70};
+            on.AddSprite(sprites[at], place);
+            on.AddSprite(sprites[(at + 1) % sprites.size()], {place.x + 30, place.y + 50, 60, 60});
+        }
+    };
+    // A picture over each sprite's place; with `twice`, the first is given again in another colour, and that must show.
+    const auto repaints = [&](const DrawList& on, const Atlas& pages, bool twice) {
+        std::vector<std::pair<int, std::uint32_t>> quads;
+        for (int at = 0; at < static_cast<int>(sprites.size()); ++at)
+            quads.emplace_back(1 + 2 * at, 0x80FF4080U + static_cast<std::uint32_t>(at * 0x010203));
+        if (twice)
+            quads.emplace_back(1, 0xFF20E0E0U);
+        std::vector<PagePainter::Patch> patches;
+        for (const auto& [quad, colour] : quads)
+        {
+            const DrawList::Vertex& corner = on.Vertices()[on.Indices()[quad * 6]];
+            const auto batch = std::ranges::find_if(on.Batches(), [&](const DrawList::Batch& one) {
+                return one.firstIndex <= quad * 6 && quad * 6 < one.firstIndex + one.indexCount;
+            });
+            const Vector2Int size = pages.PageSize(batch->page);
+            Vector2 min = corner.uv;
+            for (int index = quad * 6; index < quad * 6 + 6; ++index)
+                min = Min(min, on.Vertices()[on.Indices()[index]].uv);
+            Bitmap pixels = Bitmap::Blank({40, 40});
+            std::ranges::fill(pixels.pixels, colour);
+            patches.push_back({batch->page,
+                               size,
+                               {static_cast<int>(min.x * size.x) + 2, static_cast<int>(min.y * size.y) + 2},
+                               std::move(pixels)});
+        }
+        return patches;
+    };
+    Atlas plainAtlas;
+    DrawList plainList{plainAtlas};
+    SoftwareBackend plain(false);
+    ShownFrame shown;
+    Bitmap screen = Bitmap::Blank(Phone);
+    for (const int step : {0, 1, 2})
+    {
+        SCOPED_TRACE(step == 0 ? "the first frame" : step == 1 ? "painted anew" : "painted anew, one twice over");
+        draw(list);
+        draw(plainList);
+        std::vector<RepaintedArea> repainted;
+        if (step > 0)
+        {
+            repainted = painter.UpdatePages(atlas, repaints(list, atlas, step == 2));
+            for (const PagePainter::Patch& patch : repaints(plainList, plainAtlas, step == 2))
+                plain.UpdatePages(plainAtlas, {patch});
+        }
+        else
+        {
+            repainted = painter.UpdatePages(atlas);
+            for (const Atlas::Upload& upload : plainAtlas.TakeUploads())
+            {
+                plain.UpdatePages(plainAtlas,
+                                  {{upload.page, plainAtlas.PageSize(upload.page), upload.corner, upload.Pixels()}});
+            }
+        }
+        painter.PaintAreas(list, screen, shown.Update(list, {}, Phone, repainted, true, &painter));
+        EXPECT_TRUE(Differences(screen, plain.Paint(plainList, plainAtlas, Phone)).empty());
+    }
+}
+
 TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePieceWould)
 {
     // A screen the size of a phone's, whose areas are large enough for bands: pictures as tall as it and across many

@@ -244,10 +244,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _minimized = false;
-        DrawAnew();
+        ShowAgain();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        DrawAnew();
+        ShowAgain();
         break;
     default:
         break;
@@ -269,6 +269,12 @@ void Window::DrawAnew()
 {
     _shownRevision.reset();
     _presenter->ForgetPicture();
+}
+
+void Window::ShowAgain()
+{
+    _shownRevision.reset();
+    _presenter->ShowPictureAgain();
 }
 
 Vector2 Window::ToScreen(int x, int y) const

@@ -77,6 +77,9 @@ private:
     void FitScreen();
     /// The window's picture was lost: the next refresh draws, even what was showing.
     void DrawAnew();
+    /// The display lost what the window showed, as when it is shown or uncovered: the next refresh shows it again,
+    /// and paints only what changed where what was drawn is kept.
+    void ShowAgain();
     Vector2 ToScreen(int x, int y) const;
 
     std::unique_ptr<SDL_Window, Closer> _window;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace Tumbletile
 {
 namespace
@@ -62,7 +64,9 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
     const std::vector<RepaintedArea> repainted =
         _software.UpdatePages(GetAtlas(), _painter.Paint(GetAtlas(), finish, meanwhile));
     _painted = _shown.Update(list, corner, size, repainted, PagePainter::IsFrameReady(GetAtlas()), &_software);
-    if (_painted.empty())
+    // The surface holds the last frame shown, bars and all, unless it is new or the screen moved on it.
+    const bool showAgain = std::exchange(_showAgain, false) && !whole;
+    if (_painted.empty() && !showAgain)
         return false;
 
     if (!isReady)
@@ -70,7 +74,7 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
     _surface = surface;
     _corner = corner;
     std::vector<SDL_Rect> shown;
-    if (whole)
+    if (whole || showAgain)
         shown.push_back({0, 0, surface->w, surface->h});
 
     _software.PaintAreas(list, _screen, _painted);
@@ -87,7 +91,7 @@ bool SurfaceBackend::DrawFrame(Vector2Int corner)
             _screen.pixels.data() + (fromTop.y + clipped.y - place.y) * size.x + fromTop.x + clipped.x - place.x;
         SDL_ConvertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_ARGB8888, from, size.x * 4, surface->format->format,
                           PixelOf(surface, clipped.x, clipped.y), surface->pitch);
-        if (!whole)
+        if (!whole && !showAgain)
             shown.push_back(clipped);
     }
     if (locked)

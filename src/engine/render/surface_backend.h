@@ -54,6 +54,10 @@ public:
         _surface = nullptr;
     }
 
+    /// For a window whose display lost what it showed while the surface kept it, as when it is shown or uncovered: the
+    /// next frame shows the whole surface again, and paints only what changed.
+    void ShowAgain() { _showAgain = true; }
+
     /// The screen pixels, y up, that the last frame painted anew.
     std::span<const Rect> LastPaintedAreas() const { return _painted; }
 
@@ -71,6 +75,7 @@ private:
     /// The surface that shows the last frame whole, bars and all; none when it is to be painted whole.
     SDL_Surface* _surface = nullptr;
     Vector2Int _corner;
+    bool _showAgain = false;
 };
 
 }

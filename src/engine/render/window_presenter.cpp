@@ -116,6 +116,14 @@ void WindowPresenter::ForgetPicture()
         _surface->ForgetShown();
 }
 
+void WindowPresenter::ShowPictureAgain()
+{
+    if (_opengl)
+        _opengl->ForgetShown();
+    else
+        _surface->ShowAgain();
+}
+
 void WindowPresenter::ForgetTextures()
 {
     if (_opengl)

@@ -39,6 +39,10 @@ public:
     /// For when the window's picture was lost or its size changed: the next call draws whatever it shows.
     void ForgetPicture();
 
+    /// For when the display lost what the window showed: the next call shows it all again. A window drawn in software
+    /// keeps what it drew, and paints only what changed since; with OpenGL it draws whole.
+    void ShowPictureAgain();
+
     /// For when the graphics device was reset.
     void ForgetTextures();
 

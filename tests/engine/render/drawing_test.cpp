@@ -239,6 +239,60 @@ TEST_F(DrawingTest, TheWindowDrawsOnlyAPictureThatDiffers)
     EXPECT_FALSE(backend.DrawFrame({0, 10}));
 }
 
+/// A display that lost what the window showed gets the whole surface again, with only what changed painted anew.
+TEST_F(DrawingTest, AWindowShownAgainPaintsOnlyWhatChanged)
+{
+    const auto makeSurface = [] {
+        return Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888));
+    };
+    const auto painted = makeSurface();
+    const auto display = makeSurface();
+    std::vector<SDL_Rect> shown;
+    SurfaceBackend backend({.surface = [&] { return painted.get(); },
+                            .show =
+                                [&](std::span<const SDL_Rect> areas) {
+                                    shown.assign(areas.begin(), areas.end());
+                                    for (SDL_Rect area : areas)
+                                        SDL_BlitSurface(painted.get(), &area, display.get(), &area);
+                                }});
+    const auto displayed = [&] {
+        const auto* seen = static_cast<const std::uint32_t*>(display->pixels);
+        const auto* drawn = static_cast<const std::uint32_t*>(painted->pixels);
+        return std::equal(seen, seen + 100 * 100, drawn);
+    };
+    const auto showsWhole = [&] { return shown.size() == 1 && shown[0].w == 100 && shown[0].h == 100; };
+    auto square = Square("Square", Color::Red());
+    auto small = Square("Small", Color::Blue());
+    small->SetSize(Vector2{1, 1});
+    small->Owner()->SetPosition({-3, 3, 0});
+    backend.ShowAgain();
+    ASSERT_TRUE(backend.DrawFrame({})) << "the first frame";
+    EXPECT_TRUE(showsWhole());
+    EXPECT_TRUE(displayed());
+
+    SDL_FillRect(display.get(), nullptr, 0);
+    backend.ShowAgain();
+    EXPECT_TRUE(backend.DrawFrame({})) << "nothing changed";
+    EXPECT_TRUE(backend.LastPaintedAreas().empty());
+    EXPECT_TRUE(showsWhole());
+    EXPECT_TRUE(displayed());
+
+    SDL_FillRect(display.get(), nullptr, 0);
+    backend.ShowAgain();
+    small->SetColor(Color::Green());
+    EXPECT_TRUE(backend.DrawFrame({})) << "a small change";
+    ASSERT_EQ(backend.LastPaintedAreas().size(), 1U);
+    EXPECT_LE(backend.LastPaintedAreas()[0].width * backend.LastPaintedAreas()[0].height, 20 * 20);
+    EXPECT_TRUE(showsWhole());
+    EXPECT_TRUE(displayed());
+
+    EXPECT_FALSE(backend.DrawFrame({})) << "once shown again, the window is left alone";
+    square->SetColor(Color::White());
+    EXPECT_TRUE(backend.DrawFrame({}));
+    EXPECT_FALSE(showsWhole()) << "a change alone shows only its area";
+    EXPECT_TRUE(displayed());
+}
+
 /// A window drawn in part after each change shows what one drawn whole would, whoever paints it, and paints little
 /// for a small change.
 TEST_F(DrawingTest, AWindowRedrawnInPartShowsWhatAWholeDrawingWould)

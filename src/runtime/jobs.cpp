@@ -3,7 +3,6 @@
 #include "runtime/main_thread.h"
 #include "runtime/uncaught.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -88,7 +87,7 @@ CancellationSource& StoppingSource()
 
 Pool& SharedPool()
 {
-    static Pool pool(WorkerCountFor(std::thread::hardware_concurrency()));
+    static Pool pool(WorkerCount());
     return pool;
 }
 
@@ -119,14 +118,11 @@ Task<> RunIn(Pool& pool, std::function<void()> work)
 
 }
 
-std::size_t WorkerCountFor(unsigned cores)
+std::size_t WorkerCount()
 {
-    // At least four, so that on a small machine the first picture's three paintings and a band still go side by side;
-    // beyond that one core is left to the main thread, and eight are as many as those paintings and all of their
-    // bands can use at once.
-    constexpr unsigned Fewest = 4;
-    constexpr unsigned Most = 8;
-    return cores <= Fewest ? Fewest : std::min(cores - 1, Most);
+    // Four on any machine: the first picture's three paintings and a band go side by side. Eight on a machine of many
+    // cores started no sooner measurably, and each worker's own heap held memory over a long game.
+    return 4;
 }
 
 void Enqueue(std::function<void()> work)

@@ -7,8 +7,8 @@
 namespace Tumbletile::Jobs
 {
 
-/// How many workers the shared jobs have on a machine of `cores` cores (0 where that is not known).
-std::size_t WorkerCountFor(unsigned cores);
+/// How many workers the shared jobs have.
+std::size_t WorkerCount();
 
 /// Queues work that nobody waits for. After `Shutdown` it is dropped.
 void Enqueue(std::function<void()> work);

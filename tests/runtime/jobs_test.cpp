@@ -12,18 +12,9 @@ namespace Tumbletile
 namespace
 {
 
-TEST(Jobs, HaveFourWorkersOnSmallMachinesAndOneCoreLessUpToEight)
-{
-    const std::pair<unsigned, std::size_t> cases[] = {
-        {0, 4}, {1, 4}, {2, 4}, {4, 4}, {5, 4}, {6, 5}, {8, 7}, {9, 8}, {15, 8}, {64, 8},
-    };
-    for (const auto& [cores, workers] : cases)
-        EXPECT_EQ(Jobs::WorkerCountFor(cores), workers) << cores << " cores";
-}
-
 TEST(Jobs, RunAsManyAtOnceAsThereAreWorkersAndNoMore)
 {
-    const std::size_t workers = Jobs::WorkerCountFor(std::thread::hardware_concurrency());
+    const std::size_t workers = Jobs::WorkerCount();
     std::mutex mutex;
     std::condition_variable changed;
     std::size_t running = 0;

@@ -215,7 +215,7 @@ class BusyWorkers
 public:
     BusyWorkers()
     {
-        for (std::size_t worker = 0; worker < Jobs::WorkerCountFor(std::thread::hardware_concurrency()); ++worker)
+        for (std::size_t worker = 0; worker < Jobs::WorkerCount(); ++worker)
             Jobs::Enqueue([opened = _opened] { opened.wait_for(5s); });
     }
 

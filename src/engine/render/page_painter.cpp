@@ -119,10 +119,8 @@ PagePainter::PagePainter() : _mailbox(std::make_shared<Mailbox>()) {}
 
 PagePainter::~PagePainter() = default;
 
-std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, const Meanwhile& meanwhile,
-                                                   const Idle& idle)
+std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, const Meanwhile& meanwhile)
 {
-    _idle = idle ? &idle : nullptr;
     const auto start = std::chrono::steady_clock::now();
     ++_calls;
     std::vector<Patch> patches;
@@ -145,7 +143,6 @@ std::vector<PagePainter::Patch> PagePainter::Paint(Atlas& atlas, Finish finish, 
     }
     if (IsFrameReady(atlas))
         _framesHeld = 0;
-    _idle = nullptr;
     return patches;
 }
 
@@ -167,7 +164,6 @@ void PagePainter::HelpUntilReady(Atlas& atlas, std::vector<Patch>& patches,
         if (!_waiting.empty())
             return;
         lock.lock();
-        StepWhileNoNews(lock, deadline);
         if (!_mailbox->arrived.wait_until(lock, deadline, [this] { return _mailbox->HasNews(); }))
             return;
         if (_mailbox->finished.empty())
@@ -232,10 +228,7 @@ void PagePainter::Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitFo
             const bool helped = PaintingBands::HelpOne();
             lock.lock();
             if (!helped)
-            {
-                StepWhileNoNews(lock, std::chrono::steady_clock::now() + LongestWait);
                 _mailbox->arrived.wait_for(lock, LongestWait, [this] { return _mailbox->HasNews(); });
-            }
         }
         finished.swap(_mailbox->finished);
     }
@@ -244,18 +237,6 @@ void PagePainter::Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitFo
         atlas.Painted(ticket);
         if (atlas.HasPage(patch.page))
             patches.push_back(std::move(patch));
-    }
-}
-
-void PagePainter::StepWhileNoNews(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point deadline)
-{
-    while (_idle != nullptr && !_mailbox->HasNews() && std::chrono::steady_clock::now() < deadline)
-    {
-        lock.unlock();
-        const bool more = (*_idle)();
-        lock.lock();
-        if (!more)
-            _idle = nullptr;
     }
 }
 

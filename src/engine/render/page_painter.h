@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 
 namespace Tumbletile
@@ -48,14 +47,8 @@ public:
     /// meanwhile. It is told the uploads taken.
     using Meanwhile = std::function<void(std::span<const Atlas::Upload>)>;
 
-    /// Work of the frame's own that it may do in steps, whenever it would otherwise wait for the workers with nothing
-    /// to help them with, such as the first touches of memory that the frame writes later anyway. Each call does a
-    /// step and returns whether any is left; what is left when the pictures are in stays the caller's to do.
-    using Idle = std::function<bool()>;
-
     /// Takes the atlas's uploads and starts painting them, and hands back the pixels that are ready.
-    std::vector<Patch> Paint(Atlas& atlas, Finish finish = Finish::WhenReady, const Meanwhile& meanwhile = {},
-                             const Idle& idle = {});
+    std::vector<Patch> Paint(Atlas& atlas, Finish finish = Finish::WhenReady, const Meanwhile& meanwhile = {});
 
     /// Whether the frame that the atlas placed last can be shown, its pictures being on their pages once the patches
     /// handed back are.
@@ -78,17 +71,12 @@ private:
     void HelpUntilReady(Atlas& atlas, std::vector<Patch>& patches, std::chrono::steady_clock::time_point deadline);
     void PaintWaiting(Atlas& atlas, std::vector<Patch>& patches, bool all);
     void Collect(Atlas& atlas, std::vector<Patch>& patches, bool waitForOne);
-    /// Does the frame's idle steps until the workers hand something back, none is left or the deadline has passed; the
-    /// lock is the mailbox's.
-    void StepWhileNoNews(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point deadline);
 
     std::shared_ptr<Mailbox> _mailbox;
     /// Those that paint only on the main thread and did not fit in their frame.
     std::deque<Atlas::Upload> _waiting;
     int _framesHeld = 0;
     std::uint64_t _calls = 0;
-    /// The idle steps of the frame underway, while some are left.
-    const Idle* _idle = nullptr;
 };
 
 }

@@ -1310,8 +1310,7 @@ void SoftwareBackend::PaintArea(const DrawList& list, Bitmap& target, Rect area)
     PaintAreas(list, target, std::span(&area, 1));
 }
 
-void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas,
-                                 const std::function<void(int low, int high)>& rowsDone)
+void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas)
 {
     // What small areas would save is not worth looking for.
     constexpr float HidingArea = 64 * 64;
@@ -1565,8 +1564,6 @@ void SoftwareBackend::PaintAreas(const DrawList& list, Bitmap& target, std::span
         if (findsHidingAnew)
             findHiding(low, high);
         paintRows(low, high);
-        if (rowsDone)
-            rowsDone(low, high);
     };
     if (bands == 1)
     {

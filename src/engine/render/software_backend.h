@@ -45,11 +45,8 @@ public:
 
     /// Paints the frame anew inside each of the areas, as `PaintArea` would one after the other. Called once a frame
     /// with all its areas, it keeps what the triangles that stay alike from frame to frame, from the first, leave in
-    /// those areas (`Underlay`), and starts the next frame's areas there from a copy. `rowsDone`, when given, is told
-    /// each band of rows, whole pixels y up from `low` to before `high`, once they are painted, on the thread that
-    /// painted them: the bands together cover every row of the areas once.
-    void PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas,
-                    const std::function<void(int low, int high)>& rowsDone = {});
+    /// those areas (`Underlay`), and starts the next frame's areas there from a copy.
+    void PaintAreas(const DrawList& list, Bitmap& target, std::span<const Rect> areas);
 
     /// How many of the last frame's areas started from a copy of what lay under their change.
     std::size_t CopiedAreas() const { return _copiedAreas; }

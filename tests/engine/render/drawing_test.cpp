@@ -295,8 +295,8 @@ TEST_F(DrawingTest, AWindowShownAgainPaintsOnlyWhatChanged)
 }
 
 /// The surface shows the screen with bars round it, whatever it held before: on a new surface of the screen's size or
-/// larger, where the screen moves on it, and after a change, on surfaces whose rows are copied from the screen's side
-/// by side and on one that SDL converts to. The screen is large enough to be painted in bands.
+/// larger, where the screen moves on it, and after a change, in the formats of most displays and in one of 16 bits.
+/// The screen is large enough to be painted in bands.
 TEST_F(DrawingTest, AWindowsSurfaceShowsTheScreenWithBarsRoundIt)
 {
     constexpr Vector2Int Size = {300, 200};

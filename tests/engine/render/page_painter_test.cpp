@@ -265,60 +265,6 @@ TEST(PagePainterTest, AFrameShowsAtOnceThePicturesItsOwnTimeSufficesFor)
     }
 }
 
-/// A frame that waits for the workers with nothing to help them with does its idle steps meanwhile, until the picture
-/// comes or none is left; one that has nothing to wait for does none.
-TEST(PagePainterTest, AFrameThatWaitsDoesItsIdleStepsUntilThePicturesComeOrNoneIsLeft)
-{
-    struct Case
-    {
-        const char* name;
-        int steps;
-        /// The step that opens the gate; else it opens a little later, from another thread.
-        std::optional<int> opensAt;
-    };
-    for (const Case& test : {Case{"the picture comes first", 1000, 3}, Case{"the steps end first", 5, std::nullopt}})
-    {
-        SCOPED_TRACE(test.name);
-        Atlas atlas;
-        PagePainter painter;
-        const auto gated = std::make_shared<GatedPicture>();
-        atlas.BeginFrame();
-        atlas.Place(gated, {20, 20}, false);
-        std::jthread opener;
-        if (!test.opensAt)
-            opener = gated->OpenSoon();
-        int steps = 0;
-        bool askedAfterTheLast = false;
-        const PagePainter::Idle idle = [&] {
-            askedAfterTheLast = askedAfterTheLast || steps == test.steps;
-            ++steps;
-            if (steps == test.opensAt)
-                gated->Open();
-            std::this_thread::sleep_for(1ms);
-            return steps < test.steps;
-        };
-        painter.Paint(atlas, PagePainter::Finish::Now, gated->UntilStarted(), idle);
-        EXPECT_TRUE(PagePainter::IsFrameReady(atlas));
-        EXPECT_FALSE(askedAfterTheLast);
-        if (test.opensAt)
-        {
-            EXPECT_GE(steps, *test.opensAt);
-            EXPECT_LT(steps, test.steps) << "stepped on once the picture was painted";
-        }
-        else
-            EXPECT_EQ(steps, test.steps);
-    }
-
-    Atlas atlas;
-    PagePainter painter;
-    atlas.BeginFrame();
-    atlas.Place(Sprite::Emoji("🍎").GetPicture(), {20, 20}, false);
-    int steps = 0;
-    painter.Paint(atlas, PagePainter::Finish::Now, {}, [&] { return ++steps < 10; });
-    EXPECT_TRUE(PagePainter::IsFrameReady(atlas));
-    EXPECT_EQ(steps, 0) << "a frame painted on this thread alone waits for nothing";
-}
-
 /// Notes the order in which pictures are begun.
 class OrderedPicture : public Picture
 {

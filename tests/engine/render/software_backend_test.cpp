@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <functional>
-#include <mutex>
 #include <numbers>
 
 namespace Tumbletile
@@ -507,38 +506,11 @@ TEST_F(SoftwareBackendTest, AFramePaintedInBandsOfRowsShowsWhatPaintingItInOnePi
         draw(list, scene);
         draw(wholeList, scene);
         const std::vector<Rect> areas = shown.Update(list, {}, Phone, painter.UpdatePages(atlas), true, &painter);
+        painter.PaintAreas(list, screen, areas);
         whole.PaintAreas(wholeList, wholeScreen,
                          wholeShown.Update(wholeList, {}, Phone, whole.UpdatePages(wholeAtlas), true, &whole));
-        // Each band of rows is told once it is painted, and the bands cover the areas' rows once.
-        std::mutex mutex;
-        std::vector<std::pair<int, int>> bands;
-        int rowsUnfinished = 0;
-        painter.PaintAreas(list, screen, areas, [&](int low, int high) {
-            int unfinished = 0;
-            for (const Rect area : areas)
-            {
-                for (int y = std::max(low, static_cast<int>(area.y)); y < std::min(high, static_cast<int>(area.YMax()));
-                     ++y)
-                {
-                    const std::size_t row = static_cast<std::size_t>(Phone.y - 1 - y) * Phone.x;
-                    unfinished += !std::equal(screen.pixels.begin() + row + static_cast<int>(area.x),
-                                              screen.pixels.begin() + row + static_cast<int>(area.XMax()),
-                                              wholeScreen.pixels.begin() + row + static_cast<int>(area.x));
-                }
-            }
-            std::scoped_lock lock(mutex);
-            bands.emplace_back(low, high);
-            rowsUnfinished += unfinished;
-        });
 
         EXPECT_EQ(painter.LastBands() > 1, step.inBands) << painter.LastBands();
-        EXPECT_EQ(rowsUnfinished, 0);
-        ASSERT_EQ(bands.size(), static_cast<std::size_t>(painter.LastBands()));
-        std::ranges::sort(bands);
-        EXPECT_EQ(bands.front().first, static_cast<int>(std::ranges::min(areas, {}, &Rect::y).y));
-        EXPECT_EQ(bands.back().second, static_cast<int>(std::ranges::max(areas, {}, &Rect::YMax).YMax()));
-        for (std::size_t band = 1; band < bands.size(); ++band)
-            EXPECT_EQ(bands[band].first, bands[band - 1].second);
         EXPECT_EQ(whole.LastBands(), 1);
         EXPECT_TRUE(Differences(screen, wholeScreen).empty());
     }

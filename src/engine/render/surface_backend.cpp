@@ -21,9 +21,10 @@ SDL_Rect OnSurface(Rect area, Vector2Int size, Vector2Int corner)
             static_cast<int>(area.width), static_cast<int>(area.height)};
 }
 
-std::uint32_t* PixelOf(SDL_Surface* surface, int x, int y)
+/// In a surface of any format.
+std::uint8_t* PixelOf(SDL_Surface* surface, int x, int y)
 {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + x;
+    return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
 }
 
 }

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ranges>
 #include <thread>
 
@@ -291,6 +292,80 @@ TEST_F(DrawingTest, AWindowShownAgainPaintsOnlyWhatChanged)
     EXPECT_TRUE(backend.DrawFrame({}));
     EXPECT_FALSE(showsWhole()) << "a change alone shows only its area";
     EXPECT_TRUE(displayed());
+}
+
+/// The surface shows the screen with bars round it, whatever it held before: on a new surface of the screen's size or
+/// larger, where the screen moves on it, and after a change, in the formats of most displays and in one of 16 bits.
+/// The screen is large enough to be painted in bands.
+TEST_F(DrawingTest, AWindowsSurfaceShowsTheScreenWithBarsRoundIt)
+{
+    constexpr Vector2Int Size = {300, 200};
+    Screen::SetSize(Size);
+    auto square = Square("Square", Color::Red());
+    auto veil = Square("Veil", Color::White().WithAlpha(0.5f));
+    veil->Owner()->SetPosition({2, 1, 0});
+    struct Step
+    {
+        const char* name;
+        /// A new surface of that size, or none for the one before.
+        std::optional<Vector2Int> surface;
+        Vector2Int corner;
+        std::function<void()> change = [] {};
+    };
+    const std::vector<Step> steps = {
+        {"a surface of the screen's size", Size, {0, 0}},
+        {"a larger one", Vector2Int{340, 250}, {20, 25}},
+        {"the screen moved on it", std::nullopt, {40, 0}},
+        {"a change", std::nullopt, {40, 0}, [&] { square->SetColor(Color::Green()); }},
+        {"one of the screen's size again", Size, {0, 0}},
+    };
+    for (const SDL_PixelFormatEnum format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565})
+    {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        square->SetColor(Color::Red());
+        Owned<SDL_Surface> surface = Own<SDL_FreeSurface>(static_cast<SDL_Surface*>(nullptr));
+        SurfaceBackend backend({.surface = [&] { return surface.get(); }, .show = [](auto) {}});
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(step.name);
+            if (step.surface)
+            {
+                // Made before the one before goes, so that it has another address.
+                auto next = Own<SDL_FreeSurface>(
+                    SDL_CreateRGBSurfaceWithFormat(0, step.surface->x, step.surface->y, 32, format));
+                SDL_FillRect(next.get(), nullptr, SDL_MapRGB(next->format, 0x5A, 0xA5, 0x33));
+                surface.swap(next);
+            }
+            step.change();
+            bool drawn = false;
+            for (int tries = 0; tries < 1000 && !drawn; ++tries)
+            {
+                drawn = backend.DrawFrame(step.corner);
+                if (!drawn)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            ASSERT_TRUE(drawn);
+
+            const Bitmap screen = CaptureScreen();
+            const auto expected =
+                Own<SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, format));
+            SDL_FillRect(expected.get(), nullptr, SDL_MapRGB(expected->format, 0x10, 0x16, 0x3A));
+            const auto captured = Own<SDL_FreeSurface>(
+                SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(screen.pixels.data()), Size.x, Size.y, 32,
+                                                   Size.x * 4, SDL_PIXELFORMAT_ARGB8888));
+            SDL_SetSurfaceBlendMode(captured.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect place = {step.corner.x, step.corner.y, Size.x, Size.y};
+            SDL_BlitSurface(captured.get(), nullptr, expected.get(), &place);
+            int different = 0;
+            for (int y = 0; y < surface->h; ++y)
+            {
+                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+                const auto* expectedRow = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
+                different += !std::equal(row, row + surface->w * surface->format->BytesPerPixel, expectedRow);
+            }
+            EXPECT_EQ(different, 0) << "rows that differ";
+        }
+    }
 }
 
 /// A window drawn in part after each change shows what one drawn whole would, whoever paints it, and paints little

@@ -25,6 +25,16 @@ TEST_F(HubTest, ShippedPalettesHaveNoGaps)
     }
 }
 
+TEST_F(HubTest, AFrameInThePalettesColourIsSetAsItsImageIsMade)
+{
+    // Before any frame, so that a screen painted ahead of its first frame is painted in the palette's colours.
+    const auto canvas = Kit::Canvas("Home", Kit::Layer::Pages);
+    const Ref<Ui::Image> image =
+        canvas.Block({}).With<DEZColorImage>(DezColorType::HomeSceneSettingsTopHud, Painters::Glossy(120));
+    const Color color = ColorPaletteController::GetColor(DezColorType::HomeSceneSettingsTopHud);
+    EXPECT_EQ(image->GetSprite(), Painters::Glossy(120)(color));
+}
+
 TEST_F(HubTest, ANewPaletteRecoloursImagesAndShowsItsGaps)
 {
     const auto canvas = Kit::Canvas("Home", Kit::Layer::Pages);

@@ -208,7 +208,7 @@ void Canvas::FitToScreen()
     object.SetLocalScale(parentScale == 0 ? scale : scale / parentScale);
 }
 
-void Canvas::PaintAhead()
+void Canvas::PaintAhead(std::span<SceneObject* const> mayShow)
 {
     // An inactive object is not laid out, and its routines stop at once.
     if (!PaintedAhead::IsEnabled() || !Owner()->ActiveInHierarchy())
@@ -216,6 +216,15 @@ void Canvas::PaintAhead()
     if (const auto before = std::exchange(_paintedAhead, std::nullopt))
         PaintedAhead::Forget(*before);
     Layout::Flush();
+    std::vector<const SceneObject*> asIfActive;
+    for (SceneObject* object : mayShow)
+    {
+        if (object && !object->ActiveSelf())
+        {
+            Layout::RebuildNow(RectTransform::Of(*object));
+            asIfActive.push_back(object);
+        }
+    }
     Atlas atlas;
     atlas.FitScreen(Screen::Size().y);
     atlas.BeginFrame();
@@ -223,11 +232,14 @@ void Canvas::PaintAhead()
     list.Begin(Screen::Size());
     list.SetView(WorldToScreen());
     // As it will show once its panel has faded in: a group faded out now counts as faded in.
-    WalkCanvas(*this, [&](SceneObject& object, Inherited inherited) {
-        inherited.alpha = 1;
-        if (!Guarded([&] { DrawObject(list, object, inherited); }))
-            list.PopAllClips();
-    });
+    WalkCanvas(
+        *this,
+        [&](SceneObject& object, Inherited inherited) {
+            inherited.alpha = 1;
+            if (!Guarded([&] { DrawObject(list, object, inherited); }))
+                list.PopAllClips();
+        },
+        asIfActive);
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     if (uploads.empty())
         return;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,9 @@ public:
     /// stands, faded in, and paints the pictures new to it ahead, those that any thread may paint on the workers and
     /// the others here, for the frames that show it to take (`PaintedAhead`). Nothing shows meanwhile. What they do
     /// not take is let go of a second after the canvas is enabled, five if it is not, or once it goes. Only in a
-    /// window.
-    void PaintAhead();
+    /// window. The inactive objects of `mayShow` below it, such as the buttons of which a decision still to come turns
+    /// some on, are laid out and painted too, as if they were active where they stand.
+    void PaintAhead(std::span<SceneObject* const> mayShow = {});
 
     void Draw(DrawList& list) override;
     bool IsOverlay() const override;

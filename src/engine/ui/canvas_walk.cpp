@@ -6,6 +6,8 @@
 #include "engine/ui/hierarchy.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 namespace Tumbletile::Ui
 {
 namespace
@@ -35,6 +37,7 @@ struct Walk
     const Canvas& canvas;
     const CanvasVisitor& visit;
     Matrix worldToScreen;
+    std::span<const SceneObject* const> asIfActive;
 
     void Descend(SceneObject& object, Inherited inherited) const
     {
@@ -57,7 +60,7 @@ struct Walk
         }
         for (const auto& child : object.ChildList())
         {
-            if (child->ActiveSelf())
+            if (child->ActiveSelf() || std::ranges::find(asIfActive, child.get()) != asIfActive.end())
                 Descend(*child, inherited);
         }
     }
@@ -65,11 +68,11 @@ struct Walk
 
 }
 
-void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visit)
+void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visit, std::span<const SceneObject* const> asIfActive)
 {
     Inherited inherited = FromAbove(*canvas.Owner());
     inherited.clip = canvas.PixelRect();
-    Walk{canvas, visit, canvas.WorldToScreen()}.Descend(*canvas.Owner(), inherited);
+    Walk{canvas, visit, canvas.WorldToScreen(), asIfActive}.Descend(*canvas.Owner(), inherited);
 }
 
 }

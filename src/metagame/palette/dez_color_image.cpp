@@ -8,6 +8,11 @@
 namespace Tumbletile
 {
 
+void DEZColorImage::OnCreate()
+{
+    ApplyColor();
+}
+
 void DEZColorImage::OnStart()
 {
     ApplyColor();

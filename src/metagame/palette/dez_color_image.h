@@ -18,6 +18,8 @@ public:
     /// Without a painter the image is tinted.
     explicit DEZColorImage(DezColorType color, Painter painter = {}) : _color(color), _painter(std::move(painter)) {}
 
+    /// Coloured once made, so that a screen painted ahead of its first frame is painted in its colours.
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/core/base_challenge_controller.h"
 #include "challenges/core/button_screen_manager.h"
+#include "challenges/core/challenge_show_button.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"
 #include "foundation/logging/debug.h"
@@ -67,9 +68,10 @@ Task<> DuriRadiDurozavView::Prepare()
     if (GameFeatures::WisdomFeature())
         WisdomController::Instance().Initialize();
     co_await WaitForChallengesInitialization();
-    // The home screen shows next, once the splash screen goes: its pictures are painted meanwhile.
+    // The home screen shows next, once the splash screen goes: its pictures are painted meanwhile, with those of every
+    // side button, since which of them show is decided only as it opens.
     if (const auto canvas = _wiring.homeScreenPanel->Owner()->GetInParent<Ui::Canvas>())
-        canvas->PaintAhead();
+        canvas->PaintAhead(SideButtons());
 
     _canProceedToGameplay = true;
     for (const auto& buttons : {GetHomeButtonScreenManager(), ResultsButtonScreenManager()})
@@ -283,6 +285,23 @@ Ref<APlayButton> DuriRadiDurozavView::GetHomePlayButton() const
 Ref<ButtonScreenManager> DuriRadiDurozavView::GetHomeButtonScreenManager() const
 {
     return _wiring.homeScreenPanel->HomeButtonScreenManager();
+}
+
+std::vector<SceneObject*> DuriRadiDurozavView::SideButtons() const
+{
+    std::vector<SceneObject*> buttons;
+    const Ref<ButtonScreenManager> manager = GetHomeButtonScreenManager();
+    if (!manager)
+        return buttons;
+    for (const auto* side : {&manager->GetLeftSideButtons(), &manager->GetRightSideButtons()})
+    {
+        for (const auto& button : *side)
+        {
+            if (button)
+                buttons.push_back(button->Owner().Get());
+        }
+    }
+    return buttons;
 }
 
 Ref<ButtonScreenManager> DuriRadiDurozavView::ResultsButtonScreenManager() const

@@ -6,6 +6,8 @@
 #include "metagame/rewards/rewards_screen_origin.h"
 #include "metagame/view/duri_radi_durozav_view_contract.h"
 
+#include <vector>
+
 namespace Tumbletile
 {
 
@@ -151,6 +153,8 @@ private:
     Task<> Prepare();
     void InstantiatePanels();
     Task<> WaitForChallengesInitialization();
+    /// The buttons of the home screen's columns, shown or not.
+    std::vector<SceneObject*> SideButtons() const;
     Ref<ButtonScreenManager> ResultsButtonScreenManager() const;
 
     void SetSounds(bool soundOn);

@@ -109,6 +109,33 @@ TEST_F(CanvasAhead, LetsGoOfWhatItsFramesDoNotTake)
     EXPECT_FALSE(IsKept(unshown.pictures[1]));
 }
 
+TEST_F(CanvasAhead, PaintsTheInactiveObjectsItIsGivenAsIfActiveAndTheFrameThatTurnsOneOnTakesIt)
+{
+    // As a column's buttons, of which the panel's opening turns some on: two may show, the third is not named.
+    const ClosedPanel panel(root, {true, false, true});
+    std::vector<SceneObject*> icons;
+    for (const auto& child : panel.node->ChildList())
+    {
+        child->SetActive(false);
+        icons.push_back(child.get());
+    }
+    const std::vector<SceneObject*> mayShow = {icons[0], icons[1]};
+    panel.canvas->PaintAhead(mayShow);
+    Jobs::Settle();
+    EXPECT_EQ(panel.pictures[0]->paintings, 1);
+    EXPECT_EQ(panel.pictures[1]->paintings, 1);
+    EXPECT_EQ(panel.pictures[2]->paintings, 0) << "an inactive object not named was painted";
+    EXPECT_FALSE(icons[0]->ActiveSelf());
+
+    icons[1]->SetActive(true);
+    panel.Open();
+    Frames();
+    EXPECT_EQ(panel.pictures[1]->paintings, 1) << "the letters were painted again";
+    icons[0]->SetActive(true);
+    Frames();
+    EXPECT_EQ(panel.pictures[0]->paintings, 1) << "the drawing was painted again";
+}
+
 TEST_F(CanvasAhead, PaintsNothingAheadWithoutAWindow)
 {
     PaintedAhead::SetEnabled(false);

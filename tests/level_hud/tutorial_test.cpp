@@ -17,6 +17,8 @@
 #include "metagame/collectables/collectable_handler.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
+#include "metagame/goods/constants_dez.h"
+#include "runtime/format.h"
 #include "tile_match/gameplay/gameplay_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/pile_2d/triple_match_game_manager.h"
@@ -61,6 +63,13 @@ struct Sower : Tracked, ICollectableHandler
 bool IsComplete(const std::string& tutorial)
 {
     return AssetLink<TutorialStep>("tutorials/" + tutorial)->isTutorialComplete;
+}
+
+/// The tiles on the board or in the bar.
+int TilesLeft()
+{
+    const auto isLeft = [](const auto& tile) { return tile->Owner()->ActiveInHierarchy(); };
+    return static_cast<int>(std::ranges::count_if(TripleMatchGameManager::Instance()->Tiles(), isLeft));
 }
 
 Vector2 PointOf(const std::string& name)
@@ -226,6 +235,27 @@ TEST_F(LevelHudTest, CollectablesAreTaughtOneByOneAndTheStreakPairTogether)
     for (const char* tutorial : {"collectable_gem", "collectable_lightning", "collectable_clock"})
         EXPECT_TRUE(IsComplete(tutorial)) << tutorial;
     TapATile();
+}
+
+TEST_F(LevelHudTest, TheChosenBoostersWorkWhileACollectableIsTaughtAndTheClockRuns)
+{
+    for (const char* key : {ConstantsDEZ::BOOSTER1_KEY, ConstantsDEZ::BOOSTER2_KEY})
+        Prefs::SetString(Format("{0}_InventoryItem", key),
+                         R"({"CurrentAmount": 3, "UserCurrentlyHasUnlimited": false, "Active": true})");
+    const Sower gems(CollectablesManager::CollectablesDatabase()->gemCollectable);
+    OpenLevel(24);
+    const auto level = hub->CurrentLevelRuntimeData();
+    const int dealt = static_cast<int>(TripleMatchGameManager::Instance()->Tiles().size());
+    RunSeconds(3);
+
+    EXPECT_TRUE(Shows("TutorialHand"));
+    EXPECT_EQ(TilesLeft(), dealt - 9) << "the lightning makes three triples";
+    const float remaining = level->TimeRemaining();
+    EXPECT_GT(remaining, level->adjustedLevelTime + 25) << "thirty seconds are added";
+    RunSeconds(2);
+    EXPECT_NEAR(level->TimeRemaining(), remaining - 2, 0.1f) << "the clock runs while the lesson waits";
+    EXPECT_EQ(Amount(ConstantsDEZ::BOOSTER1_KEY), 2);
+    EXPECT_EQ(Amount(ConstantsDEZ::BOOSTER2_KEY), 2);
 }
 
 TEST_F(LevelHudTest, AMessageOverThePowerUpsKeepsTheirTapsFromThem)

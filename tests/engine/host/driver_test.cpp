@@ -75,5 +75,22 @@ TEST_F(DriverTest, TheCalendarFollowsFramesAndSkipsExactly)
     EXPECT_EQ(DateTime::Now() - start, TimeSpan::FromSeconds(63));
 }
 
+TEST_F(DriverTest, SkipsToTheNextSuchTimeOfTheWeekAndStaysAtIt)
+{
+    // The clock starts on Wednesday 4 March 2026 at 10:00, and each row skips on from where the last one ended.
+    const std::tuple<DayOfWeek, TimeSpan, DateTime> steps[] = {
+        {DayOfWeek::Wednesday, TimeSpan(10, 0, 0), DateTime(2026, 3, 4, 10, 0, 0)},
+        {DayOfWeek::Wednesday, TimeSpan(9, 0, 0), DateTime(2026, 3, 11, 9, 0, 0)},
+        {DayOfWeek::Monday, TimeSpan(23, 30, 0), DateTime(2026, 3, 16, 23, 30, 0)},
+        {DayOfWeek::Tuesday, TimeSpan(0, 0, 0), DateTime(2026, 3, 17, 0, 0, 0)},
+    };
+    ASSERT_EQ(DateTime::Now(), DateTime(2026, 3, 4, 10, 0, 0));
+    for (const auto& [day, timeOfDay, expected] : steps)
+    {
+        SkipTo(day, timeOfDay);
+        EXPECT_EQ(DateTime::Now(), expected) << EnumName(day) << " " << timeOfDay.ToString();
+    }
+}
+
 }
 }

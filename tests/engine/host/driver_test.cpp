@@ -77,18 +77,18 @@ TEST_F(DriverTest, TheCalendarFollowsFramesAndSkipsExactly)
 
 TEST_F(DriverTest, SkipsToTheNextSuchTimeOfTheWeekAndStaysAtIt)
 {
-    // The clock starts on Wednesday 4 March 2026 at 10:00, and each row skips on from where the last one ended.
-    const std::tuple<DayOfWeek, TimeSpan, DateTime> steps[] = {
-        {DayOfWeek::Wednesday, TimeSpan(10, 0, 0), DateTime(2026, 3, 4, 10, 0, 0)},
-        {DayOfWeek::Wednesday, TimeSpan(9, 0, 0), DateTime(2026, 3, 11, 9, 0, 0)},
-        {DayOfWeek::Monday, TimeSpan(23, 30, 0), DateTime(2026, 3, 16, 23, 30, 0)},
-        {DayOfWeek::Tuesday, TimeSpan(0, 0, 0), DateTime(2026, 3, 17, 0, 0, 0)},
+    // Each row skips on from where the one before ended.
+    const std::tuple<DayOfWeek, TimeSpan, std::string_view> steps[] = {
+        {DayOfWeek::Wednesday, TimeSpan(10, 0, 0), "2026-03-04T10:00:00"},
+        {DayOfWeek::Wednesday, TimeSpan(9, 0, 0), "2026-03-11T09:00:00"},
+        {DayOfWeek::Monday, TimeSpan(23, 30, 0), "2026-03-16T23:30:00"},
+        {DayOfWeek::Tuesday, TimeSpan(0, 0, 0), "2026-03-17T00:00:00"},
     };
-    ASSERT_EQ(DateTime::Now(), DateTime(2026, 3, 4, 10, 0, 0));
+    ASSERT_EQ(DateTime::Now().ToString("s"), "2026-03-04T10:00:00");
     for (const auto& [day, timeOfDay, expected] : steps)
     {
         SkipTo(day, timeOfDay);
-        EXPECT_EQ(DateTime::Now(), expected) << EnumName(day) << " " << timeOfDay.ToString();
+        EXPECT_EQ(DateTime::Now().ToString("s"), expected) << EnumName(day) << " " << timeOfDay.ToString();
     }
 }
 

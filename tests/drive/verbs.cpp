@@ -77,8 +77,8 @@ void Reach(GameDriver& game, Arguments& arguments)
         "reaching '" + name + "'");
 }
 
-// `skip to Wednesday 10:00` gives a script the same time of the week whatever the date it runs at, for the events'
-// windows lie in the week and their hours.
+// `skip to Wednesday 10:00` gives a script the same time of the week on whatever date it runs: the events' windows,
+// and the hours that they must have left to invite a player, lie in the week.
 void Skip(GameDriver& game, Arguments& arguments)
 {
     if (Arguments(arguments).Word() != "to")
@@ -193,8 +193,8 @@ constexpr Verb Verbs[] = {
     {"until NAME", "runs until it shows", [](GameDriver& game, Arguments& args) { game.Until(args.Text()); }},
     {"gone NAME", "runs until it no longer shows", [](GameDriver& game, Arguments& args) { game.Gone(args.Text()); }},
     {"wait SECONDS", "runs frames", [](GameDriver& game, Arguments& args) { game.RunSeconds(args.Number()); }},
-    {"skip SECONDS | to DAY HH:MM", "moves the calendar on without frames: so long, or to that time of the week",
-     Skip, true},
+    {"skip SECONDS | to DAY HH:MM", "moves the calendar on without frames: so long, or to that time of the week", Skip,
+     true},
 
     // Input.
     {"tap NAME | X Y", "taps it once it shows and takes taps; fails if it stays covered or locked", Tap},

@@ -118,6 +118,17 @@ void Driver::Skip(double seconds)
     Clock::Skip(TimeSpan::FromSeconds(seconds));
 }
 
+void Driver::SkipTo(DayOfWeek day, TimeSpan timeOfDay)
+{
+    const DateTime now = DateTime::Now();
+    const int daysOn = (static_cast<int>(day) - static_cast<int>(now.DayOfWeek()) + 7) % 7;
+    DateTime next = now.Date().AddDays(daysOn) + timeOfDay;
+    if (next < now)
+        next = next.AddDays(7);
+    // Across a change of summer time the readings lie an hour further apart or nearer than the instants.
+    Clock::Skip(next.ToUniversalTime() - now.ToUniversalTime());
+}
+
 bool Driver::Shows(const std::string& name) const
 {
     return Sight::Shows(name);

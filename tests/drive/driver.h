@@ -62,6 +62,10 @@ public:
     /// Moves the calendar without running frames.
     void Skip(double seconds);
 
+    /// Moves the calendar on to the next time of the week that is that day and time of day in the device's zone, or
+    /// not at all when it is that time already.
+    void SkipTo(DayOfWeek day, TimeSpan timeOfDay);
+
     bool Shows(const std::string& name) const;
     void Until(const std::string& name);
     void Gone(const std::string& name);

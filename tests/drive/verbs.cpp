@@ -77,6 +77,27 @@ void Reach(GameDriver& game, Arguments& arguments)
         "reaching '" + name + "'");
 }
 
+// `skip to Wednesday 10:00` gives a script the same time of the week on whatever date it runs: the events' windows,
+// and the hours that they must have left to invite a player, lie in the week.
+void Skip(GameDriver& game, Arguments& arguments)
+{
+    if (Arguments(arguments).Word() != "to")
+    {
+        game.Skip(arguments.Number());
+        return;
+    }
+    arguments.Word();
+    const std::string dayName = arguments.Word();
+    const auto day = TryParseEnum<DayOfWeek>(dayName);
+    if (!day)
+        throw StepFailed("'" + dayName + "' is not a day of the week");
+    const std::string time = arguments.Word();
+    const auto timeOfDay = TimeSpan::TryParse(time);
+    if (!timeOfDay || !Strings::Contains(time, ":") || *timeOfDay < TimeSpan() || *timeOfDay >= TimeSpan::FromDays(1))
+        throw StepFailed("'" + time + "' is not a time of day such as 10:00");
+    game.SkipTo(*day, *timeOfDay);
+}
+
 void SetDevice(GameDriver& game, Arguments& arguments)
 {
     const std::string key = arguments.Word();
@@ -172,8 +193,8 @@ constexpr Verb Verbs[] = {
     {"until NAME", "runs until it shows", [](GameDriver& game, Arguments& args) { game.Until(args.Text()); }},
     {"gone NAME", "runs until it no longer shows", [](GameDriver& game, Arguments& args) { game.Gone(args.Text()); }},
     {"wait SECONDS", "runs frames", [](GameDriver& game, Arguments& args) { game.RunSeconds(args.Number()); }},
-    {"skip SECONDS", "moves the calendar on without frames",
-     [](GameDriver& game, Arguments& args) { game.Skip(args.Number()); }, true},
+    {"skip SECONDS | to DAY HH:MM", "moves the calendar on without frames: so long, or to that time of the week", Skip,
+     true},
 
     // Input.
     {"tap NAME | X Y", "taps it once it shows and takes taps; fails if it stays covered or locked", Tap},
@@ -249,7 +270,7 @@ std::string DescribeVerbs()
 {
     std::string text;
     for (const Verb& verb : Verbs)
-        text.append("  ").append(Strings::PadRight(verb.usage, 21)).append(verb.help).append("\n");
+        text.append("  ").append(Strings::PadRight(std::string(verb.usage) + " ", 21)).append(verb.help).append("\n");
     return text;
 }
 

@@ -75,5 +75,22 @@ TEST_F(DriverTest, TheCalendarFollowsFramesAndSkipsExactly)
     EXPECT_EQ(DateTime::Now() - start, TimeSpan::FromSeconds(63));
 }
 
+TEST_F(DriverTest, SkipsToTheNextSuchTimeOfTheWeekAndStaysAtIt)
+{
+    // Each row skips on from where the one before ended.
+    const std::tuple<DayOfWeek, TimeSpan, std::string_view> steps[] = {
+        {DayOfWeek::Wednesday, TimeSpan(10, 0, 0), "2026-03-04T10:00:00"},
+        {DayOfWeek::Wednesday, TimeSpan(9, 0, 0), "2026-03-11T09:00:00"},
+        {DayOfWeek::Monday, TimeSpan(23, 30, 0), "2026-03-16T23:30:00"},
+        {DayOfWeek::Tuesday, TimeSpan(0, 0, 0), "2026-03-17T00:00:00"},
+    };
+    ASSERT_EQ(DateTime::Now().ToString("s"), "2026-03-04T10:00:00");
+    for (const auto& [day, timeOfDay, expected] : steps)
+    {
+        SkipTo(day, timeOfDay);
+        EXPECT_EQ(DateTime::Now().ToString("s"), expected) << EnumName(day) << " " << timeOfDay.ToString();
+    }
+}
+
 }
 }

@@ -75,7 +75,15 @@ class Breathing final : public Component
 public:
     explicit Breathing(float amount) : _amount(amount) {}
 
-    void OnEnable() override { _start = Time::Unscaled(); }
+    void OnEnable() override
+    {
+        // Switched off and on again within one frame, as a column does with its buttons when it sorts them, it never
+        // left the screen, and breathing anew would wake a screen at rest.
+        if (_hiddenInFrame != Time::FrameCount())
+            _start = Time::Unscaled();
+    }
+
+    void OnDisable() override { _hiddenInFrame = Time::FrameCount(); }
 
     void OnUpdate() override
     {
@@ -93,6 +101,7 @@ public:
 private:
     float _amount;
     double _start = -1;
+    int _hiddenInFrame = -1;
 };
 
 ParticleSettings Confetti()

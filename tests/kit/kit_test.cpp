@@ -185,6 +185,37 @@ TEST_F(KitTest, RaysTurnForAWhileWhenTheyShowAndThenRest)
     EXPECT_LT(std::abs(Math::DeltaAngle(again, rested)), 15);
 }
 
+TEST_F(KitTest, ADotBreathesWhenItShowsButNotWhenItIsSwitchedOffAndOnWithinAFrame)
+{
+    const Ui::Node button = canvas.Child("Button").Size(140);
+    const Ui::Node dot = Kit::NotificationDot(button);
+    const auto changesInNextFrame = [&] {
+        const std::uint64_t before = World::Revision();
+        RunFrames(1);
+        return World::Revision() != before;
+    };
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
+    RunSeconds(6);
+    EXPECT_FALSE(changesInNextFrame());
+
+    // A column that sorts its buttons switches each off and on again in one frame: the dot never left the screen.
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_FALSE(changesInNextFrame());
+    RunSeconds(1);
+    EXPECT_FALSE(changesInNextFrame());
+
+    // Hidden for a frame and shown again, it breathes again, and then rests.
+    dot->SetActive(false);
+    RunFrames(1);
+    dot->SetActive(true);
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
+    RunSeconds(6);
+    EXPECT_FALSE(changesInNextFrame());
+}
+
 TEST(KitFramesTest, FramesAreTheDrawingsThatTheAtlasKnowsThemBy)
 {
     // A frame's picture is found by its SVG text, so a text that changes is painted anew, and one that is wrong shows.

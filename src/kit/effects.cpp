@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "kit/canvases.h"
 #include "kit/pictures.h"
 
@@ -77,10 +78,14 @@ public:
 
     void OnEnable() override
     {
-        // Switched off and on again within one frame, as a column does with its buttons when it sorts them, it never
-        // left the screen, and breathing anew would wake a screen at rest.
-        if (_hiddenInFrame != Time::FrameCount())
+        // Switched off and on again within one frame, as a column does with its buttons when it sorts them, it did not
+        // leave the screen, and breathing anew would wake a screen at rest: the home screen sorts its columns at every
+        // full hour. When it sorts them on coming back, the dot shows anew.
+        if (_hiddenInFrame != Time::FrameCount() || _unseenSinceBreath)
+        {
             _start = Time::Unscaled();
+            _unseenSinceBreath = false;
+        }
     }
 
     void OnDisable() override { _hiddenInFrame = Time::FrameCount(); }
@@ -89,6 +94,8 @@ public:
     {
         constexpr double RadiansPerSecond = 4.5;
         constexpr double Breaths = 3;
+        if (!InSight())
+            _unseenSinceBreath = true;
         if (_start < 0)
             return;
         const double angle = (Time::Unscaled() - _start) * RadiansPerSecond;
@@ -99,9 +106,23 @@ public:
     }
 
 private:
+    /// Whether every canvas above it is on.
+    bool InSight() const
+    {
+        for (Ref<Ui::Canvas> canvas = Owner()->GetInParent<Ui::Canvas>(); canvas;)
+        {
+            if (!canvas->Enabled())
+                return false;
+            const Ref<SceneObject> above = canvas->Owner()->Parent();
+            canvas = above ? above->GetInParent<Ui::Canvas>() : Ref<Ui::Canvas>();
+        }
+        return true;
+    }
+
     float _amount;
     double _start = -1;
     int _hiddenInFrame = -1;
+    bool _unseenSinceBreath = false;
 };
 
 ParticleSettings Confetti()

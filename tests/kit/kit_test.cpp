@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspect.h"
 #include "kit/frames.h"
 #include "kit/gallery.h"
@@ -214,6 +215,17 @@ TEST_F(KitTest, ADotBreathesWhenItShowsButNotWhenItIsSwitchedOffAndOnWithinAFram
     EXPECT_TRUE(changesInNextFrame());
     RunSeconds(6);
     EXPECT_FALSE(changesInNextFrame());
+
+    // A screen that comes back sorts its columns too, and then the dot shows anew.
+    const Ref<Ui::Canvas> screen = canvas;
+    screen->SetEnabled(false);
+    RunSeconds(1);
+    screen->SetEnabled(true);
+    RunFrames(5);
+    button->SetActive(false);
+    button->SetActive(true);
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
 }
 
 TEST(KitFramesTest, FramesAreTheDrawingsThatTheAtlasKnowsThemBy)

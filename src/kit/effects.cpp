@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "kit/canvases.h"
 #include "kit/pictures.h"
 
@@ -75,12 +76,26 @@ class Breathing final : public Component
 public:
     explicit Breathing(float amount) : _amount(amount) {}
 
-    void OnEnable() override { _start = Time::Unscaled(); }
+    void OnEnable() override
+    {
+        // Switched off and on again within one frame, as a column does with its buttons when it sorts them, it did not
+        // leave the screen, and breathing anew would wake a screen at rest: the home screen sorts its columns at every
+        // full hour. When it sorts them on coming back, the dot shows anew.
+        if (_hiddenInFrame != Time::FrameCount() || _unseenSinceBreath)
+        {
+            _start = Time::Unscaled();
+            _unseenSinceBreath = false;
+        }
+    }
+
+    void OnDisable() override { _hiddenInFrame = Time::FrameCount(); }
 
     void OnUpdate() override
     {
         constexpr double RadiansPerSecond = 4.5;
         constexpr double Breaths = 3;
+        if (!InSight())
+            _unseenSinceBreath = true;
         if (_start < 0)
             return;
         const double angle = (Time::Unscaled() - _start) * RadiansPerSecond;
@@ -91,8 +106,23 @@ public:
     }
 
 private:
+    /// Whether every canvas above it is on.
+    bool InSight() const
+    {
+        for (Ref<Ui::Canvas> canvas = Owner()->GetInParent<Ui::Canvas>(); canvas;)
+        {
+            if (!canvas->Enabled())
+                return false;
+            const Ref<SceneObject> above = canvas->Owner()->Parent();
+            canvas = above ? above->GetInParent<Ui::Canvas>() : Ref<Ui::Canvas>();
+        }
+        return true;
+    }
+
     float _amount;
     double _start = -1;
+    int _hiddenInFrame = -1;
+    bool _unseenSinceBreath = false;
 };
 
 ParticleSettings Confetti()

@@ -20,7 +20,8 @@ Ui::Node ConfettiRain(Ui::Node parent);
 Ui::Node ConfettiBurst(Ui::Node parent);
 Ui::Node Sparkles(Ui::Node parent, Vector2 area = {300, 300});
 
-/// Makes the node breathe, by that share of its size, and returns it.
+/// Makes the node breathe a few times, by that share of its size, whenever it shows, and returns it. Switched off and
+/// on again within one frame on a screen in view, it stays as it was.
 Ui::Node Pulse(Ui::Node node, float amount = 0.05f);
 
 /// A dim over the parent with a spinner on it, which swallows taps.

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspect.h"
 #include "kit/frames.h"
 #include "kit/gallery.h"
@@ -183,6 +184,48 @@ TEST_F(KitTest, RaysTurnForAWhileWhenTheyShowAndThenRest)
     EXPECT_TRUE(changedAgain);
     EXPECT_GT(std::abs(Math::DeltaAngle(again, rested)), 3);
     EXPECT_LT(std::abs(Math::DeltaAngle(again, rested)), 15);
+}
+
+TEST_F(KitTest, ADotBreathesWhenItShowsButNotWhenItIsSwitchedOffAndOnWithinAFrame)
+{
+    const Ui::Node button = canvas.Child("Button").Size(140);
+    const Ui::Node dot = Kit::NotificationDot(button);
+    const auto changesInNextFrame = [&] {
+        const std::uint64_t before = World::Revision();
+        RunFrames(1);
+        return World::Revision() != before;
+    };
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
+    RunSeconds(6);
+    EXPECT_FALSE(changesInNextFrame());
+
+    // A column that sorts its buttons switches each off and on again in one frame: the dot never left the screen.
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_FALSE(changesInNextFrame());
+    RunSeconds(1);
+    EXPECT_FALSE(changesInNextFrame());
+
+    // Hidden for a frame and shown again, it breathes again, and then rests.
+    dot->SetActive(false);
+    RunFrames(1);
+    dot->SetActive(true);
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
+    RunSeconds(6);
+    EXPECT_FALSE(changesInNextFrame());
+
+    // A screen that comes back sorts its columns too, and then the dot shows anew.
+    const Ref<Ui::Canvas> screen = canvas;
+    screen->SetEnabled(false);
+    RunSeconds(1);
+    screen->SetEnabled(true);
+    RunFrames(5);
+    button->SetActive(false);
+    button->SetActive(true);
+    RunFrames(5);
+    EXPECT_TRUE(changesInNextFrame());
 }
 
 TEST(KitFramesTest, FramesAreTheDrawingsThatTheAtlasKnowsThemBy)

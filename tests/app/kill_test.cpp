@@ -216,10 +216,11 @@ TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
         Gone("PickOneSalePanel");
         GoHome();
     };
-    KillThroughout(journey, [] {
+    KillThroughout(journey, [this] {
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
         EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
+        EXPECT_EQ(Shows("PickOneSaleButton"), !charged);
         return charged;
     });
 }

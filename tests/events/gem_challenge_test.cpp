@@ -1,5 +1,6 @@
 #include "../scenes/home_test.h"
 
+#include "challenges/core/challenge_main_panel.h"
 #include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/ui/label.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
@@ -82,6 +83,46 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Record().SetSilverClaimed(true);
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
+}
+
+TEST_F(GemChallengeTest, TheSilverChestFillsPastBronzeHoldsItsGemsWhenFullAndPaysOnceForTwoTaps)
+{
+    JoinAtHome();
+    Settings().silverChest.coins = {Weighted("coins", 50, 1)};
+    Settings().silverChest.powerUps = {};
+    Settings().silverChest.boosters = {};
+    Gems().CollectGems(Bronze(), true);
+    Tap("GemButton");
+    Until("ChestScene");
+    GoHome();
+    ASSERT_TRUE(Record().GetBronzeClaimed());
+
+    Gems().CollectGems(Silver() - 1, true);
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+    EXPECT_FLOAT_EQ(Gems().GetFillAmount(), static_cast<float>(Silver() - 1) / static_cast<float>(Silver()));
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Open!"));
+    Gems().CollectGems(1, true);
+    EXPECT_TRUE(Gems().ShouldShowForGift());
+    EXPECT_FLOAT_EQ(Gems().GetFillAmount(), 1);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Open!"));
+    // Gems won while it is full wait for its claim.
+    Gems().CollectGems(4, false);
+    EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver());
+
+    const int coins = Coins();
+    // The second tap comes while the chest opens.
+    const Vector2 button = *Sight::TapPoint("GemButton");
+    TapAt(button);
+    TapAt(button);
+    RunSeconds(1);
+    EXPECT_FALSE(Gems().GetMainPanel()->IsShowing());
+    EXPECT_TRUE(Record().GetSilverClaimed());
+    EXPECT_FALSE(Record().GetGoldClaimed());
+    EXPECT_EQ(Coins(), coins + 50);
+    GoHome();
+    EXPECT_EQ(Coins(), coins + 50);
 }
 
 TEST_F(GemChallengeTest, TheButtonFliesOnlyTheNewGemsAndNotOntoAFullBar)

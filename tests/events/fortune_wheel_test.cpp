@@ -202,13 +202,14 @@ TEST_F(FortuneWheelTest, ASpinBegunBeforeMidnightPaysAsBegunAndTheNewDayStartsWh
     EXPECT_EQ(Coins(), coins + 20);
     newDayHasBegun();
 
-    // The new day's free spin, and then a paid one whose video ends after midnight: it pays the slot's grown reward of
-    // the day on which it was begun.
+    // On the last day of the week, its free spin, and then a paid one whose video ends in the next week: it pays the
+    // slot's grown reward of the day on which it was begun.
+    SkipTo(DayOfWeek::Saturday, TimeSpan::FromHours(23));
+    RunFrames(2);
     coins = Coins();
     Tap("SpinButton");
     RunSeconds(16);
-    EXPECT_EQ(Coins(), coins + 20);
-    SkipTo(DayOfWeek::Thursday, TimeSpan::FromSeconds(24 * 3600 - 5));
+    SkipTo(DayOfWeek::Saturday, TimeSpan::FromSeconds(24 * 3600 - 5));
     Tap("SpinButton");
     Until("FinishAd");
     RunSeconds(10);
@@ -216,6 +217,7 @@ TEST_F(FortuneWheelTest, ASpinBegunBeforeMidnightPaysAsBegunAndTheNewDayStartsWh
     RunSeconds(16);
     EXPECT_EQ(Coins(), coins + 20 + 30);
     newDayHasBegun();
+    EXPECT_GT(Wheel().TimeUntilEndOfEvent(), TimeSpan::FromDays(6));
 }
 
 TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)

@@ -61,6 +61,18 @@ protected:
 
     /// The home screen shows the activator, which joins the week, and closes it.
     void JoinAtHome() { LaunchAtHome(40); }
+
+    /// Claims the gold chest from the button, which ends the week.
+    void CompleteTheWeek()
+    {
+        Record().SetBronzeClaimed(true);
+        Record().SetSilverClaimed(true);
+        Gems().CollectGems(Bronze() + Silver() + Gold(), true);
+        Tap("GemButton");
+        Until("ChestScene");
+        GoHome();
+        ASSERT_TRUE(Record().GetIsCompleted());
+    }
 };
 
 TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
@@ -185,6 +197,29 @@ TEST_F(GemChallengeTest, AGoldChestCutShortByAKillHasPaidAndEndedTheWeek)
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_FALSE(Record().GetIsExpired());
     EXPECT_FALSE(Gems().ShouldShowForGift());
+}
+
+TEST_F(GemChallengeTest, AWeekCompletedWithItsGoldChestGivesWayToTheNextWeek)
+{
+    // The weeks follow one another without a gap between them, through a relaunch and in a game left running.
+    EarlierLaunch([&] {
+        JoinAtHome();
+        CompleteTheWeek();
+    });
+    StayAway(TimeSpan::FromDays(7));
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetGoldClaimed());
+    EXPECT_EQ(Gems().TokensHeld(), 0);
+    EXPECT_TRUE(Gems().IsActive());
+
+    CompleteTheWeek();
+    SkipTo(DayOfWeek::Monday, TimeSpan::FromMinutes(1));
+    RunFrames(3);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_EQ(Gems().TokensHeld(), 0);
+    EXPECT_EQ(Gems().HandlePopupToShow(), Gems().GetActivatorPanel());
 }
 
 TEST_F(GemChallengeTest, TheFirstLevelsOfTheWeekGetTwoGemsUnlessTheTableNeverGivesThatMany)

@@ -96,9 +96,18 @@ void GemChallengeController::UpdateDateData()
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
         if (Record().GetIsExpired())
+        {
             _endOfEventTime = DateTime(Record().GetEventEndTime());
+        }
         else
+        {
+            // A week completed with its gold chest is over once its end has passed. The weeks follow one another
+            // without a gap, so no check outside a window would start the next one: it starts here, before the new
+            // end takes the old one's place.
+            if (Record().GetIsCompleted() && Record().GetEventEndTime() <= now.Ticks())
+                DevelopmentReset();
             SetNewEndTime(window.end);
+        }
     }
     else
     {

@@ -101,9 +101,9 @@ void GemChallengeController::UpdateDateData()
         }
         else
         {
-            // A week completed with its gold chest is over once its end has passed. The weeks follow one another
-            // without a gap, so no check outside a window would start the next one: it starts here, before the new
-            // end takes the old one's place.
+            // A week completed with its gold chest is over once its end has passed. When the next week follows
+            // without a gap, no check falls between the two to start it anew: it starts here, before the new end
+            // takes the old one's place.
             if (Record().GetIsCompleted() && Record().GetEventEndTime() <= now.Ticks())
                 DevelopmentReset();
             SetNewEndTime(window.end);

@@ -173,7 +173,7 @@ TEST_F(ConsentTexts, ThePromptNamesTheGameAsItsEnglishTextsDoInEveryLanguage)
         {Language::English, "Press 'Play' to start playing \nTile Duck",
          Links("Terms & Conditions", " and ", "Privacy Policy")},
         {Language::Spanish, "Pulsa «Jugar» y disfruta de\nTile Duck",
-         Links("Términos y condiciones", " y la ", "Política de privacidad")},
+         Links("Términos\u00a0y\u00a0condiciones", " y la ", "Política\u00a0de\u00a0privacidad")},
     };
     for (const auto& [language, prompt, links] : cases)
     {
@@ -199,8 +199,9 @@ TEST_F(ConsentTexts, TheOptInDisclaimerAsksForTheAdsAndLinksTheTermsAndThePrivac
          Links("Terms of Service", "        ", "Privacy Policy")},
         {Language::English, "You're also confirming you're over 16",
          Links("Terms of Service", "        ", "Privacy Policy")},
+        // The words of a link are joined, so that the end of a line never cuts it in two.
         {Language::Portuguese, "Você também confirma que tem mais de 16 anos",
-         Links("Termos de Serviço", "        ", "Política de Privacidade")},
+         Links("Termos\u00a0de\u00a0Serviço", "        ", "Política\u00a0de\u00a0Privacidade")},
     };
     StartIn("BR");
     for (const auto& [language, asks, links] : cases)

@@ -30,6 +30,7 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
+#include "support/game_journals.h"
 
 #include <gmock/gmock.h>
 
@@ -216,10 +217,11 @@ TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
         Gone("PickOneSalePanel");
         GoHome();
     };
-    KillThroughout(journey, [] {
+    KillThroughout(journey, [this] {
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
         EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
+        EXPECT_EQ(Shows("PickOneSaleButton"), !charged);
         return charged;
     });
 }
@@ -405,10 +407,12 @@ protected:
                 Buy(offer.offerButton);
                 Until("PurchaseFailed");
                 EXPECT_EQ(Coins(), StartingCoins);
+                EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 0u);
             },
             Ending::Kill);
 
-        // Granted once, with the sale moved on as a purchase from it would have, and no more at the next start.
+        // Granted once, with the sale moved on as a purchase from it would have, and no more at the next start; the
+        // attribution service hears of the sale once.
         EarlierLaunch([&] {
             SetDevice(R"({"billing_start_seconds": 0, "billing_deferred_seconds": 0})");
             Relaunch();
@@ -418,6 +422,7 @@ protected:
         Relaunch();
         EXPECT_EQ(Coins(), StartingCoins + offer.coins);
         EXPECT_EQ(offer.progress(), offer.progressAfter);
+        EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 1u);
     }
 };
 

@@ -338,6 +338,15 @@ protected:
         Record().SetTierData(std::move(tier));
     }
 
+    /// The coins that the top bar counts.
+    static std::string ShownCoins()
+    {
+        for (const auto& label : World::FindAll<Ui::Label>())
+            if (label->Owner()->Name() == "CoinsAmount")
+                return label->Text();
+        return "";
+    }
+
     /// Invokes every button of that name, shown or not: the test menus' stand folded away.
     static void Press(const std::string& name)
     {
@@ -708,6 +717,8 @@ TEST_F(RenovateTest, TheTestMenusNextTierFillsTheBarBeforeItPaysAndFinishesTheLa
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_FALSE(Shows("RenovateButton"));
+    // With the room closed the top bar counts them at once.
+    EXPECT_EQ(ShownCoins(), ToText(coins + 500));
 
     // A finished room has no tier left to pay.
     Press("OpenDevMenu");

@@ -525,7 +525,12 @@ Task<> RenovateController::ShowVisualReward(Task<RewardList> chest)
 {
     const RewardList received = co_await std::move(chest);
     _ui.mainView->ToggleBottomButtons(true);
-    CacheReceivedRewards(received);
+    // The room hands what it received on when it closes. Once it is closed, the goods, which are the player's
+    // already, are counted on the top bar at once.
+    if (_ui.mainView->IsShowing())
+        CacheReceivedRewards(received);
+    else
+        DuriRadiDurozavView::Get()->UpdateTopHudCoinsAndLives();
     SetupEventViewButtons();
 }
 

@@ -541,6 +541,64 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+/// The last step of a tier is claimed in time, and the window ends before its renovation has played.
+TEST_F(RenovateTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBeforeItsRenovation)
+{
+    EarlierLaunch(
+        [&] {
+            StartTheEvent();
+            ClaimAllButOne();
+            Prefs::SetInt("coins-before", Coins());
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            RunSeconds(0.5);
+        },
+        Ending::Kill);
+    // Its end shows with the room's theme, which the rest after the window does not load.
+    StayAway(TimeSpan::FromDays(8));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+    });
+    StayAway(TimeSpan::FromDays(3));
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 50);
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Record().GetIsExpired());
+}
+
+TEST_F(RenovateTest, ARoomClosedAsTheWindowEndsPaysTheTierClaimedAndOpensNothingAfter)
+{
+    const auto bar = [] {
+        for (const auto& image : World::Find<RenovateHeader>()->Owner()->GetAllInChildren<Ui::Image>())
+        {
+            if (image->GetFillMethod() != Ui::FillMethod::None)
+                return image->FillAmount();
+        }
+        return -1.0f;
+    };
+    StartTheEvent();
+    ClaimAllButOne();
+    const int coins = Coins();
+    // A minute before the window ends.
+    Skip((DateTime(Record().GetEventEndTime()) - AppTime::Get()->CurrentDateTime()).TotalSeconds() - 60);
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    Skip(120);
+    // Closed while the bar fills, before the tier is paid.
+    RunUntil([&] { return bar() > 2.0f / 15 + 0.01f; }, "the bar to fill");
+    ASSERT_EQ(Tier(), 1);
+    Tap("Close");
+    RunSeconds(3);
+    GoHome();
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Shows("RenovateInfoOk"));
+    EXPECT_FALSE(Shows("RenovateButton"));
+}
+
 /// Frames after the last claim of a tier: in the claim's pulse, the renovation, the bar and the chest.
 class RenovateKillTest : public RenovateTest, public testing::WithParamInterface<int>
 {

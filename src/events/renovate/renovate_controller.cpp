@@ -439,8 +439,10 @@ void RenovateController::SetupOpenRenovationEventView()
 bool RenovateController::FinishClaimedTier()
 {
     const RenovateTierSaveData& tier = Record().GetCurrentTierData();
-    // Past the last tier the room is finished, and a tier is paid only once.
-    if (!tier.AreAllTierStepsComplete() || tier.tierNumber > GetCastProperties().GetMaximumTierID())
+    // Past the last tier the room is finished, and a tier is paid only once. A tier without steps is one that a reset
+    // has just begun, whose start step has yet to be offered.
+    if (tier.stepData.empty() || !tier.AreAllTierStepsComplete() ||
+        tier.tierNumber > GetCastProperties().GetMaximumTierID())
         return false;
     ShowRewardAndIncreaseTier(tier.tierNumber);
     return true;

@@ -260,6 +260,10 @@ Task<> RenovateViewInfo::RevealItems()
 void RenovateViewEnded::OnShow(Callback)
 {
     RenovateDataManager& record = Record();
+    // A tier whose last step was claimed in time is paid before the room is reset, even when the room closed, or the
+    // game stopped, before its renovation had played. The start tier pays nothing, and would open the rules.
+    if (record.GetCurrentTierData().tierNumber > 0)
+        Controller().FinishClaimedTier();
     record.SetIsExpired(false);
     if (Prefs::HasKey(RenovateController::StateKey))
     {

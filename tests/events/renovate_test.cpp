@@ -541,12 +541,23 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
-/// The last step of a tier is claimed in time, and the window ends before its renovation has played.
-TEST_F(RenovateTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBeforeItsRenovation)
+/// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
+/// played.
+class RenovateEndedTest : public RenovateTest, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(RenovateEndedTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBeforeItsRenovation)
+{
+    const bool lastTier = GetParam();
     EarlierLaunch(
         [&] {
             StartTheEvent();
+            if (lastTier)
+            {
+                ReachTheLastTier();
+                Renovate().SetupEventViewButtons();
+            }
             ClaimAllButOne();
             Prefs::SetInt("coins-before", Coins());
             RunSeconds(0.5);
@@ -563,10 +574,18 @@ TEST_F(RenovateTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBefore
     StayAway(TimeSpan::FromDays(3));
     LaunchGame();
     GoHome();
-    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 50);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + (lastTier ? 500 : 50));
     EXPECT_EQ(Tier(), 0);
     EXPECT_FALSE(Record().GetIsExpired());
+    // The period ends once: finished, or run out.
+    std::vector<std::string> ends;
+    for (const Json& end : SentEvents("zq_challenge_end"))
+        if (end["challenge_name"].AsString() == "Renovate")
+            ends.push_back(end["end_reason"].AsString());
+    EXPECT_EQ(ends, std::vector<std::string>{lastTier ? "completed" : "expired"});
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, RenovateEndedTest, testing::Values(false, true));
 
 TEST_F(RenovateTest, ARoomClosedAsTheWindowEndsPaysTheTierClaimedAndOpensNothingAfter)
 {

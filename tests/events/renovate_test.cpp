@@ -338,6 +338,15 @@ protected:
         Record().SetTierData(std::move(tier));
     }
 
+    /// The coins that the top bar counts.
+    static std::string ShownCoins()
+    {
+        for (const auto& label : World::FindAll<Ui::Label>())
+            if (label->Owner()->Name() == "CoinsAmount")
+                return label->Text();
+        return "";
+    }
+
     /// Invokes every button of that name, shown or not: the test menus' stand folded away.
     static void Press(const std::string& name)
     {
@@ -532,6 +541,83 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+/// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
+/// played.
+class RenovateEndedTest : public RenovateTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RenovateEndedTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBeforeItsRenovation)
+{
+    const bool lastTier = GetParam();
+    EarlierLaunch(
+        [&] {
+            StartTheEvent();
+            if (lastTier)
+            {
+                ReachTheLastTier();
+                Renovate().SetupEventViewButtons();
+            }
+            ClaimAllButOne();
+            Prefs::SetInt("coins-before", Coins());
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            RunSeconds(0.5);
+        },
+        Ending::Kill);
+    // Its end shows with the room's theme, which the rest after the window does not load.
+    StayAway(TimeSpan::FromDays(8));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+    });
+    StayAway(TimeSpan::FromDays(3));
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + (lastTier ? 500 : 50));
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Record().GetIsExpired());
+    // The period ends once: finished, or run out.
+    std::vector<std::string> ends;
+    for (const Json& end : SentEvents("zq_challenge_end"))
+        if (end["challenge_name"].AsString() == "Renovate")
+            ends.push_back(end["end_reason"].AsString());
+    EXPECT_EQ(ends, std::vector<std::string>{lastTier ? "completed" : "expired"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, RenovateEndedTest, testing::Values(false, true));
+
+TEST_F(RenovateTest, ARoomClosedAsTheWindowEndsPaysTheTierClaimedAndOpensNothingAfter)
+{
+    const auto bar = [] {
+        for (const auto& image : World::Find<RenovateHeader>()->Owner()->GetAllInChildren<Ui::Image>())
+        {
+            if (image->GetFillMethod() != Ui::FillMethod::None)
+                return image->FillAmount();
+        }
+        return -1.0f;
+    };
+    StartTheEvent();
+    ClaimAllButOne();
+    const int coins = Coins();
+    // A minute before the window ends.
+    Skip((DateTime(Record().GetEventEndTime()) - AppTime::Get()->CurrentDateTime()).TotalSeconds() - 60);
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    Skip(120);
+    // Closed while the bar fills, before the tier is paid.
+    RunUntil([&] { return bar() > 2.0f / 15 + 0.01f; }, "the bar to fill");
+    ASSERT_EQ(Tier(), 1);
+    Tap("Close");
+    RunSeconds(3);
+    GoHome();
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Shows("RenovateInfoOk"));
+    EXPECT_FALSE(Shows("RenovateButton"));
+}
+
 /// Frames after the last claim of a tier: in the claim's pulse, the renovation, the bar and the chest.
 class RenovateKillTest : public RenovateTest, public testing::WithParamInterface<int>
 {
@@ -708,6 +794,8 @@ TEST_F(RenovateTest, TheTestMenusNextTierFillsTheBarBeforeItPaysAndFinishesTheLa
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_FALSE(Shows("RenovateButton"));
+    // With the room closed the top bar counts them at once.
+    EXPECT_EQ(ShownCoins(), ToText(coins + 500));
 
     // A finished room has no tier left to pay.
     Press("OpenDevMenu");

@@ -439,8 +439,10 @@ void RenovateController::SetupOpenRenovationEventView()
 bool RenovateController::FinishClaimedTier()
 {
     const RenovateTierSaveData& tier = Record().GetCurrentTierData();
-    // Past the last tier the room is finished, and a tier is paid only once.
-    if (!tier.AreAllTierStepsComplete() || tier.tierNumber > GetCastProperties().GetMaximumTierID())
+    // Past the last tier the room is finished, and a tier is paid only once. A tier without steps is one that a reset
+    // has just begun, whose start step has yet to be offered.
+    if (tier.stepData.empty() || !tier.AreAllTierStepsComplete() ||
+        tier.tierNumber > GetCastProperties().GetMaximumTierID())
         return false;
     ShowRewardAndIncreaseTier(tier.tierNumber);
     return true;
@@ -525,7 +527,12 @@ Task<> RenovateController::ShowVisualReward(Task<RewardList> chest)
 {
     const RewardList received = co_await std::move(chest);
     _ui.mainView->ToggleBottomButtons(true);
-    CacheReceivedRewards(received);
+    // The room hands what it received on when it closes. Once it is closed, the goods, which are the player's
+    // already, are counted on the top bar at once.
+    if (_ui.mainView->IsShowing())
+        CacheReceivedRewards(received);
+    else
+        DuriRadiDurozavView::Get()->UpdateTopHudCoinsAndLives();
     SetupEventViewButtons();
 }
 

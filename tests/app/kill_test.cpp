@@ -586,6 +586,32 @@ TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
 INSTANTIATE_TEST_SUITE_P(FreePaidAndChest, FortuneWheelKillTest,
                          testing::Values(WheelSpin{0, false}, WheelSpin{1, false}, WheelSpin{0, true}));
 
+TEST_F(KillTest, AWheelSpinAcrossMidnightIsPaidOnceAndLeavesTheNewDayItsSpins)
+{
+    const auto journey = [&] {
+        LaunchAtHomeWithTodaysGiftSeen(40);
+        Tap("FortuneWheelButton");
+        SkipTo(Options().now.DayOfWeek(), TimeSpan::FromSeconds(24 * 3600 - 5));
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves({FortuneWheelDataManager::KEY_FOR_SAVE});
+        Tap("SpinButton");
+        RunSeconds(16);
+    };
+    KillThroughout(journey, [] {
+        const auto wheel = FortuneWheelController::Get();
+        const FortuneWheelDataManager& record = wheel->Record();
+        // Only a spin sets the time of the last one.
+        const bool spun = record.GetLastTimeTokenCollected() != 0;
+        EXPECT_EQ(HasPossessionsBefore(), !spun);
+        // Whether the spin counted in the day before or not, the new day's spins are all to come.
+        EXPECT_EQ(record.GetCurrentSpin(), 0);
+        for (int slot = 0; slot < 16; ++slot)
+            EXPECT_EQ(record.NoOfTimesRewardCollected(slot), 0) << slot;
+        return spun;
+    });
+}
+
 /// The race's tier whose prize the player claims: the first, or the last, which ends the week.
 class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>
 {

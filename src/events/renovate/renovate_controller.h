@@ -102,6 +102,9 @@ private:
 
     void UpdateEventData();
     void ApplySaveToButtons();
+    /// Pays a tier whose steps are all claimed and opens the next. False when there is none to pay.
+    bool FinishClaimedTier();
+    void SetupRoomForOpening();
     void SetupRenovateView(bool isOpen);
     void ShowRewardAndIncreaseTier(int tier);
     Task<> ShowVisualReward(Task<RewardList> chest);

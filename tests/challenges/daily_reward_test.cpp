@@ -78,6 +78,18 @@ protected:
         Tap("ClaimDailyGift");
         RunSeconds(1);
     }
+
+    /// The free row and the three video rows.
+    void ClaimWholeDay()
+    {
+        ClaimFreeRow();
+        for (int row = 1; row < 4; ++row)
+        {
+            Tap("WatchDailyVideo");
+            Tap("FinishAd");
+            RunSeconds(1.5);
+        }
+    }
 };
 
 TEST_F(DailyRewardTest, ANewPlayerMeetsTheDailyPopupFirstAndClaimsItsFreeRowOnce)
@@ -127,13 +139,7 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
     EarlierLaunch([&] {
         StoreClaim(0, TimeSpan::FromDays(3));
         LaunchAtHome(Level);
-        ClaimFreeRow();
-        for (int row = 1; row < 4; ++row)
-        {
-            Tap("WatchDailyVideo");
-            Tap("FinishAd");
-            RunSeconds(1.5);
-        }
+        ClaimWholeDay();
         EXPECT_TRUE(Record().GetRewardClaimedToday());
         EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
         EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
@@ -147,6 +153,43 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
     EXPECT_FALSE(Record().GetRewardClaimedToday());
     EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
     EXPECT_EQ(RowsClaimed(), 0);
+}
+
+TEST_F(DailyRewardTest, ADayClaimedWholeStaysClaimedThroughARelaunchOnTheSameDay)
+{
+    EarlierLaunch([&] {
+        StoreClaim(0, TimeSpan::FromDays(3));
+        LaunchAtHome(Level);
+        ClaimWholeDay();
+    });
+    StayAway(TimeSpan::FromHours(2));
+    LaunchAtHome(Level);
+    EXPECT_TRUE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
+    Tap("DailyRewardButton");
+    Until("DailyNextReward");
+}
+
+TEST_F(DailyRewardTest, ADaysLastVideoFinishedAfterMidnightCountsForTheDayItWasTappedIn)
+{
+    Options().now = Options().now.Date() + TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59);
+    StoreClaim(0, TimeSpan::FromDays(3));
+    LaunchAtHome(Level);
+    ClaimFreeRow();
+    for (int row = 1; row < 3; ++row)
+    {
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1.5);
+    }
+    Tap("WatchDailyVideo");
+    Skip(120);
+    Tap("FinishAd");
+    RunSeconds(3);
+    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
+    // The new day's rows are open at once.
+    EXPECT_FALSE(Record().GetRewardClaimedToday());
+    Until("ClaimDailyGift");
 }
 
 TEST_F(DailyRewardTest, AGiftClaimedLateInTheEveningLeavesTheNextMorningOpen)

@@ -136,6 +136,20 @@ TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
     EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
 }
 
+TEST_F(TournamentTest, AJoinWithoutAScoreEndsOnceTooFewHoursAreLeftToStart)
+{
+    LaunchAtHome(26);
+    ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    const int hours = Tournament().FindCurrentDateHandler().minimumStartHours;
+    ASSERT_GT(hours, 1);
+    SetFocus(false);
+    Skip(Tournament().TimeUntilEndOfEvent().TotalSeconds() - (hours - 1) * 3600.0);
+    SetFocus(true);
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
+}
+
 TEST_F(TournamentTest, AJoinWithoutAScoreIsNotCarriedIntoTheNextWindowByARelaunch)
 {
     EarlierLaunch([&] {
@@ -190,6 +204,9 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     LaunchGame();
     UntilResults();
     EXPECT_TRUE(Shows("You reached rank 1. Congratulations!"));
+    // A level won after the end scores nothing in the finished standings.
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 5);
     Tap("ClaimTournament");
     GoHome();
     EXPECT_EQ(Coins(), 500 + 300);

@@ -192,6 +192,7 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     EarlierLaunch([&] {
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
+        Prefs::SetString("tournament_state", "20260224");
         Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
         SetDailyGiftSeen(Options().now);
         LaunchGame();
@@ -210,6 +211,13 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     Tap("ClaimTournament");
     GoHome();
     EXPECT_EQ(Coins(), 500 + 300);
+    // The end is reported once, with the place counted from 1.
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["period_id"].AsString(), "20260224");
+    EXPECT_EQ(ends[0]["challenge_result"].AsString(), "1");
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "5");
     EXPECT_FALSE(TournamentResultsPending());
     EXPECT_EQ(Score(), 0);
     EXPECT_TRUE(Tournament().Record().GetFirstTimeShowing());

@@ -118,11 +118,23 @@ TEST(CarRaceRivals, AReplayCountsTheStepsUpToTheMomentAndNoneAfterTheFirstFinish
     EXPECT_EQ(bots[2].score, 7);
 }
 
-TEST(CarRaceRivals, LongNamesAreCutAndAnEmptyOneIsThePlayers)
+TEST(CarRaceRivals, LongNamesAreCutByTheirCharactersAndAnEmptyOneIsThePlayers)
 {
-    EXPECT_EQ(CarRaceCarBot::TruncateName("", 9), "You");
-    EXPECT_EQ(CarRaceCarBot::TruncateName("Penelope", 9), "Penelope");
-    EXPECT_EQ(CarRaceCarBot::TruncateName("Maximilian!", 9), "Maximi...");
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"", "You"},
+        {"Penelope", "Penelope"},
+        {"Maximilian!", "Maximi..."},
+        // Greek and Turkish letters take two bytes each: nine of them still fit.
+        {"Ανδρέας", "Ανδρέας"},
+        {"Zoë Παππά", "Zoë Παππά"},
+        {"Χαραλάμπος", "Χαραλά..."},
+        {"İsmail Çağlar", "İsmail..."},
+        // An accent written after its letter, and an emoji joined from two, stay whole.
+        {"Zoe\u0301 Kalliope", "Zoe\u0301 Ka..."},
+        {"👩‍🚀 Astro Ayşe", "👩‍🚀 Astr..."},
+    };
+    for (const auto& [name, shown] : names)
+        EXPECT_EQ(CarRaceCarBot::TruncateName(name, 9), shown) << name;
 }
 
 class CarRaceTest : public HomeTest

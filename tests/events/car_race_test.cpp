@@ -325,6 +325,26 @@ TEST_P(CarRaceWonWindowTest, ARaceWonBeforeItsWindowClosedPaysItsTierOnceWithThe
 
 INSTANTIATE_TEST_SUITE_P(Returns, CarRaceWonWindowTest, testing::Values(Return::AcrossMidnight, Return::DaysLater));
 
+TEST_F(CarRaceTest, AnOfferTakenUpAfterItsWindowClosedStartsNoRace)
+{
+    // From the river adventure's level the window ends at Monday's midnight, and Monday has none.
+    LaunchAtHome(50);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    SetFocus(false);
+    SkipTo(DayOfWeek::Sunday, TimeSpan::FromHours(24) - TimeSpan::FromSeconds(20));
+    SetFocus(true);
+    GoHome();
+    Tap("CarRaceButton");
+    Until("CarRaceStart");
+    RunUntil([] { return !CarRaceController::Get()->IsEventPeriodActive(); }, "the window's end");
+    Tap("CarRaceStart");
+    RunSeconds(1);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_TRUE(Record().CarBots().empty());
+    // Nor does the race's end follow it.
+    EXPECT_FALSE(Race().HandlePopupToShow());
+}
+
 /// Whether the week's last claim was of the last tier, which ends the week, or of the first, which offers the next.
 class CarRaceWeeksTurnTest : public CarRaceTest, public testing::WithParamInterface<bool>
 {

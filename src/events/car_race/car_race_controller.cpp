@@ -256,7 +256,8 @@ void CarRaceController::Offer()
 
 void CarRaceController::StartRace(bool fromFooter)
 {
-    if (IsLocked())
+    // An offer still on the screen when its window closes starts nothing: a race begun then would be over at once.
+    if (IsLocked() || !IsEventPeriodActive())
         return;
     CarRaceDataManager& record = Record();
     record.SetAttempt(record.GetAttempt() + 1);

@@ -9,7 +9,6 @@
 #include "engine/scene/waits.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/kit.h"
-#include "metagame/popups/popup_manager.h"
 #include "metagame/rewards/reward_view_template.h"
 
 namespace Tumbletile
@@ -31,11 +30,7 @@ void WeeklyChallengeViewMain::Initialise(Ref<BaseChallengeController> baseChalle
 
 void WeeklyChallengeViewMain::OnShow(Callback)
 {
-    // Its close tells the popup queue that no popup is active any more, as every panel's does, so it declares itself
-    // the active one too: otherwise a popup that the queue opened meanwhile, as at midnight, would count as closed
-    // when this one closes, and the next would open on top of it.
-    PopupManager::Instance().SetActivePopup(this);
-    Open(PopDuration, {});
+    OpenAsPopup({}, PopDuration);
     UpdateBannerImages();
     SetupInProgressView();
 }

@@ -56,10 +56,13 @@ void EndlessSalePiece::SetUpPieceBuyView(const SaleItem& saleItem, CancellationT
     const std::size_t goods = saleItem.items.size();
     _ui.chestObject->SetActive(goods > MostGoodsInARow);
     _ui.rewardsHolder->Owner()->SetActive(goods <= MostGoodsInARow);
-    _ui.buyButton->OnClick.RemoveAll(this);
-    _ui.buyButton->OnClick.Add(this, &EndlessSalePiece::OnBuyClicked);
-    SalePurchase::ShowPrice(_ui.buyText, saleItem.productId, Localized("dez_sale_puzzle_free", "Free"),
-                            std::move(cancellationToken))
+    SalePurchase::ArmWhenReady({.owner = this,
+                                .button = _ui.buyButton,
+                                .price = _ui.buyText,
+                                .productId = saleItem.productId,
+                                .freeText = Localized("dez_sale_puzzle_free", "Free"),
+                                .onTap = [this] { OnBuyClicked(); }},
+                               std::move(cancellationToken))
         .Forget();
 
     _ui.rewardsHolder->Owner()->DestroyChildren();

@@ -73,10 +73,13 @@ void PuzzleSaleJigsawPiece::SetUpPieceBuyView(const PuzzleSaleSaleItem& saleItem
     _myItem = saleItem;
     _ui.discountIcon->SetActive(saleItem.isDiscounted);
     Kit::SetText(_ui.discountText, Localized("puzzle_sale_discount", "{0}%\nOFF").With(saleItem.discountAmount));
-    _ui.buyButton->OnClick.RemoveAll(this);
-    _ui.buyButton->OnClick.Add(this, &PuzzleSaleJigsawPiece::OnBuyClicked);
-    SalePurchase::ShowPrice(_ui.buyText, saleItem.productId, Localized("dez_sale_puzzle_free", "Free"),
-                            std::move(cancellationToken))
+    SalePurchase::ArmWhenReady({.owner = this,
+                                .button = _ui.buyButton,
+                                .price = _ui.buyText,
+                                .productId = saleItem.productId,
+                                .freeText = Localized("dez_sale_puzzle_free", "Free"),
+                                .onTap = [this] { OnBuyClicked(); }},
+                               std::move(cancellationToken))
         .Forget();
 
     _ui.rewardsHolder->Owner()->DestroyChildren();

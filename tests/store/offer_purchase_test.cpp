@@ -113,7 +113,6 @@ struct EarlySale
 {
     const char* recordKey;
     const char* record;
-    int level;
     const char* saleButton;
     const char* panel;
     const char* offerButton;
@@ -127,10 +126,11 @@ class EarlySaleTest : public OfferPurchaseTest, public testing::WithParamInterfa
 TEST_P(EarlySaleTest, ATapBeforeThePriceShowsBuysNothingThenOrAfterThePanelHasClosed)
 {
     const EarlySale& sale = GetParam();
+    // A Friday and a level at which all three sales are open.
     Options().now = DateTime(2026, 3, 6, 10, 0, 0);
     SetDevice(R"({"billing_start_seconds": 20})");
     Prefs::SetString(sale.recordKey, sale.record);
-    LaunchAtHome(sale.level);
+    LaunchAtHome(50);
     SetAmount("coins", 0);
     Tap(sale.saleButton);
     RunSeconds(1);
@@ -160,13 +160,13 @@ TEST_P(EarlySaleTest, ATapBeforeThePriceShowsBuysNothingThenOrAfterThePanelHasCl
 
 INSTANTIATE_TEST_SUITE_P(
     BySale, EarlySaleTest,
-    testing::Values(EarlySale{PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", 30,
-                              "PuzzleSaleButton", "PuzzleSalePanel", "PuzzleSaleBuy1", 500},
+    testing::Values(EarlySale{PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PuzzleSaleButton",
+                              "PuzzleSalePanel", "PuzzleSaleBuy1", 500},
                     EarlySale{EndlessSaleDataManager::KEY_FOR_SAVE,
-                              R"({"FirstTimeShowing": false, "PiecesClaimed": 1})", 50, "EndlessSaleButton",
+                              R"({"FirstTimeShowing": false, "PiecesClaimed": 1})", "EndlessSaleButton",
                               "EndlessSalePanel", "EndlessSaleBuy", 600},
-                    EarlySale{PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", 40,
-                              "PickOneSaleButton", "PickOneSalePanel", "PickOneOffer2", 2000}),
+                    EarlySale{PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PickOneSaleButton",
+                              "PickOneSalePanel", "PickOneOffer2", 2000}),
     [](const testing::TestParamInfo<EarlySale>& info) { return std::string(info.param.saleButton); });
 
 }

@@ -56,12 +56,8 @@ void EndlessSalePiece::SetUpPieceBuyView(const SaleItem& saleItem, CancellationT
     const std::size_t goods = saleItem.items.size();
     _ui.chestObject->SetActive(goods > MostGoodsInARow);
     _ui.rewardsHolder->Owner()->SetActive(goods <= MostGoodsInARow);
-    SalePurchase::ArmWhenReady({.owner = this,
-                                .button = _ui.buyButton,
-                                .price = _ui.buyText,
-                                .productId = saleItem.productId,
-                                .freeText = Localized("dez_sale_puzzle_free", "Free"),
-                                .onTap = [this] { OnBuyClicked(); }},
+    const Kit::Text free = Localized("dez_sale_puzzle_free", "Free");
+    SalePurchase::ArmWhenReady({this, _ui.buyButton, _ui.buyText, saleItem.productId, free, [this] { OnBuyClicked(); }},
                                std::move(cancellationToken))
         .Forget();
 

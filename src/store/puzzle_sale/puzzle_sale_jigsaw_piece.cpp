@@ -73,12 +73,8 @@ void PuzzleSaleJigsawPiece::SetUpPieceBuyView(const PuzzleSaleSaleItem& saleItem
     _myItem = saleItem;
     _ui.discountIcon->SetActive(saleItem.isDiscounted);
     Kit::SetText(_ui.discountText, Localized("puzzle_sale_discount", "{0}%\nOFF").With(saleItem.discountAmount));
-    SalePurchase::ArmWhenReady({.owner = this,
-                                .button = _ui.buyButton,
-                                .price = _ui.buyText,
-                                .productId = saleItem.productId,
-                                .freeText = Localized("dez_sale_puzzle_free", "Free"),
-                                .onTap = [this] { OnBuyClicked(); }},
+    const Kit::Text free = Localized("dez_sale_puzzle_free", "Free");
+    SalePurchase::ArmWhenReady({this, _ui.buyButton, _ui.buyText, saleItem.productId, free, [this] { OnBuyClicked(); }},
                                std::move(cancellationToken))
         .Forget();
 

@@ -1,5 +1,6 @@
 #include "../challenges/tournament_test.h"
 #include "challenges/daily/daily_reward_controller.h"
+#include "challenges/daily/daily_reward_properties.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_properties.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
@@ -107,6 +108,7 @@ struct Case
     bool kill;
     /// The store takes its time to start at the launch of the action.
     bool slowStore;
+    GameConfig edition = GameConfig::Iap;
 };
 
 constexpr const char* MomentKey = "sweep-moment";
@@ -134,12 +136,13 @@ public:
         return true;
     }
 
-    /// Opens the subject's panel from the home screen by its button, or finds it open.
+    /// Finds the subject's panel open, or opens it by its button, from the home screen if need be.
     bool Open(const std::string& button, const std::string& inside)
     {
-        if (TryRunUntil([&] { return Shows(inside); }, 2))
+        if (Shows(inside))
             return true;
-        GoHome();
+        if (!Sight::TapPoint(button))
+            GoHome();
         return TapIfShown(button) && TryRunUntil([&] { return Shows(inside); }, 5);
     }
 
@@ -190,6 +193,7 @@ public:
         const Case row = GetParam();
         const Subject& subject = Subjects().at(row.subject);
         Options().now = subject.start;
+        Options().launch.config = row.edition;
         if (!row.kill)
         {
             LaunchFor(subject);
@@ -199,7 +203,8 @@ public:
             return;
         }
 
-        // Left before the moment, and launched again at its offset from it.
+        // Left a minute before the moment, and launched again half a minute before the action or, for an action after
+        // the moment, once it has passed.
         EarlierLaunch(
             [&] {
                 LaunchFor(subject);
@@ -209,12 +214,12 @@ public:
                 RunFrames(2);
             },
             Ending::Kill);
-        StayAway(TimeSpan::FromSeconds(30));
+        StayAway(TimeSpan::FromSeconds(row.offset < 0 ? 30 : 60 + std::max(1, row.offset - 30)));
         EarlierLaunch(
             [&] {
                 OpenData();
                 if (row.slowStore)
-                    DataFolder::Write("device.json", R"({"billing_start_seconds": 4})");
+                    DataFolder::Write("device.json", R"({"billing_start_seconds": 8})");
                 // The popups that the launch brings are left for the approach to meet.
                 LaunchGame();
                 RunUntil([] { return static_cast<bool>(World::Find<HomeScreenPanel>()); }, "the home screen");
@@ -437,7 +442,8 @@ TEST_P(SweepTest, PaysOnceAndThrowsNothing)
 }
 
 /// Each subject at 60 and 5 seconds before and after each of its moments, running and killed between; the sales
-/// once more, killed between, with the store slow to start.
+/// once more, killed between, with the store slow to start. The edition with ads, whose settings are its own, runs
+/// the cases closest to the moments.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
@@ -453,6 +459,8 @@ std::vector<Case> Cases()
                     cases.push_back({subject, moment, offset, kill, false});
                 if (Subjects()[subject].sale)
                     cases.push_back({subject, moment, offset, true, true});
+                if (std::abs(offset) == 5)
+                    cases.push_back({subject, moment, offset, false, false, GameConfig::Ad});
             }
         }
     }
@@ -463,9 +471,9 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
 {
     const Case& row = info.param;
     constexpr const char* moments[] = {"Midnight", "WindowEnd", "WeekTurn"};
-    return Format("{0}_{1}_{2}{3}{4}{5}", Subjects()[row.subject].name, moments[static_cast<int>(row.moment)],
+    return Format("{0}_{1}_{2}{3}{4}{5}{6}", Subjects()[row.subject].name, moments[static_cast<int>(row.moment)],
                   row.offset < 0 ? "Before" : "After", std::abs(row.offset), row.kill ? "_Killed" : "",
-                  row.slowStore ? "_SlowStore" : "");
+                  row.slowStore ? "_SlowStore" : "", row.edition == GameConfig::Ad ? "_Ad" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, SweepTest, testing::ValuesIn(Cases()), CaseName);
@@ -736,7 +744,11 @@ const std::vector<Subject>& Subjects()
             .windowEnds = Moment::Midnight,
             .controller = []() -> BaseChallengeController& { return *DailyRewardController::Get(); },
             .approach = [](SweepTest& test) { test.Open("DailyRewardButton", "ClaimDailyGift"); },
-            .prize = [] { return Coins(20); },
+            // The day's first gift.
+            .prize =
+                [] {
+                    return Settings<DailyRewardProperties>(&GameConfiguration::dailyProperties).GetDayStreakReward(0);
+                },
             .act =
                 [](SweepTest& test) {
                     return test.Open("DailyRewardButton", "ClaimDailyGift") && test.TapIfShown("ClaimDailyGift");

@@ -579,7 +579,8 @@ const std::vector<Subject>& Subjects()
             .recordKey = JigsawDataManager::KEY_FOR_SAVE,
             .level = 60,
             .controller = []() -> BaseChallengeController& { return *JigsawController::Get(); },
-            // The puzzle started; the pieces of its first tier are earned and placed on its board.
+            // The puzzle started, with every piece of its first tier but the last on its board; the action earns that
+            // one and places it.
             .prepare =
                 [](SweepTest& test) {
                     test.GoHome();
@@ -588,6 +589,10 @@ const std::vector<Subject>& Subjects()
                     test.Until("JigsawPanel");
                     test.TapIfShown("JigsawInfoOk");
                     test.GoHome();
+                    JigsawDataManager& record = JigsawController::Get()->Record();
+                    record.SetAmountOfAvailablePieces(JigsawRules::Threshold(1) - 1);
+                    for (int piece = 1; piece < JigsawRules::Threshold(1); ++piece)
+                        record.ClaimPiece(0);
                 },
             .approach = [](SweepTest& test) { test.Open("JigsawButton", "JigsawPanel"); },
             .prize = [] { return JigsawController::Get()->GetCastProperties().jisgawRewards[0].rewards; },
@@ -596,7 +601,7 @@ const std::vector<Subject>& Subjects()
                     if (!test.Open("JigsawButton", "JigsawPanel"))
                         return false;
                     const auto jigsaw = JigsawController::Get();
-                    jigsaw->Machine()->EarnAPiece(JigsawRules::Threshold(1));
+                    jigsaw->Machine()->EarnAPiece(1);
                     jigsaw->Machine()->StartRoutine(jigsaw->Machine()->PlaceAPiece());
                     test.RunUntil([&] { return jigsaw->Record().GetCompletedRewards() == 1; }, "the first tier", 120);
                     test.Until("ChestScene");

@@ -140,6 +140,42 @@ TEST_F(HubTest, QuittingFromThePauseAfterTheLevelEndedBehindItKeepsThatEnd)
     }
 }
 
+/// A popup over the results of a won level (the streak's gift) plays the next one through the booster panel.
+std::vector<GameFlowState> PlayOnFromOverTheResults(DataManager& hub, RecordingView& view, RecordingGame& game)
+{
+    hub.OnLevelWon();
+    hub.OnLevelVisualyCompleted();
+    EXPECT_EQ(view.screen, "results");
+    const auto states = std::make_shared<std::vector<GameFlowState>>();
+    DuriRadiDurozavEventsManager::Get()->OnGameFlowStateChangedEvent.Add(
+        [states](GameFlowState state) { states->push_back(state); });
+    game.calls.clear();
+    hub.OpenLevel(false);
+    if (GameFeatures::BoosterPanelEnabled())
+        view.Accept();
+    game.finishAnimation();
+    return *states;
+}
+
+TEST_F(HubTest, APopupOverTheResultsClosesTheWonLevelBeforeOpeningTheNext)
+{
+    StartAt(40);
+    BeginLevel();
+    EXPECT_EQ(PlayOnFromOverTheResults(*hub, view, *game), (std::vector{Home, LevelOpened, LevelTimerRunning}));
+    EXPECT_EQ(game->calls.front(), "close");
+    EXPECT_EQ(hub->GlobalLevelIndex(), 41);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
+TEST_F(AdHubTest, APopupOverTheResultsClosesTheWonLevelBeforeOpeningTheNext)
+{
+    StartAt(40);
+    BeginLevel();
+    EXPECT_EQ(PlayOnFromOverTheResults(*hub, view, *game), (std::vector{Home, LevelOpened, LevelTimerRunning}));
+    EXPECT_EQ(game->calls.front(), "close");
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
 TEST_F(HubTest, TheFirstLevelsOpenByThemselves)
 {
     StartAt(1);

@@ -1,3 +1,4 @@
+#include "ads/ads.h"
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/events/event_manager.h"
 #include "engine/scene/world.h"
@@ -133,6 +134,25 @@ TEST_F(LegacyResults, ShowTheRectangleOnceRevealedLetWaitingPopupsOutOnceAndTake
     Gone("ResultsPanel");
     RunSeconds(1);
     EXPECT_FALSE(Shows("MrecAd"));
+    EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
+
+TEST_F(LegacyResults, ClosedDuringTheRevealEndsItAndLeavesNoRectangleOverHome)
+{
+    LaunchWithLegacyPanel(30);
+    EventManager::Instance().EnqueueDistraction(DistractionAction(CountCalmMoment), -1);
+    Play(1);
+    calmMoments = 0;
+    PlayUntil([] { return ShownStars() > 0; }, "the results");
+    Tap("Close");
+    Gone("ResultsPanel");
+    RunSeconds(3);
+    // The popups of the home screen keep the rectangle back while they show, and it would come out as they close.
+    GoHome();
+    RunSeconds(1);
+    EXPECT_FALSE(Ads::UnsafeInstance()->IsMrecVisible());
+    EXPECT_FALSE(Shows("MrecAd"));
+    EXPECT_EQ(calmMoments, 0);
     EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
 }
 

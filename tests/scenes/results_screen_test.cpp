@@ -15,6 +15,7 @@
 #include "scenes/results/a_goal_reached_behaviour.h"
 #include "scenes/results/a_results_panel.h"
 #include "scenes/results/challenge_results_button_placement.h"
+#include "support/game_journals.h"
 
 #include <algorithm>
 
@@ -190,6 +191,27 @@ TEST_F(ResultsScreenTest, TheLevelThatUnlocksTheStreakAnnouncesItOnItsResults)
     EXPECT_FALSE(Shows("Continue"));
     EXPECT_FALSE(BannerBannedFor("results"));
     EXPECT_FALSE(Shows("MrecAd"));
+}
+
+TEST_F(ResultsScreenTest, TheStreaksGiftOverTheResultsPlaysOnThroughTheBoosterPanel)
+{
+    LaunchAtHome(30);
+    Play(1);
+    PlayUntil([this] { return Shows("WinningStreakActivationPanel"); }, "the streak's gift");
+    const int level = Hub().GlobalLevelIndex();
+
+    Tap("StreakPlay");
+    Until("BoosterPlayButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("MrecAd")) << "over the booster panel's play button";
+    Tap("BoosterPlayButton");
+    RunSeconds(3);
+    EXPECT_TRUE(Hub().LevelIsActive());
+    EXPECT_EQ(Hub().GlobalLevelIndex(), level);
+    EXPECT_EQ(Hub().GetGameFlowState(), GameFlowState::LevelTimerRunning);
+    EXPECT_FALSE(Shows("Continue"));
+    EXPECT_FALSE(Shows("MrecAd"));
+    EXPECT_EQ(CrashReports("non_fatal", "HandledException"), std::vector<std::string>{});
 }
 
 TEST_F(ResultsScreenTest, AWeeklyTierFilledInTheLevelFliesItsRewardUntouchedAndThenLetsThePlayerGoOn)

@@ -253,6 +253,7 @@ private:
     bool NextLevelOpensByItself() const;
 
     void OpenLevelInternal(bool isRestart);
+    void LeaveTheWonLevel();
     std::shared_ptr<LevelRuntimeData> CreateRecord();
     std::vector<CollectableData> GenerateCollectablesForLevel() const;
     void StartLevel();

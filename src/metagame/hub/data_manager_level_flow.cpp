@@ -94,15 +94,26 @@ bool DataManager::NextLevelOpensByItself() const
 void DataManager::OpenLevel(bool isRestart)
 {
     _willTryToShowRewardedVideo = false;
+    const auto open = [this, isRestart] {
+        LeaveTheWonLevel();
+        OpenLevelInternal(isRestart);
+    };
     if (!LivesAllowPlay())
         _dezView->ShowGetMoreLivesPopup();
     else if (!GameFeatures::BoosterPanelEnabled())
-        OpenLevelInternal(isRestart);
+        open();
     else
-    {
-        _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(),
-                                   [this, isRestart] { OpenLevelInternal(isRestart); });
-    }
+        _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(), open);
+}
+
+void DataManager::LeaveTheWonLevel()
+{
+    // A popup over the results (the streak's gift, an event's page) can play the next level. The won level is closed
+    // first, as the results' own continue does, and the results give way once the next level opens. Read when the
+    // level opens, since the booster panel can stay up for a while.
+    if (GetGameFlowState() == GameFlowState::LevelVisualyCompleted && _currentLevelRuntimeData &&
+        _currentLevelRuntimeData->levelWon && TransitionTo(GameFlowState::Home))
+        CloseLevel();
 }
 
 void DataManager::OpenLevelInternal(bool isRestart)

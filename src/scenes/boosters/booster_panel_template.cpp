@@ -1,5 +1,6 @@
 #include "scenes/boosters/booster_panel.h"
 
+#include "ads/bans/mrec_ban_while_active.h"
 #include "challenges/weekly/weekly_challenge_progress_notch.h"
 #include "events/car_race/car_race_footer.h"
 #include "events/car_race/car_race_templates.h"
@@ -78,6 +79,8 @@ Ui::Node BuildNotchRow(Ui::Node footer)
 Ref<BoosterPanel> BuildBoosterPanel(Ui::Node parent)
 {
     const auto dialog = Kit::Dialog(parent, "BoosterPanel", " ", {.popIn = false});
+    // A popup over the results can open it, and the results' ad would cover its play button.
+    dialog.window.Hidden().With<MrecBanWhileActive>("BoosterPanel");
     const auto badge = BuildLevelBadge(dialog.card);
     Ui::Node(badge).IgnoreLayout().CenterAt(Anchor::Top, {0, -84});
 

@@ -221,6 +221,9 @@ void ResultsPanel::OnSequenceComplete()
 
 void ResultsPanel::DisablePanel(Callback callback)
 {
+    // Closed during the reveal, the rest of it would show the rectangle over whatever comes next.
+    if (_animationSequence)
+        _animationSequence.Kill();
     AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, _resultsFooterBan);
     if (_resultsPanelClose)
         _resultsPanelClose();

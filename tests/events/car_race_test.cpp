@@ -155,6 +155,14 @@ protected:
         ASSERT_TRUE(CarRaceController::RaceStarted());
     }
 
+    /// Sends the game to the background and brings it back so long before the midnight that ends that day.
+    void ComeBackBefore(DayOfWeek day, TimeSpan beforeMidnight)
+    {
+        SetFocus(false);
+        SkipTo(day, TimeSpan::FromHours(24) - beforeMidnight);
+        SetFocus(true);
+    }
+
     /// Opens the race from its button and claims the prize that its banner offers.
     void ClaimFromTheButton()
     {
@@ -288,10 +296,7 @@ TEST_P(CarRaceWonWindowTest, ARaceWonBeforeItsWindowClosedPaysItsTierOnceWithThe
     if (GetParam() == Return::AcrossMidnight)
     {
         race();
-        // A few seconds before the midnight that closes the window, the game comes back from the background.
-        SetFocus(false);
-        SkipTo(DayOfWeek::Sunday, TimeSpan::FromHours(24) - TimeSpan::FromSeconds(5));
-        SetFocus(true);
+        ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(5));
         RunSeconds(10);
         GoHome();
     }
@@ -330,9 +335,7 @@ TEST_F(CarRaceTest, AnOfferTakenUpAfterItsWindowClosedStartsNoRace)
     // From the river adventure's level the window ends at Monday's midnight, and Monday has none.
     LaunchAtHome(50);
     ASSERT_TRUE(Record().GetWaitingStart());
-    SetFocus(false);
-    SkipTo(DayOfWeek::Sunday, TimeSpan::FromHours(24) - TimeSpan::FromSeconds(20));
-    SetFocus(true);
+    ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(20));
     GoHome();
     Tap("CarRaceButton");
     Until("CarRaceStart");
@@ -345,8 +348,9 @@ TEST_F(CarRaceTest, AnOfferTakenUpAfterItsWindowClosedStartsNoRace)
     EXPECT_FALSE(Race().HandlePopupToShow());
 }
 
-/// Whether the week's last claim was of the last tier, which ends the week, or of the first, which offers the next.
-class CarRaceWeeksTurnTest : public CarRaceTest, public testing::WithParamInterface<bool>
+/// Whether the week's last claim was of the last tier, which ends the week, or of the first, which offers the next;
+/// and how the player comes back after the week's turn.
+class CarRaceWeeksTurnTest : public CarRaceTest, public testing::WithParamInterface<std::tuple<bool, Return>>
 {
 };
 
@@ -354,26 +358,43 @@ TEST_P(CarRaceWeeksTurnTest, StartsTheRaceAgainFromTheFirstTier)
 {
     // Below the river adventure's level one window follows the other with no day between, so the week never finds
     // its window closed.
-    const bool lastTier = GetParam();
-    EarlierLaunch([&] {
+    const auto [lastTier, comingBack] = GetParam();
+    const auto week = [&] {
         RaceAtHome();
         if (lastTier)
             Record().SetCurrentLevel(static_cast<int>(Race().GetCastProperties().carRaceSettings.size()));
         Record().SetCurrentScore(Wins());
         ClaimFromTheButton();
         ASSERT_EQ(Record().GetIsCompleted(), lastTier);
-    });
-    StayAway(TimeSpan::FromDays(7));
-    LaunchGame();
+    };
+    if (comingBack == Return::AcrossMidnight)
+    {
+        week();
+        ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(5));
+        RunSeconds(10);
+    }
+    else
+    {
+        EarlierLaunch(week);
+        StayAway(TimeSpan::FromDays(7));
+        LaunchGame();
+    }
     GoHome();
     EXPECT_FALSE(Record().GetIsCompleted());
     EXPECT_EQ(Record().GetCurrentLevel(), 1);
     EXPECT_TRUE(Record().GetFirstTimeOfTheWeek());
+    // The new week is offered by the next popup, which a launch has already shown.
+    if (Record().GetFirstTimeShowing())
+    {
+        EXPECT_EQ(Race().HandlePopupToShow(), Race().GetActivatorPanel());
+        return;
+    }
     Tap("CarRaceButton");
     Until("CarRaceStart");
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceWeeksTurnTest, testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceWeeksTurnTest,
+                         testing::Combine(testing::Bool(), testing::Values(Return::AcrossMidnight, Return::DaysLater)));
 
 TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
 {

@@ -6,7 +6,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/app/usage.txt
 tumbletile_manual_page("${PROJECT_SOURCE_DIR}/src/app/usage.txt" "${CMAKE_BINARY_DIR}/tumbletile.6")
 
 install(TARGETS tumbletile RUNTIME DESTINATION bin)
-install(FILES cmake/tumbletile.desktop DESTINATION share/applications)
-install(FILES assets/art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tumbletile.svg)
-install(FILES cmake/tumbletile.metainfo.xml DESTINATION share/metainfo)
+install(FILES cmake/org.tumbletile.Tumbletile.desktop DESTINATION share/applications)
+install(FILES assets/art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME org.tumbletile.Tumbletile.svg)
+install(FILES cmake/org.tumbletile.Tumbletile.metainfo.xml DESTINATION share/metainfo)
 install(FILES "${CMAKE_BINARY_DIR}/tumbletile.6" DESTINATION share/man/man6)

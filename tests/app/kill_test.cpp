@@ -12,6 +12,8 @@
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/gem_challenge/gem_challenge_properties.h"
+#include "events/renovate/renovate_controller.h"
+#include "events/renovate/renovate_data_manager.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "events/river/river_adventure_views.h"
@@ -30,6 +32,7 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 #include "store/vip/vip.h"
+#include "support/game_journals.h"
 
 #include <gmock/gmock.h>
 
@@ -216,10 +219,11 @@ TEST_F(KillTest, APickOneOfferIsGrantedAndEndsTheSaleExactlyWhenItIsCharged)
         Gone("PickOneSalePanel");
         GoHome();
     };
-    KillThroughout(journey, [] {
+    KillThroughout(journey, [this] {
         const bool charged = Prefs::GetRecord("billing").has_value();
         EXPECT_EQ(Coins(), StartingCoins + (charged ? 2000 : 0));
         EXPECT_EQ(PickOneDataManager::Get()->GetIsCompleted(), charged);
+        EXPECT_EQ(Shows("PickOneSaleButton"), !charged);
         return charged;
     });
 }
@@ -405,10 +409,12 @@ protected:
                 Buy(offer.offerButton);
                 Until("PurchaseFailed");
                 EXPECT_EQ(Coins(), StartingCoins);
+                EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 0u);
             },
             Ending::Kill);
 
-        // Granted once, with the sale moved on as a purchase from it would have, and no more at the next start.
+        // Granted once, with the sale moved on as a purchase from it would have, and no more at the next start; the
+        // attribution service hears of the sale once.
         EarlierLaunch([&] {
             SetDevice(R"({"billing_start_seconds": 0, "billing_deferred_seconds": 0})");
             Relaunch();
@@ -418,6 +424,7 @@ protected:
         Relaunch();
         EXPECT_EQ(Coins(), StartingCoins + offer.coins);
         EXPECT_EQ(offer.progress(), offer.progressAfter);
+        EXPECT_EQ(SentEvents("af_purchase", "appsflyer").size(), 1u);
     }
 };
 
@@ -586,6 +593,32 @@ TEST_P(FortuneWheelKillTest, ASpinIsPaidExactlyWhenItIsCounted)
 INSTANTIATE_TEST_SUITE_P(FreePaidAndChest, FortuneWheelKillTest,
                          testing::Values(WheelSpin{0, false}, WheelSpin{1, false}, WheelSpin{0, true}));
 
+TEST_F(KillTest, AWheelSpinAcrossMidnightIsPaidOnceAndLeavesTheNewDayItsSpins)
+{
+    const auto journey = [&] {
+        LaunchAtHomeWithTodaysGiftSeen(40);
+        Tap("FortuneWheelButton");
+        SkipTo(Options().now.DayOfWeek(), TimeSpan::FromSeconds(24 * 3600 - 5));
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves({FortuneWheelDataManager::KEY_FOR_SAVE});
+        Tap("SpinButton");
+        RunSeconds(16);
+    };
+    KillThroughout(journey, [] {
+        const auto wheel = FortuneWheelController::Get();
+        const FortuneWheelDataManager& record = wheel->Record();
+        // Only a spin sets the time of the last one.
+        const bool spun = record.GetLastTimeTokenCollected() != 0;
+        EXPECT_EQ(HasPossessionsBefore(), !spun);
+        // Whether the spin counted in the day before or not, the new day's spins are all to come.
+        EXPECT_EQ(record.GetCurrentSpin(), 0);
+        for (int slot = 0; slot < 16; ++slot)
+            EXPECT_EQ(record.NoOfTimesRewardCollected(slot), 0) << slot;
+        return spun;
+    });
+}
+
 /// The race's tier whose prize the player claims: the first, or the last, which ends the week.
 class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>
 {
@@ -710,6 +743,53 @@ TEST_F(KillTest, ATournamentsPrizeIsPaidOnceWhereverItsClaimIsCut)
             EXPECT_FALSE(TournamentResultsPending());
         });
     }
+}
+
+/// The renovation started on `day`, in its last tier, with every step claimed but the last, which has its tools.
+std::string RenovationBeforeItsLastStep(DateTime day)
+{
+    constexpr int Required[] = {0, 20, 20, 20, 30, 30, 30, 50, 50, 50, 100, 100, 100, 200, 200, 200};
+    std::string steps;
+    for (int step = 1; step <= 16; ++step)
+        steps += Format(R"({0}{{"stepType":{1},"currentAmount":{2},"requiredAmount":{2},"claimed":{3}}})",
+                        step == 1 ? "" : ",", step, Required[step - 1], step < 16 ? "true" : "false");
+    return Format(
+        R"({{"EventEndTime":{0},"FirstTimeShowing":false,"WaitingStart":false,"ShouldShowExpired":true,)"
+        R"("TierSave":{{"tierNumber":5,"stepData":[{1}]}},"ProperActivationDate":"{2}","EventActivated":true,)"
+        R"("RenovateState":2,"DateStateUpdated":{3},"LastEventIndex":1,"SelectedEvent":"Cafe"}})",
+        day.AddDays(7).Ticks(), steps, day.ToString("yyyy-MM-ddT00:00:00"), day.Ticks());
+}
+
+TEST_F(KillTest, TheRenovationsLastStepPaysItsTierOnceAndFinishesTheRoom)
+{
+    const auto journey = [&] {
+        OpenData();
+        Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, RenovationBeforeItsLastStep(Options().now.Date()));
+        Prefs::SetString(RenovateController::StateKey, Options().now.ToString("yyyyMMdd"));
+        LaunchAtHomeWithTodaysGiftSeen(60);
+        KeepPossessionsBefore();
+        RunFrames(2);
+        KeepSaves({RenovateDataManager::KEY_FOR_SAVE});
+        Tap("RenovateButton");
+        Until("StepClaim");
+        RunSeconds(0.5);
+        Tap("StepClaim");
+        Until("ChestScene");
+        GoHome();
+    };
+    KillThroughout(journey, [this] {
+        // A tier left claimed is paid when the room opens.
+        if (Shows("RenovateButton"))
+        {
+            Tap("RenovateButton");
+            Until("RenovatePlay");
+            RunSeconds(1);
+        }
+        const bool finished = RenovateController::Get()->Record().GetIsCompleted();
+        EXPECT_EQ(HasPossessionsBefore(), !finished);
+        EXPECT_EQ(Coins(), StartingCoins + (finished ? 500 : 0));
+        return finished;
+    });
 }
 
 /// The river's stored record, read before the game starts.

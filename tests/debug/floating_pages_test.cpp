@@ -16,8 +16,12 @@
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
 #include "tile_match/gameplay/gameplay_manager.h"
+#include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/skill/skill_categorization.h"
+#include "tile_match/level_data/journeys/main_journey.h"
 #include "tile_match/level_data/krl_data_manager.h"
+#include "tile_match/level_data/layered/level.h"
+#include "tile_match/level_data/tiles_scriptables_database.h"
 #include "tile_match/pile_2d/input/triple_match_raycast_logic.h"
 
 namespace Tumbletile
@@ -93,6 +97,26 @@ TEST_F(FloatingPagesTest, TheSeedPanelOpensTheLevelWithItsSeedFromTheHomeScreen)
     EXPECT_EQ(Krl().GetSeedSystem().currentSeed, 77);
     // With no level to give up, nothing is refused and nothing reported.
     CheckClean();
+}
+
+TEST_F(FloatingPagesTest, TheSeedPanelShowsTheHashAndTheFallbackOfTheLevelItDeals)
+{
+    LaunchOnTestDevice(20);
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
+    Tap("Seed");
+    const int attempt = Krl().GetLevelAttemptData().AttemptNumber();
+    Until(Format("Attempt: {0} fallback: -1", attempt));
+    EXPECT_TRUE(Shows("no layered level dealt yet"));
+
+    Level level = MainJourney::Get()->GetLevel("orchard", 0).value();
+    level.tries = 3;
+    const auto kinds = TilesScriptablesDatabase::Get()->GetTilesGroup(MainJourney::Get()->themes.at(0)->groups);
+    LevelManager::Get()->ListWithIdsToCreate(kinds, level, level.GetTileSettingsForLevel().uniqueTilesCount, {});
+    Until(level.GetSHA256HashCode());
+    Until(Format("Attempt: {0} fallback: 3", attempt));
+    EXPECT_FALSE(LevelManager::Get()->LevelBeingDealt());
+    Tap("SeedResetTries");
+    Until("Attempt: 1 fallback: 3");
 }
 
 TEST_F(FloatingPagesTest, TheCorePageChangesTheLivesAndTheStars)

@@ -52,6 +52,13 @@ protected:
     }
     static int Coins() { return Hub().GetInventoryAmountOf("coins"); }
     static bool AttentionShown() { return World::Find<FortuneWheelHomeButton>()->ShowsAttention(); }
+    static Ref<Ui::Button> SpinButton()
+    {
+        for (const Ref<Ui::Button>& candidate : World::FindAll<Ui::Button>())
+            if (candidate->Owner()->Name() == "SpinButton")
+                return candidate;
+        return {};
+    }
 
     static void SetWeights(int spin, const std::vector<int>& weights)
     {
@@ -122,10 +129,7 @@ TEST_F(FortuneWheelTest, TheButtonAndTheStarsFollowTheSpinsLeftToday)
         if (toggle->Owner()->Name() == "SpinLeft")
             stars.push_back(toggle);
     ASSERT_EQ(std::ssize(stars), configuration.maxSpinsPerDay);
-    Ref<Ui::Button> spin;
-    for (const Ref<Ui::Button>& candidate : World::FindAll<Ui::Button>())
-        if (candidate->Owner()->Name() == "SpinButton")
-            spin = candidate;
+    const Ref<Ui::Button> spin = SpinButton();
     ASSERT_TRUE(spin);
 
     for (int made = 0; made <= configuration.maxSpinsPerDay; ++made)
@@ -164,6 +168,56 @@ TEST_F(FortuneWheelTest, APaidSpinHoldsBackTheNewDaysResetUntilItEnds)
     Wheel().MainPanel().SetWaitForUpdates(false);
     RunFrames(3);
     EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
+}
+
+TEST_F(FortuneWheelTest, ASpinBegunBeforeMidnightPaysAsBegunAndTheNewDayStartsWhenItEnds)
+{
+    LaunchAtHome(40);
+    // Only the first slot, twenty coins and then thirty, can come out.
+    SetWeights(0, {1});
+    SetWeights(1, {1});
+    const auto newDayHasBegun = [&] {
+        EXPECT_FALSE(Generator().IsSpinning());
+        EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
+        EXPECT_EQ(Wheel().Record().NoOfTimesRewardCollected(0), 0);
+        EXPECT_EQ(Wheel().MainPanel().RewardsToGive().at(0).First().rewardAmount, 20);
+        EXPECT_TRUE(Wheel().HasAvailableFreeSpins());
+        // The panel was open when the day began: that was the day's showing.
+        EXPECT_FALSE(Wheel().HandlePopupToShow());
+    };
+    Tap("FortuneWheelButton");
+
+    // The day's free spin, a few seconds before midnight: the day turns while the wheel does.
+    SkipTo(DayOfWeek::Wednesday, TimeSpan::FromSeconds(24 * 3600 - 5));
+    int coins = Coins();
+    Tap("SpinButton");
+    RunSeconds(8);
+    // The wheel turns on with the day it began in: paid, counted, and no spin to be had until it stops.
+    ASSERT_TRUE(Generator().IsSpinning());
+    EXPECT_EQ(Coins(), coins + 20);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    EXPECT_FALSE(SpinButton()->Interactable());
+    // The new day begins in the frame in which the wheel stops, before a tap can begin a spin on the old day's slots.
+    RunUntil([] { return !Generator().IsSpinning(); }, "the wheel to stop");
+    EXPECT_EQ(Coins(), coins + 20);
+    newDayHasBegun();
+
+    // On the last day of the week, its free spin, and then a paid one whose video ends in the next week: it pays the
+    // slot's grown reward of the day on which it was begun.
+    SkipTo(DayOfWeek::Saturday, TimeSpan::FromHours(23));
+    RunFrames(2);
+    coins = Coins();
+    Tap("SpinButton");
+    RunSeconds(16);
+    SkipTo(DayOfWeek::Saturday, TimeSpan::FromSeconds(24 * 3600 - 5));
+    Tap("SpinButton");
+    Until("FinishAd");
+    RunSeconds(10);
+    Tap("FinishAd");
+    RunSeconds(16);
+    EXPECT_EQ(Coins(), coins + 20 + 30);
+    newDayHasBegun();
+    EXPECT_GT(Wheel().TimeUntilEndOfEvent(), TimeSpan::FromDays(6));
 }
 
 TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)

@@ -1,5 +1,6 @@
 #include "../scenes/home_test.h"
 
+#include "challenges/core/challenge_main_panel.h"
 #include "challenges/widgets/collected_item_animation_home_screen.h"
 #include "engine/ui/label.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
@@ -60,6 +61,18 @@ protected:
 
     /// The home screen shows the activator, which joins the week, and closes it.
     void JoinAtHome() { LaunchAtHome(40); }
+
+    /// Claims the gold chest from the button, which ends the week.
+    void CompleteTheWeek()
+    {
+        Record().SetBronzeClaimed(true);
+        Record().SetSilverClaimed(true);
+        Gems().CollectGems(Bronze() + Silver() + Gold(), true);
+        Tap("GemButton");
+        Until("ChestScene");
+        GoHome();
+        ASSERT_TRUE(Record().GetIsCompleted());
+    }
 };
 
 TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
@@ -82,6 +95,46 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Record().SetSilverClaimed(true);
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
+}
+
+TEST_F(GemChallengeTest, TheSilverChestFillsPastBronzeHoldsItsGemsWhenFullAndPaysOnceForTwoTaps)
+{
+    JoinAtHome();
+    Settings().silverChest.coins = {Weighted("coins", 50, 1)};
+    Settings().silverChest.powerUps = {};
+    Settings().silverChest.boosters = {};
+    Gems().CollectGems(Bronze(), true);
+    Tap("GemButton");
+    Until("ChestScene");
+    GoHome();
+    ASSERT_TRUE(Record().GetBronzeClaimed());
+
+    Gems().CollectGems(Silver() - 1, true);
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+    EXPECT_FLOAT_EQ(Gems().GetFillAmount(), static_cast<float>(Silver() - 1) / static_cast<float>(Silver()));
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Open!"));
+    Gems().CollectGems(1, true);
+    EXPECT_TRUE(Gems().ShouldShowForGift());
+    EXPECT_FLOAT_EQ(Gems().GetFillAmount(), 1);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Open!"));
+    // Gems won while it is full wait for its claim.
+    Gems().CollectGems(4, false);
+    EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver());
+
+    const int coins = Coins();
+    // The second tap comes while the chest opens.
+    const Vector2 button = *Sight::TapPoint("GemButton");
+    TapAt(button);
+    TapAt(button);
+    RunSeconds(1);
+    EXPECT_FALSE(Gems().GetMainPanel()->IsShowing());
+    EXPECT_TRUE(Record().GetSilverClaimed());
+    EXPECT_FALSE(Record().GetGoldClaimed());
+    EXPECT_EQ(Coins(), coins + 50);
+    GoHome();
+    EXPECT_EQ(Coins(), coins + 50);
 }
 
 TEST_F(GemChallengeTest, TheButtonFliesOnlyTheNewGemsAndNotOntoAFullBar)
@@ -144,6 +197,29 @@ TEST_F(GemChallengeTest, AGoldChestCutShortByAKillHasPaidAndEndedTheWeek)
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_FALSE(Record().GetIsExpired());
     EXPECT_FALSE(Gems().ShouldShowForGift());
+}
+
+TEST_F(GemChallengeTest, AWeekCompletedWithItsGoldChestGivesWayToTheNextWeek)
+{
+    // The weeks follow one another without a gap between them, through a relaunch and in a game left running.
+    EarlierLaunch([&] {
+        JoinAtHome();
+        CompleteTheWeek();
+    });
+    StayAway(TimeSpan::FromDays(7));
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_FALSE(Record().GetGoldClaimed());
+    EXPECT_EQ(Gems().TokensHeld(), 0);
+    EXPECT_TRUE(Gems().IsActive());
+
+    CompleteTheWeek();
+    SkipTo(DayOfWeek::Monday, TimeSpan::FromMinutes(1));
+    RunFrames(3);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_EQ(Gems().TokensHeld(), 0);
+    EXPECT_EQ(Gems().HandlePopupToShow(), Gems().GetActivatorPanel());
 }
 
 TEST_F(GemChallengeTest, TheFirstLevelsOfTheWeekGetTwoGemsUnlessTheTableNeverGivesThatMany)

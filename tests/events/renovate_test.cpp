@@ -30,6 +30,7 @@
 #include "scenes/rewards/reward_animation_properties.h"
 #include "support/game_journals.h"
 
+#include <map>
 #include <set>
 
 namespace Tumbletile
@@ -196,6 +197,55 @@ TEST(RenovateSettings, EachTierOpensALargerChest)
         EXPECT_THROW(RenovateProperties::GetChestViewBasedOnTierIndex(tier), InvalidOperationException) << tier;
 }
 
+/// The record as the game stores it: every member under its name, in its place, each with a value of its own.
+TEST(RenovateRecord, ReadsAndWritesItsStoredMembersByNameAndInOrder)
+{
+    const std::string stored =
+        R"({"EventEndTime":639087840000000000,"FirstTimeShowing":false,"WaitingStart":true,"IsCompleted":false,)"
+        R"("FirstTimeOfTheWeek":true,"ForceOpenView":false,"ShouldShowExpired":true,)"
+        R"("TierSave":{"tierNumber":2,"stepData":[{"stepType":1,"currentAmount":0,"requiredAmount":0,"claimed":true},)"
+        R"({"stepType":3,"currentAmount":25,"requiredAmount":20,"claimed":false}]},"CurrentAnalyticsStep":4,)"
+        R"("ProperActivationDate":"2026-03-04T00:00:00","EventActivated":true,"AmountOfTimesActivated":3,)"
+        R"("RenovateState":2,"DateStateUpdated":639081792000000000,"LastEventIndex":5,"SelectedEvent":"Cafe",)"
+        R"("LastSelectedEvent":"Garden"})";
+    const auto record = FromJsonText<RenovateDataClass>(stored, JsonMode::Strict);
+    EXPECT_EQ(ToJsonText(record), stored);
+
+    EXPECT_EQ(record.eventEndTime, 639087840000000000);
+    EXPECT_FALSE(record.firstTimeShowing);
+    EXPECT_TRUE(record.waitingStart);
+    EXPECT_FALSE(record.isCompleted);
+    EXPECT_TRUE(record.firstTimeOfTheWeek);
+    EXPECT_FALSE(record.forceOpenView);
+    EXPECT_TRUE(record.isExpired);
+    ASSERT_TRUE(record.tierSave);
+    EXPECT_EQ(record.tierSave->tierNumber, 2);
+    ASSERT_EQ(record.tierSave->stepData.size(), 2u);
+    const RenovateTierStepSaveData& step = record.tierSave->stepData[1];
+    EXPECT_EQ(step.stepType, 3);
+    EXPECT_EQ(step.currentAmount, 25);
+    EXPECT_EQ(step.requiredAmount, 20);
+    EXPECT_FALSE(step.claimed);
+    EXPECT_TRUE(record.tierSave->stepData[0].claimed);
+    EXPECT_EQ(record.currentAnalyticsStep, 4);
+    EXPECT_EQ(record.properActivationDate, DateTime(2026, 3, 4));
+    EXPECT_TRUE(record.eventActivated);
+    EXPECT_EQ(record.amountOfTimesActivated, 3);
+    EXPECT_EQ(record.state, RenovateState::Active);
+    EXPECT_EQ(record.dateStateUpdated, DateTime(2026, 3, 4).Ticks());
+    EXPECT_EQ(record.lastEventIndex, 5);
+    EXPECT_EQ(record.selectedEvent, "Cafe");
+    EXPECT_EQ(record.lastSelectedEvent, "Garden");
+
+    // A fresh record has no tier yet, and names no theme.
+    EXPECT_EQ(ToJsonText(RenovateDataClass()),
+              R"({"EventEndTime":0,"FirstTimeShowing":true,"WaitingStart":false,"IsCompleted":false,)"
+              R"("FirstTimeOfTheWeek":false,"ForceOpenView":false,"ShouldShowExpired":false,"TierSave":null,)"
+              R"("CurrentAnalyticsStep":0,"ProperActivationDate":"0001-01-01T00:00:00","EventActivated":false,)"
+              R"("AmountOfTimesActivated":0,"RenovateState":0,"DateStateUpdated":0,"LastEventIndex":0,)"
+              R"("SelectedEvent":null,"LastSelectedEvent":null})");
+}
+
 TEST(RenovateHomeButtonRules, StacksTheLabelsOfEachStepAroundTheMiddle)
 {
     EXPECT_EQ(RenovateHomeButton::CalculateTokenPositions(3, 100, 10), (std::vector<float>{110, 0, -110}));
@@ -269,6 +319,49 @@ protected:
                 RunSeconds(0.5);
         }
         Gone("ChestScene");
+    }
+
+    /// Moves a started room on to its last tier, with every step of the tiers before it claimed.
+    static void ReachTheLastTier()
+    {
+        const RenovateProperties& settings = Renovate().GetCastProperties();
+        RenovateTierSaveData tier{.tierNumber = settings.GetMaximumTierID(), .stepData = {}};
+        for (int step = 1; step <= 16; ++step)
+        {
+            const int required = settings.GetStepBasedOnStepIndex(step).RequiredAmount;
+            const bool claimed = step <= 13;
+            tier.stepData.push_back({.stepType = step,
+                                     .currentAmount = claimed ? required : 0,
+                                     .requiredAmount = required,
+                                     .claimed = claimed});
+        }
+        Record().SetTierData(std::move(tier));
+    }
+
+    /// The coins that the top bar counts.
+    static std::string ShownCoins()
+    {
+        for (const auto& label : World::FindAll<Ui::Label>())
+            if (label->Owner()->Name() == "CoinsAmount")
+                return label->Text();
+        return "";
+    }
+
+    /// Invokes every button of that name, shown or not: the test menus' stand folded away.
+    static void Press(const std::string& name)
+    {
+        for (const auto& button : World::FindAll<Ui::Button>(Inactive::Include))
+            if (button->Owner()->Name() == name)
+                button->OnClick.Invoke();
+    }
+
+    /// Whether each of the room's pieces shows.
+    static std::map<std::string, bool> RoomPieces()
+    {
+        std::map<std::string, bool> pieces;
+        for (const auto& object : World::FindAll<RenovationObject>(Inactive::Include))
+            pieces[object->Owner()->Name()] = object->Owner()->Child(0)->ActiveSelf();
+        return pieces;
     }
 
     /// Fills the steps of the tier and claims all but the last, in the open room.
@@ -448,6 +541,83 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+/// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
+/// played.
+class RenovateEndedTest : public RenovateTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RenovateEndedTest, ATierClaimedBeforeTheWindowEndsIsPaidWhenTheGameStopsBeforeItsRenovation)
+{
+    const bool lastTier = GetParam();
+    EarlierLaunch(
+        [&] {
+            StartTheEvent();
+            if (lastTier)
+            {
+                ReachTheLastTier();
+                Renovate().SetupEventViewButtons();
+            }
+            ClaimAllButOne();
+            Prefs::SetInt("coins-before", Coins());
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            RunSeconds(0.5);
+        },
+        Ending::Kill);
+    // Its end shows with the room's theme, which the rest after the window does not load.
+    StayAway(TimeSpan::FromDays(8));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+    });
+    StayAway(TimeSpan::FromDays(3));
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + (lastTier ? 500 : 50));
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Record().GetIsExpired());
+    // The period ends once: finished, or run out.
+    std::vector<std::string> ends;
+    for (const Json& end : SentEvents("zq_challenge_end"))
+        if (end["challenge_name"].AsString() == "Renovate")
+            ends.push_back(end["end_reason"].AsString());
+    EXPECT_EQ(ends, std::vector<std::string>{lastTier ? "completed" : "expired"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, RenovateEndedTest, testing::Values(false, true));
+
+TEST_F(RenovateTest, ARoomClosedAsTheWindowEndsPaysTheTierClaimedAndOpensNothingAfter)
+{
+    const auto bar = [] {
+        for (const auto& image : World::Find<RenovateHeader>()->Owner()->GetAllInChildren<Ui::Image>())
+        {
+            if (image->GetFillMethod() != Ui::FillMethod::None)
+                return image->FillAmount();
+        }
+        return -1.0f;
+    };
+    StartTheEvent();
+    ClaimAllButOne();
+    const int coins = Coins();
+    // A minute before the window ends.
+    Skip((DateTime(Record().GetEventEndTime()) - AppTime::Get()->CurrentDateTime()).TotalSeconds() - 60);
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    Skip(120);
+    // Closed while the bar fills, before the tier is paid.
+    RunUntil([&] { return bar() > 2.0f / 15 + 0.01f; }, "the bar to fill");
+    ASSERT_EQ(Tier(), 1);
+    Tap("Close");
+    RunSeconds(3);
+    GoHome();
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_FALSE(Shows("RenovateInfoOk"));
+    EXPECT_FALSE(Shows("RenovateButton"));
+}
+
 /// Frames after the last claim of a tier: in the claim's pulse, the renovation, the bar and the chest.
 class RenovateKillTest : public RenovateTest, public testing::WithParamInterface<int>
 {
@@ -594,6 +764,99 @@ TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
     press("RenovateAddFive");
     for (const RenovateTierStepSaveData& each : Record().GetCurrentTierData().stepData)
         EXPECT_EQ(each.currentAmount, std::min(5, each.requiredAmount)) << each.stepType;
+}
+
+/// As after a tier's last claim: the bar fills first, then the tier pays and the next opens; past the last, nothing.
+TEST_F(RenovateTest, TheTestMenusNextTierFillsTheBarBeforeItPaysAndFinishesTheLastTierOnce)
+{
+    StartTheEvent();
+    Tap("Close");
+    Gone("RenovatePlay");
+    int coins = Coins();
+    Press("OpenDevMenu");
+    Press("RenovateNextTier");
+    RunSeconds(0.5);
+    EXPECT_EQ(Tier(), 1);
+    EXPECT_EQ(Coins(), coins);
+    OpenTheChest();
+    EXPECT_EQ(Tier(), 2);
+    EXPECT_EQ(Coins(), coins + 50);
+
+    ReachTheLastTier();
+    coins = Coins();
+    Press("OpenDevMenu");
+    Press("RenovateNextTier");
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), coins);
+    OpenTheChest();
+    RunSeconds(2);
+    EXPECT_EQ(Tier(), 6);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_FALSE(Shows("RenovateButton"));
+    // With the room closed the top bar counts them at once.
+    EXPECT_EQ(ShownCoins(), ToText(coins + 500));
+
+    // A finished room has no tier left to pay.
+    Press("OpenDevMenu");
+    Press("RenovateNextTier");
+    RunSeconds(3);
+    EXPECT_EQ(Tier(), 6);
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+/// The last tier closed halfway, and again after its last claim: each time the room opens as it was left, and pays
+/// its tier once.
+TEST_F(RenovateTest, TheLastTierComesBackAsItWasLeftAndPaysOnce)
+{
+    EarlierLaunch([&] {
+        StartTheEvent();
+        ReachTheLastTier();
+        Renovate().SetupEventViewButtons();
+        ClaimAllButOne();
+        Prefs::SetInt("coins-before", Coins());
+        Tap("Close");
+        Gone("RenovatePlay");
+    });
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+        Tap("RenovateButton");
+        Until("StepClaim");
+        RunSeconds(1);
+        EXPECT_EQ(Tier(), 5);
+        EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+        const auto& buttons = Renovate().GetRenovateMain()->Current()->Buttons();
+        ASSERT_EQ(buttons.size(), 1u);
+        const int open = buttons.front()->StepId();
+        EXPECT_FALSE(Record().GetStepData(open).claimed);
+        const std::map<std::string, bool> pieces = RoomPieces();
+        for (const auto& [piece, step] : {std::pair("rug", 13), std::pair("armchair", 14), std::pair("neon", 15)})
+            EXPECT_EQ(pieces.at(piece), step != open) << piece;
+
+        // The last step is claimed, and the room closed while it is done up.
+        RunSeconds(0.5);
+        Tap("StepClaim");
+        RunSeconds(0.5);
+        Tap("Close");
+        Gone("RenovatePlay");
+        EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+    });
+    LaunchGame();
+    GoHome();
+    Tap("RenovateButton");
+    OpenTheChest();
+    Until("Finished");
+    EXPECT_EQ(Tier(), 6);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 500);
+    // The finished room shows every piece of it.
+    for (const auto& [piece, shown] : RoomPieces())
+        EXPECT_EQ(shown, piece != "boxes" && piece != "planks" && piece != "bucket") << piece;
+    Tap("Close");
+    Gone("RenovatePlay");
+    EXPECT_FALSE(Shows("RenovateButton"));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + 500);
 }
 
 TEST_F(RenovateTest, AThemeAskedForLoadsAnewAndOneThatFailsLeavesTheRoomItHas)

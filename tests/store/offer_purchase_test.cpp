@@ -1,7 +1,13 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "kit/buttons.h"
 #include "kit/canvases.h"
 #include "kit/labels.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/purchase/offer_purchase.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 #include "store/weekly_sale/sale_purchase.h"
 
@@ -69,24 +75,99 @@ TEST_F(OfferPurchaseTest, AFailedPurchaseCanBeTriedAgain)
     EXPECT_EQ(purchases, 1);
 }
 
-TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyGrantItOnce)
+TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyDoNothing)
 {
     SetDevice(R"({"billing_start_seconds": 5})");
     LaunchAtHome(14);
     ASSERT_FALSE(MarketManager::ReadyMarket());
     const auto sale = AddPurchase();
-    const Ref<Ui::Label> label = Kit::Body(Kit::Canvas("Test", Kit::Layer::Popups), "…");
-    sale->StartRoutine(SalePurchase::ShowPrice(label, "unlisted_offer", "Free", {}));
+    const Ref<Ui::Button> button = Kit::Button(Kit::Canvas("Test", Kit::Layer::Popups), "Offer", Tone::Go, " ");
+    SalePurchase::ArmWhenReady({.owner = sale,
+                                .button = button,
+                                .price = button->Owner()->GetInChildren<Ui::Label>(),
+                                .productId = "unlisted_offer",
+                                .freeText = "Free",
+                                .onTap = [sale, this] { sale->Buy("unlisted_offer", Count()); }})
+        .Forget();
     for (int tap = 0; tap < 3; ++tap)
+    {
+        button->OnClick.Invoke();
         sale->Buy("unlisted_offer", Count());
-    EXPECT_EQ(purchases, 0);
+    }
+    EXPECT_TRUE(Shows("PriceWait"));
+    EXPECT_FALSE(sale->IsBusy());
 
     RunUntil(StoreUtility::IsReady, "the market");
     RunFrames(2);
-    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(purchases, 0);
+    EXPECT_FALSE(Shows("PriceWait"));
     EXPECT_TRUE(Shows("Free"));
+    button->OnClick.Invoke();
+    button->OnClick.Invoke();
+    EXPECT_EQ(purchases, 1);
     EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 0u);
 }
+
+/// A sale whose panel is opened while the store is still starting.
+struct EarlySale
+{
+    const char* recordKey;
+    const char* record;
+    const char* saleButton;
+    const char* panel;
+    const char* offerButton;
+    int coins;
+};
+
+class EarlySaleTest : public OfferPurchaseTest, public testing::WithParamInterface<EarlySale>
+{
+};
+
+TEST_P(EarlySaleTest, ATapBeforeThePriceShowsBuysNothingThenOrAfterThePanelHasClosed)
+{
+    const EarlySale& sale = GetParam();
+    // A Friday and a level at which all three sales are open.
+    Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+    SetDevice(R"({"billing_start_seconds": 20})");
+    Prefs::SetString(sale.recordKey, sale.record);
+    LaunchAtHome(50);
+    SetAmount("coins", 0);
+    Tap(sale.saleButton);
+    RunSeconds(1);
+    ASSERT_FALSE(MarketManager::ReadyMarket());
+    EXPECT_TRUE(Shows("PriceWait"));
+    Tap(sale.offerButton);
+    Tap(sale.offerButton);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("SheetBuy"));
+    // The price waits of the closed panel end with its offers, and write to none of their labels.
+    Tap("Close");
+    Gone(sale.panel);
+
+    RunUntil(StoreUtility::IsReady, "the market");
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("SheetBuy"));
+    EXPECT_EQ(Coins(), 0);
+
+    Tap(sale.saleButton);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("PriceWait"));
+    Buy(sale.offerButton);
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), sale.coins);
+    EXPECT_EQ(Market().Purchases().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BySale, EarlySaleTest,
+    testing::Values(EarlySale{PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PuzzleSaleButton",
+                              "PuzzleSalePanel", "PuzzleSaleBuy1", 500},
+                    EarlySale{EndlessSaleDataManager::KEY_FOR_SAVE,
+                              R"({"FirstTimeShowing": false, "PiecesClaimed": 1})", "EndlessSaleButton",
+                              "EndlessSalePanel", "EndlessSaleBuy", 600},
+                    EarlySale{PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PickOneSaleButton",
+                              "PickOneSalePanel", "PickOneOffer2", 2000}),
+    [](const testing::TestParamInfo<EarlySale>& info) { return std::string(info.param.saleButton); });
 
 }
 

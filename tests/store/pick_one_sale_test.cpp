@@ -109,6 +109,29 @@ TEST_F(PickOneSaleTest, AFailedPurchaseLeavesTheOffersOnSale)
     EXPECT_TRUE(Record().GetIsCompleted());
 }
 
+TEST_F(PickOneSaleTest, TheOfferBoughtIsPaidOnceAndTheSaleStaysOverAfterARelaunch)
+{
+    EarlierLaunch([&] {
+        LaunchWithSale();
+        OpenSale();
+        Buy("PickOneOffer2");
+        Gone("PickOneSalePanel");
+        EXPECT_EQ(Coins(), 2000);
+    });
+
+    Relaunch();
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_TRUE(Record().GetIsCompleted());
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
+    // Nor does its popup come back after a won level in the same window.
+    Play(1);
+    GoHome();
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
+    EXPECT_FALSE(PickOneSaleController::Get()->HandlePopupToShow());
+    EXPECT_EQ(Market().Purchases().size(), 0u);
+}
+
 TEST_F(PickOneSaleTest, TheRecordIsClearedOnceTheWeeksWindowHasPassed)
 {
     EarlierLaunch([&] {

@@ -8,6 +8,7 @@
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_sprite_controller.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
+#include "store/puzzle_sale/puzzle_sale_properties.h"
 #include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/store_test.h"
 #include "ui_toolkit/helpers/texture_2d_helper.h"
@@ -292,6 +293,22 @@ TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
     EXPECT_FALSE(sale->IsGameBlocked());
     EXPECT_EQ(Record().GetPiecesClaimed(), 2);
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(PuzzleSaleTest, ABoardForAnyOtherNumberOfOffersThanFourIsRefusedPlainly)
+{
+    LaunchWithMarket(Level);
+    const auto creator = World::Find<PuzzleSaleJigsawCreator>(Inactive::Include);
+    const auto& offers = PuzzleSaleProperties::piecesDetails().SaleItems;
+    ASSERT_EQ(offers.size(), 4u);
+    for (const std::size_t count : {0, 1, 3, 5})
+    {
+        std::vector<PuzzleSaleSaleItem> some(offers.begin(), offers.begin() + std::min<std::size_t>(count, 4));
+        if (count > 4)
+            some.push_back(offers.front());
+        EXPECT_THROW(creator->CreateNewJigsawBoard(some, PuzzleSaleController::Get()), ArgumentOutOfRangeException)
+            << count;
+    }
 }
 
 }

@@ -71,6 +71,8 @@ TEST(PuzzleSaleShapesTest, TheBoardIsCutIntoTheFourShapesThatFitTogether)
     EXPECT_EQ(pieces[2].Right, PuzzleSaleShapes::GetOppositeSide(pieces[3].Left));
     EXPECT_THROW(PuzzleSaleShapes::GetImageIndex(Knob, Knob, Knob, Knob), ArgumentOutOfRangeException);
     EXPECT_THROW(PuzzleSaleShapes::GenerateNewPieceEdgeData(3), ArgumentOutOfRangeException);
+    // Fewer than two offers make no row at all.
+    EXPECT_THROW(PuzzleSaleShapes::GenerateNewPieceEdgeData(0), ArgumentOutOfRangeException);
     EXPECT_THROW(PuzzleSaleShapes::GetOppositeSide(static_cast<Side>(7)), ArgumentOutOfRangeException);
 }
 

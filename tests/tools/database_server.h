@@ -2,6 +2,7 @@
 
 #include "tools/leveldb/sql_database_controller.h"
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 
@@ -9,20 +10,35 @@ namespace Tumbletile::LevelDatabase
 {
 
 /// A real database server of the test's own: made in a temporary folder, listening on a socket there with networking
-/// off, with the level database's tables and a user for the client. It stops and is removed with this object.
+/// off, with the level database's tables and a user for the client. It runs as the user who runs the test, and its
+/// administrator logs in as that user. It stops and is removed with this object, or as soon as its start fails.
 class DatabaseServer
 {
 public:
     static constexpr std::string_view Database = "levels";
-    static constexpr std::string_view User = "tester";
+    /// Not a name that a system user would have: the installer makes an administrator named after the user it runs as.
+    static constexpr std::string_view User = "level_tools";
     static constexpr std::string_view Password = "a 'quoted' test password";
 
-    /// Throws, with the server's log, when it is not ready within 30 seconds.
+    /// The server's programs, by name (looked for on the path and in the system's folders) or by path, and how long
+    /// its start may take.
+    struct Setup
+    {
+        std::string installer = "mariadb-install-db";
+        std::string server = "mariadbd";
+        std::string client = "mariadb";
+        std::chrono::milliseconds readyWithin = std::chrono::seconds(30);
+    };
+
+    /// Throws, with the server's log, when it is not ready in time or stops before; throws, naming the package to
+    /// install, when one of the programs is missing.
     DatabaseServer();
+    explicit DatabaseServer(Setup setup);
     DatabaseServer(const DatabaseServer&) = delete;
     DatabaseServer& operator=(const DatabaseServer&) = delete;
     ~DatabaseServer();
 
+    /// Stops the server again if it is not ready, and throws as the constructor does.
     void Start();
     void Stop();
     /// Runs statements as the server's administrator.
@@ -32,10 +48,16 @@ public:
     std::string Log() const;
 
 private:
-    void WaitUntilReady() const;
+    void Install();
+    void WaitUntilReady();
+    void RemoveFolder();
 
+    std::string _installer;
+    std::string _server;
+    std::string _client;
+    std::chrono::milliseconds _readyWithin;
     std::string _folder;
-    pid_t _server = 0;
+    pid_t _process = 0;
 };
 
 }

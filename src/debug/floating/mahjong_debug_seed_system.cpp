@@ -10,8 +10,10 @@
 #include "metagame/progression/level_attempt_data.h"
 #include "runtime/format.h"
 #include "runtime/parse.h"
+#include "tile_match/gameplay/level_manager.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
+#include "tile_match/level_data/layered/level.h"
 
 namespace Tumbletile
 {
@@ -112,6 +114,14 @@ void MahjongDebugSeedSystem::ShowTries() const
 
 void MahjongDebugSeedSystem::OnSeedSet(const LevelSeedDistribution& distribution)
 {
+    if (const auto board = LevelManager::Get())
+    {
+        if (const Level* level = board->LevelBeingDealt())
+        {
+            _ui.hashText->SetText(level->GetSHA256HashCode());
+            levelTries = level->tries;
+        }
+    }
     UpdateView();
     KrlDataManager& hub = *KrlDataManager::Get();
     _ui.levelOverride->SetTextWithoutNotify(ToText(hub.GlobalLevelIndex() + 1));
@@ -125,6 +135,8 @@ Ref<MahjongDebugSeedSystem> BuildMahjongDebugSeedSystem()
     namespace Plain = Kit::Plain;
     FloatingPageParts parts = BuildFloatingPageParts("Seed", FloatingPageButtonPlace(3));
     const Ui::Node panel = parts.panel;
+    // The pile deals by the engine's random numbers: only a layered level's deal has a seed and a hash to show.
+    const auto hash = Plain::Label(panel, "no layered level dealt yet");
     const auto seed = Plain::Label(panel, "");
     const auto uniqueTiles = Plain::Label(panel, "");
     const auto tries = Plain::Label(panel, "");
@@ -141,6 +153,7 @@ Ref<MahjongDebugSeedSystem> BuildMahjongDebugSeedSystem()
     return parts.root.Add<MahjongDebugSeedSystem>({
         .page = parts.wiring,
         .background = parts.frame,
+        .hashText = hash,
         .seedText = seed,
         .uniqueTilesText = uniqueTiles,
         .triesText = tries,

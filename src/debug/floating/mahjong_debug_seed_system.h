@@ -26,7 +26,7 @@ public:
     {
         DebugFloatingPage::Wiring page;
         Ref<Ui::Image> background;
-        Ref<Ui::Label> seedText, uniqueTilesText, triesText;
+        Ref<Ui::Label> hashText, seedText, uniqueTilesText, triesText;
         Ref<Ui::Toggle> enableOnCompletedLevelsToggle, allowSpecialTilesToggle;
         Ref<Ui::TextInput> seedOverride, tilesOverride, levelOverride;
         Ref<Ui::Button> restart, resetCurrentTries, load;

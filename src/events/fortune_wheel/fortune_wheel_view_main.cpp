@@ -138,8 +138,10 @@ void FortuneWheelViewMain::OnClose(bool instant, Callback extraOnCloseCallback)
 
 Task<> FortuneWheelViewMain::WaitForUpdates()
 {
-    co_await WaitUntil([this] { return !_waitForUpdates; });
-    _waitForUpdates = false;
+    // Asked at the end of each frame, so that an update held back by a spin runs in the frame in which the spin ends,
+    // before a tap of the next frame can begin another on the slots and counts of the day before.
+    while (_waitForUpdates)
+        co_await EndOfFrame();
 }
 
 void FortuneWheelViewMain::SetTimeSpinButtonPressed()
@@ -160,6 +162,10 @@ void FortuneWheelViewMain::SetCurrentSpinAndChestCollected(int currentSpin, bool
 void FortuneWheelViewMain::DisableCloseButtonInteractability()
 {
     _ui.panel.closeButton->SetInteractable(false);
+    // A free spin holds back the day's update as a paid one does, so that a new day that begins while the wheel turns
+    // leaves the spin its slots and counts, and starts once the spin has ended: the spin counts in the day it began,
+    // as it was stored when it was paid.
+    _waitForUpdates = true;
 }
 
 void FortuneWheelViewMain::EnableCloseButtonInteractability()
@@ -226,7 +232,8 @@ Task<> FortuneWheelViewMain::IncreaseRewardAmount(int slotIndex, std::function<v
         const Vector3 punch = normal * PunchFactor;
         const int collected = Controller().Record().NoOfTimesRewardCollected(slotIndex);
         const FortuneWheelSlotReward& slot = _slotRewards.at(slotIndex);
-        if (collected - 1 >= std::ssize(slot.increasedRewards))
+        // Not counted (the day's counts have been emptied): the slot keeps what it shows.
+        if (collected < 1 || collected - 1 >= std::ssize(slot.increasedRewards))
             co_return;
 
         const BaseReward increased = slot.increasedRewards.at(collected - 1);
@@ -250,9 +257,9 @@ Task<> FortuneWheelViewMain::IncreaseRewardAmount(int slotIndex, std::function<v
             view->SetupView(increased);
         co_await Tweens::Scale(_rewardViews.at(slotIndex), normal, GrowSeconds).AsTask();
     }
-    catch (const Exception& error)
+    catch (const std::exception& error)
     {
-        Debug::Log("Increase reward amount error: " + error.Message());
+        Debug::Log(std::string("Increase reward amount error: ") + error.what());
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void Reset();
     void CreateRewards();
 
-    /// Ends when no paid spin is pending or running.
+    /// Ends when no spin, nor a paid spin's video, is under way.
     Task<> WaitForUpdates();
     void SetWaitForUpdates(bool wait) { _waitForUpdates = wait; }
     void SetTimeSpinButtonPressed();

@@ -96,9 +96,18 @@ void GemChallengeController::UpdateDateData()
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
         if (Record().GetIsExpired())
+        {
             _endOfEventTime = DateTime(Record().GetEventEndTime());
+        }
         else
+        {
+            // A week completed with its gold chest is over once its end has passed. When the next week follows
+            // without a gap, no check falls between the two to start it anew: it starts here, before the new end
+            // takes the old one's place.
+            if (Record().GetIsCompleted() && Record().GetEventEndTime() <= now.Ticks())
+                DevelopmentReset();
             SetNewEndTime(window.end);
+        }
     }
     else
     {

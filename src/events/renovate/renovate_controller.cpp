@@ -430,20 +430,32 @@ void RenovateController::EnsureTierRecords()
 void RenovateController::SetupOpenRenovationEventView()
 {
     EnsureTierRecords();
-    RenovateDataManager& record = Record();
     // A claim is stored at once and its tier paid when the renovation has played, so a game closed in between comes
     // back with a tier whose steps are all claimed: pay it now.
-    const int tier = record.GetCurrentTierData().tierNumber;
-    if (record.GetCurrentTierData().AreAllTierStepsComplete() && tier <= GetCastProperties().GetMaximumTierID())
-    {
-        ShowRewardAndIncreaseTier(tier);
-        if (record.GetIsCompleted())
-            return;
+    FinishClaimedTier();
+    SetupRoomForOpening();
+}
+
+bool RenovateController::FinishClaimedTier()
+{
+    const RenovateTierSaveData& tier = Record().GetCurrentTierData();
+    // Past the last tier the room is finished, and a tier is paid only once. A tier without steps is one that a reset
+    // has just begun, whose start step has yet to be offered.
+    if (tier.stepData.empty() || !tier.AreAllTierStepsComplete() ||
+        tier.tierNumber > GetCastProperties().GetMaximumTierID())
+        return false;
+    ShowRewardAndIncreaseTier(tier.tierNumber);
+    return true;
+}
+
+void RenovateController::SetupRoomForOpening()
+{
+    // The finished room has no tier after its last, and shows what was done in the last.
+    if (!Record().GetIsCompleted())
         EnsureTierRecords();
-    }
     SetupButtonsCollectableSprites();
     SetupRenovateView(true);
-    if (record.GetCurrentTierData().tierNumber == 0)
+    if (Record().GetCurrentTierData().tierNumber == 0)
         _ui.mainView->ToggleBottomButtons(false);
 }
 
@@ -485,11 +497,9 @@ void RenovateController::OnStepCollectedCollectablesAnimationCompleted(int step)
 
 void RenovateController::OnStepAnimationCompleted()
 {
+    // The room may have been opened again while the bar filled, and have paid the tier already.
     _ui.header->UpdateStill(true, [this] {
-        const RenovateTierSaveData& tier = Record().GetCurrentTierData();
-        if (tier.AreAllTierStepsComplete())
-            ShowRewardAndIncreaseTier(tier.tierNumber);
-        else
+        if (!FinishClaimedTier())
             _ui.mainView->ToggleBottomButtons(true);
     });
 }
@@ -517,7 +527,12 @@ Task<> RenovateController::ShowVisualReward(Task<RewardList> chest)
 {
     const RewardList received = co_await std::move(chest);
     _ui.mainView->ToggleBottomButtons(true);
-    CacheReceivedRewards(received);
+    // The room hands what it received on when it closes. Once it is closed, the goods, which are the player's
+    // already, are counted on the top bar at once.
+    if (_ui.mainView->IsShowing())
+        CacheReceivedRewards(received);
+    else
+        DuriRadiDurozavView::Get()->UpdateTopHudCoinsAndLives();
     SetupEventViewButtons();
 }
 
@@ -591,7 +606,8 @@ void RenovateController::DebugMoveToNextTier()
     for (RenovateTierStepSaveData& step : Record().GetCurrentTierData().stepData)
         step.claimed = true;
     OnStepAnimationCompleted();
-    SetupOpenRenovationEventView();
+    // The bar is filling, and the tier is paid when it is full: the room's opening must not pay it before.
+    SetupRoomForOpening();
 }
 
 }

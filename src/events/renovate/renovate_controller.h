@@ -78,6 +78,8 @@ public:
     void OnStepClaimed(int stepId);
     void OnStepAnimationCompleted();
     void OnStepCollectedCollectablesAnimationCompleted(int step);
+    /// Pays a tier whose steps are all claimed and opens the next. False when there is none to pay.
+    bool FinishClaimedTier();
     void ShowInfoView(bool animated);
     /// The day of the player's first activation as "yyyyMMdd". Throws outside the cycle's days.
     std::string FindCurrentActivePeriod();
@@ -102,6 +104,7 @@ private:
 
     void UpdateEventData();
     void ApplySaveToButtons();
+    void SetupRoomForOpening();
     void SetupRenovateView(bool isOpen);
     void ShowRewardAndIncreaseTier(int tier);
     Task<> ShowVisualReward(Task<RewardList> chest);

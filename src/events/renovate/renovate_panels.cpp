@@ -260,8 +260,13 @@ Task<> RenovateViewInfo::RevealItems()
 void RenovateViewEnded::OnShow(Callback)
 {
     RenovateDataManager& record = Record();
+    // A tier whose last step was claimed in time is paid before the room is reset, even when the room closed, or the
+    // game stopped, before its renovation had played. The start tier pays nothing, and would open the rules. A room
+    // finished so has reported its end already.
+    const bool finished =
+        record.GetCurrentTierData().tierNumber > 0 && Controller().FinishClaimedTier() && record.GetIsCompleted();
     record.SetIsExpired(false);
-    if (Prefs::HasKey(RenovateController::StateKey))
+    if (!finished && Prefs::HasKey(RenovateController::StateKey))
     {
         const std::string step = ToText(record.GetCurrentAnalyticsStep());
         Analytics::ChallengeReport report = Controller().Report(step);

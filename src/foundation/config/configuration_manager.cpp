@@ -67,6 +67,7 @@ TypeMap LoadAll()
     TypeMap map;
     for (const std::string& path : AssetFiles::List(ConfigurationManager::ConfigurationPath, ".json"))
     {
+        // A duplicate is reported and skipped, so that one stray file cannot leave the files after it unread.
         try
         {
             RegisterConfiguration(map, path);

@@ -40,6 +40,7 @@ void CompactStorePopupPanel::CloseStorePopup(Callback onCloseStoreCallback)
     if (const Callback onClose = std::exchange(_onCloseCallback, {}))
         onClose();
     AdVisibilityBanManager::RemoveBanOnBanners(_popupOnScreenBan);
+    // Also the store over the results, where only the goods' flight shows what was bought and gives the input back.
     HidePanel(std::move(onCloseStoreCallback));
 }
 

@@ -56,10 +56,9 @@ void EndlessSalePiece::SetUpPieceBuyView(const SaleItem& saleItem, CancellationT
     const std::size_t goods = saleItem.items.size();
     _ui.chestObject->SetActive(goods > MostGoodsInARow);
     _ui.rewardsHolder->Owner()->SetActive(goods <= MostGoodsInARow);
-    _ui.buyButton->OnClick.RemoveAll(this);
-    _ui.buyButton->OnClick.Add(this, &EndlessSalePiece::OnBuyClicked);
-    SalePurchase::ShowPrice(_ui.buyText, saleItem.productId, Localized("dez_sale_puzzle_free", "Free"),
-                            std::move(cancellationToken))
+    const Kit::Text free = Localized("dez_sale_puzzle_free", "Free");
+    SalePurchase::ArmWhenReady({this, _ui.buyButton, _ui.buyText, saleItem.productId, free, [this] { OnBuyClicked(); }},
+                               std::move(cancellationToken))
         .Forget();
 
     _ui.rewardsHolder->Owner()->DestroyChildren();

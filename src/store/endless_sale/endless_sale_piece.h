@@ -52,8 +52,6 @@ public:
 
     int Index() const { return _myIndex; }
 
-    void OnDestroy() override { _lifetime.Cancel(); }
-
 private:
     void OnBuyClicked();
     Task<> SuccessBuy();
@@ -66,7 +64,6 @@ private:
     int _myIndex = 0;
     SaleItem _myItem;
     bool _isActive = false;
-    CancellationSource _lifetime;
 };
 
 }

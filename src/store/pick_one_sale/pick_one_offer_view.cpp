@@ -20,21 +20,24 @@ void PickOneOfferView::Setup(const PickOneSaleSaleItem& item, std::function<void
 {
     _myItem = item;
     std::exchange(_priceWait, CancellationSource()).Cancel();
-    SalePurchase::ShowPrice(_ui.priceText, item.productId, Localized("dez_sale_pick_one_free", "Free"),
-                            _priceWait.Token())
+    SalePurchase::ArmWhenReady({.owner = this,
+                                .button = _ui.purchaseButton,
+                                .price = _ui.priceText,
+                                .productId = item.productId,
+                                .freeText = Localized("dez_sale_pick_one_free", "Free"),
+                                .onTap =
+                                    [onPurchaseItem = std::move(onPurchaseItem)] {
+                                        DezAudioManager::Get()->ActionButtonPressed();
+                                        if (onPurchaseItem)
+                                            onPurchaseItem();
+                                    }},
+                               _priceWait.Token())
         .Forget();
 
     _ui.itemsParent->Owner()->DestroyChildren();
     _ui.bestValueMark->SetActive(item.isBestValue);
     for (const BaseReward& reward : item.items)
         CreateRewardView(Ui::Node(_ui.itemsParent->Owner()).Child("Good").Size(RewardSize), reward);
-
-    _ui.purchaseButton->OnClick.RemoveAll(this);
-    _ui.purchaseButton->OnClick.Add(this, [onPurchaseItem = std::move(onPurchaseItem)] {
-        DezAudioManager::Get()->ActionButtonPressed();
-        if (onPurchaseItem)
-            onPurchaseItem();
-    });
 }
 
 }

@@ -68,11 +68,14 @@ void PickOneSaleController::LoadSaleData()
 
     const PickOneSaleSaleItem& buyAll = offers.back();
     std::exchange(_priceWait, CancellationSource()).Cancel();
-    SalePurchase::ShowPrice(_ui.buyAllPrice, buyAll.productId, Localized("dez_sale_pick_one_free", "Free"),
-                            _priceWait.Token())
+    SalePurchase::ArmWhenReady({.owner = this,
+                                .button = _ui.buyAllButton,
+                                .price = _ui.buyAllPrice,
+                                .productId = buyAll.productId,
+                                .freeText = Localized("dez_sale_pick_one_free", "Free"),
+                                .onTap = [this, buyAll] { OnPurchase(buyAll); }},
+                               _priceWait.Token())
         .Forget();
-    _ui.buyAllButton->OnClick.RemoveAll(this);
-    _ui.buyAllButton->OnClick.Add(this, [this, buyAll] { OnPurchase(buyAll); });
     _loaded = true;
 }
 

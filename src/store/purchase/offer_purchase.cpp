@@ -16,35 +16,16 @@ Kit::Text OfferPurchase::PriceOf(const std::string& productId) const
 
 void OfferPurchase::Buy(std::string productId, std::function<void()> onPurchased)
 {
-    if (_state != State::Open)
+    if (_state != State::Open || !SalePurchase::IsMarketReady())
     {
-        Debug::Log(
-            Format("a tap on {0} was ignored, as its purchase is {1}", productId, IsDone() ? "done" : "under way"));
+        const char* const reason = _state == State::Open ? "the market is not ready"
+                                   : IsDone()            ? "its purchase is done"
+                                                         : "its purchase is under way";
+        Debug::Log(Format("a tap on {0} was ignored, as {1}", productId, reason));
         return;
     }
-    _state = State::Waiting;
-    StartRoutine(BuyWhenReady(std::move(productId), std::move(onPurchased)));
-}
-
-Task<> OfferPurchase::BuyWhenReady(std::string productId, std::function<void()> onPurchased)
-{
-    // Stopped before the purchase was asked for, the offer can be tapped again.
-    struct Reopen
-    {
-        OfferPurchase& purchase;
-        ~Reopen()
-        {
-            if (purchase._state == State::Waiting)
-                purchase._state = State::Open;
-        }
-    } reopen{*this};
-
-    co_await SalePurchase::WaitForMarket();
     if (!SalePurchase::ListedProduct(productId))
-    {
-        Succeed(onPurchased);
-        co_return;
-    }
+        return Succeed(onPurchased);
 
     _state = State::Purchasing;
     const int attempt = ++_attempt;

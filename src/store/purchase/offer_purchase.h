@@ -6,10 +6,10 @@
 namespace Tumbletile
 {
 
-/// The purchases of a sale whose buttons share one: a tap waits for the market and then buys, through `SalePurchase`,
-/// or grants a product that the market does not list at once. One purchase at a time: a tap while one is under way,
-/// or after one has gone through, is ignored until `Rearm`, so that no early or quick tap buys a second offer. A
-/// component of the sale's controller, whose waits end with it.
+/// The purchases of a sale whose buttons share one: a tap buys through `SalePurchase`, or grants a product that the
+/// market does not list at once. A tap before the market is ready does nothing, as nothing may open the store's sheet
+/// later. One purchase at a time: a tap while one is under way, or after one has gone through, is ignored until
+/// `Rearm`, so that no quick tap buys a second offer. A component of the sale's controller.
 class OfferPurchase final : public Component
 {
 public:
@@ -30,8 +30,8 @@ public:
     /// purchase, even if this component has gone by then. A failure tells the player, and lets them try again.
     void Buy(std::string productId, std::function<void()> onPurchased);
 
-    /// Waiting for the market, or for the purchase.
-    bool IsBusy() const { return _state == State::Waiting || _state == State::Purchasing; }
+    /// Waiting for the purchase.
+    bool IsBusy() const { return _state == State::Purchasing; }
     bool IsDone() const { return _state == State::Done; }
 
     /// Offers can be bought again, as when the sale begins anew or moves on to its next offer.
@@ -41,12 +41,10 @@ private:
     enum class State
     {
         Open,
-        Waiting,
         Purchasing,
         Done,
     };
 
-    Task<> BuyWhenReady(std::string productId, std::function<void()> onPurchased);
     void Succeed(const std::function<void()>& onPurchased);
 
     Wiring _wiring;

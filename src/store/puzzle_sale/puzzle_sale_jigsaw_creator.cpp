@@ -1,5 +1,7 @@
 #include "store/puzzle_sale/puzzle_sale_jigsaw_creator.h"
 
+#include "runtime/exception.h"
+#include "runtime/format.h"
 #include "store/puzzle_sale/puzzle_sale_jigsaw_piece.h"
 
 namespace Tumbletile
@@ -13,6 +15,9 @@ void PuzzleSaleJigsawCreator::CreateNewJigsawBoard(const std::vector<PuzzleSaleS
     std::exchange(_cancellationTokenSource, CancellationSource()).Cancel();
     ReleaseActivePieces();
     _allPieces = PuzzleSaleShapes::GenerateNewPieceEdgeData(size);
+    if (std::ssize(piecesDetails) != std::ssize(_allPieces))
+        throw ArgumentOutOfRangeException(
+            Format("piecesDetails: the board has {0} pieces for {1} offers", _allPieces.size(), piecesDetails.size()));
     for (std::size_t index = 0; index < piecesDetails.size(); ++index)
     {
         const auto piece = Instantiate(_ui.jigsawPieceTemplate, _ui.cellHolders.at(index));

@@ -73,10 +73,9 @@ void PuzzleSaleJigsawPiece::SetUpPieceBuyView(const PuzzleSaleSaleItem& saleItem
     _myItem = saleItem;
     _ui.discountIcon->SetActive(saleItem.isDiscounted);
     Kit::SetText(_ui.discountText, Localized("puzzle_sale_discount", "{0}%\nOFF").With(saleItem.discountAmount));
-    _ui.buyButton->OnClick.RemoveAll(this);
-    _ui.buyButton->OnClick.Add(this, &PuzzleSaleJigsawPiece::OnBuyClicked);
-    SalePurchase::ShowPrice(_ui.buyText, saleItem.productId, Localized("dez_sale_puzzle_free", "Free"),
-                            std::move(cancellationToken))
+    const Kit::Text free = Localized("dez_sale_puzzle_free", "Free");
+    SalePurchase::ArmWhenReady({this, _ui.buyButton, _ui.buyText, saleItem.productId, free, [this] { OnBuyClicked(); }},
+                               std::move(cancellationToken))
         .Forget();
 
     _ui.rewardsHolder->Owner()->DestroyChildren();

@@ -62,8 +62,6 @@ public:
     Task<> UpdateMyFace();
     void ReleaseResources();
 
-    void OnDestroy() override { _lifetime.Cancel(); }
-
 private:
     void OnBuyClicked();
     Task<> SuccessBuy();
@@ -77,7 +75,6 @@ private:
     Ref<PuzzleSaleController> _controller;
     PuzzleSaleSaleItem _myItem;
     std::vector<Ref<SceneObject>> _floatingRewards;
-    CancellationSource _lifetime;
 };
 
 }

@@ -50,6 +50,9 @@ MaskCell GetImageIndex(Side topSide, Side bottomSide, Side leftSide, Side rightS
 std::vector<Piece> GenerateNewPieceEdgeData(int size)
 {
     using enum Side;
+    // The first piece is fixed, so a board needs a row at least.
+    if (size < 1)
+        throw ArgumentOutOfRangeException(Format("size: {0}: a board has at least one row of pieces", size));
     std::vector<std::vector<std::optional<Piece>>> grid(size, std::vector<std::optional<Piece>>(size));
     std::vector<Piece> pieces;
     const auto keep = [&](Piece piece) {

@@ -47,7 +47,8 @@ Side GetOppositeSide(Side side);
 /// Accepts exactly the four shapes of a 2 x 2 board, and throws `ArgumentOutOfRangeException` for any other.
 MaskCell GetImageIndex(Side topSide, Side bottomSide, Side leftSide, Side rightSide);
 
-/// The pieces of an n x n board, row by row from the top left. Only n = 2 has shapes for all of them.
+/// The pieces of an n x n board, row by row from the top left. Only n = 2 has shapes for all of them; n < 1 throws
+/// `ArgumentOutOfRangeException`.
 std::vector<Piece> GenerateNewPieceEdgeData(int size);
 
 }

@@ -3,11 +3,14 @@
 #include "engine/scene/waits.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "kit/effects.h"
 #include "kit/labels.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/hub/data_manager.h"
+#include "runtime/on_leave.h"
 #include "store/market/market.h"
 #include "store/market/market_manager.h"
 #include "store/market/product.h"
@@ -32,15 +35,30 @@ std::shared_ptr<Core::Product> ListedProduct(const std::string& productId)
     return market ? market->FindMlProductInfo(productId) : nullptr;
 }
 
-Task<> ShowPrice(Ref<Ui::Label> label, std::string productId, Kit::Text freeText, CancellationToken token)
+Task<> ArmWhenReady(OfferButton offer, CancellationToken token)
 {
-    label->Owner()->SetActive(false);
-    co_await WaitForMarket(token);
-    label->Owner()->SetActive(true);
-    if (const auto product = ListedProduct(productId))
-        label->SetText(product->Formatter().FormatPriceAsLocalizedString());
+    constexpr float SpinnerSize = 56;
+    offer.button->OnClick.RemoveAll(offer.owner.Get());
+    if (!IsMarketReady())
+    {
+        offer.price->Owner()->SetActive(false);
+        const Ref<SceneObject> spinner = Kit::Spinner(offer.price->Owner()->Parent(), SpinnerSize).Named("PriceWait");
+        const OnLeave removeSpinner([spinner] {
+            if (spinner)
+                spinner->Destroy();
+        });
+        // A wait that outlived its panel would write to labels that are gone.
+        co_await WaitUntil([button = offer.button] { return !button || IsMarketReady(); }, token);
+    }
+    if (!offer.button || !offer.owner)
+        co_return;
+
+    offer.price->Owner()->SetActive(true);
+    if (const auto product = ListedProduct(offer.productId))
+        offer.price->SetText(product->Formatter().FormatPriceAsLocalizedString());
     else
-        Kit::SetText(label, freeText);
+        Kit::SetText(offer.price, offer.freeText);
+    offer.button->OnClick.Add(offer.owner.Get(), std::move(offer.onTap));
 }
 
 void Buy(const std::string& productId, const std::string& storeType, std::function<void()> onPurchased,

@@ -50,6 +50,8 @@ public:
     std::pair<OrderedMap<int, int>, TileViews> GetReservedJokerTiles(int amountOfJokersInBottomBar) const;
     std::vector<int> ListWithIdsToCreate(const TileKinds& tiles, Level& level, int uniqueTilesCount,
                                          const OrderedMap<int, TileType>& predefinedSpecialTiles) override;
+    /// The level whose deal announces its seeds: set only while `onSeedSet` is raised.
+    const Level* LevelBeingDealt() const { return _levelBeingDealt; }
 
     /// These prepare a layered level.
     static void CalculateLevelTargets(Level& level, float targetMultiplier);
@@ -134,6 +136,7 @@ private:
     void RefreshBlocking(int tileUniqueId, bool checkForCollectables) const;
 
     Wiring _wiring;
+    const Level* _levelBeingDealt = nullptr;
     /// The parent of a layered level's layers.
     Ref<SceneObject> _layeredBoard;
     /// By unique id: the tiles that lie on a tile, at the start and now.

@@ -98,7 +98,17 @@ std::vector<int> LevelManager::ListWithIdsToCreate(const TileKinds& tiles, Level
     const auto hub = KrlDataManager::Get();
     const SeedInformation seed =
         hub->GetSeedSystem().DetermineLevelSeedAndUniqueTiles(level, hub->GetLevelAttemptData().AttemptNumber());
-    MahjongEventsManager::Get()->OnSeedSet(level.seedDistribution);
+    _levelBeingDealt = &level;
+    try
+    {
+        MahjongEventsManager::Get()->OnSeedSet(level.seedDistribution);
+    }
+    catch (...)
+    {
+        _levelBeingDealt = nullptr;
+        throw;
+    }
+    _levelBeingDealt = nullptr;
     ShuffleWithSeed(deal, seed.seedId);
 
     const auto& tutorial = _wiring.secondLevelTutorial;

@@ -7,9 +7,11 @@
 #include "analytics/skarvet/skarvet_settings.h"
 #include "device/advertising/advertising_id_companion.h"
 #include "device/settings.h"
+#include "engine/net/http.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/event_dispatcher.h"
 #include "foundation/core/singletons/main_thread_dispatcher.h"
+#include "runtime/clock.h"
 #include "runtime/json.h"
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
@@ -87,6 +89,177 @@ TEST_F(SkarvetRecordsTest, AnInitTakesTheDevicesPlatformAndQueueingFollowsTheCha
         EXPECT_FALSE(client.ShouldQueue(0));
         EXPECT_TRUE(client.ShouldQueue(100));
     }
+}
+
+/// A record's text as the client is handed it: its type, then its object.
+template <class R>
+std::string Handed(const R& record)
+{
+    return record.EventType() + "{" + record.Serialize() + "}";
+}
+
+/// What the service reads: every record with each field given, in the reverse of its order, and the package and the
+/// event file that carry them. The keys, their order and the form of their values are the service's, never ours.
+TEST_F(SkarvetRecordsTest, EachRecordGoesOutUnderTheServicesKeysInTheirOrder)
+{
+    Clock::UseVirtual(DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc));
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[] {
+             Init record;
+             record.Set(Init::Platform, "ios");
+             record.Set(Init::Country, "BR");
+             return Handed(record);
+         },
+         R"(init{"country":"BR","platform":"ios"})"},
+        {[] {
+             Session record;
+             record.Set(Session::SessionLength, std::int64_t{42});
+             record.Set(Session::LevelIndex, 7);
+             return Handed(record);
+         },
+         R"(session{"level_index":7,"session_length":42})"},
+        {[] {
+             AdRevenue record;
+             record.Set(AdRevenue::UserEngagementTimeMs, std::int64_t{900});
+             record.Set(AdRevenue::Network, "house");
+             record.Set(AdRevenue::MicrosValue, std::int64_t{1500});
+             record.Set(AdRevenue::Mediation, "max");
+             record.Set(AdRevenue::LocalCurrency, "EUR");
+             record.Set(AdRevenue::AdType, "MediumRect");
+             return Handed(record);
+         },
+         R"(ad_revenue{"ad_type":"MediumRect","local_currency":"EUR","mediation":"max","micros_value":1500,)"
+         R"("network":"house","user_engagement_time_ms":900})"},
+        {[] {
+             Attribution record;
+             record.Set(Attribution::SiteId, "site");
+             record.Set(Attribution::MediaSource, "net");
+             record.Set(Attribution::Keywords, "tiles");
+             record.Set(Attribution::Campaign, "spring");
+             record.Set(Attribution::Adset, "set");
+             return Handed(record);
+         },
+         R"(attribution{"adset":"set","campaign":"spring","keywords":"tiles","media_source":"net","site_id":"site"})"},
+        {[] {
+             ClientInit record;
+             record.Set(ClientInit::VendorId, "vendor");
+             record.Set(ClientInit::Timezone, "GMT+01:00");
+             record.Set(ClientInit::Platform, "android");
+             record.Set(ClientInit::OsVersion, "Android 14");
+             record.Set(ClientInit::DeviceRam, std::int64_t{4096});
+             record.Set(ClientInit::DeviceNrCores, 8);
+             record.Set(ClientInit::DeviceName, "phone");
+             record.Set(ClientInit::DeviceLanguage, "el");
+             record.Set(ClientInit::DeviceId, "ad-id");
+             record.Set(ClientInit::DeviceDisplayWidth, 1080.5);
+             record.Set(ClientInit::DeviceDisplayHeight, 1920.5);
+             record.Set(ClientInit::DeviceArchitecture, "arm64");
+             record.Set(ClientInit::ClientModuleVersion, "6.5.0.0-engine");
+             record.Set(ClientInit::ClientGameVersion, "1.2");
+             record.Set(ClientInit::BundleId, "bundle");
+             record.Set(ClientInit::AdvertisingTrackingEnabled, true);
+             return Handed(record);
+         },
+         R"(client_init{"advertising_tracking_enabled":true,"bundle_id":"bundle","client_game_version":"1.2",)"
+         R"("client_module_version":"6.5.0.0-engine","device_architecture":"arm64","device_display_height":1920.5,)"
+         R"("device_display_width":1080.5,"device_id":"ad-id","device_language":"el","device_name":"phone",)"
+         R"("device_nr_cores":8,"device_ram":4096,"os_version":"Android 14","platform":"android",)"
+         R"("timezone":"GMT+01:00","vendor_id":"vendor"})"},
+        {[] {
+             ClientInitExtended record;
+             record.Set(ClientInitExtended::AbTestGroup, "B");
+             record.Set(ClientInitExtended::AbTest, "bar");
+             return Handed(record);
+         },
+         R"(client_init_extended{"ab_test":"bar","ab_test_group":"B"})"},
+        {[] {
+             InAppPurchase record;
+             record.Set(InAppPurchase::TransactionId, "tx");
+             record.Set(InAppPurchase::StoreId, "google");
+             record.Set(InAppPurchase::SignedReceipt, "signed");
+             record.Set(InAppPurchase::Receipt, "receipt");
+             record.Set(InAppPurchase::PurchaseValue, 1.99);
+             record.Set(InAppPurchase::ProductSubFamily, "store");
+             record.Set(InAppPurchase::ProductId, "coins_1");
+             record.Set(InAppPurchase::ProductFamily, "coins");
+             record.Set(InAppPurchase::LocalPrice, "$1.99");
+             record.Set(InAppPurchase::LocalCurrency, "USD");
+             record.Set(InAppPurchase::LevelIndex, 3);
+             record.Set(InAppPurchase::InAppPurchaseEventId, "event");
+             return Handed(record);
+         },
+         R"(in_app_purchase{"in_app_purchase_event_id":"event","level_index":3,"local_currency":"USD",)"
+         R"("local_price":"$1.99","product_family":"coins","product_id":"coins_1","product_sub_family":"store",)"
+         R"("purchase_value":1.99,"receipt":"receipt","signed_receipt":"signed","store_id":"google",)"
+         R"("transaction_id":"tx"})"},
+        {[] {
+             Interstitial record;
+             record.Set(Interstitial::Value, 1.5);
+             record.Set(Interstitial::Type, "native");
+             record.Set(Interstitial::Network, "house");
+             return Handed(record);
+         },
+         R"(interstitial{"network":"house","type":"native","value":1.5})"},
+        {[] {
+             Match record;
+             record.Set(Match::UserEngagementTimeMs, std::int64_t{800});
+             record.Set(Match::Score, 3);
+             record.Set(Match::LevelIndex, 4);
+             record.Set(Match::GameMode, "Default");
+             return Handed(record);
+         },
+         R"(match{"game_mode":"Default","level_index":4,"score":3,"user_engagement_time_ms":800})"},
+        {[] {
+             MatchStart record;
+             record.Set(MatchStart::UserEngagementTimeMs, std::int64_t{700});
+             record.Set(MatchStart::LevelIndex, 4);
+             record.Set(MatchStart::GameMode, "Default");
+             return Handed(record);
+         },
+         R"(match_start{"game_mode":"Default","level_index":4,"user_engagement_time_ms":700})"},
+        {[] {
+             RewardedVideo record;
+             record.Set(RewardedVideo::Value, 0.25);
+             record.Set(RewardedVideo::PlacementName, "revive");
+             record.Set(RewardedVideo::Network, "house");
+             return Handed(record);
+         },
+         R"(rewarded_video{"network":"house","placement_name":"revive","value":0.25})"},
+        {[] {
+             const auto event = [](std::string type, std::string json, std::int64_t milliseconds) {
+                 return std::make_shared<const Skarvet::Event>(Skarvet::Event{
+                     .globalParametersJson = R"({"user_id":"u","session_id":"s"})",
+                     .type = std::move(type),
+                     .json = std::move(json),
+                     .apiKey = "k",
+                     .hmacKey = "h",
+                     .brace = 0,
+                     .timeCreated = milliseconds * 10000,
+                 });
+             };
+             return Skarvet::BuildBody({event("session", R"({"level_index":1})", 1000), event("init", "{}", 1200)},
+                                       std::nullopt, 1500 * std::int64_t{10000});
+         },
+         R"({"global_parameters":{"timestamp":1500,"user_id":"u","session_id":"s"},"events":{)"
+         R"("init":[{"timestamp":1200,"event_age":300}],)"
+         R"("session":[{"timestamp":1000,"event_age":500,"level_index":1}]}})"},
+        {[] {
+             // Offline, so that the event stays in the queue that the stop writes down.
+             Http::SetReachability([] { return false; });
+             Device::Settings::Set("skarvet_endpoint", "http://localhost:8080");
+             Skarvet& client = Skarvet::Instance();
+             client.Setup("k", "h", "u", "s");
+             client.Start();
+             client.Queue("session", R"({"level_index":1})");
+             client.Stop();
+             return DataFolder::Read(Skarvet::SaveFileName).value_or("");
+         },
+         R"([{"globalParametersJson":"{\"user_id\":\"u\",\"session_id\":\"s\"}","type":"session",)"
+         R"("json":"{\"level_index\":1}","timeCreated":)" +
+             std::to_string(Clock::UtcNow().Ticks()) + "}]"},
+    };
+    for (const auto& [write, fixture] : cases)
+        EXPECT_EQ(write(), fixture);
 }
 
 /// Counts the questions, and knows no advertising identifier.

@@ -5,9 +5,11 @@
 #include "app_core/modules/main_lib_config.h"
 #include "device/settings.h"
 #include "engine/assets/assets.h"
+#include "engine/host/application.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/threading/thread_manager.h"
 #include "kit/canvases.h"
@@ -17,7 +19,10 @@
 #include "platform/consent/consent_manager.h"
 #include "platform/consent/consent_panel_view.h"
 #include "platform/consent/consent_ui_utility.h"
+#include "platform/consent/consent_views.h"
 #include "platform/localization/localization_controller.h"
+#include "platform/localization/localization_settings.h"
+#include "platform/localization/localized_rich_text.h"
 #include "platform/native_popups/native_popups.h"
 #include "support/engine_test.h"
 
@@ -86,6 +91,133 @@ TEST_F(Consent, EachViewFillsItsTextsAndThePanelContinuesOnce)
     panel->Owner()->SetActive(true);
     Tap("AcceptTerms");
     EXPECT_EQ(continued, 1);
+}
+
+/// The shipped texts, in the language asked for, under a product name that the texts give and the program does not.
+class ConsentTexts : public Consent
+{
+protected:
+    static constexpr std::string_view TextsProductName = "Tile Duck";
+
+    static void InstallTexts()
+    {
+        LocalizationSettings::Install();
+        LocalizationController::Settings()->englishLanguageDictionary.AddJsonData(
+            {{std::string(LocalizationController::ProductNameKey), std::string(TextsProductName)}});
+    }
+
+    static Ref<Ui::Label> LabelOf(std::string_view key)
+    {
+        for (const auto& text : World::FindAll<LocalizedRichText>())
+        {
+            if (text->LocalizationKey() == key)
+                return text->Owner()->Get<Ui::Label>();
+        }
+        throw std::runtime_error("No label shows " + std::string(key));
+    }
+
+    /// Taps each link of the label where it shows, in reading order, and tells what was opened.
+    std::vector<std::string> TapEachLink(std::string_view key)
+    {
+        std::vector<std::string> opened;
+        Application::SetUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        const Ref<Ui::Label> label = LabelOf(key);
+        const Rect area = label->Owner()->Get<Ui::RectTransform>()->ScreenRect();
+        std::set<std::string> found;
+        // Screen points have y up, so the first lines are at the top.
+        for (float y = area.y + area.height - 2; y > area.y; y -= 4)
+        {
+            for (float x = area.x + 2; x < area.x + area.width; x += 4)
+            {
+                const auto link = label->LinkAt({x, y});
+                if (link && found.insert(*link).second)
+                {
+                    TapAt({x, y});
+                    RunFrames(2);
+                }
+            }
+        }
+        Application::SetUrlOpener({});
+        return opened;
+    }
+
+    /// The two links as the texts of the language mark them.
+    static std::string Links(std::string_view terms, std::string_view between, std::string_view privacy)
+    {
+        const auto app = AppDeclinationManager::Current();
+        return Format(R"(<link="{0}"><u>{1}</u></link>{2}<link="{3}"><u>{4}</u></link>)", app->userAgreementLink, terms,
+                      between, app->privacyAndPolicyLink, privacy);
+    }
+
+    std::vector<std::string> TermsThenPrivacy() const
+    {
+        const auto app = AppDeclinationManager::Current();
+        return {app->userAgreementLink, app->privacyAndPolicyLink};
+    }
+};
+
+TEST_F(ConsentTexts, ThePromptNamesTheGameAsItsEnglishTextsDoInEveryLanguage)
+{
+    InstallTexts();
+    StartIn("US");
+    struct Case
+    {
+        Language language;
+        std::string prompt;
+        std::string links;
+    };
+    const Case cases[] = {
+        {Language::English, "Press 'Play' to start playing \nTile Duck",
+         Links("Terms & Conditions", " and ", "Privacy Policy")},
+        {Language::Spanish, "Pulsa «Jugar» y disfruta de\nTile Duck",
+         Links("Términos\u00a0y\u00a0condiciones", " y la ", "Política\u00a0de\u00a0privacidad")},
+    };
+    for (const auto& [language, prompt, links] : cases)
+    {
+        LocalizationController::ChangeLanguageWithoutSave(language);
+        RunSeconds(1);
+        EXPECT_EQ(LabelOf(OptOutCountryView::PromptKey)->Text(), prompt);
+        EXPECT_NE(LabelOf(OptOutCountryView::DisclaimerKey)->Text().find(links), std::string::npos) << links;
+        EXPECT_EQ(TapEachLink(OptOutCountryView::DisclaimerKey), TermsThenPrivacy());
+    }
+    EXPECT_NE(Application::ProductName(), TextsProductName);
+}
+
+TEST_F(ConsentTexts, TheOptInDisclaimerAsksForTheAdsAndLinksTheTermsAndThePrivacyPolicy)
+{
+    struct Case
+    {
+        std::optional<Language> language;
+        std::string asks;
+        std::string links;
+    };
+    const Case cases[] = {
+        {std::nullopt, "This app uses targeted advertising. Click 'Accept' to confirm you're happy",
+         Links("Terms of Service", "        ", "Privacy Policy")},
+        {Language::English, "You're also confirming you're over 16",
+         Links("Terms of Service", "        ", "Privacy Policy")},
+        // The words of a link are joined, so that the end of a line never cuts it in two.
+        {Language::Portuguese, "Você também confirma que tem mais de 16 anos",
+         Links("Termos\u00a0de\u00a0Serviço", "        ", "Política\u00a0de\u00a0Privacidade")},
+    };
+    StartIn("BR");
+    for (const auto& [language, asks, links] : cases)
+    {
+        if (language)
+        {
+            if (!LocalizationController::Settings())
+                InstallTexts();
+            LocalizationController::ChangeLanguageWithoutSave(*language);
+        }
+        RunSeconds(1);
+        const std::string text = LabelOf(OptInCountryView::DisclaimerKey)->Text();
+        EXPECT_NE(text.find(asks), std::string::npos) << text;
+        EXPECT_NE(text.find(links), std::string::npos) << text;
+        EXPECT_EQ(TapEachLink(OptInCountryView::DisclaimerKey), TermsThenPrivacy());
+    }
 }
 
 TEST_F(Consent, InBrazilThePlayerMustChoose)

@@ -153,6 +153,7 @@ void TileView::UpdateSpriteBasedOnState(bool checkForCollectables)
     if (checkForCollectables && _isHoldingCollectable && (GetCanMove() || GetIsHighlighted()))
     {
         BaseLevelManager::Get()->CollectCollectable(*this);
+        // Not asked again: a manager with no collectable for this tile leaves the flag set, and would be asked forever.
         UpdateSpriteBasedOnState(false);
     }
 }

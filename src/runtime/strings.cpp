@@ -1,13 +1,16 @@
 #include "runtime/strings.h"
 
 #include "runtime/culture.h"
+#include "runtime/exception.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Tumbletile::Strings
 {
@@ -204,6 +207,29 @@ std::string Truncate(std::string_view text, int utf16Length)
         }
     }
     return std::string(text.substr(0, end));
+}
+
+std::vector<std::string_view> Graphemes(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utf8 = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    const std::unique_ptr<UText, decltype(&utext_close)> owned(utf8, &utext_close);
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status))
+    {
+        throw InvalidOperationException(
+            Format("Unicode's character breaks are not available: {0}", u_errorName(status)));
+    }
+    breaks->setText(utf8, status);
+    std::vector<std::string_view> graphemes;
+    // Over UTF-8 text the boundaries are byte offsets.
+    for (int start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next())
+    {
+        graphemes.push_back(text.substr(start, end - start));
+    }
+    return graphemes;
 }
 
 bool IsValidUtf8(std::string_view text)

@@ -75,6 +75,10 @@ int Utf16Length(std::string_view text);
 /// The longest beginning that has at most this many UTF-16 units. No code point is cut in half.
 std::string Truncate(std::string_view text, int utf16Length);
 
+/// The characters as a reader counts them, each a view into `text`: a letter with its accents, a flag, or an emoji
+/// with its skin tone and the people it joins is one.
+std::vector<std::string_view> Graphemes(std::string_view text);
+
 bool IsValidUtf8(std::string_view text);
 
 /// In these conversions a malformed sequence becomes U+FFFD.

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"GermanySilent", R"({"country": "DE", "consent_silent": true})", {"AcceptTerms"}, false},
                     Road{"GermanyOffline", R"({"country": "DE", "online": false})", {"AcceptTerms"}, false},
                     Road{"BrazilAccepting", R"({"country": "BR"})", {"AcceptTerms"}, true},
-                    Road{"BrazilRefusing", R"({"country": "BR"})", {"NonRelevantAds"}, false}),
+                    Road{"BrazilRefusing", R"({"country": "BR"})", {"NonRelevantAds"}, false},
+                    Road{"CanadaRefusing", R"({"country": "CA"})", {"NonRelevantAds"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -619,23 +619,43 @@ TEST_F(KillTest, AWheelSpinAcrossMidnightIsPaidOnceAndLeavesTheNewDayItsSpins)
     });
 }
 
-/// The race's tier whose prize the player claims: the first, or the last, which ends the week.
-class CarRaceKillTest : public KillTest, public testing::WithParamInterface<bool>
+/// The race's tier whose prize the player claims: the first, or the last, which ends the week; and whether the claim
+/// comes once the race's window has closed, from the panel of its end.
+struct RaceClaim
+{
+    bool lastTier = false;
+    bool afterTheWindow = false;
+};
+
+class CarRaceKillTest : public KillTest, public testing::WithParamInterface<RaceClaim>
 {
 };
 
 TEST_P(CarRaceKillTest, APrizeIsPaidExactlyWhenTheRaceMovesOn)
 {
-    const bool lastTier = GetParam();
+    const auto [lastTier, afterTheWindow] = GetParam();
     const auto journey = [&] {
-        LaunchAtHomeWithTodaysGiftSeen(30);
+        // From the river adventure's level, once a claim has refreshed it, the window ends at Monday's midnight and
+        // the next opens on Tuesday.
+        LaunchAtHomeWithTodaysGiftSeen(afterTheWindow ? 50 : 30);
         const auto race = CarRaceController::Get();
+        if (afterTheWindow)
+            race->Record().SetDateSettings(race->GetCastProperties().GetDateProperties());
         if (lastTier)
             race->Record().SetCurrentLevel(std::ssize(race->GetCastProperties().carRaceSettings));
         race->StartRace(true);
         GoHome();
         race->Record().SetCurrentScore(race->GetCurrentTierSettings().requiredWins);
+        if (afterTheWindow)
+        {
+            SetFocus(false);
+            SkipTo(DayOfWeek::Monday, TimeSpan::FromHours(10));
+            SetFocus(true);
+            GoHome();
+        }
         KeepPossessionsBefore();
+        Prefs::SetInt("coins-before-claim", Coins());
+        Prefs::SetInt("tier-claimed", race->Record().GetCurrentLevel());
         RunFrames(2);
         KeepSaves({CarRaceDataManager::KEY_FOR_SAVE});
         Tap("CarRaceButton");
@@ -644,18 +664,31 @@ TEST_P(CarRaceKillTest, APrizeIsPaidExactlyWhenTheRaceMovesOn)
         Tap("ClaimRace");
         GoHome();
     };
-    KillThroughout(journey, [lastTier] {
+    KillThroughout(journey, [lastTier, afterTheWindow] {
         const auto race = CarRaceController::Get();
         const int tiers = std::ssize(race->GetCastProperties().carRaceSettings);
-        const bool claimed = lastTier ? race->Record().GetIsCompleted() : race->Record().GetCurrentLevel() == 2;
+        const int tier = Prefs::GetInt("tier-claimed");
+        // Claimed once the window has closed, the race ends the week, and the week is reset.
+        const bool claimed = afterTheWindow ? !CarRaceController::RaceStarted()
+                             : lastTier     ? race->Record().GetIsCompleted()
+                                            : race->Record().GetCurrentLevel() == 2;
         EXPECT_EQ(HasPossessionsBefore(), !claimed);
         EXPECT_EQ(CarRaceController::RaceStarted(), !claimed);
-        EXPECT_EQ(race->Record().GetCurrentLevel(), lastTier ? tiers : (claimed ? 2 : 1));
+        if (afterTheWindow)
+            EXPECT_EQ(race->Record().GetCurrentLevel(), claimed ? 1 : tier);
+        else
+            EXPECT_EQ(race->Record().GetCurrentLevel(), lastTier ? tiers : (claimed ? 2 : 1));
+        int prize = 0;
+        for (const BaseReward& reward : race->GetCastProperties().GetTier(tier).tierRewards)
+            prize += reward.First().itemIdToReward.itemId == "coins" ? reward.First().rewardAmount : 0;
+        EXPECT_EQ(Coins(), Prefs::GetInt("coins-before-claim") + (claimed ? prize : 0));
         return claimed;
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceKillTest, testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTierAndAfterTheWindow, CarRaceKillTest,
+                         testing::Values(RaceClaim{}, RaceClaim{.lastTier = true},
+                                         RaceClaim{.lastTier = true, .afterTheWindow = true}));
 
 TEST_F(KillTest, ADailyGiftIsPaidWithItsRowAndAVideoRowOnlyWithItsReward)
 {

@@ -11,11 +11,14 @@
 #include "challenges/daily/multiple_daily_rewards.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "kit/canvases.h"
 #include "kit/pictures.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/dez_configs_updater.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/goods/inventory_manager.h"
 #include "metagame/segmentation/player_categorization.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/format.h"
@@ -155,6 +158,93 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
     EXPECT_EQ(RowsClaimed(), 0);
 }
 
+TEST_F(DailyRewardTest, TheRowsShowWhatADayAsksForAndACompleteDayCountsDownToMidnight)
+{
+    StoreClaim(0, TimeSpan::FromDays(3));
+    LaunchAtHome(Level);
+    const auto showsVideoIcon = [](const std::string& row) {
+        for (const Ref<Ui::Image>& image : World::FindAll<Ui::Image>())
+        {
+            Ref<SceneObject> object = image->Owner();
+            if (image->GetSprite() != Kit::Art("icons/video").sprite)
+                continue;
+            while (object && object->Name() != row)
+                object = object->Parent();
+            if (object)
+                return true;
+        }
+        return false;
+    };
+    Tap("DailyRewardButton");
+    Until("ClaimDailyGift");
+    EXPECT_FALSE(showsVideoIcon("DailyFreeRow")) << "the first row of a day is free";
+    EXPECT_TRUE(showsVideoIcon("DailyVideoRow"));
+    Tap("ClaimDailyGift");
+    RunSeconds(1);
+    Tap("WatchDailyVideo");
+    Tap("FinishAd");
+    RunSeconds(1.5);
+    EXPECT_FALSE(Shows("DailyNextReward")) << "the day still has rows to claim";
+    const RewardList received = Daily().GetRewardsReceivedCache();
+    EXPECT_EQ(InventoryManager::GetTotalAmountOfItemsInABaseRewardsList({"coins", false}, received),
+              FreeCoins + FirstVideoCoins)
+        << "the gifts fly together when the panel closes";
+
+    for (int row = 2; row < 4; ++row)
+    {
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1.5);
+    }
+    ASSERT_TRUE(Record().GetRewardClaimedToday());
+    RunSeconds(1);
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    const auto countdown = World::FindAll<Ui::Label>();
+    const auto shown =
+        std::ranges::find(countdown, "DailyNextTime", [](const auto& label) { return label->Owner()->Name(); });
+    ASSERT_NE(shown, countdown.end());
+    EXPECT_EQ((*shown)->Text(), ADailyRewardMachine::CountdownText(now.Date().AddDays(1) - now));
+
+    const std::pair<TimeSpan, std::string> countdowns[] = {
+        {TimeSpan::FromHours(26), "1d 2h"},
+        {TimeSpan::FromSeconds(59 * 60 + 5), "59m 5s"},
+        {TimeSpan::FromMinutes(3 * 60 + 4), "3h 4m"},
+    };
+    for (const auto& [left, text] : countdowns)
+        EXPECT_EQ(ADailyRewardMachine::CountdownText(left), text);
+}
+
+TEST_F(DailyRewardTest, AVideoTappedBeforeMidnightPaysTheDayThatShowedItsRow)
+{
+    StoreClaim(0, TimeSpan::FromDays(3));
+    LaunchAtHome(Level);
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    Skip((now.Date().AddDays(1) - now).TotalSeconds() - 20);
+    ClaimFreeRow();
+    Tap("WatchDailyVideo");
+    Skip(60);
+    RunSeconds(1);
+    Tap("FinishAd");
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), StartingCoins + FreeCoins + FirstVideoCoins);
+    EXPECT_EQ(DateTime(Record().GetLastTimeTokenCollected()).Date(), now.Date());
+    // The new day begins with its own free row.
+    EXPECT_EQ(RowsClaimed(), 0);
+    Until("ClaimDailyGift");
+}
+
+TEST_F(DailyRewardTest, TheDaysPopupOpensOnceHoweverOftenTheDayIsEntered)
+{
+    StoreClaim(1, TimeSpan::FromHours(1), true);
+    LaunchAtHome(Level);
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("ClaimDailyGift"));
+    // Entered again, as each activation of the remote configuration does.
+    DEZConfigsUpdater::Instance()->OnRemoteConfigUpdated.Invoke();
+    RunSeconds(1);
+    EXPECT_FALSE(Record().GetFirstTimeShowing());
+}
+
 TEST_F(DailyRewardTest, ADayClaimedWholeStaysClaimedThroughARelaunchOnTheSameDay)
 {
     EarlierLaunch([&] {
@@ -168,28 +258,6 @@ TEST_F(DailyRewardTest, ADayClaimedWholeStaysClaimedThroughARelaunchOnTheSameDay
     EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
     Tap("DailyRewardButton");
     Until("DailyNextReward");
-}
-
-TEST_F(DailyRewardTest, ADaysLastVideoFinishedAfterMidnightCountsForTheDayItWasTappedIn)
-{
-    Options().now = Options().now.Date() + TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59);
-    StoreClaim(0, TimeSpan::FromDays(3));
-    LaunchAtHome(Level);
-    ClaimFreeRow();
-    for (int row = 1; row < 3; ++row)
-    {
-        Tap("WatchDailyVideo");
-        Tap("FinishAd");
-        RunSeconds(1.5);
-    }
-    Tap("WatchDailyVideo");
-    Skip(120);
-    Tap("FinishAd");
-    RunSeconds(3);
-    EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
-    // The new day's rows are open at once.
-    EXPECT_FALSE(Record().GetRewardClaimedToday());
-    Until("ClaimDailyGift");
 }
 
 TEST_F(DailyRewardTest, AGiftClaimedLateInTheEveningLeavesTheNextMorningOpen)

@@ -118,11 +118,23 @@ TEST(CarRaceRivals, AReplayCountsTheStepsUpToTheMomentAndNoneAfterTheFirstFinish
     EXPECT_EQ(bots[2].score, 7);
 }
 
-TEST(CarRaceRivals, LongNamesAreCutAndAnEmptyOneIsThePlayers)
+TEST(CarRaceRivals, LongNamesAreCutByTheirCharactersAndAnEmptyOneIsThePlayers)
 {
-    EXPECT_EQ(CarRaceCarBot::TruncateName("", 9), "You");
-    EXPECT_EQ(CarRaceCarBot::TruncateName("Penelope", 9), "Penelope");
-    EXPECT_EQ(CarRaceCarBot::TruncateName("Maximilian!", 9), "Maximi...");
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"", "You"},
+        {"Penelope", "Penelope"},
+        {"Maximilian!", "Maximi..."},
+        // Greek and Turkish letters take two bytes each: nine of them still fit.
+        {"Ανδρέας", "Ανδρέας"},
+        {"Zoë Παππά", "Zoë Παππά"},
+        {"Χαραλάμπος", "Χαραλά..."},
+        {"İsmail Çağlar", "İsmail..."},
+        // An accent written after its letter, and an emoji joined from two, stay whole.
+        {"Zoe\u0301 Kalliope", "Zoe\u0301 Ka..."},
+        {"👩‍🚀 Astro Ayşe", "👩‍🚀 Astr..."},
+    };
+    for (const auto& [name, shown] : names)
+        EXPECT_EQ(CarRaceCarBot::TruncateName(name, 9), shown) << name;
 }
 
 class CarRaceTest : public HomeTest
@@ -141,6 +153,25 @@ protected:
         Race().StartRace(true);
         GoHome();
         ASSERT_TRUE(CarRaceController::RaceStarted());
+    }
+
+    /// Sends the game to the background and brings it back so long before the midnight that ends that day.
+    void ComeBackBefore(DayOfWeek day, TimeSpan beforeMidnight)
+    {
+        SetFocus(false);
+        SkipTo(day, TimeSpan::FromHours(24) - beforeMidnight);
+        SetFocus(true);
+    }
+
+    /// Opens the race from its button and claims the prize that its banner offers.
+    void ClaimFromTheButton()
+    {
+        Tap("CarRaceButton");
+        Until("ClaimRace");
+        // The cars drive in, and then the banner.
+        RunSeconds(3);
+        Tap("ClaimRace");
+        GoHome();
     }
 
     /// Loses the next level, and says whether the give-up box that the revive offer has built holds the race's page.
@@ -214,11 +245,7 @@ TEST_F(CarRaceTest, ClaimingTheLastTierEndsTheWeek)
     Record().SetCurrentLevel(tiers);
     Record().SetCurrentScore(Wins());
     const int coins = Coins();
-    Tap("CarRaceButton");
-    Until("ClaimRace");
-    RunSeconds(3);
-    Tap("ClaimRace");
-    GoHome();
+    ClaimFromTheButton();
     EXPECT_GT(Coins(), coins);
     EXPECT_TRUE(Record().GetIsCompleted());
     EXPECT_EQ(Record().GetCurrentLevel(), tiers);
@@ -226,6 +253,148 @@ TEST_F(CarRaceTest, ClaimingTheLastTierEndsTheWeek)
     EXPECT_FALSE(Race().HandlePopupToShow());
     EXPECT_FALSE(Shows("CarRaceButton"));
 }
+
+/// The coins among a tier's prizes.
+int CoinsOfTier(const CarRaceProperties& properties, int tier)
+{
+    int coins = 0;
+    for (const BaseReward& reward : properties.GetTier(tier).tierRewards)
+    {
+        for (const RewardContents& content : reward.rewardContents)
+            coins += content.itemIdToReward.itemId == "coins" && !content.itemIdToReward.isUnlimited
+                         ? content.rewardAmount
+                         : 0;
+    }
+    return coins;
+}
+
+/// How the player comes back to a race that was won before its window closed: with the game left open across the
+/// midnight that closed it, or launched again a few days later.
+enum class Return
+{
+    AcrossMidnight,
+    DaysLater,
+};
+
+class CarRaceWonWindowTest : public CarRaceTest, public testing::WithParamInterface<Return>
+{
+};
+
+TEST_P(CarRaceWonWindowTest, ARaceWonBeforeItsWindowClosedPaysItsTierOnceWithTheWordsOfAWin)
+{
+    // From the river adventure's level the race runs from Tuesday to Monday's midnight, and Monday has none. The window
+    // is that one once a claim has refreshed it.
+    constexpr int Tier = 2;
+    const auto race = [&] {
+        LaunchAtHome(50);
+        Record().SetDateSettings(Race().GetCastProperties().GetDateProperties());
+        Record().SetCurrentLevel(Tier);
+        Race().StartRace(true);
+        GoHome();
+        Record().SetCurrentScore(Wins());
+    };
+    if (GetParam() == Return::AcrossMidnight)
+    {
+        race();
+        ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(5));
+        RunSeconds(10);
+        GoHome();
+    }
+    else
+    {
+        EarlierLaunch(race);
+        const int toMonday =
+            (static_cast<int>(DayOfWeek::Monday) - static_cast<int>(Options().now.DayOfWeek()) + 7) % 7;
+        StayAway(TimeSpan::FromDays(toMonday == 0 ? 7 : toMonday) + TimeSpan::FromHours(1));
+        LaunchGame();
+        GoHome();
+    }
+    ASSERT_FALSE(Race().IsEventPeriodActive());
+    ASSERT_TRUE(CarRaceController::PlayerHasWon());
+
+    const int coins = Coins();
+    Tap("CarRaceButton");
+    Until("CarRaceEnded");
+    Until("ClaimRace");
+    EXPECT_TRUE(Shows("You won the race! Claim your prize!"));
+    EXPECT_FALSE(Shows("Race Lost! Better luck next time!"));
+    RunSeconds(3);
+    Tap("ClaimRace");
+    GoHome();
+    EXPECT_EQ(Coins(), coins + CoinsOfTier(Race().GetCastProperties(), Tier));
+    // Nothing more is offered until the next window opens.
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_FALSE(Race().HandlePopupToShow());
+    EXPECT_FALSE(Shows("CarRaceButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, CarRaceWonWindowTest, testing::Values(Return::AcrossMidnight, Return::DaysLater));
+
+TEST_F(CarRaceTest, AnOfferTakenUpAfterItsWindowClosedStartsNoRace)
+{
+    // From the river adventure's level the window ends at Monday's midnight, and Monday has none.
+    LaunchAtHome(50);
+    ASSERT_TRUE(Record().GetWaitingStart());
+    ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(20));
+    GoHome();
+    Tap("CarRaceButton");
+    Until("CarRaceStart");
+    RunUntil([] { return !CarRaceController::Get()->IsEventPeriodActive(); }, "the window's end");
+    Tap("CarRaceStart");
+    RunSeconds(1);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+    EXPECT_TRUE(Record().CarBots().empty());
+    // Nor does the race's end follow it.
+    EXPECT_FALSE(Race().HandlePopupToShow());
+}
+
+/// Whether the week's last claim was of the last tier, which ends the week, or of the first, which offers the next;
+/// and how the player comes back after the week's turn.
+class CarRaceWeeksTurnTest : public CarRaceTest, public testing::WithParamInterface<std::tuple<bool, Return>>
+{
+};
+
+TEST_P(CarRaceWeeksTurnTest, StartsTheRaceAgainFromTheFirstTier)
+{
+    // Below the river adventure's level one window follows the other with no day between, so the week never finds
+    // its window closed.
+    const auto [lastTier, comingBack] = GetParam();
+    const auto week = [&] {
+        RaceAtHome();
+        if (lastTier)
+            Record().SetCurrentLevel(static_cast<int>(Race().GetCastProperties().carRaceSettings.size()));
+        Record().SetCurrentScore(Wins());
+        ClaimFromTheButton();
+        ASSERT_EQ(Record().GetIsCompleted(), lastTier);
+    };
+    if (comingBack == Return::AcrossMidnight)
+    {
+        week();
+        ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(5));
+        RunSeconds(10);
+    }
+    else
+    {
+        EarlierLaunch(week);
+        StayAway(TimeSpan::FromDays(7));
+        LaunchGame();
+    }
+    GoHome();
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_EQ(Record().GetCurrentLevel(), 1);
+    EXPECT_TRUE(Record().GetFirstTimeOfTheWeek());
+    // The new week is offered by the next popup, which a launch has already shown.
+    if (Record().GetFirstTimeShowing())
+    {
+        EXPECT_EQ(Race().HandlePopupToShow(), Race().GetActivatorPanel());
+        return;
+    }
+    Tap("CarRaceButton");
+    Until("CarRaceStart");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceWeeksTurnTest,
+                         testing::Combine(testing::Bool(), testing::Values(Return::AcrossMidnight, Return::DaysLater)));
 
 TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
 {

@@ -255,6 +255,32 @@ TEST_F(HubTest, TheClockStandsStillWhileTheReviveIsOffered)
     EXPECT_TRUE(hub->TimerIsRunning());
 }
 
+TEST_F(HubTest, APauseAskedForWhileTheLevelEndsOrIsRevivedOpensNoPanelForTheClockToRunBehind)
+{
+    StartAt(3);
+    BeginLevel();
+    RunSeconds(30);
+    hub->OnLevelLost();
+    hub->PauseGame();
+    EXPECT_NE(view.screen, "pause") << "while the bar fills";
+    hub->OnLevelVisualyCompleted();
+    ASSERT_EQ(view.screen, "revive");
+    hub->PauseGame();
+    EXPECT_EQ(view.screen, "revive");
+    view.revive(true, false);
+    hub->PauseGame();
+    EXPECT_NE(view.screen, "pause") << "during the revive";
+    game->finishAnimation();
+    ASSERT_EQ(hub->GetGameFlowState(), LevelTimerRunning);
+
+    // Once the level goes on, the pause holds the clock as ever.
+    hub->PauseGame();
+    ASSERT_EQ(view.screen, "pause");
+    RunSeconds(20);
+    EXPECT_NEAR(game->level->TimeRemaining(), 70, 0.1);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
 TEST_F(HubTest, TheRevivesOwnMatchesCanWinTheLevel)
 {
     StartAt(3);

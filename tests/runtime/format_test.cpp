@@ -110,6 +110,10 @@ TEST(Strings, UnderstandUnicode)
     EXPECT_EQ(Strings::Utf16Length("a😀"), 3);
     EXPECT_EQ(Strings::Truncate("a😀b", 2), "a");
     EXPECT_EQ(Strings::ToUtf32("a\xFF"), U"a\uFFFD");
+    // An accent that follows its letter, a family joined from four people, and a flag are one character each.
+    EXPECT_EQ(Join("|", Strings::Graphemes("e\u0301👨‍👩‍👧‍👦🇹🇷ı")),
+              "e\u0301|👨‍👩‍👧‍👦|🇹🇷|ı");
+    EXPECT_TRUE(Strings::Graphemes("").empty());
 }
 
 }

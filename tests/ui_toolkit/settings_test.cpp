@@ -182,6 +182,10 @@ TEST_F(SettingsTest, TheLegalPanelChangesTheAdConsent)
     EXPECT_TRUE(toggle->IsOn()) << "it opens showing the consent as it stands";
     EXPECT_FALSE(Shows("LegalConsentForm")) << "the consent form's row belongs to the other kind of consent";
     Tap("LegalTargetedAds");
+    Tap("Keep them");
+    RunSeconds(0.3);
+    EXPECT_TRUE(consent.IsConsentGiven() && toggle->IsOn());
+    Tap("LegalTargetedAds");
     Tap("Switch them off");
     RunSeconds(0.3);
     EXPECT_FALSE(consent.IsConsentGiven() || toggle->IsOn());

@@ -16,7 +16,9 @@ class DrawList;
 
 /// Paints frames in memory the way a graphics card does, with filtered pictures: for captures, and for a window without
 /// OpenGL. SDL's own software renderer will not do: it drops much-stretched pictures and takes a quad that is turned by
-/// a right angle for an upright one.
+/// a right angle for an upright one. Its stages: the atlas's pages (software_pages.cpp), what pictures show and hide
+/// (software_covers.cpp), the rows that a triangle covers (software_rows.h), sampling and painting a row's span
+/// (software_spans.cpp), and a frame's areas, their bands and the underlay (software_backend.cpp).
 class SoftwareBackend final : public PageKnowledge
 {
 public:

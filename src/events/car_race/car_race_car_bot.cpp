@@ -9,6 +9,7 @@
 #include "events/car_race/car_race_car_bot_debug_tooltip.h"
 #include "events/car_race/car_race_controller.h"
 #include "platform/localization/localization_controller.h"
+#include "runtime/strings.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include <algorithm>
@@ -31,9 +32,12 @@ std::string CarRaceCarBot::TruncateName(const std::string& name, int maxLength)
 {
     if (name.empty())
         return "You";
-    if (std::ssize(name) <= maxLength)
+    // Counted as a reader counts them, so that no letter loses its accent and no emoji its parts.
+    const std::vector<std::string_view> characters = Strings::Graphemes(name);
+    if (std::ssize(characters) <= maxLength)
         return name;
-    return name.substr(0, static_cast<std::size_t>(std::max(maxLength - 3, 0))) + "...";
+    const std::string_view kept = characters.at(static_cast<std::size_t>(std::max(maxLength - 3, 0)));
+    return name.substr(0, static_cast<std::size_t>(kept.data() - name.data())) + "...";
 }
 
 std::string CarRaceCarBot::ShownName(const CarBot& data, int maxLength)

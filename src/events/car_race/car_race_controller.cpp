@@ -130,7 +130,19 @@ void CarRaceController::UpdateDateData()
 
     const DateTime now = GetAppTime().CurrentDateTime();
     Debug::Log(Format("CAR RACE TIME{0}", now));
-    SetPeriodFromMidnight(settings.WindowInWeekOf(now), now);
+    const ChallengeWindow window = settings.WindowInWeekOf(now);
+    // Where the next window opens as the last one ends, the week never finds its window closed, which is what resets
+    // it: a week that has no race left to end starts afresh once the window it was stored under is over, and a panel
+    // still showing the old week's offer goes. A race still running goes on into the new window, as it does at any
+    // window's end, until its own end has been shown.
+    const std::int64_t storedEnd = Record().GetEventEndTime();
+    if (window.IsOpenFromMidnight(now) && storedEnd != 0 && storedEnd <= now.Ticks() && !Record().GetIsExpired())
+    {
+        CloseAllPanels(false);
+        DevelopmentReset();
+        SendState("-2");
+    }
+    SetPeriodFromMidnight(window, now);
     UpdateEventData();
 }
 
@@ -244,7 +256,8 @@ void CarRaceController::Offer()
 
 void CarRaceController::StartRace(bool fromFooter)
 {
-    if (IsLocked())
+    // An offer still on the screen when its window closes starts nothing: a race begun then would be over at once.
+    if (IsLocked() || !IsEventPeriodActive())
         return;
     CarRaceDataManager& record = Record();
     record.SetAttempt(record.GetAttempt() + 1);
@@ -311,6 +324,10 @@ void CarRaceController::GetAPoint()
 
 void CarRaceController::EndRace(bool restart)
 {
+    // The player had won before the window closed: the race waits for its claim, which pays the tier it was won in
+    // and then ends the week.
+    if (PlayerHasWon())
+        return Machine().UpdateSavedEntries(IsOnline());
     CarRaceDataManager& record = Record();
     record.SetIsExpired(false);
     record.SetForceOpenCarRace(false);

@@ -70,7 +70,8 @@ public:
     void StartRace(bool fromFooter);
     void StartRaceFromFooter() { StartRace(true); }
     void OpenRacePanel() { ShowMainPanel(); }
-    /// The ended panel's steps: the same tier again after a lost race, or else the end of the week's race.
+    /// The ended panel's steps: the same tier again after a lost race, or else the end of the week's race. A race that
+    /// the player has won is left for its claim.
     void EndRace(bool restart);
     void RestartCurrentRace();
     /// The player's claim of a won race.

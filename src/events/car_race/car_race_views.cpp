@@ -169,7 +169,9 @@ void CarRaceViewEnded::SetupBoard()
     _ui.raceTrack->AttachTo(_ui.trackPlace);
     _ui.banner->Reset();
     _ui.panel.continueButton->Owner()->SetActive(false);
-    Kit::SetText(_ui.description, Localized("dez_race_lost", "Race Lost!\nBetter luck next time!"));
+    Kit::SetText(_ui.description, CarRaceController::PlayerHasWon()
+                                      ? Localized("dez_race_won", "You won the race!\nClaim your prize!")
+                                      : Localized("dez_race_lost", "Race Lost!\nBetter luck next time!"));
     Kit::SetText(_ui.timerText, Localized("dez_renovate_finished", "Finished"));
     // The same words as the main panel's: two lines in the one-line pill shrank them past reading, in English only.
     Kit::SetText(_ui.bannerLevelText, TierText(Controller().Record().GetCurrentLevel()));

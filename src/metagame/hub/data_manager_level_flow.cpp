@@ -188,9 +188,11 @@ void DataManager::StopLevelTimer()
 
 void DataManager::PauseGame()
 {
-    // The pause button stays on the screen while the results or the home screen fade in over it. Before the level's
-    // clock runs, the opening would start it behind the pause panel.
-    if (!_levelIsActive || GetGameFlowState() == GameFlowState::LevelOpened)
+    // The pause button stays on the screen while the results or the home screen fade in over it. Only a level being
+    // played pauses: the opening and a revive would start the clock behind the pause panel, and a lost level's end
+    // brings up the revive offer under it.
+    const GameFlowState state = GetGameFlowState();
+    if (!_levelIsActive || (state != GameFlowState::LevelTimerRunning && state != GameFlowState::LevelTimerPaused))
         return;
     Save();
     StopLevelTimer();

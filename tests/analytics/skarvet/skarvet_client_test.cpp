@@ -87,6 +87,20 @@ TEST_F(SkarvetClientTest, SendsOneSignedPackageEachTickWithTheGlobalParametersAn
     EXPECT_EQ(DataFolder::Read(Skarvet::SaveFileName), "[]");
 }
 
+TEST_F(SkarvetClientTest, TheRecordsThatOpenASessionLeaveAtOnceAndTheRestWaitForTheTick)
+{
+    StartClient();
+    QueueProbe(1);
+    client.Queue("init", R"({"platform":"android"})");
+    client.Queue("client_init", R"({"platform":"android"})");
+    ASSERT_TRUE(RunUntilReal([&] { return collector.Packages().size() == 2; }));
+    EXPECT_EQ(collector.EventsOf("init").size(), 1);
+    EXPECT_EQ(collector.EventsOf("client_init").size(), 1);
+    EXPECT_TRUE(ProbesDelivered().empty());
+    ASSERT_TRUE(RunUntilReal([&] { return ProbesDelivered().size() == 1; }));
+    EXPECT_EQ(collector.Packages().size(), 3);
+}
+
 TEST_F(SkarvetClientTest, KeepsWhatTheServerCouldNotTakeAndDropsWhatItRefused)
 {
     struct Case

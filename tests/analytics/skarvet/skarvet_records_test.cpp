@@ -2,6 +2,7 @@
 #include "analytics/skarvet/skarvet.h"
 #include "analytics/skarvet/skarvet_datadog.h"
 #include "analytics/skarvet/skarvet_defaults.h"
+#include "analytics/skarvet/skarvet_general_adapter.h"
 #include "analytics/skarvet/skarvet_logger.h"
 #include "analytics/skarvet/skarvet_records.h"
 #include "analytics/skarvet/skarvet_settings.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "foundation/core/events/event_dispatcher.h"
 #include "foundation/core/singletons/main_thread_dispatcher.h"
+#include "foundation/mediator/mediator.h"
 #include "runtime/clock.h"
 #include "runtime/json.h"
 #include "support/engine_test.h"
@@ -260,6 +262,82 @@ TEST_F(SkarvetRecordsTest, EachRecordGoesOutUnderTheServicesKeysInTheirOrder)
     };
     for (const auto& [write, fixture] : cases)
         EXPECT_EQ(write(), fixture);
+}
+
+/// The bus and the session's end, as the game raises them, and the records that the service then receives.
+TEST_F(SkarvetRecordsTest, TheAdapterGivesEachMessageToTheFieldOfItsName)
+{
+    // Offline, so that the records wait in the queue that the stop writes down.
+    Http::SetReachability([] { return false; });
+    Device::Settings::Set("skarvet_endpoint", "http://localhost:8080");
+    Mediator<ISkarvetEvent> bus(true);
+    // Levels are counted as finished games, cut to a whole number.
+    const auto finishedGames = [] { return 7.9f; };
+    const SkarvetGeneralAdapter adapter(bus, finishedGames, "k", "h");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { bus.Raise(SkarvetGeneralRewardedVideo{.PlacementName = "revive", .Network = "house", .Value = 0.25}); },
+         R"(rewarded_video{"network":"house","placement_name":"revive","value":0.25})"},
+        {[&] { bus.Raise(SkarvetGeneralRewardedVideo{.PlacementName = "", .Network = "", .Value = 0.5}); },
+         R"(rewarded_video{"value":0.5})"},
+        {[&] { bus.Raise(SkarvetGeneralAttribution{.Network = "net", .Campaign = "spring"}); },
+         R"(attribution{"campaign":"spring","media_source":"net"})"},
+        {[&] { bus.Raise(SkarvetGeneralAttribution{.Network = "net", .Campaign = ""}); },
+         R"(attribution{"media_source":"net"})"},
+        {[&] {
+             bus.Raise(SkarvetGeneralInAppPurchase{
+                 .InAppPurchaseEventId = "event",
+                 .LocalCurrency = "USD",
+                 .LocalPrice = "1.99",
+                 .ProductFamily = "coins",
+                 .ProductId = "coins_1",
+                 .ProductSubFamily = "store",
+                 .PurchaseValue = 1.99,
+                 .Receipt = "receipt",
+                 .StoreId = "google",
+                 .SignedReceipt = "signed",
+                 .TransactionId = "tx",
+             });
+         },
+         R"(in_app_purchase{"in_app_purchase_event_id":"event","level_index":7,"local_currency":"USD",)"
+         R"("local_price":"1.99","product_family":"coins","product_id":"coins_1","product_sub_family":"store",)"
+         R"("purchase_value":1.99,"receipt":"receipt","signed_receipt":"signed","store_id":"google",)"
+         R"("transaction_id":"tx"})"},
+        {[&] { bus.Raise(SkarvetGeneralMatchStart{.GameMode = "Default", .UserEngagementTimeMs = 700}); },
+         R"(match_start{"game_mode":"Default","level_index":7,"user_engagement_time_ms":700})"},
+        {[&] { bus.Raise(SkarvetGeneralMatchEnd{.GameMode = "Default", .Score = 3, .UserEngagementTimeMs = 800}); },
+         R"(match{"game_mode":"Default","level_index":7,"score":3,"user_engagement_time_ms":800})"},
+        {[&] { bus.Raise(SkarvetGeneralInterstitial{.Type = "native", .Network = "house", .Value = 1.5}); },
+         R"(interstitial{"network":"house","type":"native","value":1.5})"},
+        {[&] {
+             bus.Raise(SkarvetGeneralAdRevenue{.AdType = "MediumRect",
+                                               .LocalCurrency = "EUR",
+                                               .MicrosValue = 1500,
+                                               .Network = "house",
+                                               .Mediation = "max",
+                                               .UserEngagementTimeMs = 900});
+         },
+         R"(ad_revenue{"ad_type":"MediumRect","local_currency":"EUR","mediation":"max","micros_value":1500,)"
+         R"("network":"house","user_engagement_time_ms":900})"},
+        {[&] { bus.Raise(SkarvetGeneralClientInitExtended{.AbTestName = "bar", .AbTestGroup = "B"}); },
+         R"(client_init_extended{"ab_test":"bar","ab_test_group":"B"})"},
+        {[&] { SkarvetBusinessLayerDelegate(finishedGames).ReportSessionEvent(42); },
+         R"(session{"level_index":7,"session_length":42})"},
+    };
+    for (const auto& [raise, record] : cases)
+    {
+        raise();
+        Skarvet::Instance().Stop();
+        std::string queued;
+        const Json file = Json::Parse(DataFolder::Read(Skarvet::SaveFileName).value_or("[]"));
+        for (const Json& event : file.Items())
+        {
+            const std::string type = event.At("type").AsString();
+            if (type != "init" && type != "client_init")
+                queued = type + event.At("json").AsString();
+        }
+        EXPECT_EQ(queued, record);
+        Skarvet::Instance().Start();
+    }
 }
 
 /// Counts the questions, and knows no advertising identifier.

@@ -36,6 +36,9 @@ protected:
         bus.Subscribe<SkarvetGeneralMatchStart>([this](const SkarvetGeneralMatchStart& message) {
             seen.push_back(Format("start {0} {1}", message.GameMode, message.UserEngagementTimeMs));
         });
+        bus.Subscribe<SkarvetGeneralMatchEnd>([this](const SkarvetGeneralMatchEnd& message) {
+            seen.push_back(Format("end {0} {1} {2}", message.GameMode, message.Score, message.UserEngagementTimeMs));
+        });
         bus.Subscribe<SkarvetGeneralInAppPurchase>([this](const SkarvetGeneralInAppPurchase& message) {
             seen.push_back(Format("purchase {0} {1} {2} {3}", message.ProductId, message.ProductFamily,
                                   message.LocalPrice, message.PurchaseValue));
@@ -70,12 +73,15 @@ TEST_F(SkarvetBridgeTest, CountsEngagementFromItsMakingAndValuesImpressionsInTho
     hub.EmitGameRoundStarted("Default");
     Pass(2'500);
     hub.EmitGameRoundStarted("Default");
+    Pass(1'000);
+    hub.EmitGameRoundFinished("Default", 3);
     hub.EmitAdPaidEvent(ZQAdType::MediumRect, 1500, "USD", "house");
     hub.EmitAdPaidEvent(ZQAdType::RewardedVideo, 2500, "EUR", "house");
 
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "start Default 3000",
                         "start Default 2500",
+                        "end Default 3 1000",
                         "interstitial native house 1.5",
                         "revenue MediumRect 1500 USD 0",
                         "rewarded default house 2.5",

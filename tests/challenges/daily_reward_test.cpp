@@ -235,14 +235,35 @@ TEST_F(DailyRewardTest, AVideoTappedBeforeMidnightPaysTheDayThatShowedItsRow)
 
 TEST_F(DailyRewardTest, TheDaysPopupOpensOnceHoweverOftenTheDayIsEntered)
 {
-    StoreClaim(1, TimeSpan::FromHours(1), true);
-    LaunchAtHome(Level);
+    EarlierLaunch([&] {
+        StoreClaim(1, TimeSpan::FromHours(1), true);
+        LaunchAtHome(Level);
+        // The new day opens the popup by itself, once.
+        const DateTime now = AppTime::Get()->CurrentDateTime();
+        Skip((now.Date().AddDays(1) - now).TotalSeconds() + 5);
+        RunSeconds(3);
+        ASSERT_TRUE(Shows("ClaimDailyGift"));
+        Tap("Close");
+        RunSeconds(2);
+
+        // Entered again, as each activation of the remote configuration does.
+        DEZConfigsUpdater::Instance()->OnRemoteConfigUpdated.Invoke();
+        RunSeconds(3);
+        EXPECT_FALSE(Shows("ClaimDailyGift"));
+        // Home again after a level.
+        OpenNextLevel();
+        GoHome();
+        RunSeconds(3);
+        EXPECT_FALSE(Shows("ClaimDailyGift"));
+    });
+    // A relaunch later the same day.
+    StayAway(TimeSpan::FromHours(1));
+    LaunchGame();
+    RunSeconds(5);
+    EXPECT_FALSE(Shows("ClaimDailyGift"));
+    GoHome();
     RunSeconds(3);
     EXPECT_FALSE(Shows("ClaimDailyGift"));
-    // Entered again, as each activation of the remote configuration does.
-    DEZConfigsUpdater::Instance()->OnRemoteConfigUpdated.Invoke();
-    RunSeconds(1);
-    EXPECT_FALSE(Record().GetFirstTimeShowing());
 }
 
 TEST_F(DailyRewardTest, ADayClaimedWholeStaysClaimedThroughARelaunchOnTheSameDay)

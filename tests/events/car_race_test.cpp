@@ -319,6 +319,7 @@ TEST_P(CarRaceWonWindowTest, ARaceWonBeforeItsWindowClosedPaysItsTierOnceWithThe
     EXPECT_TRUE(Shows("You won the race! Claim your prize!"));
     EXPECT_FALSE(Shows("Race Lost! Better luck next time!"));
     RunSeconds(3);
+    EXPECT_FALSE(Shows("CarRaceContinue")) << "the claim is the winner's one way on";
     Tap("ClaimRace");
     GoHome();
     EXPECT_EQ(Coins(), coins + CoinsOfTier(Race().GetCastProperties(), Tier));

@@ -180,8 +180,9 @@ void CarRaceViewEnded::SetupBoard()
 
 Task<> CarRaceViewEnded::HandleShow()
 {
+    // A race won before its window closed waits for its claim: the winner's banner then offers the one way on.
     const OnLeave restore([continueButton = _ui.panel.continueButton] {
-        if (continueButton)
+        if (continueButton && !CarRaceController::PlayerHasWon())
             continueButton->Owner()->SetActive(true);
     });
     co_await _ui.raceTrack->Machine().MoveBots();

@@ -192,7 +192,15 @@ void TextLayout::Draw(DrawList& list, const TextPaint& paint, const GlyphPlacer&
     if (!_painted || _painted->paint != paint)
         _painted = std::make_shared<const Painted>(paint, TextPainter(paint, _origin, _scale).Pieces(*_shaped));
     for (const TextPiece& piece : _painted->pieces)
-        list.AddSprite(piece.sprite, piece.area, piece.paint);
+    {
+        // The rules under and through the letters, the pieces without a picture, keep at least a screen pixel's
+        // height: thinner, they would fall between the rows of pixels and not show at all.
+        Rect area = piece.area;
+        const float pixels = piece.sprite ? 1 : list.ToScreen(area).height;
+        if (pixels > 0 && pixels < 1)
+            area = Rect::FromCenter(area.Center(), {area.width, area.height / pixels});
+        list.AddSprite(piece.sprite, area, piece.paint);
+    }
 }
 
 Rect TextLayout::ToBox(Rect shaped) const

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Tumbletile
 {
 namespace
@@ -87,6 +89,31 @@ TEST(TextLayoutTest, FindsLinksAndCarets)
 
     const TextLayout hebrew("שלום", style, {0, 0, 400, 300});
     EXPECT_GT(hebrew.CaretRect(0).x, hebrew.CaretRect(4).x);
+}
+
+TEST(TextLayoutTest, AnUnderlineKeepsAtLeastAPixelOnTheScreen)
+{
+    Atlas atlas;
+    DrawList list(atlas);
+    // The height of the thinnest piece drawn: the rule, on a screen pixel for each unit.
+    auto thinnest = [&](float size) {
+        const TextLayout layout("<u>terms</u>", {.size = size}, {0, 0, 400, 400});
+        list.Begin({400, 400});
+        layout.Draw(list, {});
+        float height = 1e6f;
+        const auto vertices = list.Vertices();
+        for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4)
+        {
+            const auto [low, high] = std::ranges::minmax(
+                vertices.subspan(quad, 4), {}, [](const DrawList::Vertex& vertex) { return vertex.position.y; });
+            height = std::min(height, high.position.y - low.position.y);
+        }
+        return height;
+    };
+    EXPECT_NEAR(thinnest(8), 1, 0.01f);
+    // Where it is a pixel or more, it keeps its own thickness.
+    EXPECT_NEAR(thinnest(40), thinnest(80) / 2, 0.01f);
+    EXPECT_GT(thinnest(40), 1);
 }
 
 TEST(TextLayoutTest, RevealsAndPlacesLetterByLetter)

@@ -82,7 +82,9 @@ void JigsawViewActivator::SetUp()
 
 void JigsawViewActivator::ActivateJigsaw()
 {
-    if (_challengeController->IsLocked())
+    // An invitation left open past the end of its window closes and starts nothing: that window has no period left
+    // to start, and its end resets the event.
+    if (_challengeController->IsLocked() || !_challengeController->IsEventPeriodActive())
         return;
     JigsawController& challenge = Challenge();
     JigsawDataManager& record = challenge.Record();

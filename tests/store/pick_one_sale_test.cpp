@@ -1,5 +1,7 @@
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/rect_transform.h"
 #include "metagame/config/value_assets.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
@@ -82,6 +84,25 @@ TEST_F(PickOneSaleTest, OneOfferEndsTheWeeksSaleAndTapsMeanwhileBuyNothingElse)
     Click("PickOneOffer1");
     RunSeconds(1);
     EXPECT_FALSE(Shows("SheetBuy"));
+}
+
+TEST_F(PickOneSaleTest, TheCoinPictureStaysWholeAboveTheBottomOfEveryScreen)
+{
+    LaunchWithSale();
+    OpenSale();
+    const auto rects = World::FindAll<Ui::RectTransform>();
+    const auto picture =
+        std::ranges::find(rects, std::string("BottomCoins"), [](const auto& rect) { return rect->Owner()->Name(); });
+    ASSERT_NE(picture, rects.end());
+    for (const Vector2Int size : {Vector2Int{540, 960}, {540, 1170}, {768, 1024}})
+    {
+        Screen::SetSize(size);
+        RunFrames(3);
+        const Rect screen = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        const Rect rect = (*picture)->ScreenRect();
+        EXPECT_EQ(rect.Intersection(screen), rect) << size.x << "x" << size.y;
+        EXPECT_GT(rect.y, 0) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(PickOneSaleTest, TheButtonForAllSellsTheLastOfferOfTheList)

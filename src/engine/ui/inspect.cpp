@@ -103,4 +103,10 @@ std::optional<Vector2> FindTapPoint(const VisibleItem& item)
     return std::nullopt;
 }
 
+bool IsUncovered(SceneObject& object)
+{
+    const auto rect = object.Get<RectTransform>();
+    return rect && object.ActiveInHierarchy() && FindTapPoint(Describe(object, rect->ScreenRect())).has_value();
+}
+
 }

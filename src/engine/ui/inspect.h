@@ -41,4 +41,8 @@ Ref<SceneObject> TapTarget(Vector2 screenPoint);
 /// A point at which a tap reaches the item, the control it is part of, or something inside it. None when it is covered.
 std::optional<Vector2> FindTapPoint(const VisibleItem& item);
 
+/// A tap reaches the object somewhere: it is on the screen and nothing that takes taps lies over it, as an open
+/// window or another page would.
+bool IsUncovered(SceneObject& object);
+
 }

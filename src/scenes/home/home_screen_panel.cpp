@@ -127,7 +127,30 @@ Task<> HomeScreenPanel::TryDispatchFirst()
 void HomeScreenPanel::DispatchIfIdle()
 {
     if (IsIdle())
+        _dispatchOwed = true;
+    DispatchOwedWhenUncovered();
+}
+
+void HomeScreenPanel::OnUpdate()
+{
+    if (_dispatchOwed)
+        DispatchOwedWhenUncovered();
+}
+
+// The popups of a new day wait until the player is back on the bare home screen: they would open out of context
+// over a window, a popup or another page that the player opened, or under it. A level that opens meanwhile, or a
+// sequence that starts anyway, plays them in its own turn.
+void HomeScreenPanel::DispatchOwedWhenUncovered()
+{
+    if (!_dispatchOwed)
+        return;
+    if (!IsIdle())
+        _dispatchOwed = false;
+    else if (_homePlayButton->IsUncovered())
+    {
+        _dispatchOwed = false;
         DispatchAfterShowPanel().Forget();
+    }
 }
 
 Task<> HomeScreenPanel::DispatchAfterShowPanel()

@@ -64,6 +64,7 @@ public:
     Task<> OnReceiveRewardAnimation(RewardList rewardsEarned, bool handleInput);
 
     void OnLevelOpening();
+    /// When it is idle, the opening sequence plays again as soon as nothing the player opened lies over it.
     void OnDayChange(const DateTime&) { DispatchIfIdle(); }
     void OnHourChange(const DateTime&) { DispatchIfIdle(); }
 
@@ -83,6 +84,7 @@ public:
     bool IsIdle() const { return _panelIsEnabled && IsOpen() && !_dispatchStarted; }
 
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     Ref<SceneObject> ParentFor(ChallengeHomeButtonPlacement placement) const;
@@ -90,6 +92,7 @@ private:
     void ShowTheme(const Ref<ILevelTheme>& theme) const;
     void SetInputEnabled(bool enabled) const;
     void DispatchIfIdle();
+    void DispatchOwedWhenUncovered();
     Task<> PlayAfterShowSteps();
     Task<> PlayWeeklyAnimation();
     Task<> PlaySynchronousAnimations();
@@ -102,6 +105,8 @@ private:
     std::vector<Ref<IHomeAutoRewardAnimation>> _autoRewardAnimations;
     std::vector<Ref<IPanelStateListener>> _panelStateListeners;
     bool _dispatchStarted = false;
+    /// A day or hour changed while the panel was idle, and its sequence has not started yet.
+    bool _dispatchOwed = false;
     bool _panelIsEnabled = false;
     bool _levelHasOpened = false;
 };

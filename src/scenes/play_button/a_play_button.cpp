@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "scenes/play_button/level_badge_view.h"
 #include "scenes/play_button/play_button_text.h"
 
@@ -30,6 +31,11 @@ Task<> APlayButton::AnimationAfterShow()
 void APlayButton::SetInteractable(bool interactable)
 {
     _parts.playButton->SetInteractable(interactable);
+}
+
+bool APlayButton::IsUncovered() const
+{
+    return Ui::IsUncovered(*_parts.playButton->Owner());
 }
 
 }

@@ -40,6 +40,9 @@ public:
 
     void SetInteractable(bool interactable);
 
+    /// No window, popup or other page lies over it, locked or not.
+    bool IsUncovered() const;
+
     /// The columns of challenge buttons keep off these.
     const std::vector<Ref<Ui::RectTransform>>& Boundaries() const { return _parts.boundaries; }
 

@@ -62,8 +62,8 @@ MainParts BuildMainPanel(Ui::Node parent)
     parts.buyAllButton = buyAll;
     parts.buyAllPrice = buyAll.label;
 
-    const auto coins = Kit::Icon(dialog.root, "icons/coins_6", 230).NoTaps();
-    coins.IgnoreLayout().At(Anchor::Bottom, {0, -30});
+    const auto coins = Kit::Icon(dialog.root, "icons/coins_6", 230).Named("BottomCoins").NoTaps();
+    coins.IgnoreLayout().At(Anchor::Bottom, {0, 30});
     parts.panel = dialog.root.Add<PickOneSaleViewMain>({
         .panel = dialog.parts,
         .bottomCoinsImage = coins,

@@ -168,10 +168,17 @@ void JigsawController::LoadJigsawSave()
     CheckButtonsForAttentionIcon();
 }
 
+bool JigsawController::InWindow()
+{
+    const DateTime now = GetAppTime().CurrentDateTime();
+    const auto [start, end] = CurrentWindow();
+    return now >= start && now < end;
+}
+
 std::string JigsawController::FindCurrentActivePeriod()
 {
     const DateTime now = GetAppTime().CurrentDateTime();
-    if (const auto [start, end] = CurrentWindow(); now < start || now >= end)
+    if (!InWindow())
         throw Exception("i should get an activation date here for " + GetChallengeName());
     const DateTime day = Record().GetProperActivationDate(now.Date());
     return SimplifiedDateStruct(day).AnalyticsString();

@@ -93,6 +93,9 @@ void JigsawViewActivator::ActivateJigsaw()
     challenge.SetButtonsWaitingStart(false);
     record.SetIsExpired(true);
     PopupManager::Instance().ForceAddToQueue(challenge.GetMainPanel(), 0);
+    // A start popup left open past the window's end starts no period to report; the ended panel follows.
+    if (!challenge.InWindow())
+        return JigsawController::SendState("0");
     const std::string period = challenge.FindCurrentActivePeriod();
     Prefs::SetString(AnalyticStrings::JIGSAW_STATE, period);
     ChallengeAnalyticsGate::SendStart({.periodId = period,

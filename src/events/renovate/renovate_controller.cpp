@@ -262,12 +262,19 @@ std::string RenovateController::FindCurrentActivePeriod()
 {
     const DateTime now = GetAppTime().CurrentDateTime();
     const DateTime anchor = Record().GetProperActivationDate(now.Date());
-    const DynamicLevelActivation& settings = GetCastProperties().dynamicLevelActivation;
-    const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
     Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
-    if (now < start || now >= start.AddDays(settings.durationDays))
+    if (!InActiveDays())
         throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(anchor).AnalyticsString();
+}
+
+bool RenovateController::InActiveDays()
+{
+    const DateTime now = GetAppTime().CurrentDateTime();
+    const DateTime anchor = Record().GetProperActivationDate(now.Date());
+    const DynamicLevelActivation& settings = GetCastProperties().dynamicLevelActivation;
+    const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
+    return now >= start && now < start.AddDays(settings.durationDays);
 }
 
 Analytics::ChallengeReport RenovateController::Report(std::string state) const

@@ -181,6 +181,9 @@ void RenovateEventView::ClickedCallBack(int stepType)
     const auto record = RenovateDataManager::Get();
     if (stepType == 1)
     {
+        // A panel left open past the cycle's last day still takes the claim, but it starts no period to report.
+        if (!controller->InActiveDays())
+            return;
         const std::string period = controller->FindCurrentActivePeriod();
         Prefs::SetString(RenovateController::StateKey, period);
         Analytics::ChallengeReport report = controller->Report("1");

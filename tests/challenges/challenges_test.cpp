@@ -4,6 +4,7 @@
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/chests/chest_challenge_properties.h"
 #include "challenges/chests/chest_reward_panel.h"
+#include "challenges/core/challenge_main_panel.h"
 #include "challenges/daily/daily_reward_controller.h"
 #include "challenges/weekly/weekly_challenge_content.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "kit/canvases.h"
 #include "level_hud/flights/reward_animation_component.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/config/game_features.h"
 #include "metagame/goods/constants_dez.h"
@@ -362,6 +364,27 @@ TEST_F(ChallengesTest, TiersPayOnceAndLastUntilTheWeekEnds)
     GoHome();
     Until("0/6");
     EXPECT_TRUE(Weekly().IsActive());
+}
+
+TEST_F(ChallengesTest, ANewWeekFoundOnReturningClosesTheOpenPanelAndStartsAgain)
+{
+    LaunchAtHome(24);
+    Weekly().NotifyCollectableObtained(6 + 10 + 4, 0);
+    GoHome();
+    Weekly().Record().SetFirstTimeShowing(false);
+    Tap("WeeklyBanner");
+    RunSeconds(1);
+    ASSERT_TRUE(Weekly().GetMainPanel()->IsShowing());
+
+    DailyRewardController::Get()->GetProperties()->isEnabled = false;
+    SetFocus(false);
+    Skip(5 * 86400);
+    SetFocus(true);
+    RunSeconds(2);
+    // The new week invites again, with the progress of the old one gone.
+    EXPECT_FALSE(Weekly().GetMainPanel()->IsShowing());
+    EXPECT_EQ(Tier(), 0);
+    EXPECT_EQ(Weekly().Record().GetPreSavedWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
 
 TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)

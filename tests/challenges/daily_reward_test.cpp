@@ -81,6 +81,18 @@ protected:
         Tap("ClaimDailyGift");
         RunSeconds(1);
     }
+
+    /// The free row and the three video rows.
+    void ClaimWholeDay()
+    {
+        ClaimFreeRow();
+        for (int row = 1; row < 4; ++row)
+        {
+            Tap("WatchDailyVideo");
+            Tap("FinishAd");
+            RunSeconds(1.5);
+        }
+    }
 };
 
 TEST_F(DailyRewardTest, ANewPlayerMeetsTheDailyPopupFirstAndClaimsItsFreeRowOnce)
@@ -130,13 +142,7 @@ TEST_F(DailyRewardTest, EveryRowOfADayCompletesItAndTheNextDayStartsAgainWithThe
     EarlierLaunch([&] {
         StoreClaim(0, TimeSpan::FromDays(3));
         LaunchAtHome(Level);
-        ClaimFreeRow();
-        for (int row = 1; row < 4; ++row)
-        {
-            Tap("WatchDailyVideo");
-            Tap("FinishAd");
-            RunSeconds(1.5);
-        }
+        ClaimWholeDay();
         EXPECT_TRUE(Record().GetRewardClaimedToday());
         EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 1);
         EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
@@ -237,6 +243,21 @@ TEST_F(DailyRewardTest, TheDaysPopupOpensOnceHoweverOftenTheDayIsEntered)
     DEZConfigsUpdater::Instance()->OnRemoteConfigUpdated.Invoke();
     RunSeconds(1);
     EXPECT_FALSE(Record().GetFirstTimeShowing());
+}
+
+TEST_F(DailyRewardTest, ADayClaimedWholeStaysClaimedThroughARelaunchOnTheSameDay)
+{
+    EarlierLaunch([&] {
+        StoreClaim(0, TimeSpan::FromDays(3));
+        LaunchAtHome(Level);
+        ClaimWholeDay();
+    });
+    StayAway(TimeSpan::FromHours(2));
+    LaunchAtHome(Level);
+    EXPECT_TRUE(Record().GetRewardClaimedToday());
+    EXPECT_EQ(Daily().HomeButton()->GetViewPriority(), DailyRewardsButton::ClaimedPriority);
+    Tap("DailyRewardButton");
+    Until("DailyNextReward");
 }
 
 TEST_F(DailyRewardTest, AGiftClaimedLateInTheEveningLeavesTheNextMorningOpen)

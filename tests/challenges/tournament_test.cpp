@@ -136,6 +136,20 @@ TEST_F(TournamentTest, AJoinWithoutAScoreEndsWithItsWindow)
     EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
 }
 
+TEST_F(TournamentTest, AJoinWithoutAScoreEndsOnceTooFewHoursAreLeftToStart)
+{
+    LaunchAtHome(26);
+    ASSERT_TRUE(Tournament().Record().GetTokensAreOn());
+    const int hours = Tournament().FindCurrentDateHandler().minimumStartHours;
+    ASSERT_GT(hours, 1);
+    SetFocus(false);
+    Skip(Tournament().TimeUntilEndOfEvent().TotalSeconds() - (hours - 1) * 3600.0);
+    SetFocus(true);
+    RunFrames(2);
+    EXPECT_FALSE(Tournament().Record().GetTokensAreOn());
+    EXPECT_TRUE(Tournament().Record().GetTournamentBots().empty());
+}
+
 TEST_F(TournamentTest, AJoinWithoutAScoreIsNotCarriedIntoTheNextWindowByARelaunch)
 {
     EarlierLaunch([&] {
@@ -178,6 +192,7 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     EarlierLaunch([&] {
         OpenData();
         Prefs::SetString(TournamentDataManager::SAVE_KEY, PendingTournamentResults());
+        Prefs::SetString("tournament_state", "20260224");
         Prefs::SetInt(UserData::Data::GameDataCacheKey, 26);
         SetDailyGiftSeen(Options().now);
         LaunchGame();
@@ -190,9 +205,19 @@ TEST_F(TournamentTest, ResultsThatWereShownButNotClaimedAreOfferedAgainAfterARel
     LaunchGame();
     UntilResults();
     EXPECT_TRUE(Shows("You reached rank 1. Congratulations!"));
+    // A level won after the end scores nothing in the finished standings.
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), 5);
     Tap("ClaimTournament");
     GoHome();
     EXPECT_EQ(Coins(), 500 + 300);
+    // The end is reported once, with the place counted from 1.
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["period_id"].AsString(), "20260224");
+    EXPECT_EQ(ends[0]["challenge_result"].AsString(), "1");
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "5");
     EXPECT_FALSE(TournamentResultsPending());
     EXPECT_EQ(Score(), 0);
     EXPECT_TRUE(Tournament().Record().GetFirstTimeShowing());

@@ -314,6 +314,20 @@ TEST_F(JigsawTest, AWindowThatClosesOnAnUnfinishedPuzzleIsReportedOnceAndStartsA
     EXPECT_TRUE(Jigsaw().IsUnlocked());
 }
 
+TEST_F(JigsawTest, AWindowThatClosesOnAPuzzleNeverStartedOffersNoEndedPanel)
+{
+    EarlierLaunch([&] {
+        LaunchAtHome(Level);
+        GoHome();
+        ASSERT_TRUE(Record().GetAllPieces().empty());
+    });
+    // Into the days between two windows.
+    StayAway(TimeSpan::FromDays(11));
+    LaunchGame();
+    GoHome();
+    EXPECT_FALSE(Jigsaw().HandlePopupToShow());
+}
+
 TEST_F(JigsawTest, ALaterWindowOffersANewPuzzleOfItsOwnMonth)
 {
     EarlierLaunch([&] {

@@ -200,6 +200,21 @@ TEST_F(RiverAdventureTest, ARaceLostInTheWeeksLastHalfHourEndsTheWeek)
     EXPECT_FALSE(River().HandlePopupToShow());
 }
 
+TEST_F(RiverAdventureTest, ARaceInTheWeeksLastDayEndsWithTheWindowAndLeavingItEndsTheWeek)
+{
+    // Three hours before the window closes on Sunday at four.
+    Options().now = DateTime(2026, 3, 8, 13, 0, 0);
+    StartRace();
+    EXPECT_EQ(Record().GetCurrentAdventureEndTime(), Record().GetEventEndTime());
+    WinLevels(7);
+    River().OpenMainPanel();
+    Until("RiverLeave");
+    Tap("RiverLeave");
+    RunUntil([] { return Record().GetIsCompleted(); }, "the end of the week");
+    EXPECT_EQ(Record().GetRetryLimitTime(), 0);
+    EXPECT_FALSE(Record().GetWaitingStart());
+}
+
 TEST_F(RiverAdventureTest, ARaceOutOfTimeDropsOnlyThePlayerUnlessAWinWasStillUnseen)
 {
     const auto riverEnds = [] {

@@ -83,6 +83,8 @@ TEST(SeedRecords, TheSeedSearchPrefersMoreKindsAtTheSameDistance)
     data.AddSeed(6, Seed(3, 90, 70));
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 60, 2, 0), SeedInformation(7, 2));
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 80, 2, 0), std::nullopt);
+    // A constraint admits only the offsets upwards from itself.
+    EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 60, 2, 1), SeedInformation(7, 2));
     EXPECT_EQ(data.GetSeedBasedOnPercentage({30, 50}, 60, 2, 2), std::nullopt);
     LevelSeedData fewer(6, 1, 0);
     fewer.AddSeed(4, Seed(4, 40, 70));

@@ -24,12 +24,12 @@ void ChallengePanel::Initialise(Ref<BaseChallengeController> baseChallenge)
     }
 }
 
-void ChallengePanel::OpenAsPopup(Callback onOpened)
+void ChallengePanel::OpenAsPopup(Callback onOpened, float duration)
 {
     // A closing that is still under way has to reach the queue before this opening does.
     FinishTransition();
     PopupManager::Instance().SetActivePopup(this);
-    Open(DefaultDuration, std::move(onOpened));
+    Open(duration, std::move(onOpened));
 }
 
 void ChallengePanel::Open(float duration, Callback onOpened)

@@ -42,8 +42,10 @@ protected:
     /// The challenge's `AdBansName` and the suffix make the reason of the ad ban.
     ChallengePanel(Parts parts, std::string banSuffix);
 
-    /// Opens it as the popup queue's active popup.
-    void OpenAsPopup(Callback onOpened);
+    /// Opens it as the popup queue's active popup. A panel that tells the queue of its close opens so, also when its
+    /// button opened it: otherwise a popup that the queue opened meanwhile, as at midnight, would count as closed when
+    /// this one closes, and the next would open over it.
+    void OpenAsPopup(Callback onOpened, float duration = DefaultDuration);
     void Open(float duration, Callback onOpened);
 
     /// Unless forced, it does nothing to a panel that is closed or closing, so the queue is told once.

@@ -30,7 +30,7 @@ void WeeklyChallengeViewMain::Initialise(Ref<BaseChallengeController> baseChalle
 
 void WeeklyChallengeViewMain::OnShow(Callback)
 {
-    Open(PopDuration, {});
+    OpenAsPopup({}, PopDuration);
     UpdateBannerImages();
     SetupInProgressView();
 }

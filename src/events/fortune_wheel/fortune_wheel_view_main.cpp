@@ -257,9 +257,9 @@ Task<> FortuneWheelViewMain::IncreaseRewardAmount(int slotIndex, std::function<v
             view->SetupView(increased);
         co_await Tweens::Scale(_rewardViews.at(slotIndex), normal, GrowSeconds).AsTask();
     }
-    catch (const std::exception& error)
+    catch (const Exception& error)
     {
-        Debug::Log(std::string("Increase reward amount error: ") + error.what());
+        Debug::Log("Increase reward amount error: " + error.Message());
     }
 }
 

@@ -168,17 +168,10 @@ void JigsawController::LoadJigsawSave()
     CheckButtonsForAttentionIcon();
 }
 
-bool JigsawController::InWindow()
-{
-    const DateTime now = GetAppTime().CurrentDateTime();
-    const auto [start, end] = CurrentWindow();
-    return now >= start && now < end;
-}
-
 std::string JigsawController::FindCurrentActivePeriod()
 {
     const DateTime now = GetAppTime().CurrentDateTime();
-    if (!InWindow())
+    if (const auto [start, end] = CurrentWindow(); now < start || now >= end)
         throw Exception("i should get an activation date here for " + GetChallengeName());
     const DateTime day = Record().GetProperActivationDate(now.Date());
     return SimplifiedDateStruct(day).AnalyticsString();

@@ -60,8 +60,6 @@ public:
 
     /// The period id: the day the event was first unlocked, as yyyyMMdd. Throws outside a window.
     std::string FindCurrentActivePeriod();
-    /// Whether now lies in the current cycle's window, so that FindCurrentActivePeriod has a period to give.
-    bool InWindow();
     /// Sends the player property's new state through the sampling gate.
     static void SendState(const std::string& state);
     /// The end of an unfinished puzzle whose window closed.

@@ -82,7 +82,9 @@ void JigsawViewActivator::SetUp()
 
 void JigsawViewActivator::ActivateJigsaw()
 {
-    if (_challengeController->IsLocked())
+    // An invitation left open past the end of its window closes and starts nothing: that window has no period left
+    // to start, and its end resets the event.
+    if (_challengeController->IsLocked() || !_challengeController->IsEventPeriodActive())
         return;
     JigsawController& challenge = Challenge();
     JigsawDataManager& record = challenge.Record();
@@ -93,9 +95,6 @@ void JigsawViewActivator::ActivateJigsaw()
     challenge.SetButtonsWaitingStart(false);
     record.SetIsExpired(true);
     PopupManager::Instance().ForceAddToQueue(challenge.GetMainPanel(), 0);
-    // A start popup left open past the window's end starts no period to report; the ended panel follows.
-    if (!challenge.InWindow())
-        return JigsawController::SendState("0");
     const std::string period = challenge.FindCurrentActivePeriod();
     Prefs::SetString(AnalyticStrings::JIGSAW_STATE, period);
     ChallengeAnalyticsGate::SendStart({.periodId = period,

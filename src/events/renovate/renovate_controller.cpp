@@ -262,19 +262,12 @@ std::string RenovateController::FindCurrentActivePeriod()
 {
     const DateTime now = GetAppTime().CurrentDateTime();
     const DateTime anchor = Record().GetProperActivationDate(now.Date());
-    Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
-    if (!InActiveDays())
-        throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
-    return SimplifiedDateStruct(anchor).AnalyticsString();
-}
-
-bool RenovateController::InActiveDays()
-{
-    const DateTime now = GetAppTime().CurrentDateTime();
-    const DateTime anchor = Record().GetProperActivationDate(now.Date());
     const DynamicLevelActivation& settings = GetCastProperties().dynamicLevelActivation;
     const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
-    return now >= start && now < start.AddDays(settings.durationDays);
+    Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
+    if (now < start || now >= start.AddDays(settings.durationDays))
+        throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
+    return SimplifiedDateStruct(anchor).AnalyticsString();
 }
 
 Analytics::ChallengeReport RenovateController::Report(std::string state) const

@@ -83,8 +83,6 @@ public:
     void ShowInfoView(bool animated);
     /// The day of the player's first activation as "yyyyMMdd". Throws outside the cycle's days.
     std::string FindCurrentActivePeriod();
-    /// Whether now lies in the cycle's days, so that FindCurrentActivePeriod has a period to give.
-    bool InActiveDays();
     void ForceUpdateDates() { UpdateDateData(); }
     void RefreshAttentionIcon() { CheckButtonsForAttentionIcon(); }
     void CheckButtonsForAttentionIcon();

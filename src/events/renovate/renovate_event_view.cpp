@@ -15,6 +15,7 @@
 #include "events/renovate/renovation_objects.h"
 #include "foundation/logging/debug.h"
 #include "platform/localization/localized_rich_text.h"
+#include "runtime/exception.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
@@ -180,15 +181,7 @@ void RenovateEventView::ClickedCallBack(int stepType)
     controller->CheckButtonsForAttentionIcon();
     const auto record = RenovateDataManager::Get();
     if (stepType == 1)
-    {
-        // A panel left open past the cycle's last day still takes the claim, but it starts no period to report.
-        if (!controller->InActiveDays())
-            return;
-        const std::string period = controller->FindCurrentActivePeriod();
-        Prefs::SetString(RenovateController::StateKey, period);
-        Analytics::ChallengeReport report = controller->Report("1");
-        ChallengeAnalyticsGate::SendStart(std::move(report));
-    }
+        SendStart(*controller);
     if (!Prefs::HasKey(RenovateController::StateKey))
         return;
     int sent = record->GetCurrentAnalyticsStep();
@@ -198,6 +191,24 @@ void RenovateEventView::ClickedCallBack(int stepType)
         record->SetCurrentAnalyticsStep(stepType);
     }
     ChallengeAnalyticsGate::SendState(RenovateController::StateKey, ToText(sent));
+}
+
+void RenovateEventView::SendStart(RenovateController& controller)
+{
+    std::string period;
+    try
+    {
+        period = controller.FindCurrentActivePeriod();
+    }
+    catch (const InvalidOperationException& error)
+    {
+        // A room left open past the end of its window keeps the claim, which is paid as the end is shown; the
+        // window has no period left, so the claim is not reported as a start.
+        Debug::LogWarning(error.what());
+        return;
+    }
+    Prefs::SetString(RenovateController::StateKey, period);
+    ChallengeAnalyticsGate::SendStart(controller.Report("1"));
 }
 
 void RenovateEventView::AnyStepWasClaimed(int stepId)

@@ -13,6 +13,7 @@ namespace Tumbletile
 {
 
 class LocalizedRichText;
+class RenovateController;
 class RenovationButtonController;
 class RenovationStepObjectController;
 struct RenovateEventConfiguration;
@@ -91,6 +92,7 @@ private:
     void SetupView();
     void SetupButtons();
     void ClickedCallBack(int stepType);
+    static void SendStart(RenovateController& controller);
     void AnyStepWasClaimed(int stepId);
     void ClickedCallbackAfterAnimation(int stepType);
     void UpdateHeaderAfterAnimation(float delay);

@@ -96,7 +96,9 @@ void RenovateViewActivator::SetUp()
 
 void RenovateViewActivator::ActivateRenovate()
 {
-    if (_challengeController->IsLocked())
+    // An invitation left open past the end of its window closes and opens no room: that window has no period left
+    // to start, and its end resets the event.
+    if (_challengeController->IsLocked() || !_challengeController->IsEventPeriodActive())
         return;
     Record().SetFirstTimeShowing(false);
     Record().SetForceOpenView(false);

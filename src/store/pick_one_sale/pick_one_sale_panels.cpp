@@ -79,8 +79,8 @@ void PickOneSaleViewMain::OnShow(Callback)
     const auto group = _ui.offersCanvasGroups;
     group->SetAlpha(0);
     group->SetInteractable(false);
-    Open(DefaultDuration,
-         [group] { Tweens::Fade(group, 1, OffersFadeDuration).OnComplete([group] { group->SetInteractable(true); }); });
+    OpenAsPopup(
+        [group] { Tweens::Fade(group, 1, OffersFadeDuration).OnComplete([group] { group->SetInteractable(true); }); });
 }
 
 }

@@ -19,11 +19,6 @@
 namespace Tumbletile::SalePurchase
 {
 
-Task<> WaitForMarket(CancellationToken token)
-{
-    co_await WaitUntil(IsMarketReady, std::move(token));
-}
-
 bool IsMarketReady()
 {
     return MarketManager::ReadyMarket() != nullptr;

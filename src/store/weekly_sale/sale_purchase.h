@@ -31,9 +31,6 @@ class Label;
 namespace SalePurchase
 {
 
-/// Asks in every frame until the market is ready. A canceled token ends the wait with `OperationCanceledException`.
-Task<> WaitForMarket(CancellationToken token = {});
-
 bool IsMarketReady();
 
 /// Null while the market is not ready, and for a product that it does not list.

@@ -3,6 +3,7 @@
 #include "foundation/utilities/list_extensions.h"
 #include "level_hud/tutorial/tutorial_data.h"
 #include "level_hud/tutorial/tutorial_step.h"
+#include "runtime/on_leave.h"
 #include "tile_match/gameplay/mahjong_events_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
 #include "tile_match/level_data/layered/level.h"
@@ -99,16 +100,10 @@ std::vector<int> LevelManager::ListWithIdsToCreate(const TileKinds& tiles, Level
     const SeedInformation seed =
         hub->GetSeedSystem().DetermineLevelSeedAndUniqueTiles(level, hub->GetLevelAttemptData().AttemptNumber());
     _levelBeingDealt = &level;
-    try
     {
+        const OnLeave dealt([this] { _levelBeingDealt = nullptr; });
         MahjongEventsManager::Get()->OnSeedSet(level.seedDistribution);
     }
-    catch (...)
-    {
-        _levelBeingDealt = nullptr;
-        throw;
-    }
-    _levelBeingDealt = nullptr;
     ShuffleWithSeed(deal, seed.seedId);
 
     const auto& tutorial = _wiring.secondLevelTutorial;

@@ -216,6 +216,37 @@ TEST_F(CoreMessaging, AServiceFallsBackToItsDefault)
     EXPECT_EQ(Greeter::Provider::Implementation().history, "first removed replaces ");
 }
 
+/// A default that greets whoever is current as it is installed, which is itself.
+struct Echo : Object, IServiceImplementation
+{
+    using Provider = ServiceProvider<Echo, Echo>;
+
+    void SetSelfAsImplementation() override {}
+    void OnSetAsImplementation(IServiceImplementation*) override
+    {
+        installedAsCurrent = &Provider::Implementation() == this && Provider::DefaultImplementation().get() == this;
+    }
+    void OnRemovedAsImplementation() override {}
+
+    bool installedAsCurrent = false;
+};
+
+/// A default that needs itself to be made.
+struct Knot : Object
+{
+    using Provider = ServiceProvider<Knot, Knot>;
+
+    Knot() { Provider::Implementation(); }
+};
+
+TEST_F(CoreMessaging, ADefaultCanReachItsOwnProviderWhileItIsInstalled)
+{
+    EXPECT_TRUE(Echo::Provider::Implementation().installedAsCurrent);
+    EXPECT_EQ(Echo::Provider::DefaultImplementation().get(), &Echo::Provider::Implementation());
+    // One that reaches for it while it is being made is an error to report, not a crash.
+    EXPECT_THROW(Knot::Provider::Implementation(), InvalidOperationException);
+}
+
 TEST_F(CoreMessaging, ASingletonIsMadeOnceAndNeverAgain)
 {
     const auto events = ApplicationEvents::Instance();

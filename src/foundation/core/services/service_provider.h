@@ -1,9 +1,11 @@
 #pragma once
 
+#include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/type_name.h"
 
 #include <memory>
+#include <utility>
 
 namespace Tumbletile::Tarvella::Core
 {
@@ -55,13 +57,23 @@ public:
     /// Null when another provider of the service came first.
     static const std::shared_ptr<DefaultImplT>& DefaultImplementation()
     {
-        static const std::shared_ptr<DefaultImplT> made = InstallDefault();
-        return made;
+        Default& state = TheDefault();
+        if (!state.tried)
+        {
+            // Marked before the install, and not a static's initialiser, so that a default that reaches its own
+            // provider while it is told it is current finds itself.
+            state.tried = true;
+            InstallDefault(state);
+        }
+        return state.made;
     }
 
     static ServiceT& Implementation()
     {
         DefaultImplementation();
+        // Only a default whose own making reaches for it finds the slot still empty.
+        if (!Holder::Implementation())
+            throw InvalidOperationException("The service " + FullTypeName(typeid(ServiceT)) + " is still being made");
         return *Holder::Implementation();
     }
 
@@ -77,17 +89,28 @@ public:
 private:
     using Holder = ServiceImplementationHolder<ServiceT>;
 
-    static std::shared_ptr<DefaultImplT> InstallDefault()
+    struct Default
+    {
+        bool tried = false;
+        std::shared_ptr<DefaultImplT> made;
+    };
+
+    static Default& TheDefault()
+    {
+        static Default state;
+        return state;
+    }
+
+    static void InstallDefault(Default& state)
     {
         if (Holder::Implementation())
         {
             Log::Warning("ServiceProvider - Duplicate initialization of the service " + FullTypeName(typeid(ServiceT)) +
                          "!");
-            return nullptr;
+            return;
         }
-        auto made = std::make_shared<DefaultImplT>();
-        Holder::SetImplementation(made);
-        return made;
+        state.made = std::make_shared<DefaultImplT>();
+        Holder::SetImplementation(state.made);
     }
 };
 

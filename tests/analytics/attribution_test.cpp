@@ -1,9 +1,11 @@
 #include "analytics/attribution/apps_flyer_conversion_data.h"
+#include "analytics/attribution/apps_flyer_manager.h"
 #include "analytics/attribution/appsflyer_remote_config_mediator.h"
 #include "analytics/firebase/firebase_analytics.h"
 #include "analytics_test.h"
 #include "app_core/backend/firebase_core.h"
 #include "app_core/events/event_manager.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
 #include "runtime/json_record.h"
 
@@ -75,6 +77,23 @@ TEST_F(Attribution, ALateCampaignIsReportedByTheNextLaunch)
     EXPECT_EQ(Device::Journal::Read("analytics_properties").back().ToString(),
               R"({"service":"firebase","name":"ua_cat","value":"ORGANIC"})");
     EXPECT_FALSE(Prefs::HasKey(Mediator::CampaignPrefsKey));
+}
+
+TEST_F(Attribution, AnAttributionEventThatCannotBeBuiltIsLoggedAsAnErrorAndReported)
+{
+    std::vector<std::string> errors;
+    const auto listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    const auto manager = SceneObject::Create("Attribution")->Add<AppsFlyerManager>();
+    manager->OnConversionDataSuccess(R"({"af_status": "Odd", "is_first_launch": true})");
+    Log::RemoveListener(listener);
+
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Appsflyer conversion data error")));
+    EXPECT_THAT(CrashReports("non_fatal", "HandledException"),
+                testing::Contains(testing::HasSubstr("Appsflyer conversion data error")));
+    EXPECT_TRUE(Sent("appsflyer").empty());
 }
 
 TEST(ConversionData, KeepsTheDetailsWhateverTheirType)

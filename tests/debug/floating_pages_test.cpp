@@ -12,6 +12,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/hub/game_flow_state.h"
 #include "metagame/progression/level_attempt_data.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
@@ -96,6 +97,23 @@ TEST_F(FloatingPagesTest, TheSeedPanelOpensTheLevelWithItsSeedFromTheHomeScreen)
     EXPECT_TRUE(Krl().GetSeedSystem().overrideSeed);
     EXPECT_EQ(Krl().GetSeedSystem().currentSeed, 77);
     // With no level to give up, nothing is refused and nothing reported.
+    CheckClean();
+}
+
+TEST_F(FloatingPagesTest, TheSeedPanelRestartsALevelThatIsAlreadyBeingGivenUp)
+{
+    LaunchOnTestDevice(20);
+    PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
+    Tap("PauseButton");
+    Tap("Quit");
+    Tap("QuitLevel");
+    RunUntil([] { return Hub().GetGameFlowState() == GameFlowState::LevelAbandoned; }, "the level given up");
+    Tap("Seed");
+    TypeInto("SeedInput", "77");
+    Tap("SeedRestart");
+    Until("BoosterPlayButton");
+    EXPECT_EQ(Krl().GetSeedSystem().currentSeed, 77);
+    // The level was given up once, and no step of the level flow was refused.
     CheckClean();
 }
 

@@ -80,8 +80,10 @@ void MahjongDebugSeedSystem::RestartLevelWithSeedOverride()
         if (*tiles)
             seeds.currentUniqueTiles = **tiles;
     }
-    // From the home screen there is no level to give up, and the level opens with the seed as it is.
-    if (hub.GetGameFlowState() != GameFlowState::Home)
+    // From the home screen there is no level to give up, and the level opens with the seed as it is; a level that is
+    // already being given up is given up once.
+    const GameFlowState state = hub.GetGameFlowState();
+    if (state != GameFlowState::Home && state != GameFlowState::LevelAbandoned)
         hub.DebugTransitionToState(GameFlowState::LevelAbandoned);
     hub.OpenLevel(true);
 }

@@ -137,13 +137,17 @@ TEST(ChallengeRules, RewardsShareTwoRowsOfSlots)
 
 using ChallengeRulesTest = EngineTest;
 
-TEST_F(ChallengeRulesTest, ACountdownShowsItsTwoLargestUnits)
+TEST_F(ChallengeRulesTest, ACountdownShowsItsLargestUnitsAndNeverDropsTheDays)
 {
     const std::pair<int, const char*> cases[] = {
         {86400, "1d 0h"}, {86340, "23h 59m"}, {3599, "59m 59s"}, {1, "0m 1s"}, {0, "Ended"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeLeftText::TwoUnits(TimeSpan::FromSeconds(seconds)), text);
     EXPECT_EQ(TimeLeftText::UntilLastMinute(TimeSpan::FromSeconds(45)), "Ended");
+
+    const std::pair<int, const char*> largest[] = {{93600, "1d"}, {7200, "2h"}, {300, "5m"}, {9, "9s"}};
+    for (const auto& [seconds, text] : largest)
+        EXPECT_EQ(TimeLeftText::OneUnit(TimeSpan::FromSeconds(seconds)), text);
 }
 
 TEST_F(ChallengeRulesTest, ALevelChestHoldsTheRewardsOfTheLevelsPassed)

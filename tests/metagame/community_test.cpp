@@ -183,6 +183,17 @@ TEST_F(CommunityTest, AnswersThePlayersRequestWithLivesInTheBank)
     EXPECT_TRUE(Shows("AskForLives"));
 }
 
+TEST_F(CommunityTest, ARequestThatRunsForMoreThanADayCountsAllItsHours)
+{
+    OpenAt(21);
+    EmptyTheBank();
+    GameConfiguration::Get().liveRequestProperties->RequestLifeTimeHours = 30;
+    Tap("AskForLives");
+    Until("Your request");
+    RunSeconds(2);
+    EXPECT_THAT(Sight::DescribeScreen(), testing::HasSubstr("\"29h 59m ")) << "not the 5 hours past the day";
+}
+
 TEST_F(CommunityTest, TheSimulationKeepsToItsLimitsAndPassesOverTheLatestResponders)
 {
     OpenAt(21);

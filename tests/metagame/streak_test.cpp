@@ -227,6 +227,8 @@ TEST_F(TierStreakTest, ThePageAndTheInformationPanelShowTheTierAtStake)
 
     Rule().StreakTimer()->IncreaseCurrentTimer(TimeSpan::FromHours(1));
     Until("1h 14m");
+    Rule().StreakTimer()->IncreaseCurrentTimer(TimeSpan::FromDays(1));
+    Until("1d 1h");
 }
 
 TEST_F(TierStreakTest, TheInformationPanelShowsProgressAndRewardTime)

@@ -50,22 +50,6 @@ TEST_F(BoosterPanelTest, EachShowingTeachesOneBoosterAndTheChoiceIsKept)
     EXPECT_EQ(Hub().GetInventoryAmountOf(BOOSTER2_KEY), clocks);
 }
 
-/// The texts shown under an object.
-std::vector<std::string> TextsUnder(const std::string& name)
-{
-    std::vector<std::string> texts;
-    for (const auto& label : World::FindAll<Ui::Label>())
-    {
-        for (Ref<SceneObject> above = label->Owner(); above; above = above->Parent())
-            if (above->Name() == name)
-            {
-                texts.push_back(label->Text());
-                break;
-            }
-    }
-    return texts;
-}
-
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::ranges::find(texts, text) != texts.end();
@@ -174,6 +158,9 @@ TEST_F(BoosterPanelTest, OnlyABoosterThatIsAtHandCanBeChosen)
     Tap("PlayButton");
     Until("2h 5m");
     EXPECT_TRUE(IsChosen(BOOSTER2_KEY));
+    // Another 36 hours: past a day the days show too.
+    Hub().DebugChangeUnlimitedItemState(BOOSTER2_KEY, TimeSpan::FromHours(36));
+    Until("1d 14h");
     EXPECT_TRUE(Contains(TextsUnder("Booster1Toggle"), "+")) << "none left, so more can be had";
 
     Tap("Booster1Toggle");

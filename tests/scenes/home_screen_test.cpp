@@ -22,6 +22,8 @@
 #include "scenes/play_button/a_play_button.h"
 #include "scenes/play_button/play_button_text.h"
 
+#include <gmock/gmock.h>
+
 namespace Tumbletile
 {
 namespace
@@ -217,6 +219,11 @@ TEST_F(HomeScreenTest, TheTopBarFollowsCoinsAndLives)
     Until(CountdownTexts::NextLife(Hub().LivesTimer()->TimeRemaining()));
     Tap("MoreLives");
     Until("LivesPanel");
+    // A life more than a day away, as a long refill set by the game's maker makes it, shows its days in both places.
+    Hub().LivesTimer()->IncreaseCurrentTimer(TimeSpan::FromDays(1));
+    RunSeconds(2);
+    EXPECT_THAT(TextsUnder("LivesPanel"), testing::Contains("1d 0h"));
+    EXPECT_THAT(TextsUnder("LivesTimer"), testing::ElementsAre("1d 0h"));
     Tap("Close");
     Gone("LivesPanel");
 

@@ -3,11 +3,15 @@
 #include "drive/sight.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "level_hud/tutorial/tutorial_data.h"
 #include "metagame/hub/data_manager.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/revive/a_revive_panel.h"
 #include "support/game_test.h"
+
+#include <string>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -62,6 +66,22 @@ protected:
 
     static DataManager& Hub() { return *DataManager::Get(); }
     static HomeScreenPanel& Home() { return *World::Find<HomeScreenPanel>(); }
+
+    /// The texts shown under an object.
+    static std::vector<std::string> TextsUnder(const std::string& name)
+    {
+        std::vector<std::string> texts;
+        for (const auto& label : World::FindAll<Ui::Label>())
+        {
+            for (Ref<SceneObject> above = label->Owner(); above; above = above->Parent())
+                if (above->Name() == name)
+                {
+                    texts.push_back(label->Text());
+                    break;
+                }
+        }
+        return texts;
+    }
 
     static void SetAmount(const char* itemKey, int amount)
     {

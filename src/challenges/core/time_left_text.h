@@ -15,7 +15,7 @@ std::string TwoUnits(TimeSpan time);
 /// The same, but the last minute already reads "Ended".
 std::string UntilLastMinute(TimeSpan time);
 
-/// "3h", "5m" or "9s". Whole days are left out.
+/// "2d", "3h", "5m" or "9s".
 std::string OneUnit(TimeSpan time);
 
 std::string Offline();

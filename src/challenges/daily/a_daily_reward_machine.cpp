@@ -11,7 +11,7 @@
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
-#include "runtime/format.h"
+#include "platform/localization/duration_text.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
@@ -19,11 +19,7 @@ namespace Tumbletile
 
 std::string ADailyRewardMachine::CountdownText(TimeSpan time)
 {
-    if (time.TotalDays() >= 1)
-        return Format("{0}d {1}h", time.Days(), time.Hours());
-    if (time.TotalHours() < 1)
-        return Format("{0}m {1}s", time.Minutes(), time.Seconds());
-    return Format("{0}h {1}m", time.Hours(), time.Minutes());
+    return DurationText::TwoUnits(time, DurationText::Letters());
 }
 
 void ADailyRewardMachine::Initialize(Ref<DailyRewardController> dailyRewardController,

@@ -14,6 +14,7 @@
 #include "runtime/format.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Tumbletile
 {
@@ -26,7 +27,9 @@ namespace
 std::string CountdownText(TimeSpan remaining)
 {
     remaining = std::max(remaining, TimeSpan::Zero());
-    return Format("{0}h {1}m {2}s", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+    // The hours in all, since a request's wait may be set to more than a day.
+    const auto hours = static_cast<std::int64_t>(remaining.TotalHours());
+    return Format("{0}h {1}m {2}s", hours, remaining.Minutes(), remaining.Seconds());
 }
 
 }

@@ -1,6 +1,6 @@
 #include "scenes/home/countdown_texts.h"
 
-#include "platform/localization/localization_controller.h"
+#include "platform/localization/duration_text.h"
 #include "runtime/format.h"
 
 namespace Tumbletile::CountdownTexts
@@ -8,34 +8,29 @@ namespace Tumbletile::CountdownTexts
 
 std::string NextLife(TimeSpan remaining)
 {
-    if (remaining.Hours() == 0)
-        return Format("{0}m {1}s", remaining.Minutes(), remaining.Seconds());
-    return Format("{0}h {1}m", remaining.Hours(), remaining.Minutes());
+    return DurationText::TwoUnits(remaining, DurationText::Letters());
 }
 
 std::string UnlimitedLives(TimeSpan remaining)
 {
-    return remaining.Days() >= 1 ? Format("{0}d {1}h", remaining.Days(), remaining.Hours()) : NextLife(remaining);
+    return NextLife(remaining);
 }
 
 std::string UnlimitedBooster(TimeSpan remaining)
 {
-    if (remaining.Hours() >= 1)
+    if (remaining.TotalHours() >= 1)
         return NextLife(remaining);
-    return remaining.Minutes() >= 1 ? Format("{0}m", remaining.Minutes()) : Format("{0}s", remaining.Seconds());
+    return DurationText::OneUnit(remaining, DurationText::Letters());
 }
 
 std::string UnlimitedReward(TimeSpan remaining)
 {
-    const std::string minuteWord = LocalizationController::GetMinuteWordShortLocalization();
-    if (remaining.Hours() >= 1)
-    {
-        return Format("{0}{1} {2}{3}", remaining.Hours(), LocalizationController::GetHourWordShortLocalization(),
-                      remaining.Minutes(), minuteWord);
-    }
+    const DurationText::Words words = DurationText::Localized();
+    if (remaining.TotalHours() >= 1)
+        return DurationText::TwoUnits(remaining, words);
     if (remaining.Minutes() >= 1)
-        return Format("{0}{1}", remaining.Minutes() + 1, minuteWord);
-    return Format("{0}{1}", remaining.Seconds(), LocalizationController::GetSecondsWordShortLocalization());
+        return Format("{0}{1}", remaining.Minutes() + 1, words.minute);
+    return Format("{0}{1}", remaining.Seconds(), words.second);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "metagame/lives_bank/lives_bank_life_entry.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "scenes/home/countdown_texts.h"
 #include "scenes/level_end_dialog.h"
 #include "ui_toolkit/panels/panel_template.h"
 
@@ -105,7 +106,7 @@ void LivesPanel::OnUnlimitedLivesChanges(bool isUnlimited)
 
 void LivesPanel::OnLiveTimeRemainingChange(TimeSpan timeRemaining)
 {
-    _ui.timeRemainingToGetLiveText->SetText(Format("{0}m {1}s", timeRemaining.Minutes(), timeRemaining.Seconds()));
+    _ui.timeRemainingToGetLiveText->SetText(CountdownTexts::NextLife(timeRemaining));
 }
 
 void LivesPanel::RefillLives()

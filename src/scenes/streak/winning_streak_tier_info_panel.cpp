@@ -9,7 +9,7 @@
 #include "metagame/streak/winning_streak_controller.h"
 #include "metagame/streak/winning_streak_tier_and_time_behaviour.h"
 #include "metagame/timers/base_timer_controller.h"
-#include "platform/localization/localization_controller.h"
+#include "platform/localization/duration_text.h"
 #include "scenes/streak/winning_streak_tier_info_debug.h"
 
 namespace Tumbletile
@@ -18,15 +18,10 @@ namespace Tumbletile
 namespace
 {
 
-/// The two largest units: "1h 5m", "5m 12s" or "12s".
-std::string TimeText(TimeSpan time, std::string_view hour, std::string_view minute, std::string_view second)
+/// The two largest units: "1d 2h", "1h 5m", "5m 12s" or "12s".
+std::string TimeText(TimeSpan time, const DurationText::Words& words)
 {
-    time = std::max(time, TimeSpan::Zero());
-    if (time.Hours() >= 1)
-        return Format("{0}{1} {2}{3}", time.Hours(), hour, time.Minutes(), minute);
-    if (time.Minutes() >= 1)
-        return Format("{0}{1} {2}{3}", time.Minutes(), minute, time.Seconds(), second);
-    return Format("{0}{1}", time.Seconds(), second);
+    return time.TotalMinutes() >= 1 ? DurationText::TwoUnits(time, words) : DurationText::OneUnit(time, words);
 }
 
 }
@@ -90,11 +85,8 @@ void WinningStreakTierInfoPanel::SetupInProgressView()
 
 void WinningStreakTierInfoPanel::OnTimeRemainingUpdate(TimeSpan remaining)
 {
-    using Words = LocalizationController;
-    _ui.timeRemainingText->SetText(TimeText(remaining, "h", "m", "s"));
-    _ui.activeBoosterTimeRemainingText->SetText(TimeText(remaining, Words::GetHourWordShortLocalization(),
-                                                         Words::GetMinuteWordShortLocalization(),
-                                                         Words::GetSecondsWordShortLocalization()));
+    _ui.timeRemainingText->SetText(TimeText(remaining, DurationText::Letters()));
+    _ui.activeBoosterTimeRemainingText->SetText(TimeText(remaining, DurationText::Localized()));
 }
 
 }

@@ -220,6 +220,35 @@ TEST_F(FortuneWheelTest, ASpinBegunBeforeMidnightPaysAsBegunAndTheNewDayStartsWh
     EXPECT_GT(Wheel().TimeUntilEndOfEvent(), TimeSpan::FromDays(6));
 }
 
+TEST_F(FortuneWheelTest, AVideoClosedEarlyLetsTheNextDayBeginWithItsFreeSpin)
+{
+    LaunchAtHome(40);
+    // Only the first slot can come out: twenty coins on a day's first spin.
+    SetWeights(0, {1});
+    SetWeights(1, {1});
+    Tap("FortuneWheelButton");
+    Tap("SpinButton");
+    RunUntil([] { return !Generator().IsSpinning(); }, "the free spin to end");
+    const int coins = Coins();
+    Tap("SpinButton");
+    Tap("CloseAd");
+    Gone("CloseAd");
+    RunFrames(2);
+    EXPECT_FALSE(Generator().IsSpinning());
+    EXPECT_TRUE(SpinButton()->Interactable()) << "the paid spin can be tried again";
+
+    // With the panel still open, midnight gives the new day its spins.
+    SkipTo(DayOfWeek::Thursday, TimeSpan::FromSeconds(5));
+    RunSeconds(1);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 0);
+    EXPECT_TRUE(Wheel().HasAvailableFreeSpins());
+    Tap("SpinButton");
+    RunFrames(2);
+    EXPECT_TRUE(Generator().IsSpinning()) << "free, with no video";
+    RunUntil([] { return !Generator().IsSpinning(); }, "the spin to end");
+    EXPECT_EQ(Coins(), coins + 20) << "the new day's reward, not the grown one";
+}
+
 TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)
 {
     EarlierLaunch([&] { LaunchAtHome(40); });

@@ -397,6 +397,59 @@ TEST_P(CarRaceWeeksTurnTest, StartsTheRaceAgainFromTheFirstTier)
 INSTANTIATE_TEST_SUITE_P(FirstAndLastTier, CarRaceWeeksTurnTest,
                          testing::Combine(testing::Bool(), testing::Values(Return::AcrossMidnight, Return::DaysLater)));
 
+/// Whether the race was already won, or still ran, when the week turned; and how the player comes back after it.
+class CarRaceAcrossTheWeeksTurnTest : public CarRaceTest, public testing::WithParamInterface<std::tuple<bool, Return>>
+{
+};
+
+TEST_P(CarRaceAcrossTheWeeksTurnTest, ARaceLeftUnclaimedWhereTheWindowsMeetIsKeptForItsClaim)
+{
+    // Below the river adventure's level the next week's window opens as this one ends, at Monday's midnight.
+    const auto [won, comingBack] = GetParam();
+    const auto score = [won] { return won ? Wins() : Wins() - 1; };
+    const auto race = [&] {
+        LaunchAtHome(30);
+        SkipTo(DayOfWeek::Sunday, TimeSpan::FromHours(23));
+        RunFrames(2);
+        Race().StartRace(true);
+        GoHome();
+        ASSERT_TRUE(CarRaceController::RaceStarted());
+        Record().SetCurrentScore(score());
+    };
+    if (comingBack == Return::AcrossMidnight)
+    {
+        race();
+        ComeBackBefore(DayOfWeek::Sunday, TimeSpan::FromSeconds(5));
+        RunSeconds(10);
+        // Back from another app a minute into the new week.
+        SetFocus(false);
+        Skip(60);
+        SetFocus(true);
+    }
+    else
+    {
+        EarlierLaunch(race);
+        StayAway(TimeSpan::FromHours(2));
+        LaunchGame();
+    }
+    GoHome();
+    ASSERT_TRUE(Race().IsEventPeriodActive()) << "the next window is open";
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+    EXPECT_EQ(Record().GetCurrentLevel(), 1);
+    EXPECT_EQ(Record().GetCurrentScore(), score());
+    EXPECT_FALSE(Record().CarBots().empty());
+
+    if (!won)
+        Hub().LevelWon.Invoke(true);
+    ASSERT_TRUE(CarRaceController::PlayerHasWon());
+    const int coins = Coins();
+    ClaimFromTheButton();
+    EXPECT_EQ(Coins(), coins + CoinsOfTier(Race().GetCastProperties(), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndRunning, CarRaceAcrossTheWeeksTurnTest,
+                         testing::Combine(testing::Bool(), testing::Values(Return::AcrossMidnight, Return::DaysLater)));
+
 TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
 {
     EarlierLaunch([&] {

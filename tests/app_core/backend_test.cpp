@@ -140,7 +140,10 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsReportedOnceAndItsKeyKeepsItsDefau
         "StoreConfig": {"Assortments": [{"AssortmentId": "main", "Products": [
             {"ProductId": "coins_1", "Items": [{"ItemId": "coins", "Count": -300}]}]}]},
         "DEZ_no_ads_products": {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "unknown"},
-        "AdsConfig": {"InterstitialProbabilities": {"level_end": 1e30}}})");
+        "AdsConfig": {"InterstitialProbabilities": {"level_end": 1e30}}, "DEZ_ads_starting_level": 7})");
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::Fetched);
+    // A value of another form than the rule's is for its reader to refuse.
+    EXPECT_EQ(remote.GetString("DEZ_ads_starting_level"), "7");
     EXPECT_EQ(remote["DEZ_time_multiplier"].text, "1");
     EXPECT_EQ(remote["DEZ_time_multiplier"].source, Device::ValueSource::DefaultValue);
     EXPECT_EQ(remote.GetLong("DEZ_lives_regeneration_interval"), 20);

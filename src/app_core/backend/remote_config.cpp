@@ -25,6 +25,16 @@ Device::RemoteConfigBackend& Backend()
     return Device::RemoteConfigBackend::Get();
 }
 
+/// What the game ships for the key, which the backend was given at the start.
+Device::ConfigValue DefaultOf(std::string_view key)
+{
+    const auto& defaults = RemoteConfigDefaults::Instance()->Defaults();
+    const auto usual = defaults.find(std::string(key));
+    if (usual == defaults.end())
+        return {};
+    return {usual->second, Device::ValueSource::DefaultValue};
+}
+
 }
 
 Task<> IRemoteConfig::IsReadyAsync(int delay) const
@@ -127,11 +137,7 @@ Device::ConfigValue RemoteConfig::GetValue(std::string_view key) const
         if (!_refused.contains(key))
             return Backend().GetValue(key);
     }
-    const auto& defaults = RemoteConfigDefaults::Instance()->Defaults();
-    const auto usual = defaults.find(std::string(key));
-    if (usual == defaults.end())
-        return {};
-    return {usual->second, Device::ValueSource::DefaultValue};
+    return DefaultOf(key);
 }
 
 void RemoteConfig::CheckRanges()
@@ -147,13 +153,20 @@ void RemoteConfig::CheckRanges()
         judged[std::string(key)] = value.text;
         if (value.source == Device::ValueSource::RemoteValue)
         {
-            if (const auto fault = ranges.Fault(key, value.text, read))
+            std::optional<std::string> fault;
+            try
+            {
+                fault = ranges.Fault(key, value.text, read);
+            }
+            catch (const std::exception& error)
+            {
+                fault = error.what();
+            }
+            if (fault)
             {
                 refused.insert(std::string(key));
                 const bool isNew = _reported.emplace(key, value.text).second;
-                const auto& defaults = RemoteConfigDefaults::Instance()->Defaults();
-                const auto usual = defaults.find(std::string(key));
-                value.text = usual == defaults.end() ? "" : usual->second;
+                value.text = DefaultOf(key).text;
                 if (isNew)
                 {
                     const ArgumentOutOfRangeException error(*fault);

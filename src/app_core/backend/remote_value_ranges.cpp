@@ -24,7 +24,7 @@ void Visit(const Json& node, std::span<const std::string> steps, const std::func
     }
     if (steps.empty())
         return visit(node);
-    if (steps.front() == "*")
+    if (steps.front() == "*" && node.IsObject())
     {
         for (const auto& [name, value] : node.Members())
             Visit(value, steps.subspan(1), visit);

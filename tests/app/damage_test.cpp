@@ -1,6 +1,7 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "engine/storage/data_folder.h"
+#include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
 #include "store/catalogue/store_module.h"
 #include "store/store_test.h"
@@ -147,11 +148,11 @@ TEST_P(RemoteEdgeTest, TheGameStartsReportsPlaysALevelAndSellsNothingForNothing)
 
     // A value that the game does not take as it came is reported under its key.
     const std::string reports = *DataFolder::Read("journal/crash_reports.jsonl");
-    EXPECT_THAT(reports, testing::HasSubstr("non_fatal"));
+    EXPECT_NE(reports.find(R"("kind":"non_fatal")"), std::string::npos);
     for (const auto& [key, value] : remote.Members())
     {
         if (RemoteConfig::Instance().GetString(key) != Device::ConfigValue::TextOf(value))
-            EXPECT_THAT(reports, testing::HasSubstr(key));
+            EXPECT_NE(reports.find(key), std::string::npos) << key;
     }
 
     for (const StoreSystem::Assortment& assortment : StoreModule::Instance()->Assortments())
@@ -171,6 +172,8 @@ TEST_P(RemoteEdgeTest, TheGameStartsReportsPlaysALevelAndSellsNothingForNothing)
         Buy("Buy_coins_1");
         EXPECT_GT(Coins(), coins);
     }
+
+    EXPECT_LE(ValueAssets::LivesRegenerationMinutes().intValue, 24 * 60) << "a life comes back within a day";
 
     // The clock of the level runs, from a time that the game can show.
     GoHome();

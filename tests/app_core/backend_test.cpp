@@ -140,7 +140,8 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsReportedOnceAndItsKeyKeepsItsDefau
         "StoreConfig": {"Assortments": [{"AssortmentId": "main", "Products": [
             {"ProductId": "coins_1", "Items": [{"ItemId": "coins", "Count": -300}]}]}]},
         "DEZ_no_ads_products": {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "unknown"},
-        "AdsConfig": {"InterstitialProbabilities": {"level_end": 1e30}}, "DEZ_ads_starting_level": 7})");
+        "AdsConfig": {"InterstitialProbabilities": {"level_end": 1e30}}, "DEZ_ads_starting_level": 7,
+        "VipConfig": {"VipOneYearProductId": "vip_forever"}})");
     EXPECT_EQ(remote.Status(), RemoteConfigStatus::Fetched);
     // A value of another form than the rule's is for its reader to refuse.
     EXPECT_EQ(remote.GetString("DEZ_ads_starting_level"), "7");
@@ -151,8 +152,9 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsReportedOnceAndItsKeyKeepsItsDefau
     EXPECT_EQ(remote.GetString("DEZ_no_ads_products"),
               RemoteConfigDefaults::Instance()->Defaults().at("DEZ_no_ads_products"));
     EXPECT_EQ(remote["AdsConfig"].source, Device::ValueSource::DefaultValue);
+    EXPECT_EQ(remote["VipConfig"].source, Device::ValueSource::DefaultValue);
     const auto reports = CrashReports("non_fatal", "HandledException");
-    EXPECT_EQ(reports.size(), 4);
+    EXPECT_EQ(reports.size(), 5);
     EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("DEZ_time_multiplier is 2147483647")));
     EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("StoreConfig.Assortments.Products.Items.Count is -300")));
     EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("\"unknown\", which is no product of StoreConfig")));
@@ -164,7 +166,7 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsReportedOnceAndItsKeyKeepsItsDefau
     EXPECT_EQ(remote.GetString("DEZ_time_multiplier"), "1");
     EXPECT_EQ(remote.GetString("StoreConfig"), "");
     EXPECT_EQ(remote["DEZ_no_ads_products"].source, Device::ValueSource::DefaultValue);
-    EXPECT_EQ(CrashReports("non_fatal", "HandledException").size(), 5);
+    EXPECT_EQ(CrashReports("non_fatal", "HandledException").size(), 6);
     Fetch(R"({"DEZ_time_multiplier": 3})");
     EXPECT_EQ(remote.GetLong("DEZ_time_multiplier"), 3);
 }

@@ -62,10 +62,12 @@ RemoteValueRanges::RemoteValueRanges(const Json& rules)
             else if (const Json* in = limit.Find("in"); in && limit.Contains("at"))
             {
                 entry.inKey = in->AsString();
-                entry.among = limit.Find("at")->AsString();
+                const Json& at = *limit.Find("at");
+                for (const Json& among : at.IsArray() ? at.Items() : std::vector<Json>{at})
+                    entry.among.push_back(among.AsString());
             }
             else
-                throw JsonException(key + "." + path + ": expected [lowest, highest], or \"in\" a key \"at\" a path");
+                throw JsonException(key + "." + path + ": expected [lowest, highest], or \"in\" a key \"at\" paths");
             limits.push_back(std::move(entry));
         }
         _rules.emplace_back(key, std::move(limits));
@@ -101,11 +103,13 @@ std::optional<std::string> RemoteValueRanges::Fault(std::string_view key, const 
     {
         const std::string where = limit.path.empty() ? std::string(key) : std::string(key) + "." + limit.path;
         std::vector<std::string> known;
-        if (limit.inKey)
-            Visit(ValueOf(read(*limit.inKey)), StepsOf(limit.among), [&](const Json& id) {
+        for (const std::string& among : limit.among)
+        {
+            Visit(ValueOf(read(*limit.inKey)), StepsOf(among), [&](const Json& id) {
                 if (id.IsString() && !id.AsString().empty())
                     known.push_back(id.AsString());
             });
+        }
         Visit(value, StepsOf(limit.path), [&](const Json& found) {
             if (fault)
                 return;

@@ -36,9 +36,9 @@ private:
     {
         std::string path;
         std::optional<std::pair<double, double>> number;
-        /// Each text at the path must be one of those that this key holds at `among`.
+        /// Each text at the path must be one of those that this key holds at one of the paths `among`.
         std::optional<std::string> inKey;
-        std::string among;
+        std::vector<std::string> among;
     };
 
     std::vector<std::pair<std::string, std::vector<Limit>>> _rules;

@@ -95,6 +95,7 @@ struct RemoteEdge
     std::string name;
     Json value;
     Place place;
+    GameConfig edition;
 };
 
 void PrintTo(const RemoteEdge& edge, std::ostream* out)
@@ -128,9 +129,10 @@ class RemoteEdgeTest : public StoreTest, public testing::WithParamInterface<Remo
 
 TEST_P(RemoteEdgeTest, TheGameStartsReportsPlaysALevelAndSellsNothingForNothing)
 {
-    Json remote = Json::Object();
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         LaunchWithMarket(Level);
+        Json remote = Json::Object();
         for (const auto& [key, usual] : RemoteConfigDefaults::Instance()->Defaults())
         {
             const auto record = Json::TryParse(usual);
@@ -147,8 +149,11 @@ TEST_P(RemoteEdgeTest, TheGameStartsReportsPlaysALevelAndSellsNothingForNothing)
     RunSeconds(2);
 
     // A value that the game does not take as it came is reported under its key.
+    const Json remote = Json::Parse(*DataFolder::Read("remote_config.json"));
+    ASSERT_GT(remote.Size(), 0u);
     const std::string reports = *DataFolder::Read("journal/crash_reports.jsonl");
-    EXPECT_NE(reports.find(R"("kind":"non_fatal")"), std::string::npos);
+    const auto isNamed = [&](const JsonMember& member) { return reports.find(member.name) != std::string::npos; };
+    EXPECT_TRUE(std::ranges::any_of(remote.Members(), isNamed));
     for (const auto& [key, value] : remote.Members())
     {
         if (RemoteConfig::Instance().GetString(key) != Device::ConfigValue::TextOf(value))
@@ -163,10 +168,14 @@ TEST_P(RemoteEdgeTest, TheGameStartsReportsPlaysALevelAndSellsNothingForNothing)
                 EXPECT_GT(item.count, 0) << product.productId << " " << item.itemId;
         }
     }
-    Tap("StoreTab");
-    RunSeconds(1);
-    EXPECT_FALSE(Shows("Free"));
-    if (StoreUtility::IsReady() && Market().FindMlProductInfo("coins_1"))
+    // The edition with ads has no store tab.
+    if (GetParam().edition == GameConfig::Iap)
+    {
+        Tap("StoreTab");
+        RunSeconds(1);
+        EXPECT_FALSE(Shows("Free"));
+    }
+    if (GetParam().edition == GameConfig::Iap && StoreUtility::IsReady() && Market().FindMlProductInfo("coins_1"))
     {
         const int coins = Coins();
         Buy("Buy_coins_1");
@@ -196,10 +205,16 @@ std::vector<RemoteEdge> RemoteEdges()
         {"EmptyText", Json("")},
     };
     std::vector<RemoteEdge> edges;
-    for (const Place place : {Place::Keys, Place::RecordFields})
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
     {
-        for (const auto& [name, value] : values)
-            edges.push_back({(place == Place::Keys ? "EveryKey" : "EveryField") + name, value, place});
+        for (const Place place : {Place::Keys, Place::RecordFields})
+        {
+            for (const auto& [name, value] : values)
+            {
+                const std::string where = place == Place::Keys ? "EveryKey" : "EveryField";
+                edges.push_back({where + name + (edition == GameConfig::Ad ? "Ad" : ""), value, place, edition});
+            }
+        }
     }
     return edges;
 }

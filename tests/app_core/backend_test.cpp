@@ -120,6 +120,57 @@ TEST_F(RemoteConfigTest, DefaultsComeFromListsOfEqualLengthOrFromJson)
     EXPECT_EQ(FromJsonText<RemoteConfigDefaultsJson>(R"({"s": "t"})").entries.at("s"), R"("t")");
 }
 
+TEST_F(RemoteConfigTest, EveryRangeNamesAKeyWithADefaultThatKeepsToIt)
+{
+    const RemoteConfigDefaults& defaults = *RemoteConfigDefaults::Instance();
+    const auto unread = [](std::string_view) -> std::string { throw Exception("a rule read a key it does not name"); };
+    ASSERT_FALSE(defaults.Ranges().Keys().empty());
+    for (const std::string& key : defaults.Ranges().Keys())
+    {
+        ASSERT_TRUE(defaults.Defaults().contains(key)) << key;
+        const auto read = [&](std::string_view other) { return defaults.Defaults().at(std::string(other)); };
+        EXPECT_EQ(defaults.Ranges().Fault(key, defaults.Defaults().at(key), read), std::nullopt) << key;
+    }
+    EXPECT_EQ(defaults.Ranges().Fault("variation_id", "-1", unread), std::nullopt);
+}
+
+TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsReportedOnceAndItsKeyKeepsItsDefault)
+{
+    StartBackend(R"({"DEZ_time_multiplier": 2147483647, "DEZ_lives_regeneration_interval": 20,
+        "StoreConfig": {"Assortments": [{"AssortmentId": "main", "Products": [
+            {"ProductId": "coins_1", "Items": [{"ItemId": "coins", "Count": -300}]}]}]},
+        "DEZ_no_ads_products": {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "unknown"},
+        "AdsConfig": {"InterstitialProbabilities": {"level_end": 1e30}}, "DEZ_ads_starting_level": 7,
+        "VipConfig": {"VipOneYearProductId": "vip_forever"}})");
+    EXPECT_EQ(remote.Status(), RemoteConfigStatus::Fetched);
+    // A value of another form than the rule's is for its reader to refuse.
+    EXPECT_EQ(remote.GetString("DEZ_ads_starting_level"), "7");
+    EXPECT_EQ(remote["DEZ_time_multiplier"].text, "1");
+    EXPECT_EQ(remote["DEZ_time_multiplier"].source, Device::ValueSource::DefaultValue);
+    EXPECT_EQ(remote.GetLong("DEZ_lives_regeneration_interval"), 20);
+    EXPECT_EQ(remote.GetString("StoreConfig"), RemoteConfigDefaults::Instance()->Defaults().at("StoreConfig"));
+    EXPECT_EQ(remote.GetString("DEZ_no_ads_products"),
+              RemoteConfigDefaults::Instance()->Defaults().at("DEZ_no_ads_products"));
+    EXPECT_EQ(remote["AdsConfig"].source, Device::ValueSource::DefaultValue);
+    EXPECT_EQ(remote["VipConfig"].source, Device::ValueSource::DefaultValue);
+    const auto reports = CrashReports("non_fatal", "HandledException");
+    EXPECT_EQ(reports.size(), 5);
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("DEZ_time_multiplier is 2147483647")));
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("StoreConfig.Assortments.Products.Items.Count is -300")));
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("\"unknown\", which is no product of StoreConfig")));
+    EXPECT_GE(log.Count("The remote value of DEZ_time_multiplier keeps its default"), 1);
+
+    // The same mistake again is not reported again; a mended value is taken.
+    Fetch(R"({"DEZ_time_multiplier": 2147483647, "StoreConfig": "", "DEZ_no_ads_products":
+        {"NoAdsProductId": "", "NoAdsWithCoinsProductId": "no_ads_with_coins"}})");
+    EXPECT_EQ(remote.GetString("DEZ_time_multiplier"), "1");
+    EXPECT_EQ(remote.GetString("StoreConfig"), "");
+    EXPECT_EQ(remote["DEZ_no_ads_products"].source, Device::ValueSource::DefaultValue);
+    EXPECT_EQ(CrashReports("non_fatal", "HandledException").size(), 6);
+    Fetch(R"({"DEZ_time_multiplier": 3})");
+    EXPECT_EQ(remote.GetLong("DEZ_time_multiplier"), 3);
+}
+
 TEST_F(BackendTest, EarlyReportsWaitForTheBackendAndTheLifecycleKeysFollowTheDevice)
 {
     std::jthread([] { FirebaseCrashlytics::Instance().SetCustomKeyAsync("early", "1"); }).join();

@@ -73,9 +73,11 @@ TEST_F(HubTest, APlayerBackAfterAWeekIsShownNoSales)
     EXPECT_EQ(stored.levelOfFirstPurchase, 21);
 }
 
-TEST_F(HubTest, LevelTimeIsScaledInSinglePrecision)
+TEST_F(HubTest, LevelTimeIsScaledInSinglePrecisionAndHeldToWhatAnIntHolds)
 {
-    for (const auto& [multiplier, normal, expected] : {std::tuple(1.1f, 120, 132), std::tuple(0.9f, 100, 90)})
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const auto& [multiplier, normal, expected] :
+         {std::tuple(1.1f, 120, 132), std::tuple(0.9f, 100, 90), std::tuple(2147483647.0f, 120, Most)})
     {
         ValueAssets::TimeMultiplier().floatValue = multiplier;
         EXPECT_EQ(PlayerCategorization::Default()->CalculateLevelTime(normal), expected);

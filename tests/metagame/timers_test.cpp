@@ -164,9 +164,10 @@ TEST(LevelTimer, TellsWhenWhatItShowsNextChanges)
     EXPECT_EQ(World::NextChangeIn(), std::numeric_limits<double>::infinity());
 }
 
-TEST(LevelTimer, FormatsRoundedUp)
+TEST(LevelTimer, FormatsRoundedUpAndHeldToWhatAnIntHolds)
 {
-    const std::pair<float, const char*> cases[] = {{59, "0:59"}, {59.2f, "01:00"}, {75, "01:15"}, {6000, "100:00"}};
+    const std::pair<float, const char*> cases[] = {
+        {59, "0:59"}, {59.2f, "01:00"}, {75, "01:15"}, {6000, "100:00"}, {3e9f, "35791394:07"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeManager::GetTimeFormatFromSeconds(seconds), text);
 }

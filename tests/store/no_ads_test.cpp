@@ -8,6 +8,10 @@ namespace Tumbletile
 namespace
 {
 
+/// A catalogue that lists neither the removal of ads nor the bundle.
+constexpr const char* UnlistedRemovals = R"({"StoreConfig": {"Assortments": [{"AssortmentId": "main", "Products": [
+    {"ProductId": "coins_1", "Items": [{"ItemId": "coins", "Count": 300}]}]}]}})";
+
 class NoAdsTest : public StoreTest
 {
 protected:
@@ -113,8 +117,7 @@ TEST_F(NoAdsTest, AdsFoundBoughtAtAStartEndTheOffer)
 TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
 {
     OpenData();
-    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
-        {"NoAdsProductId": "no_ads_unlisted", "NoAdsWithCoinsProductId": "no_ads_with_coins"}})");
+    DataFolder::Write("remote_config.json", UnlistedRemovals);
     LaunchWithOffer();
     RunSeconds(2);
     Tap("NoAdsButton");
@@ -124,6 +127,37 @@ TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
     EXPECT_TRUE(Shows("NoAdsButton"));
     EXPECT_TRUE(Market().Purchases().empty());
 }
+
+/// Remote values under which the bundle's product is not one that the market lists: the bundle keeps its price, or is
+/// not offered at all, and is never given away.
+class UnlistedBundleTest : public NoAdsTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(UnlistedBundleTest, TheBundleIsNeverFree)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", GetParam());
+    LaunchWithOffer();
+    Until("FooterAd");
+    Tap("NoAdsOfferButton");
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("Free"));
+    if (Shows("BuyNoAdsBundle"))
+    {
+        Tap("BuyNoAdsBundle");
+        Until("SheetBuy");
+    }
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(NoAdsDataManager::Get()->GetIsCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByRemoteValue, UnlistedBundleTest,
+    testing::Values(R"({"DEZ_no_ads_products": {"NoAdsProductId": "", "NoAdsWithCoinsProductId": ""}})",
+                    R"({"DEZ_no_ads_products": {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "no_such"}})",
+                    UnlistedRemovals));
 
 /// The taps that lead to the store's sheet, and the coins that come with the removal.
 struct Road

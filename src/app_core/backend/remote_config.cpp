@@ -6,6 +6,7 @@
 #include "device/backend/remote_config_backend.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
+#include "foundation/logging/handled_exception.h"
 #include "foundation/threading/action_extensions.h"
 
 namespace Tumbletile
@@ -22,6 +23,16 @@ constexpr TimeSpan DebugConfigCache = TimeSpan::Zero();
 Device::RemoteConfigBackend& Backend()
 {
     return Device::RemoteConfigBackend::Get();
+}
+
+/// What the game ships for the key, which the backend was given at the start.
+Device::ConfigValue DefaultOf(std::string_view key)
+{
+    const auto& defaults = RemoteConfigDefaults::Instance()->Defaults();
+    const auto usual = defaults.find(std::string(key));
+    if (usual == defaults.end())
+        return {};
+    return {usual->second, Device::ValueSource::DefaultValue};
 }
 
 }
@@ -82,6 +93,7 @@ Task<> RemoteConfig::InitializeAsync()
     {
         Debug::LogException(HandledException(error));
     }
+    CheckRanges();
     _status = RemoteConfigStatus::DefaultsSet;
 }
 
@@ -95,6 +107,7 @@ Task<> RemoteConfig::BringOnlineAsync()
         co_await Backend().FetchAsync(ConfigCache());
         _status = Activating;
         co_await Backend().ActivateAsync();
+        CheckRanges();
         _status = Fetched;
     }
     catch (const std::exception& error)
@@ -119,7 +132,55 @@ std::vector<std::string> RemoteConfig::Keys() const
 
 Device::ConfigValue RemoteConfig::GetValue(std::string_view key) const
 {
-    return Backend().GetValue(key);
+    {
+        const std::scoped_lock lock(_refusedLock);
+        if (!_refused.contains(key))
+            return Backend().GetValue(key);
+    }
+    return DefaultOf(key);
+}
+
+void RemoteConfig::CheckRanges()
+{
+    const RemoteValueRanges& ranges = RemoteConfigDefaults::Instance()->Ranges();
+    std::set<std::string, std::less<>> refused;
+    std::map<std::string, std::string, std::less<>> judged;
+    RemoteValueRanges::Reader read = [&](std::string_view key) -> std::string {
+        if (const auto done = judged.find(key); done != judged.end())
+            return done->second;
+        Device::ConfigValue value = Backend().GetValue(key);
+        // What another rule reads while this one is judged is the value as it came.
+        judged[std::string(key)] = value.text;
+        if (value.source == Device::ValueSource::RemoteValue)
+        {
+            std::optional<std::string> fault;
+            try
+            {
+                fault = ranges.Fault(key, value.text, read);
+            }
+            catch (const std::exception& error)
+            {
+                fault = error.what();
+            }
+            if (fault)
+            {
+                refused.insert(std::string(key));
+                const bool isNew = _reported.emplace(key, value.text).second;
+                value.text = DefaultOf(key).text;
+                if (isNew)
+                {
+                    const ArgumentOutOfRangeException error(*fault);
+                    Debug::LogHandledException(
+                        HandledException(error, "The remote value of " + std::string(key) + " keeps its default"));
+                }
+            }
+        }
+        return judged[std::string(key)] = value.text;
+    };
+    for (const std::string& key : ranges.Keys())
+        read(key);
+    const std::scoped_lock lock(_refusedLock);
+    _refused = std::move(refused);
 }
 
 }

@@ -8,6 +8,8 @@
 #include "runtime/time_span.h"
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 namespace Tumbletile
 {
@@ -102,7 +104,9 @@ private:
     static void WarnOfUnreadable(std::string_view key, std::string_view logTag, const std::exception_ptr& error);
 };
 
-/// The game's one gateway to the backend's remote configuration. Main thread only, but for `Status`.
+/// The game's one gateway to the backend's remote configuration. Main thread only, but for `Status`. A value that
+/// breaks its range (`RemoteConfigDefaults::Ranges`) is reported once, when it is activated, and its key reads as its
+/// default.
 class RemoteConfig final : public IRemoteConfig, public Singleton<RemoteConfig>
 {
 public:
@@ -116,7 +120,14 @@ public:
     Device::ConfigValue GetValue(std::string_view key) const override;
 
 private:
+    /// Judges the activated values: those that the backend kept from an earlier launch, and each new activation's.
+    void CheckRanges();
+
     std::atomic<RemoteConfigStatus> _status = RemoteConfigStatus::Idle;
+    mutable std::mutex _refusedLock;
+    std::set<std::string, std::less<>> _refused;
+    /// Key and text of each refusal reported, so that a value refused again stays quiet.
+    std::set<std::pair<std::string, std::string>> _reported;
 };
 
 }

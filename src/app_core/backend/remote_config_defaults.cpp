@@ -28,7 +28,19 @@ void RemoteConfigDefaults::Load()
             Debug::LogError(path + ": " + error.Message());
         }
     }
-    Assets::Create<RemoteConfigDefaults>("RemoteConfigDefaults", keys, values);
+    RemoteValueRanges ranges;
+    for (const std::string& path : AssetFiles::List("config/remote_ranges", ".json"))
+    {
+        try
+        {
+            ranges.Add(RemoteValueRanges(Json::Parse(AssetFiles::ReadText(path))));
+        }
+        catch (const JsonException& error)
+        {
+            Debug::LogError(path + ": " + error.Message());
+        }
+    }
+    Assets::Create<RemoteConfigDefaults>("RemoteConfigDefaults", keys, values)->SetRanges(std::move(ranges));
 }
 
 RemoteConfigDefaults::RemoteConfigDefaults(const std::vector<std::string>& keys, const std::vector<std::string>& values)

@@ -1,6 +1,7 @@
 #include "metagame/segmentation/player_categorization.h"
 
 #include "engine/assets/json_asset.h"
+#include "engine/math/scalar.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/a_gameplay_manager.h"
 #include "metagame/segmentation/player_profile_data.h"
@@ -37,7 +38,7 @@ int PlayerCategorization::CalculateLevelTime(int normalTimeAvailable) const
     Log(Format("CalculateLevelTime: normalTimeAvailable: {0}, ", normalTimeAvailable) +
         Format("skillCategorization: {0}, ", skillMultiplier) +
         Format("acquisitionChannelCategorization: {0}", timeMultiplier));
-    return static_cast<int>(static_cast<float>(normalTimeAvailable) * skillMultiplier * timeMultiplier);
+    return Math::FloorToInt(static_cast<float>(normalTimeAvailable) * skillMultiplier * timeMultiplier);
 }
 
 std::string PlayerCategorization::DebugGetEngagementCategorizationName() const

@@ -1,5 +1,6 @@
 #include "metagame/timers/time_manager.h"
 
+#include "engine/math/scalar.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "runtime/format.h"
@@ -105,7 +106,7 @@ void TimeManager::AddSecondsToRemainingTime(int seconds)
 
 std::string TimeManager::GetTimeFormatFromSeconds(float secondsToShow)
 {
-    const int total = static_cast<int>(std::ceil(secondsToShow));
+    const int total = Math::CeilToInt(secondsToShow);
     const int minutes = total / 60;
     return Format(minutes != 0 ? "{0:D2}:{1:D2}" : "{0}:{1:D2}", minutes, total % 60);
 }

@@ -17,6 +17,7 @@
 #include "store/no_ads/no_ads_properties.h"
 #include "store/no_ads/no_ads_sale_items.h"
 #include "store/purchase/offer_purchase.h"
+#include "store/weekly_sale/sale_purchase.h"
 
 namespace Tumbletile
 {
@@ -135,6 +136,11 @@ bool NoAdsController::CanActivatorBeShown() const
         Debug::Log(GetChallengeName() + " requires internet and we are not connected so didnt show");
         return false;
     }
+    if (!IsBundleListed())
+    {
+        Debug::Log(GetChallengeName() + " has a bundle that the market does not list, so didnt show");
+        return false;
+    }
     return _record->GetInterstitialShown() && DataManager::Get()->GlobalLevelIndex() >= _record->GetNextShowLevel();
 }
 
@@ -148,8 +154,15 @@ Ref<IPopup> NoAdsController::HandlePopupToShow()
 
 void NoAdsController::OnShowButtonClick()
 {
+    if (!IsBundleListed())
+        return Debug::Log(GetChallengeName() + " has a bundle that the market does not list, so didnt show");
     UpdateProducts();
     ShowMainPanel();
+}
+
+bool NoAdsController::IsBundleListed()
+{
+    return SalePurchase::ListedProduct(GameConfiguration::Get().noAdsSaleItems->noAdWithCoins.productId) != nullptr;
 }
 
 void NoAdsController::EnableButtonsOnScreen(bool ignoreRestrictions)

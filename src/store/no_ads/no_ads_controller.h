@@ -67,6 +67,8 @@ private:
     void OnFocusLost() override;
     void OnComplete() override;
     bool CanActivatorBeShown() const override;
+    /// A bundle that the market does not list has no price, and is not offered, so that it is never given away.
+    static bool IsBundleListed();
 
     Task<> WaitForProducts(CancellationToken token);
 

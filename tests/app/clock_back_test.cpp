@@ -8,12 +8,16 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/gem_challenge/gem_challenge_controller.h"
+#include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/jigsaw/jigsaw_controller.h"
 #include "events/jigsaw/jigsaw_data_manager.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "runtime/format.h"
+#include "runtime/json.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 
@@ -237,6 +241,35 @@ const std::vector<Subject>& Subjects()
                     test.RunSeconds(3);
                 },
             .held = [] { return Format("pieces {0} ", EndlessSaleDataManager::Get()->GetPiecesClaimed()) + Goods(); },
+        },
+        // Those that held before the clock rule: kept so.
+        {
+            .name = "PickOneSaleAWeekBack",
+            .back = TimeSpan::FromDays(7),
+            .market = true,
+            .store = [] { Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"); },
+            .progress =
+                [](ClockBackTest& test) {
+                    test.Tap("PickOneSaleButton");
+                    test.RunSeconds(1);
+                    test.Buy("PickOneOffer2");
+                    test.RunSeconds(3);
+                },
+            .held =
+                [] {
+                    const Json record = Json::Parse(Prefs::GetString(PickOneDataManager::KEY_FOR_SAVE));
+                    return Format("completed {0} ", record["IsCompleted"].AsBool()) + Goods();
+                },
+        },
+        {
+            .name = "GemChallengeAWeekBack",
+            .back = TimeSpan::FromDays(7),
+            .progress = [](ClockBackTest&) { GemChallengeController::Get()->CollectGems(5, true); },
+            .held =
+                [] {
+                    const GemChallengeDataManager& record = GemChallengeController::Get()->Record();
+                    return Format("gems {0} bronze {1} ", record.GetTokensHeld(), record.GetBronzeClaimed()) + Goods();
+                },
         },
         {
             .name = "DailyGiftADayBackAfterItsFirstRow",

@@ -109,6 +109,25 @@ TEST_F(OfferPurchaseTest, AnOfferWithoutAProductIsFreeAndTapsBeforeTheMarketIsRe
     EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 0u);
 }
 
+TEST_F(OfferPurchaseTest, AProductThatTheMarketDoesNotListHasNoPriceAndIsNotSold)
+{
+    LaunchWithMarket();
+    const auto sale = AddPurchase();
+    EXPECT_EQ(sale->PriceOf("unlisted_offer").Resolve(), "");
+    sale->Buy("unlisted_offer", Count());
+    sale->Buy("unlisted_offer", Count());
+    RunFrames(3);
+    EXPECT_FALSE(Shows("SheetBuy"));
+    EXPECT_FALSE(sale->IsBusy());
+    EXPECT_FALSE(sale->IsDone());
+    EXPECT_EQ(purchases, 0);
+    // What the market lists still sells.
+    sale->Buy("coins_2", Count());
+    Tap("SheetBuy");
+    RunFrames(3);
+    EXPECT_EQ(purchases, 1);
+}
+
 /// A sale whose panel is opened while the store is still starting.
 struct EarlySale
 {

@@ -1,3 +1,4 @@
+#include "device/journal.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -75,7 +76,7 @@ TEST_F(OfferPurchaseTest, AFailedPurchaseCanBeTriedAgain)
     EXPECT_EQ(purchases, 1);
 }
 
-TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyDoNothing)
+TEST_F(OfferPurchaseTest, AnOfferWithoutAProductIsFreeAndTapsBeforeTheMarketIsReadyDoNothing)
 {
     SetDevice(R"({"billing_start_seconds": 5})");
     LaunchAtHome(14);
@@ -85,14 +86,14 @@ TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyDoNo
     SalePurchase::ArmWhenReady({.owner = sale,
                                 .button = button,
                                 .price = button->Owner()->GetInChildren<Ui::Label>(),
-                                .productId = "unlisted_offer",
+                                .productId = "",
                                 .freeText = "Free",
-                                .onTap = [sale, this] { sale->Buy("unlisted_offer", Count()); }})
+                                .onTap = [sale, this] { sale->Buy("", Count()); }})
         .Forget();
     for (int tap = 0; tap < 3; ++tap)
     {
         button->OnClick.Invoke();
-        sale->Buy("unlisted_offer", Count());
+        sale->Buy("", Count());
     }
     EXPECT_TRUE(Shows("PriceWait"));
     EXPECT_FALSE(sale->IsBusy());
@@ -108,6 +109,25 @@ TEST_F(OfferPurchaseTest, AnUnlistedOfferIsFreeAndTapsBeforeTheMarketIsReadyDoNo
     EXPECT_EQ(MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases().size(), 0u);
 }
 
+TEST_F(OfferPurchaseTest, AProductThatTheMarketDoesNotListHasNoPriceAndIsNotSold)
+{
+    LaunchWithMarket();
+    const auto sale = AddPurchase();
+    EXPECT_EQ(sale->PriceOf("unlisted_offer").Resolve(), "");
+    sale->Buy("unlisted_offer", Count());
+    sale->Buy("unlisted_offer", Count());
+    RunFrames(3);
+    EXPECT_FALSE(Shows("SheetBuy"));
+    EXPECT_FALSE(sale->IsBusy());
+    EXPECT_FALSE(sale->IsDone());
+    EXPECT_EQ(purchases, 0);
+    // What the market lists still sells.
+    sale->Buy("coins_2", Count());
+    Tap("SheetBuy");
+    RunFrames(3);
+    EXPECT_EQ(purchases, 1);
+}
+
 /// A sale whose panel is opened while the store is still starting.
 struct EarlySale
 {
@@ -117,6 +137,8 @@ struct EarlySale
     const char* panel;
     const char* offerButton;
     int coins;
+    /// The offer's product.
+    const char* productId;
 };
 
 class EarlySaleTest : public OfferPurchaseTest, public testing::WithParamInterface<EarlySale>
@@ -158,15 +180,75 @@ TEST_P(EarlySaleTest, ATapBeforeThePriceShowsBuysNothingThenOrAfterThePanelHasCl
     EXPECT_EQ(Market().Purchases().size(), 1u);
 }
 
+/// A remote catalogue that lists a pack of coins and none of the sales' offers.
+constexpr const char* SalesLeftOut = R"({"StoreConfig": {"Assortments": [{"AssortmentId": "main", "Products": [
+    {"ProductId": "coins_1", "Items": [{"ItemId": "coins", "Count": 300}]}]}]}})";
+
+/// What the labels on the first button of that name read.
+std::string PriceOn(const std::string& button)
+{
+    std::string shown;
+    for (const auto& candidate : World::FindAll<Ui::Button>())
+    {
+        if (candidate->Owner()->Name() != button || !candidate->Owner()->ActiveInHierarchy())
+            continue;
+        for (const auto& label : candidate->Owner()->GetAllInChildren<Ui::Label>())
+            shown += label->PlainText();
+        break;
+    }
+    return shown;
+}
+
+int ReportsNaming(const std::string& productId)
+{
+    return static_cast<int>(std::ranges::count_if(Device::Journal::Read("crash_reports"), [&](const Json& report) {
+        return report.ToString().find(productId) != std::string::npos;
+    }));
+}
+
+TEST_P(EarlySaleTest, AnOfferThatTheCatalogueLeavesOutIsNotSoldAndTheRestOfTheStoreSells)
+{
+    const EarlySale& sale = GetParam();
+    Options().now = DateTime(2026, 3, 6, 10, 0, 0);
+    OpenData();
+    DataFolder::Write("remote_config.json", SalesLeftOut);
+    Prefs::SetString(sale.recordKey, sale.record);
+    LaunchWithMarket(50);
+    ASSERT_FALSE(SalePurchase::ListedProduct(sale.productId));
+    SetAmount("coins", 0);
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        Tap(sale.saleButton);
+        RunSeconds(1);
+        // The offer waits for a price, as it would for the market.
+        EXPECT_TRUE(Shows("PriceWait"));
+        EXPECT_EQ(PriceOn(sale.offerButton), "");
+        ScrollAndTap(sale.offerButton);
+        ScrollAndTap(sale.offerButton);
+        RunSeconds(2);
+        EXPECT_FALSE(Shows("SheetBuy"));
+        Tap("Close");
+        Gone(sale.panel);
+    }
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Market().Purchases().empty());
+    EXPECT_EQ(ReportsNaming(sale.productId), 1);
+
+    Tap("StoreTab");
+    Buy("Buy_coins_1");
+    Tap("PurchaseOk");
+    EXPECT_EQ(Coins(), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BySale, EarlySaleTest,
     testing::Values(EarlySale{PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PuzzleSaleButton",
-                              "PuzzleSalePanel", "PuzzleSaleBuy1", 500},
+                              "PuzzleSalePanel", "PuzzleSaleBuy1", 500, "puzzle_sale_1"},
                     EarlySale{EndlessSaleDataManager::KEY_FOR_SAVE,
                               R"({"FirstTimeShowing": false, "PiecesClaimed": 1})", "EndlessSaleButton",
-                              "EndlessSalePanel", "EndlessSaleBuy", 600},
+                              "EndlessSalePanel", "EndlessSaleBuy", 600, "endless_sale_1"},
                     EarlySale{PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})", "PickOneSaleButton",
-                              "PickOneSalePanel", "PickOneOffer2", 2000}),
+                              "PickOneSalePanel", "PickOneOffer2", 2000, "pick_one_sale_2"}),
     [](const testing::TestParamInfo<EarlySale>& info) { return std::string(info.param.saleButton); });
 
 }

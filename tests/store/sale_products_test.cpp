@@ -26,7 +26,7 @@ int CoinsIn(const RewardList& rewards)
     return coins;
 }
 
-/// An offer that the market does not list is free, so that a missing product would give the goods away.
+/// An offer that the market does not list is not sold, so that a missing product would take the offer away.
 TEST_P(SaleProductsTest, EveryPaidOfferIsListedAndTheCatalogueHoldsItsGoods)
 {
     Options().launch.config = GetParam();

@@ -11,7 +11,7 @@ Kit::Text OfferPurchase::PriceOf(const std::string& productId) const
 {
     if (const auto product = SalePurchase::ListedProduct(productId))
         return product->Formatter().FormatPriceAsLocalizedString();
-    return _wiring.freeText;
+    return SalePurchase::IsFree(productId) ? _wiring.freeText : Kit::Text();
 }
 
 void OfferPurchase::Buy(std::string productId, std::function<void()> onPurchased)
@@ -24,7 +24,9 @@ void OfferPurchase::Buy(std::string productId, std::function<void()> onPurchased
         Debug::Log(Format("a tap on {0} was ignored, as {1}", productId, reason));
         return;
     }
-    if (!SalePurchase::ListedProduct(productId))
+    if (!SalePurchase::IsForSale(productId))
+        return Debug::Log(Format("a tap on {0} was ignored, as the market does not list it", productId));
+    if (SalePurchase::IsFree(productId))
         return Succeed(onPurchased);
 
     _state = State::Purchasing;

@@ -6,10 +6,11 @@
 namespace Tumbletile
 {
 
-/// The purchases of a sale whose buttons share one: a tap buys through `SalePurchase`, or grants a product that the
-/// market does not list at once. A tap before the market is ready does nothing, as nothing may open the store's sheet
-/// later. One purchase at a time: a tap while one is under way, or after one has gone through, is ignored until
-/// `Rearm`, so that no quick tap buys a second offer. A component of the sale's controller.
+/// The purchases of a sale whose buttons share one: a tap buys through `SalePurchase`, or grants an offer that names no
+/// product at once. An offer whose product the market does not list is not sold. A tap before the market is ready does
+/// nothing, as nothing may open the store's sheet later. One purchase at a time: a tap while one is under way, or after
+/// one has gone through, is ignored until `Rearm`, so that no quick tap buys a second offer. A component of the sale's
+/// controller.
 class OfferPurchase final : public Component
 {
 public:
@@ -23,7 +24,8 @@ public:
 
     explicit OfferPurchase(Wiring wiring) : _wiring(std::move(wiring)) {}
 
-    /// The market's price for the product, or the free text. Needs a ready market.
+    /// The market's price for the product, the free text for an offer that names none, or nothing for a product that
+    /// the market does not list. Needs a ready market.
     Kit::Text PriceOf(const std::string& productId) const;
 
     /// What a tap on an offer does. `onPurchased` grants its goods, in the frame in which the market reports the

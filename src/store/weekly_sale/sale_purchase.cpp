@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "foundation/logging/debug.h"
 #include "kit/effects.h"
 #include "kit/labels.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
@@ -15,6 +16,8 @@
 #include "store/market/market_manager.h"
 #include "store/market/product.h"
 #include "ui_toolkit/pool/pooled_template.h"
+
+#include <set>
 
 namespace Tumbletile::SalePurchase
 {
@@ -30,11 +33,37 @@ std::shared_ptr<Core::Product> ListedProduct(const std::string& productId)
     return market ? market->FindMlProductInfo(productId) : nullptr;
 }
 
+bool IsFree(const std::string& productId)
+{
+    return productId.empty();
+}
+
+bool IsForSale(const std::string& productId)
+{
+    if (IsFree(productId) || ListedProduct(productId))
+        return true;
+    // Once for each product while the market lives: a new market may list another catalogue.
+    static Ref<MarketManager> reportedIn;
+    static std::set<std::string> reported;
+    if (reportedIn != MarketManager::Instance())
+    {
+        reportedIn = MarketManager::Instance();
+        reported.clear();
+    }
+    if (reported.insert(productId).second)
+    {
+        const InvalidOperationException error("The market does not list the product " + productId);
+        Debug::LogHandledException(HandledException(error, "An offer of " + productId + " is not sold"));
+    }
+    return false;
+}
+
 Task<> ArmWhenReady(OfferButton offer, CancellationToken token)
 {
     constexpr float SpinnerSize = 56;
     offer.button->OnClick.RemoveAll(offer.owner.Get());
-    if (!IsMarketReady())
+    const auto isForSale = [productId = offer.productId] { return IsMarketReady() && IsForSale(productId); };
+    if (!isForSale())
     {
         offer.price->Owner()->SetActive(false);
         const Ref<SceneObject> spinner = Kit::Spinner(offer.price->Owner()->Parent(), SpinnerSize).Named("PriceWait");
@@ -43,7 +72,7 @@ Task<> ArmWhenReady(OfferButton offer, CancellationToken token)
                 spinner->Destroy();
         });
         // A wait that outlived its panel would write to labels that are gone.
-        co_await WaitUntil([button = offer.button] { return !button || IsMarketReady(); }, token);
+        co_await WaitUntil([button = offer.button, isForSale] { return !button || isForSale(); }, token);
     }
     if (!offer.button || !offer.owner)
         co_return;

@@ -27,7 +27,9 @@ class Button;
 class Label;
 }
 
-/// How a sale's offer shows its price and is bought. An offer whose product the market does not list is free.
+/// How a sale's offer shows its price and is bought. An offer that names no product is free by the sale's design. One
+/// whose product the market does not list has no price and is not sold, so that a catalogue that leaves a product out
+/// gives nothing away.
 namespace SalePurchase
 {
 
@@ -35,6 +37,13 @@ bool IsMarketReady();
 
 /// Null while the market is not ready, and for a product that it does not list.
 std::shared_ptr<Core::Product> ListedProduct(const std::string& productId);
+
+/// An offer that names no product.
+bool IsFree(const std::string& productId);
+
+/// Whether the ready market may sell the offer: it is free, or the market lists its product. A product that is not
+/// listed is reported the first time that it is asked about while the market lives.
+bool IsForSale(const std::string& productId);
 
 /// An offer's button, as every sale readies it.
 struct OfferButton
@@ -48,9 +57,9 @@ struct OfferButton
     std::function<void()> onTap;
 };
 
-/// Until the market is ready, a spinner stands in for the price and a tap does nothing, so that no tap opens the
-/// store's sheet later, when its panel may have gone. Then the button shows the local price, or the free text, and a
-/// tap calls `onTap`. Ends quietly once the button has been destroyed or the token canceled.
+/// Until the market is ready and the offer is for sale, a spinner stands in for the price and a tap does nothing, so
+/// that no tap opens the store's sheet later, when its panel may have gone. Then the button shows the local price, or
+/// the free text, and a tap calls `onTap`. Ends quietly once the button has been destroyed or the token canceled.
 Task<> ArmWhenReady(OfferButton offer, CancellationToken token = {});
 
 /// Buys through the store, which tells the player of a failure. Exactly one of the two is called, unless the market

@@ -17,6 +17,11 @@ namespace
 
 using Lines = std::vector<std::string>;
 
+std::string Seconds(DateTime time)
+{
+    return time.ToString("dd HH:mm:ss");
+}
+
 /// A running game clock that notes its events. It starts on Wednesday, 2026-03-04 at 10:00.
 class ClockTest : public BackendTest, public IConnectable
 {
@@ -122,6 +127,99 @@ TEST_F(ClockTest, DebugMovesHoldUntilTheyAreSwitchedOff)
     heard.clear();
     clock.DebugMoveByDays(1);
     EXPECT_EQ(heard, (Lines{"day 03-05 10", "hour 03-05 10"}));
+}
+
+/// A way for the device's local time to go back an hour, and to come forward again.
+struct HourBack
+{
+    const char* name;
+    std::function<void()> back;
+    std::function<void()> forward;
+};
+
+class ClockBackTest : public ClockTest, public testing::WithParamInterface<HourBack>
+{
+};
+
+TEST_P(ClockBackTest, RunsOnFromTheLatestTimeUntilTheDeviceCatchesUp)
+{
+    StartClock();
+    heard.clear();
+    GetParam().back();
+    RunSeconds(30);
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 0, 30));
+    EXPECT_EQ(Seconds(clock.CurrentDeviceTime()), "04 10:00:30");
+    EXPECT_EQ(DateTime::Now().Hour(), 9);
+    EXPECT_EQ(heard, Lines{});
+
+    // Back where it was: the two agree again, and a later step back holds the clock again.
+    GetParam().forward();
+    RunSeconds(30);
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 1, 0));
+    EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+    Pass(TimeSpan::FromHours(-25));
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 1, 0));
+    EXPECT_EQ(heard, Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ClockBackTest,
+                         testing::Values(HourBack{"SetBack", [] { Clock::Skip(TimeSpan::FromHours(-1)); },
+                                                  [] { Clock::Skip(TimeSpan::FromHours(1)); }},
+                                         HourBack{"TakenWest", [] { Clock::SetTimeZone("GMT-01:00"); },
+                                                  [] { Clock::SetTimeZone("UTC"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
+{
+    // The previous launch ran until 2026-03-05 22:00, the device's clock having been set back since.
+    Prefs::SetString(AppTime::SAVE_KEY, R"({"Year":2026,"Month":3,"Day":5})");
+    Prefs::SetString(AppTime::LATEST_TIME_KEY, R"({"GameTime":639083448000000000,"DeviceTime":639083412000000000})");
+    StartClock();
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 5, 22, 0, 0));
+    EXPECT_EQ(Seconds(clock.CurrentDeviceTime()), "05 21:00:00");
+    EXPECT_FALSE(clock.DayPassedSinceLastLaunch);
+
+    // What the launch stores carries the latest times on.
+    RunSeconds(2);
+    clock.Save();
+    const auto latest = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    EXPECT_EQ(DateTime(latest["GameTime"].AsInt64()), DateTime(2026, 3, 5, 22, 0, 2));
+    EXPECT_EQ(Seconds(DateTime(latest["DeviceTime"].AsInt64())), "05 21:00:02");
+
+    // A device clock that is already later wins.
+    Pass(TimeSpan::FromDays(3));
+    EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 7));
+    EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+}
+
+TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
+{
+    const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:00:00 GMT"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{server.Url()}));
+    StartClock();
+    RunSeconds(3);
+    ASSERT_TRUE(clock.OnlineTimeConnected());
+    EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "10:00");
+    EXPECT_EQ(heard, Lines{});
+
+    clock.ForceAddSecondsToTime(2 * 3600);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "11:00");
+}
+
+TEST_F(ClockTest, DebugMovesStillTakeTheClockBackAndLeaveTheLatestTimeAlone)
+{
+    StartClock();
+    clock.DebugMoveByDays(-2);
+    clock.DebugMoveHours(-1);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 2, 9, 0, 0));
+    EXPECT_EQ(Seconds(clock.CurrentDeviceTime()), "02 09:00:00");
+
+    clock.SetUseDebugValuesDate(false);
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH"), "04 10");
+    EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
 }
 
 TEST_F(ClockTest, ALaunchRestoresKeptDebugValues)

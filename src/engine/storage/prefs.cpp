@@ -37,6 +37,7 @@ struct Store
     int framesSinceFailure = 0;
     Event<const std::string&> writeFailed;
     Event<> writeRecovered;
+    Event<> committing;
 };
 
 Store& TheStore()
@@ -91,6 +92,12 @@ void Write(Table table, std::string_view key, std::optional<Value> value)
     std::lock_guard lock(store.mutex);
     if (Change(store.values.*table, std::string(key), value))
         (store.pending.*table)[std::string(key)] = std::move(value);
+}
+
+bool HasChangesToWrite(Store& store)
+{
+    std::lock_guard lock(store.mutex);
+    return store.files && (!store.pending.prefs.empty() || !store.pending.records.empty());
 }
 
 /// Returns why the changes could not be written, if so.
@@ -278,6 +285,8 @@ Condition ConditionAtOpen()
 bool Commit()
 {
     Store& store = TheStore();
+    if (HasChangesToWrite(store))
+        store.committing.InvokeGuarded();
     const auto failure = WritePending(store);
     const bool wasFailing = std::exchange(store.failing, failure.has_value());
     store.framesSinceFailure = 0;
@@ -327,6 +336,11 @@ Event<const std::string&>& OnWriteFailed()
 Event<>& OnWriteRecovered()
 {
     return TheStore().writeRecovered;
+}
+
+Event<>& OnCommitting()
+{
+    return TheStore().committing;
 }
 
 }

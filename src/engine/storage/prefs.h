@@ -81,4 +81,8 @@ Event<const std::string&>& OnWriteFailed();
 /// Raised when a commit succeeds after failures.
 Event<>& OnWriteRecovered();
 
+/// Raised on the committing thread before a commit that has changes to write, once the store is open. What its
+/// listeners write joins the same transaction; a commit with nothing to write raises nothing.
+Event<>& OnCommitting();
+
 }

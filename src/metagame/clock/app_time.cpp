@@ -4,6 +4,10 @@
 #include "foundation/cache/damaged_record.h"
 #include "metagame/clock/online_app_time.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/clock.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tumbletile
 {
@@ -28,6 +32,25 @@ int DaysUntil(DateTime start, DayOfWeek weekday)
     return static_cast<int>(weekday) - static_cast<int>(start.DayOfWeek());
 }
 
+/// A reading that has not gone back is taken as it is. One behind the latest runs on from the latest by the real time
+/// that has passed, until the reading is the later again.
+DateTime NeverEarlier(DateTime reading, DateTime latest, TimeSpan elapsed)
+{
+    return reading >= latest ? reading : std::max(reading, latest + elapsed);
+}
+
+struct LatestTimes
+{
+    DateTime game;
+    DateTime device;
+
+    void Fields(JsonFields& field)
+    {
+        TicksField(field, "GameTime", game);
+        TicksField(field, "DeviceTime", device);
+    }
+};
+
 }
 
 Ref<AppTime> AppTime::Get()
@@ -43,8 +66,11 @@ void AppTime::Initialize()
     _onlineAppTime->OnConnectionStatusChanged.Add(this, &AppTime::NotifyConnectables);
     _fakeTimeMark.Restart();
     _onlineAppTime->Initialise();
+    LoadLatest();
+    Prefs::OnCommitting().Remove(this, &AppTime::SaveLatest);
+    Prefs::OnCommitting().Add(this, &AppTime::SaveLatest);
 
-    _current = WholeSeconds(LiveTime());
+    _current = WholeSeconds(_latestLive);
     _useDebugValuesDate = _useDebugValuesHour = _useDebugValuesMinute = false;
     if (Prefs::GetInt("saveTimeValues") == 1)
         RestoreDebugValues();
@@ -79,7 +105,13 @@ void AppTime::Tick()
     if (!_useDebugValuesDate)
         _deviceTimeOffset = {};
 
-    const DateTime now = LiveTime();
+    const double uptime = std::trunc((Clock::Uptime() - _uptimeMark).TotalSeconds());
+    const TimeSpan elapsed = TimeSpan::FromSeconds(std::max(uptime, 0.0));
+    _uptimeMark += elapsed;
+    _latestLive = NeverEarlier(LiveTime(), _latestLive, elapsed);
+    _latestDevice = NeverEarlier(DateTime::Now(), _latestDevice, elapsed);
+
+    const DateTime now = _latestLive;
     const bool fakesHour = _useDebugValuesDate && _useDebugValuesHour;
     const bool fakesMinute = fakesHour && _useDebugValuesMinute;
     const DateTime day = _useDebugValuesDate ? _fakeTime : now;
@@ -107,6 +139,20 @@ DateTime AppTime::LiveTime() const
 void AppTime::Save()
 {
     Prefs::SetString(SAVE_KEY, ToJsonText(CurrentDate()));
+    SaveLatest();
+}
+
+void AppTime::LoadLatest()
+{
+    _uptimeMark = Clock::Uptime();
+    const auto stored = LoadStored<LatestTimes>(LATEST_TIME_KEY);
+    _latestLive = std::max(LiveTime(), stored ? stored->game : DateTime());
+    _latestDevice = std::max(DateTime::Now(), stored ? stored->device : DateTime());
+}
+
+void AppTime::SaveLatest()
+{
+    Prefs::SetString(LATEST_TIME_KEY, ToJsonText(LatestTimes{_latestLive, _latestDevice}));
 }
 
 void AppTime::Load()
@@ -128,7 +174,7 @@ std::string AppTime::CurrentDayString() const
 
 DateTime AppTime::CurrentDeviceTime() const
 {
-    return DateTime::Now() + _deviceTimeOffset;
+    return std::max(DateTime::Now(), _latestDevice) + _deviceTimeOffset;
 }
 
 TimeSpan AppTime::TimeUntilTomorrow() const

@@ -15,11 +15,19 @@ class OnlineAppTime;
 
 /// The clock that every timed feature reads, in whole seconds. It follows online time once that has been obtained, and
 /// the device's clock otherwise. The start-up controller initialises and ticks it.
+///
+/// It never goes back. While its source is behind the latest time it has shown (a clock set back, a zone further west,
+/// online time behind the device's), it runs on from that time with real time, and rejoins its source once that has
+/// caught up; the latest time is stored with whatever else is stored, so a relaunch starts no earlier. Only the debug
+/// moves of test devices take it back.
 class AppTime : public DataAsset, public IDataPersistable
 {
 public:
     /// Holds the date of the latest launch.
     static constexpr std::string_view SAVE_KEY = "APP_TIME_SAVE_KEY";
+
+    /// Holds the latest time shown and the latest device time, so that neither starts earlier at the next launch.
+    static constexpr std::string_view LATEST_TIME_KEY = "APP_TIME_LATEST_KEY";
 
     /// The game's clock, made on first use.
     static Ref<AppTime> Get();
@@ -52,7 +60,8 @@ public:
     /// The English name of the weekday.
     std::string CurrentDayString() const;
 
-    /// The device's own time, moved by the debug operations. Persisted timers measure against it.
+    /// The device's own time, held like the game's while the device's clock is behind, and moved by the debug
+    /// operations. Persisted timers measure against it.
     DateTime CurrentDeviceTime() const;
 
     TimeSpan TimeUntilTomorrow() const;
@@ -102,6 +111,8 @@ public:
 
 private:
     DateTime LiveTime() const;
+    void LoadLatest();
+    void SaveLatest();
     void RestoreDebugValues();
     void NotifyConnectables(bool status) const;
     void MoveBy(TimeSpan distance);
@@ -112,6 +123,11 @@ private:
     DateTime _fakeTime;
     RealTimeMark _fakeTimeMark;
     TimeSpan _deviceTimeOffset;
+    /// The latest readings of the source and of the device's clock, each held while its clock is behind.
+    DateTime _latestLive;
+    DateTime _latestDevice;
+    /// The uptime up to which they have been run on, in whole seconds.
+    TimeSpan _uptimeMark;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;
     bool _useDebugValuesMinute = false;

@@ -138,6 +138,25 @@ TEST(Prefs, AFrameLandsAtItsEndAndDeleteAllSparesTheRecords)
     EXPECT_EQ(Prefs::GetRecord("store"), "{}");
 }
 
+TEST(Prefs, ACommitThatWritesTakesWhatItsListenersAddAndAStillFrameWritesNothing)
+{
+    int raised = 0;
+    Prefs::OnCommitting().Add([&] { Prefs::SetInt("commits", ++raised); });
+    Prefs::SetInt("coins", 1);
+    RunFrames(3);
+    EXPECT_EQ(raised, 0) << "a store that is not open commits nothing";
+
+    Prefs::Open();
+    RunFrames(3);
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 1}, {"commits", 1}}));
+
+    Prefs::SetRecord("store", "{}");
+    RunFrames(3);
+    Prefs::SetInt("coins", 1);
+    RunFrames(3);
+    EXPECT_EQ(OnDisk(), (PrefsDatabase::Rows{{"coins", 1}, {"commits", 2}}));
+}
+
 TEST(Prefs, AFailedWriteIsReportedOnceAndTriedAgain)
 {
     std::vector<std::string> notices;

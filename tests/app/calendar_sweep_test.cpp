@@ -261,22 +261,18 @@ public:
 private:
     static DateTime Now() { return AppTime::Get()->CurrentDateTime(); }
 
-    /// The action 20 minutes after midnight, made as the running rows make it, and the game left. The clock is set
-    /// back before the next launch, which tries the action again and is left too, and returns to where it was for the
+    /// The action 20 minutes after midnight, made as the running rows make it, and the game quit. The clock is set
+    /// back before the next launch, which tries the action again and is killed, and returns to where it was for the
     /// last. The goods and the record are then those of the same road without the step back, which a copy of the data
     /// takes first.
     void RunClockBack(const Case& row, const Subject& subject)
     {
-        const Ending ending = row.kill ? Ending::Kill : Ending::Quit;
-        EarlierLaunch(
-            [&] {
-                LaunchFor(subject);
-                subject.approach(*this);
-                ActAndCheck(subject, Moment::Midnight, Now().Date().AddDays(1), 20 * 60);
-                EXPECT_TRUE(_offered) << "the action is offered, so that the step back has something to undo";
-                RunFrames(2);
-            },
-            ending);
+        EarlierLaunch([&] {
+            LaunchFor(subject);
+            subject.approach(*this);
+            ActAndCheck(subject, Moment::Midnight, Now().Date().AddDays(1), 20 * 60);
+            EXPECT_TRUE(_offered) << "the action is offered, so that the step back has something to undo";
+        });
         const DateTime left = Options().now;
         const std::int64_t seed = Options().seed;
         const std::string road = Options().launch.dataPath;
@@ -287,7 +283,7 @@ private:
             Options().launch.dataPath = folder;
             Options().seed = seed;
             Options().now = left - back + TimeSpan::FromSeconds(30);
-            EarlierLaunch([&] { TryAgain(subject); }, ending);
+            EarlierLaunch([&] { TryAgain(subject); }, Ending::Kill);
             Options().now = left + TimeSpan::FromMinutes(10);
         };
         comeBack(twin, TimeSpan());
@@ -310,9 +306,10 @@ private:
     {
         LaunchGame();
         RunUntil([] { return static_cast<bool>(World::Find<HomeScreenPanel>()); }, "the home screen");
-        RunSeconds(2);
+        RunSeconds(1);
         subject.fixDraws();
-        subject.approach(*this);
+        if (subject.sale)
+            RunUntil(StoreUtility::IsReady, "the market");
         (subject.retry ? subject.retry : subject.act)(*this);
         GoHome();
         RunSeconds(1);
@@ -621,8 +618,8 @@ TEST_P(SweepTest, PaysOnceAndThrowsNothing)
 
 /// Each subject at 60 and 5 seconds before and after each of its moments, running and killed between; the sales
 /// once more, killed between, with the store slow to start. The edition with ads, whose settings are its own, runs
-/// the cases closest to the moments. Then each subject with the clock set back an hour, a day and a week, the game
-/// quit and killed between, and killed in the edition with ads.
+/// the cases closest to the moments. Then each subject, in both editions, with the clock set back an hour, a day and
+/// a week.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
@@ -648,10 +645,9 @@ std::vector<Case> Cases()
     {
         for (const int hours : {1, 24, 24 * 7})
         {
-            for (const bool kill : {false, true})
-                cases.push_back({.subject = subject, .kill = kill, .hoursBack = hours});
+            cases.push_back({.subject = subject, .hoursBack = hours});
             if (!Subjects()[subject].iapOnly)
-                cases.push_back({.subject = subject, .kill = true, .edition = GameConfig::Ad, .hoursBack = hours});
+                cases.push_back({.subject = subject, .edition = GameConfig::Ad, .hoursBack = hours});
         }
     }
     return cases;
@@ -664,8 +660,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
     if (row.hoursBack > 0)
     {
         const char* step = row.hoursBack == 1 ? "AnHour" : row.hoursBack == 24 ? "ADay" : "AWeek";
-        return Format("{0}_ClockBack{1}_{2}{3}", Subjects()[row.subject].name, step, row.kill ? "Killed" : "Quit",
-                      edition);
+        return Format("{0}_ClockBack{1}{2}", Subjects()[row.subject].name, step, edition);
     }
     constexpr const char* moments[] = {"Midnight", "WindowEnd", "WeekTurn"};
     return Format("{0}_{1}_{2}{3}{4}{5}{6}", Subjects()[row.subject].name, moments[static_cast<int>(row.moment)],

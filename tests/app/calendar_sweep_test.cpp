@@ -263,8 +263,8 @@ private:
 
     /// The action 20 minutes after midnight, made as the running rows make it, and the game quit. The clock is set
     /// back before the next launch, which tries the action again and is killed, and returns to where it was for the
-    /// last. The goods and the record are then those of the same road without the step back, which a copy of the data
-    /// takes first.
+    /// last, which tries it once more. The goods and the record are then those of the same road without the step back,
+    /// which a copy of the data takes first.
     void RunClockBack(const Case& row, const Subject& subject)
     {
         EarlierLaunch([&] {
@@ -288,12 +288,12 @@ private:
         };
         comeBack(twin, TimeSpan());
         EarlierLaunch([&] {
-            Relaunch();
+            TryAgain(subject);
             DataFolder::Write(GoodsKey, Write(CurrentGoods(true)));
             DataFolder::Write(RecordFile, Prefs::HasKey(subject.recordKey) ? Prefs::GetString(subject.recordKey) : "");
         });
         comeBack(road, TimeSpan::FromHours(row.hoursBack));
-        Relaunch();
+        TryAgain(subject);
         ExpectGoods(Read(DataFolder::Read(Format("twin/{0}", GoodsKey)).value_or("")), "as without the step back",
                     true);
         ExpectSameRecord(DataFolder::Read(Format("twin/{0}", RecordFile)).value_or(""),
@@ -921,6 +921,16 @@ const std::vector<Subject>& Subjects()
             .approach = [](SweepTest& test) { test.OpenSale("EndlessSaleButton", "EndlessSaleBuy"); },
             .prize = [] { return EndlessSaleProperties::piecesDetails().SaleItems.at(1).items; },
             .act = [](SweepTest& test) { return test.BuyOnSale("EndlessSaleButton", "EndlessSaleBuy"); },
+            // The chain's next offer may be free, with no store sheet to confirm.
+            .retry =
+                [](SweepTest& test) {
+                    if (!test.Open("EndlessSaleButton", "EndlessSaleBuy"))
+                        return false;
+                    test.ScrollAndTap("EndlessSaleBuy");
+                    test.TapIfShown("SheetBuy");
+                    test.RunSeconds(3);
+                    return true;
+                },
         },
         {
             .name = "TournamentClaim",

@@ -29,6 +29,7 @@
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/goods/constants_dez.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "runtime/format.h"
@@ -39,11 +40,13 @@
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/pick_one_sale/pick_one_sale_properties.h"
+#include "store/purchase/store_item_info.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_properties.h"
 #include "store/store_test.h"
 
+#include <filesystem>
 #include <sstream>
 
 // Every event, sale and challenge makes its claim, spin or purchase on either side of the calendar's edges: midnight,
@@ -81,7 +84,8 @@ struct Subject
     Moment windowEnds = Moment::WindowEnd;
     bool sale = false;
     DateTime start = DateTime(2026, 3, 4, 10, 0, 0);
-    std::function<BaseChallengeController&()> controller;
+    /// Empty for goods that keep no calendar: they meet only the clock set back.
+    std::function<BaseChallengeController&()> controller = {};
     /// Before the launch, with the data open.
     std::function<void()> store = [] {};
     /// At every launch: makes what the action draws certain, in the settings, which nothing stores.
@@ -95,6 +99,10 @@ struct Subject
     /// Makes the action from wherever the game stands, reopening its panel if the moment has closed it. Says whether
     /// the game offered it.
     std::function<bool(SweepTest&)> act;
+    /// Tries the action again at a later launch, where `act` would first set up what it claims.
+    std::function<bool(SweepTest&)> retry = {};
+    /// The edition with ads has neither lives nor boosters.
+    bool iapOnly = false;
 };
 
 const std::vector<Subject>& Subjects();
@@ -102,18 +110,21 @@ const std::vector<Subject>& Subjects();
 struct Case
 {
     int subject;
-    Moment moment;
+    Moment moment = Moment::Midnight;
     /// From the moment, in seconds.
-    int offset;
-    bool kill;
+    int offset = 0;
+    bool kill = false;
     /// The store takes its time to start at the launch of the action.
-    bool slowStore;
+    bool slowStore = false;
     GameConfig edition = GameConfig::Iap;
+    /// The clock is set back by so many hours between two launches after the action, and then returns.
+    int hoursBack = 0;
 };
 
 constexpr const char* MomentKey = "sweep-moment";
 constexpr const char* GoodsKey = "sweep-goods";
 constexpr const char* NamesKey = "sweep-names";
+constexpr const char* RecordFile = "sweep-record";
 
 RewardList Coins(int amount)
 {
@@ -194,6 +205,11 @@ public:
         const Subject& subject = Subjects().at(row.subject);
         Options().now = subject.start;
         Options().launch.config = row.edition;
+        if (row.hoursBack > 0)
+        {
+            RunClockBack(row, subject);
+            return;
+        }
         if (!row.kill)
         {
             LaunchFor(subject);
@@ -244,6 +260,146 @@ public:
 
 private:
     static DateTime Now() { return AppTime::Get()->CurrentDateTime(); }
+
+    /// The action 20 minutes after midnight, made as the running rows make it, and the game quit. The clock is set
+    /// back before the next launch, which tries the action again and is killed, and returns to where it was for the
+    /// last, which tries it once more. The goods and the record are then those of the same road without the step back,
+    /// which a copy of the data takes first.
+    void RunClockBack(const Case& row, const Subject& subject)
+    {
+        EarlierLaunch([&] {
+            LaunchFor(subject);
+            subject.approach(*this);
+            ActAndCheck(subject, Moment::Midnight, Now().Date().AddDays(1), 20 * 60);
+            EXPECT_TRUE(_offered) << "the action is offered, so that the step back has something to undo";
+        });
+        const DateTime left = Options().now;
+        const std::int64_t seed = Options().seed;
+        const std::string road = Options().launch.dataPath;
+        const std::string twin = CopyOfData("twin");
+
+        // Both roads take the same seeds and come back at the same time.
+        const auto comeBack = [&](const std::string& folder, TimeSpan back) {
+            Options().launch.dataPath = folder;
+            Options().seed = seed;
+            Options().now = left - back + TimeSpan::FromSeconds(30);
+            EarlierLaunch([&] { TryAgain(subject); }, Ending::Kill);
+            Options().now = left + TimeSpan::FromMinutes(10);
+        };
+        comeBack(twin, TimeSpan());
+        EarlierLaunch([&] {
+            TryAgain(subject);
+            DataFolder::Write(GoodsKey, Write(CurrentGoods(true)));
+            DataFolder::Write(RecordFile, Prefs::HasKey(subject.recordKey) ? Prefs::GetString(subject.recordKey) : "");
+        });
+        comeBack(road, TimeSpan::FromHours(row.hoursBack));
+        TryAgain(subject);
+        ExpectGoods(Read(DataFolder::Read(Format("twin/{0}", GoodsKey)).value_or("")), "as without the step back",
+                    true);
+        ExpectSameRecord(DataFolder::Read(Format("twin/{0}", RecordFile)).value_or(""),
+                         Prefs::HasKey(subject.recordKey) ? Prefs::GetString(subject.recordKey) : "");
+        ExpectClean();
+    }
+
+    /// With the data of an earlier launch, tries the action again and goes home.
+    void TryAgain(const Subject& subject)
+    {
+        LaunchGame();
+        RunUntil([] { return static_cast<bool>(World::Find<HomeScreenPanel>()); }, "the home screen");
+        RunSeconds(1);
+        subject.fixDraws();
+        if (subject.sale)
+            RunUntil(StoreUtility::IsReady, "the market");
+        (subject.retry ? subject.retry : subject.act)(*this);
+        GoHome();
+        RunSeconds(1);
+        ExpectClean();
+        RunFrames(2);
+    }
+
+    /// A copy of the data folder as it stands, in a folder of its own inside it, which the game does not read.
+    static std::string CopyOfData(const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        const fs::path copy = DataFolder::PathOf(name);
+        fs::create_directories(copy);
+        for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Path()))
+        {
+            if (entry.path() != copy)
+                fs::copy(entry.path(), copy / entry.path().filename(), fs::copy_options::recursive);
+        }
+        return copy.string();
+    }
+
+    /// The same members with the same values, where a time may differ by the few minutes that the roads' launches
+    /// take.
+    static void ExpectSameRecord(const std::string& expected, const std::string& actual)
+    {
+        std::vector<std::string> differences;
+        if (expected.empty() || actual.empty())
+            EXPECT_EQ(actual, expected) << "the record is there as without the step back";
+        else
+            CompareRecords(Json::Parse(expected), Json::Parse(actual), "record", differences);
+        EXPECT_TRUE(differences.empty()) << "the record differs from the road without the step back at:\n"
+                                         << Join(differences);
+    }
+
+    static void CompareRecords(const Json& expected, const Json& actual, const std::string& path,
+                               std::vector<std::string>& differences)
+    {
+        // Ticks since the year 1 of a date after 1900.
+        constexpr double Time = 6e17;
+        const double tolerance = TimeSpan::FromMinutes(10).Ticks();
+        const auto differ = [&](const std::string& where) {
+            const auto shown = [](const Json& value) {
+                const std::string text = value.ToString();
+                return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+            };
+            differences.push_back(Format("{0}: {1}, but {2}", where, shown(expected), shown(actual)));
+        };
+        if (expected.Kind() != actual.Kind())
+            differ(path);
+        else if (expected.IsObject())
+        {
+            std::string names[2];
+            for (const auto& [name, value] : expected.Members())
+            {
+                names[0] += name + " ";
+                if (const Json* other = actual.Find(name))
+                    CompareRecords(value, *other, path + "." + name, differences);
+            }
+            for (const auto& [name, value] : actual.Members())
+                names[1] += name + " ";
+            if (names[0] != names[1])
+                differences.push_back(Format("{0}: members {1}, but {2}", path, names[0], names[1]));
+        }
+        else if (expected.IsArray())
+        {
+            if (expected.Size() != actual.Size())
+                differences.push_back(Format("{0}: {1} items, but {2}", path, expected.Size(), actual.Size()));
+            for (std::size_t item = 0; item < std::min(expected.Size(), actual.Size()); ++item)
+                CompareRecords(expected.At(item), actual.At(item), Format("{0}[{1}]", path, item), differences);
+        }
+        else if (expected.IsNumber() && expected.AsDouble() > Time)
+        {
+            if (std::abs(expected.AsDouble() - actual.AsDouble()) > tolerance)
+                differ(path);
+        }
+        else if (expected.ToString() != actual.ToString())
+            differ(path);
+    }
+
+    /// The first dozen, one a line.
+    static std::string Join(const std::vector<std::string>& items)
+    {
+        constexpr std::size_t shown = 12;
+        std::string text;
+        for (std::size_t item = 0; item < std::min(items.size(), shown); ++item)
+            text += items[item] + "\n";
+        if (items.size() > shown)
+            text += Format("and {0} more\n", items.size() - shown);
+        return text;
+    }
 
     void LaunchFor(const Subject& subject)
     {
@@ -301,8 +457,9 @@ private:
         const bool due = offset < 0 && (kind == Moment::WindowEnd || subject.controller().IsEventPeriodActive());
         const std::string names = MemberNames(subject.recordKey);
         const RewardList prize = subject.prize();
-        const Goods before = CurrentGoods(prize);
+        const Goods before = CurrentGoods(false, prize);
         const bool offered = subject.act(*this);
+        _offered = offered;
         if (due)
             EXPECT_TRUE(offered) << "the action is offered before the moment, in its window";
         if (Now() < moment.AddSeconds(2))
@@ -315,21 +472,22 @@ private:
 
         const Goods expected = offered ? Plus(before, prize) : before;
         ExpectGoods(expected, offered ? "paid once" : "not offered, so not paid");
-        EXPECT_EQ(MemberNames(subject.recordKey), names) << "the record's members, in their order";
+        if (!names.empty())
+            EXPECT_EQ(MemberNames(subject.recordKey), names) << "the record's members, in their order";
         ExpectClean();
         return expected;
     }
 
-    void ExpectGoods(const Goods& expected, const std::string& what)
+    void ExpectGoods(const Goods& expected, const std::string& what, bool nextLife = false)
     {
         SCOPED_TRACE(what);
-        Goods keys = CurrentGoods();
+        Goods keys = CurrentGoods(nextLife);
         keys.insert(expected.begin(), expected.end());
         for (const auto& [key, ignored] : keys)
         {
             const double wanted = expected.contains(key) ? expected.at(key) : 0;
             // Unlimited time runs on while the action plays.
-            if (key.ends_with(Unlimited))
+            if (IsTime(key))
                 EXPECT_NEAR(Amount(key), wanted, 3) << key;
             else
                 EXPECT_EQ(Amount(key), wanted) << key;
@@ -349,9 +507,21 @@ private:
     }
 
     static constexpr std::string_view Unlimited = ":unlimited";
+    /// The minutes until the next life.
+    static constexpr std::string_view NextLife = "lives:next";
+
+    /// Whether the last action was offered.
+    bool _offered = false;
+
+    static bool IsTime(const std::string& key) { return key.ends_with(Unlimited) || key == NextLife; }
 
     static double Amount(const std::string& key)
     {
+        if (key == NextLife)
+        {
+            const auto timer = Hub().LivesTimer();
+            return timer && timer->IsRunning() ? timer->TimeRemaining().TotalMinutes() : 0;
+        }
         if (!key.ends_with(Unlimited))
             return Hub().GetInventoryAmountOf(key);
         const std::string item = key.substr(0, key.size() - Unlimited.size());
@@ -359,10 +529,13 @@ private:
         return timer ? timer->TimeRemaining().TotalMinutes() : 0;
     }
 
-    /// The goods that the player holds or may be paid, which an item holds once it has been stored.
-    static Goods CurrentGoods(const RewardList& prize = {})
+    /// The goods that the player holds or may be paid, which an item holds once it has been stored, and the minutes
+    /// until the next life if asked.
+    static Goods CurrentGoods(bool nextLife, const RewardList& prize = {})
     {
         Goods goods;
+        if (nextLife)
+            goods[std::string(NextLife)] = Amount(std::string(NextLife));
         const auto add = [&](const std::string& item) {
             goods[item] = Amount(item);
             const std::string unlimited = item + std::string(Unlimited);
@@ -410,7 +583,7 @@ private:
         const double minute = (Now() - DateTime()).TotalMinutes();
         std::string text;
         for (const auto& [key, amount] : goods)
-            text += Format("{0} {1}\n", key, key.ends_with(Unlimited) ? minute + amount : amount);
+            text += Format("{0} {1}\n", key, IsTime(key) ? minute + amount : amount);
         return text;
     }
 
@@ -422,13 +595,15 @@ private:
         std::string key;
         double amount = 0;
         while (lines >> key >> amount)
-            goods[key] = key.ends_with(Unlimited) ? amount - minute : amount;
+            goods[key] = IsTime(key) ? amount - minute : amount;
         return goods;
     }
 
     static std::string MemberNames(const std::string& key)
     {
         std::string names;
+        if (!Prefs::HasKey(key))
+            return names;
         const Json record = Json::Parse(Prefs::GetString(key));
         for (const auto& [name, value] : record.Members())
             names += name + " ";
@@ -443,7 +618,8 @@ TEST_P(SweepTest, PaysOnceAndThrowsNothing)
 
 /// Each subject at 60 and 5 seconds before and after each of its moments, running and killed between; the sales
 /// once more, killed between, with the store slow to start. The edition with ads, whose settings are its own, runs
-/// the cases closest to the moments.
+/// the cases closest to the moments. Then each subject, in both editions, with the clock set back an hour, a day and
+/// a week.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
@@ -451,7 +627,8 @@ std::vector<Case> Cases()
     {
         for (const Moment moment : {Moment::Midnight, Moment::WindowEnd, Moment::WeekTurn})
         {
-            if (moment == Moment::WindowEnd && Subjects()[subject].windowEnds != Moment::WindowEnd)
+            if (!Subjects()[subject].controller ||
+                (moment == Moment::WindowEnd && Subjects()[subject].windowEnds != Moment::WindowEnd))
                 continue;
             for (const int offset : {-60, -5, 5, 60})
             {
@@ -464,16 +641,31 @@ std::vector<Case> Cases()
             }
         }
     }
+    for (int subject = 0; subject < std::ssize(Subjects()); ++subject)
+    {
+        for (const int hours : {1, 24, 24 * 7})
+        {
+            cases.push_back({.subject = subject, .hoursBack = hours});
+            if (!Subjects()[subject].iapOnly)
+                cases.push_back({.subject = subject, .edition = GameConfig::Ad, .hoursBack = hours});
+        }
+    }
     return cases;
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info)
 {
     const Case& row = info.param;
+    const std::string edition = row.edition == GameConfig::Ad ? "_Ad" : "";
+    if (row.hoursBack > 0)
+    {
+        const char* step = row.hoursBack == 1 ? "AnHour" : row.hoursBack == 24 ? "ADay" : "AWeek";
+        return Format("{0}_ClockBack{1}{2}", Subjects()[row.subject].name, step, edition);
+    }
     constexpr const char* moments[] = {"Midnight", "WindowEnd", "WeekTurn"};
     return Format("{0}_{1}_{2}{3}{4}{5}{6}", Subjects()[row.subject].name, moments[static_cast<int>(row.moment)],
                   row.offset < 0 ? "Before" : "After", std::abs(row.offset), row.kill ? "_Killed" : "",
-                  row.slowStore ? "_SlowStore" : "", row.edition == GameConfig::Ad ? "_Ad" : "");
+                  row.slowStore ? "_SlowStore" : "", edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, SweepTest, testing::ValuesIn(Cases()), CaseName);
@@ -485,6 +677,21 @@ Properties& Settings(AssetLink<BaseChallengeProperties> GameConfiguration::* lin
 {
     return *(GameConfiguration::Get().*link).template As<Properties>();
 }
+
+/// The tournament's results come with the next popup, or with its button.
+bool ClaimTournamentResults(SweepTest& test)
+{
+    constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+    for (int step = 0; step < 20 && !test.Shows("ClaimTournament"); ++step)
+    {
+        if (!WayThrough::TapFirstOf(test, ways))
+            test.RunSeconds(0.5);
+    }
+    return test.TapIfShown("ClaimTournament");
+}
+
+/// A pack of the store with unlimited lives and boosters.
+constexpr const char* UnlimitedPack = "bundle_small";
 
 const std::vector<Subject>& Subjects()
 {
@@ -607,6 +814,8 @@ const std::vector<Subject>& Subjects()
                     test.Until("ChestScene");
                     return true;
                 },
+            // The picture is kept, and its tier paid.
+            .retry = [](SweepTest& test) { return test.Open("JigsawButton", "JigsawPanel"); },
         },
         {
             .name = "RenovateTier",
@@ -712,6 +921,16 @@ const std::vector<Subject>& Subjects()
             .approach = [](SweepTest& test) { test.OpenSale("EndlessSaleButton", "EndlessSaleBuy"); },
             .prize = [] { return EndlessSaleProperties::piecesDetails().SaleItems.at(1).items; },
             .act = [](SweepTest& test) { return test.BuyOnSale("EndlessSaleButton", "EndlessSaleBuy"); },
+            // The chain's next offer may be free, with no store sheet to confirm.
+            .retry =
+                [](SweepTest& test) {
+                    if (!test.Open("EndlessSaleButton", "EndlessSaleBuy"))
+                        return false;
+                    test.ScrollAndTap("EndlessSaleBuy");
+                    test.TapIfShown("SheetBuy");
+                    test.RunSeconds(3);
+                    return true;
+                },
         },
         {
             .name = "TournamentClaim",
@@ -732,15 +951,9 @@ const std::vector<Subject>& Subjects()
                     const auto tournament = TournamentController::Get();
                     tournament->GetDataManager()->Load();
                     tournament->OnDayChanged(DateTime());
-                    // Its results come with the next popup, or with its button.
-                    constexpr std::string_view ways[] = {"Close", "TournamentButton"};
-                    for (int step = 0; step < 20 && !test.Shows("ClaimTournament"); ++step)
-                    {
-                        if (!WayThrough::TapFirstOf(test, ways))
-                            test.RunSeconds(0.5);
-                    }
-                    return test.TapIfShown("ClaimTournament");
+                    return ClaimTournamentResults(test);
                 },
+            .retry = ClaimTournamentResults,
         },
         {
             .name = "DailyRewardClaim",
@@ -779,6 +992,50 @@ const std::vector<Subject>& Subjects()
                     weekly->NotifyCollectableObtained(settings.GetTierReward(0).collectablesRequired, 0);
                     return true;
                 },
+        },
+        {
+            .name = "LifeLost",
+            .recordKey = Format("{0}_InventoryItem", ConstantsDEZ::LIVES_KEY),
+            .prize = [] { return RewardList{BaseReward::Counted(ConstantsDEZ::LIVES_KEY, -1)}; },
+            // As a level lost or given up takes it; the next life's countdown starts.
+            .act =
+                [](SweepTest&) {
+                    SweepTest::Hub().GetInventoryManager().ChangeInventoryItemAmount(ConstantsDEZ::LIVES_KEY, -1, true);
+                    return true;
+                },
+            .iapOnly = true,
+        },
+        {
+            .name = "UnlimitedHeld",
+            .recordKey = Format("{0}_InventoryItem", ConstantsDEZ::BOOSTER1_KEY),
+            .sale = true,
+            // Unlimited lives and a booster won, to which the pack adds its own.
+            .prepare =
+                [](SweepTest&) {
+                    SweepTest::Hub().UpdateUserInventoryFromRewards(
+                        {BaseReward::Unlimited(ConstantsDEZ::LIVES_KEY, 180),
+                         BaseReward::Unlimited(ConstantsDEZ::BOOSTER1_KEY, 90)},
+                        false);
+                },
+            .approach = [](SweepTest& test) { test.RunUntil(StoreUtility::IsReady, "the market"); },
+            .prize =
+                [] {
+                    StoreItemInfo pack;
+                    pack.FillFrom(*StoreUtility::FindProduct(UnlimitedPack));
+                    RewardList prize = pack.CompileBaseRewardsList();
+                    prize.push_back(BaseReward::Unlimited(ConstantsDEZ::BOOSTER1_KEY, pack.unlimitedBooster1));
+                    prize.push_back(BaseReward::Unlimited(ConstantsDEZ::BOOSTER2_KEY, pack.unlimitedBooster2));
+                    prize.push_back(BaseReward::Unlimited(ConstantsDEZ::LIVES_KEY, pack.lives * 60));
+                    return prize;
+                },
+            .act =
+                [](SweepTest& test) {
+                    if (!test.BuyOnSale("StoreTab", Format("Buy_{0}", UnlimitedPack)))
+                        return false;
+                    test.TapIfShown("PurchaseOk");
+                    return true;
+                },
+            .iapOnly = true,
         },
     };
     return subjects;

@@ -54,6 +54,9 @@ void RiverAdventureData::HoldToRange(RangeCheck& range)
 {
     range("CurrentScore", currentScore, 0, RiverAdventureController::LastIsland);
     range("LastStageVisited", lastStageVisited, 0, RiverAdventureController::LastIsland);
+    range("RetryLimitTime", retryLimitTime, std::int64_t{0}, DateTime::MaxTicks);
+    range("CurrentAdventureEndTime", currentAdventureEndTime, std::int64_t{0}, DateTime::MaxTicks);
+    range("MineCartTime", mineCartTime, std::int64_t{0}, DateTime::MaxTicks);
 }
 
 Ref<RiverAdventureDataManager> RiverAdventureDataManager::Get()

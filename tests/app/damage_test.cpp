@@ -1,7 +1,9 @@
 #include "app_core/backend/remote_config_defaults.h"
 #include "drive/child_launch.h"
+#include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "events/river/river_adventure_controller.h"
+#include "platform/rating/app_rating_module.h"
 #include "runtime/base64.h"
 #include "store/store_test.h"
 #include "support/log_recorder.h"
@@ -205,13 +207,10 @@ void Spoil(const NumberPlace& place, OutOfRange kind)
 {
     const std::int64_t number = NumberFor(kind);
     const Prefs::Value value = *Prefs::Find(place.key);
+    // A plain key holds an int or a float: their ends stand in for a moment that no date holds.
     if (std::holds_alternative<std::int64_t>(value))
-    {
         Prefs::SetInt(place.key,
-                      kind == OutOfRange::PastTheDates
-                          ? std::numeric_limits<int>::min()
-                          : static_cast<int>(std::max<std::int64_t>(number, std::numeric_limits<int>::min())));
-    }
+                      kind == OutOfRange::PastTheDates ? std::numeric_limits<int>::min() : static_cast<int>(number));
     else if (std::holds_alternative<double>(value))
         Prefs::SetFloat(place.key, kind == OutOfRange::Negative ? -5.0f : std::numeric_limits<float>::max());
     else if (place.member.empty())
@@ -230,15 +229,13 @@ struct Holding
     int level = 0;
     int coins = 0;
     int lives = 0;
-
-    bool operator==(const Holding&) const = default;
 };
 
 constexpr int Shards = 8;
 
-/// A player well into the game, with a race of the river running and a level open, whose stored values are given an
-/// out-of-range number in one place at a time. Each launch must start, report what it found once at most, keep the
-/// rest, and play.
+/// A player well into the game, with a race of the river, a jigsaw and a renovation running, whose stored values are
+/// given an out-of-range number in one place at a time. Each launch must start, report what it found once at most, keep
+/// the rest, and play.
 class StoredRangeTest : public StoreTest, public testing::WithParamInterface<std::tuple<OutOfRange, int>>
 {
 protected:
@@ -261,9 +258,28 @@ protected:
             Tap("RiverInfoOk");
             RunSeconds(4);
             GoHome();
+            Tap("JigsawButton");
+            Tap("JigsawStart");
+            Until("JigsawPanel");
+            if (TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+                Tap("JigsawInfoOk");
+            GoHome();
+            Tap("RenovateButton");
+            Tap("RenovateStart");
+            Until("StepClaim");
+            RunSeconds(0.5);
+            Tap("StepClaim");
+            Until("RenovateInfoOk");
+            RunSeconds(1.5);
+            Tap("RenovateInfoOk");
+            GoHome();
+            // The rating view, once seen, stores when.
+            AppRatingModule::Instance()->ShowFakeAppRating();
+            RunSeconds(1);
+            Tap("CloseRating");
+            Gone("FiveStars");
             Play(1);
             GoHome();
-            PlayUntil([] { return Hub().LevelIsActive(); }, "the level");
         });
         StayAway(TimeSpan::FromHours(1));
     }
@@ -356,8 +372,7 @@ TEST_P(StoredRangeTest, AValueOutOfItsRangeIsReportedAndTheRestIsKept)
         // The level is recovered from the count of attempts, and the attempts from the level.
         if (place.key != UserData::Data::GameDataCacheKey && place.key != LevelAttemptData::LevelAttemptDataCacheKey)
             EXPECT_EQ(held->level, usual->level);
-        // Nothing is lost. A count past a chest's goal opens the chest, and a mark of an open level that is neither
-        // yes nor no spares the life that the level would cost.
+        // Nothing is lost; a count past a chest's goal opens the chest.
         if (place.key != "coins_InventoryItem")
             EXPECT_GE(held->coins, usual->coins);
         if (place.key != "lives_InventoryItem")

@@ -233,9 +233,9 @@ struct Holding
 
 constexpr int Shards = 8;
 
-/// A player well into the game, with a race of the river, a jigsaw and a renovation running, whose stored values are
-/// given an out-of-range number in one place at a time. Each launch must start, report what it found once at most, keep
-/// the rest, and play.
+/// A player well into the game, with a race of the river, a jigsaw, a renovation and unlimited boosters running, whose
+/// stored values are given an out-of-range number in one place at a time. Each launch must start, report what it found
+/// once at most, keep the rest, and play.
 class StoredRangeTest : public StoreTest, public testing::WithParamInterface<std::tuple<OutOfRange, int>>
 {
 protected:
@@ -273,6 +273,9 @@ protected:
             RunSeconds(1.5);
             Tap("RenovateInfoOk");
             GoHome();
+            // Boosters for a while, whose timers are stored.
+            Hub().UpdateUserInventoryFromRewards(
+                {BaseReward::Unlimited("booster1", 180), BaseReward::Unlimited("extra_time_booster", 180)}, false);
             // The rating view, once seen, stores when.
             AppRatingModule::Instance()->ShowFakeAppRating();
             RunSeconds(1);

@@ -264,14 +264,7 @@ protected:
             if (TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
                 Tap("JigsawInfoOk");
             GoHome();
-            Tap("RenovateButton");
-            Tap("RenovateStart");
-            Until("StepClaim");
-            RunSeconds(0.5);
-            Tap("StepClaim");
-            Until("RenovateInfoOk");
-            RunSeconds(1.5);
-            Tap("RenovateInfoOk");
+            StartRenovation();
             GoHome();
             // Boosters for a while, whose timers are stored.
             Hub().UpdateUserInventoryFromRewards(

@@ -1,13 +1,22 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "drive/child_launch.h"
+#include "drive/sight.h"
 #include "engine/storage/data_folder.h"
+#include "events/river/river_adventure_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
+#include "platform/rating/app_rating_module.h"
+#include "runtime/base64.h"
 #include "store/catalogue/store_module.h"
 #include "store/store_test.h"
 #include "support/log_recorder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace Tumbletile
 {
@@ -221,6 +230,307 @@ std::vector<RemoteEdge> RemoteEdges()
 
 INSTANTIATE_TEST_SUITE_P(ByValue, RemoteEdgeTest, testing::ValuesIn(RemoteEdges()),
                          [](const auto& info) { return info.param.name; });
+
+}
+}
+
+namespace Tumbletile
+{
+namespace
+{
+
+/// Well-formed values that no record should hold: a negative count, an index past every list, and a moment past what a
+/// date can hold.
+enum class OutOfRange
+{
+    Negative,
+    PastTheLists,
+    PastTheDates,
+};
+
+std::int64_t NumberFor(OutOfRange kind)
+{
+    switch (kind)
+    {
+    case OutOfRange::Negative:
+        return -5;
+    case OutOfRange::PastTheLists:
+        return std::numeric_limits<std::int32_t>::max();
+    case OutOfRange::PastTheDates:
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return 0;
+}
+
+std::optional<std::string> WithNumbers(std::string_view text, std::int64_t number);
+
+/// Gives every number in `json` that value, also in the texts that it holds as JSON or as Base64 of JSON. Says whether
+/// it found one.
+bool SetNumbers(Json& json, std::int64_t number)
+{
+    if (json.IsNumber())
+    {
+        json = Json(number);
+        return true;
+    }
+    if (json.IsString())
+    {
+        const std::optional<std::string> text = WithNumbers(json.AsString(), number);
+        if (text)
+            json = Json(*text);
+        return text.has_value();
+    }
+    bool found = false;
+    if (json.IsArray())
+    {
+        for (Json& item : json.Items())
+            found = SetNumbers(item, number) || found;
+    }
+    if (json.IsObject())
+    {
+        std::vector<std::string> names;
+        for (const JsonMember& member : json.Members())
+            names.push_back(member.name);
+        for (const std::string& name : names)
+            found = SetNumbers(*json.Find(name), number) || found;
+    }
+    return found;
+}
+
+/// A stored text with its numbers changed, in the form it had; nothing when it holds none.
+std::optional<std::string> WithNumbers(std::string_view text, std::int64_t number)
+{
+    if (std::optional<Json> json = Json::TryParse(text))
+        return SetNumbers(*json, number) ? std::optional(json->ToString()) : std::nullopt;
+    if (const std::optional<std::string> decoded = text.empty() ? std::nullopt : Base64::TryDecode(text))
+    {
+        if (const std::optional<std::string> changed = WithNumbers(*decoded, number))
+            return Base64::Encode(*changed);
+    }
+    return std::nullopt;
+}
+
+/// One place where a stored record holds numbers: the value of a key, or one member of the object that it holds.
+struct NumberPlace
+{
+    std::string key;
+    std::string member;
+};
+
+/// Every place that holds a number, found in the stored values themselves, so that a new record is tried without
+/// being named here.
+std::vector<NumberPlace> PlacesOfNumbers()
+{
+    std::vector<NumberPlace> places;
+    for (const std::string& key : Prefs::Keys())
+    {
+        const Prefs::Value value = *Prefs::Find(key);
+        if (!std::holds_alternative<std::string>(value))
+        {
+            places.push_back({.key = key, .member = {}});
+            continue;
+        }
+        const std::string& text = std::get<std::string>(value);
+        std::optional<Json> json = Json::TryParse(text);
+        if (json && json->IsObject())
+        {
+            for (const JsonMember& member : json->Members())
+            {
+                Json copy = member.value;
+                if (SetNumbers(copy, 0))
+                    places.push_back({.key = key, .member = member.name});
+            }
+        }
+        else if (WithNumbers(text, 0))
+            places.push_back({.key = key, .member = {}});
+    }
+    return places;
+}
+
+void Spoil(const NumberPlace& place, OutOfRange kind)
+{
+    const std::int64_t number = NumberFor(kind);
+    const Prefs::Value value = *Prefs::Find(place.key);
+    // A plain key holds an int or a float: their ends stand in for a moment that no date holds.
+    if (std::holds_alternative<std::int64_t>(value))
+        Prefs::SetInt(place.key,
+                      kind == OutOfRange::PastTheDates ? std::numeric_limits<int>::min() : static_cast<int>(number));
+    else if (std::holds_alternative<double>(value))
+        Prefs::SetFloat(place.key, kind == OutOfRange::Negative ? -5.0f : std::numeric_limits<float>::max());
+    else if (place.member.empty())
+        Prefs::SetString(place.key, *WithNumbers(std::get<std::string>(value), number));
+    else
+    {
+        Json record = Json::Parse(std::get<std::string>(value));
+        SetNumbers(*record.Find(place.member), number);
+        Prefs::SetString(place.key, record.ToString());
+    }
+}
+
+/// What a launch found the player holding.
+struct Holding
+{
+    int level = 0;
+    int coins = 0;
+    int lives = 0;
+};
+
+constexpr int Shards = 8;
+
+/// A player well into the game, with a race of the river, a jigsaw, a renovation and unlimited boosters running, whose
+/// stored values are given an out-of-range number in one place at a time. Each launch must start, report what it found
+/// once at most, keep the rest, and play.
+class StoredRangeTest : public StoreTest, public testing::WithParamInterface<std::tuple<OutOfRange, int>>
+{
+protected:
+    /// A file or folder in the test's own temporary folder, beside the player's data and its copies.
+    std::string Within(std::string_view name) const { return _root + "/" + std::string(name); }
+
+    void PlayerWellIntoTheGame()
+    {
+        _root = DataFolder::Path();
+        Options().launch.dataPath = Within("player");
+        EarlierLaunch([&] {
+            LaunchWithMarket(60);
+            Tap("StoreTab");
+            Buy("Buy_coins_1");
+            GoHome();
+            const auto river = RiverAdventureController::Get();
+            river->ActivateRiverAdventure(true);
+            Until("RiverInfoOk");
+            RunSeconds(2);
+            Tap("RiverInfoOk");
+            RunSeconds(4);
+            GoHome();
+            Tap("JigsawButton");
+            Tap("JigsawStart");
+            Until("JigsawPanel");
+            if (TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+                Tap("JigsawInfoOk");
+            GoHome();
+            StartRenovation();
+            GoHome();
+            // Boosters for a while, whose timers are stored.
+            Hub().UpdateUserInventoryFromRewards(
+                {BaseReward::Unlimited("booster1", 180), BaseReward::Unlimited("extra_time_booster", 180)}, false);
+            // The rating view, once seen, stores when.
+            AppRatingModule::Instance()->ShowFakeAppRating();
+            RunSeconds(1);
+            Tap("CloseRating");
+            Gone("FiveStars");
+            Play(1);
+            GoHome();
+        });
+        StayAway(TimeSpan::FromHours(1));
+    }
+
+    /// The places of the numbers that the player's records hold when the game starts.
+    std::vector<NumberPlace> Places() const
+    {
+        std::vector<NumberPlace> places;
+        std::ifstream file(Within("places"));
+        for (std::string line; std::getline(file, line);)
+        {
+            const auto tab = line.find('\t');
+            places.push_back({.key = line.substr(0, tab), .member = line.substr(tab + 1)});
+        }
+        return places;
+    }
+
+    /// Launches from a copy of the player's data after `prepare` has changed it, plays a level, and gives what the
+    /// player held at the home screen; nothing when the launch failed.
+    std::optional<Holding> LaunchFromCopy(const std::string& folder, const std::function<void()>& prepare)
+    {
+        const std::string copy = Within("copy");
+        std::filesystem::remove_all(copy);
+        std::filesystem::remove(Within("held"));
+        std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+        const DateTime now = Options().now;
+        Options().launch.dataPath = copy;
+        // Like an earlier launch, but one that fails only for what went wrong in it, after rows that failed before.
+        const int partsBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const ChildReport report = RunChildLaunch(Options(), [&] {
+            OpenData();
+            prepare();
+            const LogRecorder log;
+            Relaunch();
+            const Holding held{.level = Hub().GlobalLevelIndex(), .coins = Coins(), .lives = Hub().LivesCount()};
+            PlayUntil([] { return Hub().TimerIsRunning(); }, "the level");
+            // What is reported is reported once, not at every turn.
+            std::map<std::string, int> reports;
+            for (const std::string& line : log.Lines())
+            {
+                if (line.find("Exception") != line.npos || line.find("is damaged") != line.npos)
+                    EXPECT_EQ(++reports[line], 1) << line;
+            }
+            std::ofstream(Within("held")) << held.level << ' ' << held.coins << ' ' << held.lives;
+            Quit();
+            CheckUncaught();
+            const int parts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            return ChildReport{.end = parts == partsBefore ? LaunchEnd::Finished : LaunchEnd::Failed};
+        });
+        EXPECT_EQ(report.end, LaunchEnd::Finished);
+        Options().now = now;
+        Options().launch.dataPath = folder;
+        if (report.end != LaunchEnd::Finished)
+            return std::nullopt;
+        Holding held;
+        std::ifstream(Within("held")) >> held.level >> held.coins >> held.lives;
+        return held;
+    }
+
+    /// Notes the places of the numbers in the stored values, for `Places()`.
+    void NotePlaces() const
+    {
+        std::ofstream places(Within("places"));
+        for (const NumberPlace& place : PlacesOfNumbers())
+            places << place.key << '\t' << place.member << '\n';
+    }
+
+private:
+    std::string _root;
+};
+
+TEST_P(StoredRangeTest, AValueOutOfItsRangeIsReportedAndTheRestIsKept)
+{
+    const auto [kind, shard] = GetParam();
+    PlayerWellIntoTheGame();
+    const std::string folder = Options().launch.dataPath;
+    const std::optional<Holding> usual = LaunchFromCopy(folder, [&] { NotePlaces(); });
+    ASSERT_TRUE(usual);
+    ASSERT_EQ(usual->level, 61);
+    const std::vector<NumberPlace> places = Places();
+    ASSERT_GT(places.size(), 40u);
+
+    for (std::size_t index = shard; index < places.size(); index += Shards)
+    {
+        const NumberPlace& place = places[index];
+        SCOPED_TRACE(place.key + " " + place.member);
+        const std::optional<Holding> held = LaunchFromCopy(folder, [&] { Spoil(place, kind); });
+        if (!held)
+            continue;
+        // The level is recovered from the count of attempts, and the attempts from the level.
+        if (place.key != UserData::Data::GameDataCacheKey && place.key != LevelAttemptData::LevelAttemptDataCacheKey)
+            EXPECT_EQ(held->level, usual->level);
+        // Nothing is lost; a count past a chest's goal opens the chest.
+        if (place.key != "coins_InventoryItem")
+            EXPECT_GE(held->coins, usual->coins);
+        if (place.key != "lives_InventoryItem")
+            EXPECT_GE(held->lives, usual->lives);
+    }
+}
+
+std::string NameOfRow(const testing::TestParamInfo<std::tuple<OutOfRange, int>>& info)
+{
+    const std::array<const char*, 3> names = {"Negative", "PastTheLists", "PastTheDates"};
+    return Format("{0}_{1}", names.at(static_cast<int>(std::get<0>(info.param))), std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StoredRangeTest,
+                         testing::Combine(testing::Values(OutOfRange::Negative, OutOfRange::PastTheLists,
+                                                          OutOfRange::PastTheDates),
+                                          testing::Range(0, Shards)),
+                         NameOfRow);
 
 }
 }

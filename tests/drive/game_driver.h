@@ -38,6 +38,10 @@ public:
     /// Reaches the home screen with nothing over it. A level that is open is given up.
     void GoHome();
 
+    /// From the home screen, starts the renovation from its invitation and claims the room's start step, past the
+    /// rules that open then.
+    void StartRenovation();
+
     /// Gets through the screens and plays levels with that aim until the condition holds. `what` names it in a failure.
     void PlayUntil(const std::function<bool()>& condition, const std::string& what,
                    PuzzlePlayer::Aim aim = PuzzlePlayer::Aim::Win);

@@ -64,6 +64,20 @@ void GameDriver::GoHome()
     Proceed(IsAtHome, "reaching the home screen", tapHomewards, PuzzlePlayer::Aim::Win);
 }
 
+void GameDriver::StartRenovation()
+{
+    Tap("RenovateButton");
+    Tap("RenovateStart");
+    Until("StepClaim");
+    RunSeconds(0.5);
+    Tap("StepClaim");
+    Until("RenovateInfoOk");
+    // Its points appear one by one, and it closes once they all have.
+    RunSeconds(1.5);
+    Tap("RenovateInfoOk");
+    Gone("RenovateInfoOk");
+}
+
 void GameDriver::Proceed(const std::function<bool()>& condition, const std::string& what,
                          const std::function<bool()>& tapButton, PuzzlePlayer::Aim aim)
 {

@@ -29,6 +29,7 @@
 #include "runtime/random.h"
 #include "scenes/rewards/reward_animation_properties.h"
 #include "support/game_journals.h"
+#include "support/log_recorder.h"
 
 #include <map>
 #include <set>
@@ -291,21 +292,7 @@ protected:
     void StartTheEvent()
     {
         LaunchAtHome(60);
-        StartFromHome();
-    }
-
-    void StartFromHome()
-    {
-        Tap("RenovateButton");
-        Tap("RenovateStart");
-        Until("StepClaim");
-        RunSeconds(0.5);
-        Tap("StepClaim");
-        Until("RenovateInfoOk");
-        // Its points appear one by one, and it closes once they all have.
-        RunSeconds(1.5);
-        Tap("RenovateInfoOk");
-        Gone("RenovateInfoOk");
+        StartRenovation();
     }
 
     /// Taps through the chest of a tier's rewards.
@@ -541,6 +528,34 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+TEST_F(RenovateTest, AStoredStepThatNoTierHoldsIsReportedOnceAndDropped)
+{
+    EarlierLaunch([&] {
+        StartTheEvent();
+        Play(1);
+        GoHome();
+    });
+    OpenData();
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    Json& steps = *stored.Find("TierSave")->Find("stepData");
+    const std::size_t known = steps.Size();
+    ASSERT_GE(known, 1u);
+    for (const int type : {-5, 2147483647})
+        steps.Add(Json::Object({{"stepType", type}, {"currentAmount", 3}, {"requiredAmount", 9}, {"claimed", false}}));
+    Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentTierData().stepData.size(), known);
+    Tap("RenovateButton");
+    Until("RenovatePlay");
+    RunSeconds(2);
+    GoHome();
+    PlayUntil([] { return Hub().TimerIsRunning(); }, "the level");
+    EXPECT_EQ(log.Count("The stored record RENOVATE_SAVE_KEY is damaged"), 1);
+}
+
 /// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
 /// played.
 class RenovateEndedTest : public RenovateTest, public testing::WithParamInterface<bool>
@@ -740,7 +755,7 @@ TEST_F(RenovateTest, TheTestMenuMovesAStepsToolsWithinZeroAndItsRequirement)
     LaunchAtHome(60);
     press("OpenDevMenu");
     EXPECT_TRUE(rowTitles().empty()) << "the start tier has nothing to count";
-    StartFromHome();
+    StartRenovation();
     press("OpenDevMenu");
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"Step 2", "Step 3", "Step 4"}));
 

@@ -20,6 +20,7 @@
 #include "runtime/format.h"
 #include "runtime/json.h"
 #include "support/game_journals.h"
+#include "support/log_recorder.h"
 
 #include <set>
 
@@ -398,6 +399,41 @@ TEST_F(RiverAdventureTest, TheFooterShowsTheIslandsPassedAndKeepsBannersAwayOnly
     EXPECT_FALSE(Shows("RiverFooterButton"));
     EXPECT_EQ(FooterBans(), 0);
 }
+
+/// A race whose stored score and last island seen lie outside the river.
+class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RiverScoreTest, AStoredScoreOffTheRiverIsReportedOnceAndHeldToIt)
+{
+    EarlierLaunch([&] {
+        StartRace();
+        WinLevels(3);
+        GoHome();
+    });
+    OpenData();
+    Json stored = Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
+    stored.Set("CurrentScore", GetParam());
+    stored.Set("LastStageVisited", GetParam());
+    Prefs::SetString(RiverAdventureDataManager::KEY_FOR_SAVE, stored.ToString());
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    // A score past the last island has reached it, and the home screen has paid its prize.
+    const int held = GetParam() < 0 ? 0 : RiverAdventureController::LastIsland;
+    EXPECT_EQ(Record().GetCurrentScore(), held);
+    EXPECT_EQ(Record().GetLastVisitedStage(), held);
+    EXPECT_EQ(Record().GetIsCompleted(), held > 0);
+    OpenBoosterPanel();
+    EXPECT_EQ(Footer().CurrentIndex(), held > 0 ? -1 : 0);
+    Tap("BoosterPlayButton");
+    RunUntil([] { return Hub().TimerIsRunning(); }, "the level");
+    EXPECT_EQ(log.Count("The stored record RIVER_ADVENTURE_SAVE_KEY is damaged"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, RiverScoreTest, testing::Values(30, -5));
 
 TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
 {

@@ -50,6 +50,12 @@ TEST(Rounding, HandlesHalvesAndExtremes)
     EXPECT_EQ(RoundHalfToEven(0.375, 2), 0.38);
     EXPECT_EQ(TruncateToInt(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(TruncateToInt64(NAN), 0);
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(AddSaturated(most - 1, 1), most);
+    EXPECT_EQ(AddSaturated(most, 1), most);
+    EXPECT_EQ(AddSaturated(-most, -5), std::numeric_limits<int>::min());
+    EXPECT_EQ(AddSaturated(std::numeric_limits<std::int64_t>::max(), std::int64_t{300}),
+              std::numeric_limits<std::int64_t>::max());
 }
 
 }

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache.h"
+#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -77,7 +78,7 @@ int Sum(const AdsStats::Counts& counts)
 {
     int sum = 0;
     for (const auto& [adType, count] : counts)
-        sum += count;
+        sum = AddSaturated(sum, count);
     return sum;
 }
 
@@ -164,7 +165,7 @@ void AdsStats::SetCumulativeLtv(std::int64_t micros)
 
 void AdsStats::OnAdPaidEvent(ZQAdType, std::int64_t valueMicros, const std::string&, const std::string&)
 {
-    SetCumulativeLtv(_cumulativeLtv + valueMicros);
+    SetCumulativeLtv(AddSaturated(_cumulativeLtv, valueMicros));
 }
 
 }

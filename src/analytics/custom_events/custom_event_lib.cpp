@@ -8,6 +8,7 @@
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/instance_slot.h"
 #include "metagame/clock/app_time.h"
+#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -69,7 +70,8 @@ void CustomEventLib::Initialize(IRemoteConfig& remoteConfig, std::unique_ptr<ICu
 void CustomEventLib::IncreaseEvent(CustomEventTrigger eventType, int amount, bool checkEvents)
 {
     _log += Format("IncreaseEvent: {0} amount {1} Time {2}\n", eventType, amount, static_cast<float>(Time::Now()));
-    _data.events[eventType] += amount;
+    std::int64_t& count = _data.events[eventType];
+    count = AddSaturated(count, std::int64_t{amount});
     Save();
     if (checkEvents)
         CheckTriggers();

@@ -4,6 +4,7 @@
 #include "analytics/trackers/data.h"
 #include "device/network.h"
 #include "foundation/logging/debug.h"
+#include "runtime/rounding.h"
 
 namespace Tumbletile::AnalyticsSystem
 {
@@ -43,7 +44,7 @@ void PlaytimeTracker::OnStart()
 {
     if (std::exchange(Data::Get().firstLaunch, false))
         SetPlayedSeconds(0);
-    ++Data::Get().launchNumber;
+    Data::Get().launchNumber = AddSaturated(Data::Get().launchNumber, 1);
     Data::Save();
     SendLaunch();
 }

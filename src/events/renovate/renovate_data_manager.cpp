@@ -6,6 +6,7 @@
 #include "runtime/exception.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tumbletile
 {
@@ -21,6 +22,18 @@ void RenovateTierStepSaveData::Fields(JsonFields& field)
 bool RenovateTierSaveData::AreAllTierStepsComplete() const
 {
     return std::ranges::all_of(stepData, &RenovateTierStepSaveData::claimed);
+}
+
+void RenovateDataClass::HoldToRange(RangeCheck& range)
+{
+    if (!tierSave)
+        return;
+    range("tierNumber", tierSave->tierNumber, 0, std::numeric_limits<int>::max());
+    for (RenovateTierStepSaveData& step : tierSave->stepData)
+    {
+        range("currentAmount", step.currentAmount, 0, std::numeric_limits<int>::max());
+        range("requiredAmount", step.requiredAmount, 0, std::numeric_limits<int>::max());
+    }
 }
 
 void RenovateTierSaveData::Fields(JsonFields& field)
@@ -66,6 +79,25 @@ void RenovateDataManager::Load()
     StoredChallengeDataManager::Load();
     if (!_record.tierSave)
         return;
+    // A step that no tier of the settings holds has no room to show it in.
+    const auto unknown =
+        std::ranges::remove_if(_record.tierSave->stepData, [this](const RenovateTierStepSaveData& step) {
+            try
+            {
+                _requiredAmountOf(step.stepType);
+                return false;
+            }
+            catch (const InvalidOperationException&)
+            {
+                return true;
+            }
+        });
+    if (!unknown.empty())
+    {
+        ReportDamagedRecord(KEY_FOR_SAVE, std::make_exception_ptr(ArgumentOutOfRangeException(
+                                              Format("No tier holds step {0}", unknown.front().stepType))));
+        _record.tierSave->stepData.erase(unknown.begin(), unknown.end());
+    }
     for (const RenovateTierStepSaveData& step : _record.tierSave->stepData)
         _stepIndexWithPreviousAmount.TryAdd(step.stepType, step.currentAmount);
 }

@@ -63,6 +63,7 @@ struct RenovateDataClass : ChallengeData
     std::optional<std::string> lastSelectedEvent;
 
     void Fields(JsonFields& field);
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Keeps the renovate event's record: its steps, its flags, its state and its theme. Each change that matters saves

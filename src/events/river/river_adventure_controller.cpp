@@ -17,6 +17,7 @@
 #include "metagame/popups/popup_manager.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/format.h"
+#include "runtime/rounding.h"
 #include "scenes/rewards/reward_animation_properties.h"
 
 #include <algorithm>
@@ -349,7 +350,7 @@ void RiverAdventureController::DropOutReset(bool withRewards)
         record.SetWaitingStart(true);
         record.SetActiveRetrySequence(true);
         const int attempt = record.StoredAttempt();
-        record.SetAttempt(attempt < 2 ? 2 : attempt + 1);
+        record.SetAttempt(attempt < 2 ? 2 : AddSaturated(attempt, 1));
     }
     SetButtonsWaitingStart(record.GetWaitingStart());
     UpdateButtonsFill(0);

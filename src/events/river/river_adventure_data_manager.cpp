@@ -1,5 +1,6 @@
 #include "events/river/river_adventure_data_manager.h"
 
+#include "events/river/river_adventure_controller.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/storage/stored_json.h"
 
@@ -47,6 +48,15 @@ void RiverAdventureData::Fields(JsonFields& field)
     field("CurrentAdventureEndTime", currentAdventureEndTime);
     field("MineCartTime", mineCartTime);
     field("Attempt", attempt);
+}
+
+void RiverAdventureData::HoldToRange(RangeCheck& range)
+{
+    range("CurrentScore", currentScore, 0, RiverAdventureController::LastIsland);
+    range("LastStageVisited", lastStageVisited, 0, RiverAdventureController::LastIsland);
+    range("RetryLimitTime", retryLimitTime, std::int64_t{0}, DateTime::MaxTicks);
+    range("CurrentAdventureEndTime", currentAdventureEndTime, std::int64_t{0}, DateTime::MaxTicks);
+    range("MineCartTime", mineCartTime, std::int64_t{0}, DateTime::MaxTicks);
 }
 
 Ref<RiverAdventureDataManager> RiverAdventureDataManager::Get()

@@ -59,6 +59,7 @@ struct RiverAdventureData : ChallengeData
     int attempt = 0;
 
     void Fields(JsonFields& field);
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Keeps the river adventure's record: the flags of the race, the score, the rivals and the cooldowns. Each setter

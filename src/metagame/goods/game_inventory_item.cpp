@@ -12,6 +12,8 @@
 #include "metagame/timers/base_timer_controller.h"
 #include "runtime/type_name.h"
 
+#include <limits>
+
 namespace Tumbletile
 {
 
@@ -32,6 +34,8 @@ struct InventoryItemSaveData
         field("UserCurrentlyHasUnlimited", userCurrentlyHasUnlimited);
         field("Active", active);
     }
+
+    void HoldToRange(RangeCheck& range) { range("CurrentAmount", currentAmount, 0, std::numeric_limits<int>::max()); }
 };
 
 /// An amount strategy is named by its class.

@@ -2,6 +2,7 @@
 
 #include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
+#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -16,7 +17,7 @@ void LevelAttemptData::UpdateLevelIndexAndAttempts(int currentLevelIndex)
 
 void LevelAttemptData::IncreaseAttempts()
 {
-    SetAttemptNumber(_attemptNumber + 1);
+    SetAttemptNumber(AddSaturated(_attemptNumber, 1));
 }
 
 void LevelAttemptData::SetCurrentIndexAndAttemptsAnew(int currentLevelIndex)

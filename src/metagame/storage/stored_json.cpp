@@ -5,6 +5,13 @@
 namespace Tumbletile
 {
 
+void ReportOutOfRange(std::string_view key, const RangeCheck& check)
+{
+    if (!check.Outside().empty())
+        ReportDamagedRecord(key,
+                            std::make_exception_ptr(ArgumentOutOfRangeException("Out of range: " + check.Outside())));
+}
+
 void TicksField(JsonFields& field, std::string_view name, std::int64_t& ticks)
 {
     field(name, ticks);

@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/cache/damaged_record.h"
 #include "runtime/date_time.h"
+#include "runtime/format.h"
 #include "runtime/json_record.h"
 
 #include <optional>
@@ -11,13 +12,48 @@
 namespace Tumbletile
 {
 
-/// The record under a preference key. A value that cannot be read is reported, and counts as absent.
+/// Holds the fields of a record that has been read to their ranges, for the record's `HoldToRange(RangeCheck&)`.
+class RangeCheck
+{
+public:
+    /// Brings the value into [low, high], and notes the field when it lay outside.
+    template <class T>
+    void operator()(std::string_view name, T& value, T low, T high)
+    {
+        if (value >= low && value <= high)
+            return;
+        _outside += Format("{0}{1} {2}", _outside.empty() ? "" : ", ", name, value);
+        value = value < low ? low : high;
+    }
+
+    /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
+    const std::string& Outside() const { return _outside; }
+
+private:
+    std::string _outside;
+};
+
+/// Reports a record that held values outside their ranges, when `check` found any.
+void ReportOutOfRange(std::string_view key, const RangeCheck& check);
+
+/// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
+/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key)
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
-    return OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
+    auto record = OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
+    if constexpr (requires(Record& held, RangeCheck& check) { held.HoldToRange(check); })
+    {
+        if (record)
+        {
+            RangeCheck check;
+            record->HoldToRange(check);
+            ReportOutOfRange(key, check);
+        }
+    }
+    return record;
 }
 
 /// Writes a record under a preference key, and flushes the store.

@@ -16,7 +16,7 @@ namespace Tumbletile
 namespace
 {
 
-AppRatingControllerSaveData LoadRecord()
+AppRatingControllerSaveData LoadStoredRecord()
 {
     if (DataCacheLite::HasData(AppRatingController::AppRatingControllerSaveKey))
     {
@@ -26,6 +26,21 @@ AppRatingControllerSaveData LoadRecord()
     if (DataCache::HasData(AppRatingController::AppRatingControllerPreMigration))
         return {.lastTimeUserTriedToRate = DataCache::GetLong(AppRatingController::AppRatingControllerPreMigration)};
     return {};
+}
+
+/// A time of the last showing that is no date counts as none, and keeps the rest of the record.
+AppRatingControllerSaveData LoadRecord()
+{
+    AppRatingControllerSaveData record = LoadStoredRecord();
+    const std::int64_t ticks = record.lastTimeUserTriedToRate;
+    if (ticks != AppRatingControllerSaveData::NeverShown && (ticks < 0 || ticks > DateTime::MaxTicks))
+    {
+        ReportDamagedRecord(AppRatingController::AppRatingControllerSaveKey,
+                            std::make_exception_ptr(ArgumentOutOfRangeException(
+                                Format("The last showing at {0} ticks is no date", ticks))));
+        record.lastTimeUserTriedToRate = AppRatingControllerSaveData::NeverShown;
+    }
+    return record;
 }
 
 }

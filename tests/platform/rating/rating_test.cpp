@@ -14,6 +14,7 @@
 #include "platform/rating/rating_text_checker.h"
 #include "scenes/home_test.h"
 #include "support/game_backend_test.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -210,6 +211,42 @@ TEST_F(RatingRecordTest, TheCurrentRecordOutranksTheEarlierReleasesKey)
     });
     EXPECT_FALSE(Module().TryShowFakeAppRating()) << "A player who wrote to us is not asked again.";
 }
+
+/// A stored time of the last showing that is no time: in the record, or in the earlier release's key.
+struct StoredShowing
+{
+    std::string_view key;
+    std::int64_t ticks = 0;
+};
+
+class RatingTimeTest : public RatingRecordTest, public testing::WithParamInterface<StoredShowing>
+{
+};
+
+TEST_P(RatingTimeTest, AShowingAtNoTimeIsReportedOnceAndCountsAsNone)
+{
+    const LogRecorder log;
+    Launch([] {
+        if (GetParam().key == AppRatingController::AppRatingControllerSaveKey)
+            DataCache::SaveData(GetParam().key,
+                                AppRatingControllerSaveData{.lastTimeUserTriedToRate = GetParam().ticks});
+        else
+            DataCache::SaveLong(GetParam().key, GetParam().ticks);
+    });
+    EXPECT_TRUE(Module().TryShowFakeAppRating());
+    RunSeconds(1);
+    Tap("CloseRating");
+    Gone("FiveStars");
+    EXPECT_FALSE(Module().TryShowFakeAppRating()) << "It has just been shown.";
+    EXPECT_EQ(log.Count("The stored record AppRatingControllerDataV2 is damaged"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Showings, RatingTimeTest,
+    testing::Values(StoredShowing{.key = AppRatingController::AppRatingControllerSaveKey, .ticks = -5},
+                    StoredShowing{.key = AppRatingController::AppRatingControllerSaveKey,
+                                  .ticks = std::numeric_limits<std::int64_t>::max()},
+                    StoredShowing{.key = AppRatingController::AppRatingControllerPreMigration, .ticks = -5}));
 
 TEST_F(RatingRecordTest, TheRemoteIntervalDecidesWhenAClosedWindowMayReturn)
 {

@@ -62,15 +62,7 @@ public:
     using StoreTest::Buy;
     using StoreTest::Hub;
     using StoreTest::ScrollAndTap;
-
-    /// Taps it if it comes within a few seconds.
-    bool TapIfShown(const std::string& name, double seconds = 3)
-    {
-        if (!TryRunUntil([&] { return Sight::TapPoint(name).has_value(); }, seconds))
-            return false;
-        Tap(name);
-        return true;
-    }
+    using StoreTest::TapIfShown;
 
     void Run()
     {

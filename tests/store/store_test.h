@@ -36,6 +36,15 @@ protected:
         DataFolder::Write("device.json", json);
     }
 
+    /// Taps it if it comes within a few seconds.
+    bool TapIfShown(const std::string& name, double seconds = 3)
+    {
+        if (!TryRunUntil([&] { return Sight::TapPoint(name).has_value(); }, seconds))
+            return false;
+        Tap(name);
+        return true;
+    }
+
     /// Taps a button, after scrolling it into view if it is on a list.
     void ScrollAndTap(const std::string& name)
     {

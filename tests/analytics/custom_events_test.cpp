@@ -103,6 +103,27 @@ TEST_F(CustomEventRules, CountsLaunchesDaysAndFocusedTime)
     EXPECT_EQ(lib->NumDaysSinceInstallation(), 1);
 }
 
+TEST_F(CustomEventRules, AClockSetBackCountsNoDayThenOrWhenItReturns)
+{
+    Launch();
+    Skip(24 * 3600);
+    Launch();
+    ASSERT_EQ(lib->TotalDailySessions(), 2);
+
+    for (const int hours : {-1, -24, -24 * 7})
+    {
+        Skip(hours * 3600);
+        Launch();
+        Skip(-hours * 3600);
+        Launch();
+        EXPECT_EQ(lib->TotalDailySessions(), 2) << hours << " hours back";
+    }
+    Skip(24 * 3600);
+    Launch();
+    EXPECT_EQ(lib->TotalDailySessions(), 3) << "the next day still counts";
+    EXPECT_EQ(lib->NumSessionsPlayedSinceInstallation(), 9);
+}
+
 TEST_F(CustomEventRules, ADamagedRecordIsRepairedOrStartedAnew)
 {
     DataCache::SaveString(Data::DataId, R"({"Events": {"EndGame": 4}, "InstalationDate": "never"})");

@@ -7,6 +7,7 @@
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/instance_slot.h"
+#include "metagame/clock/app_time.h"
 
 namespace Tumbletile
 {
@@ -120,9 +121,11 @@ Task<> CustomEventLib::CheckTriggersLoop()
 
 void CustomEventLib::RegisterStartSession()
 {
-    const DateTime now = DateTime::UtcNow();
+    // The game's clock, which a clock set back does not take back.
+    const DateTime now = AppTime::HeldDeviceTime().ToUniversalTime();
     const DateTime last = _data.dailySessionTimeStamp;
-    if (now.Day() != last.Day() || now.Month() != last.Month())
+    // A clock set back is no new day, and counts none when it returns to the day already counted.
+    if (now.Date() > last.Date() && (now.Day() != last.Day() || now.Month() != last.Month()))
     {
         _data.dailySessionTimeStamp = now;
         IncreaseEvent(CustomEventTrigger::DailySession, 1, true);

@@ -150,6 +150,12 @@ void AppTime::LoadLatest()
     _latestDevice = std::max(DateTime::Now(), stored ? stored->device : DateTime());
 }
 
+DateTime AppTime::HeldDeviceTime()
+{
+    const auto stored = LoadStored<LatestTimes>(LATEST_TIME_KEY);
+    return std::max(DateTime::Now(), stored ? stored->device : DateTime());
+}
+
 void AppTime::SaveLatest()
 {
     Prefs::SetString(LATEST_TIME_KEY, ToJsonText(LatestTimes{_latestLive, _latestDevice}));

@@ -64,6 +64,9 @@ public:
     /// operations. Persisted timers measure against it.
     DateTime CurrentDeviceTime() const;
 
+    /// The device's time, held as at the last store, for what reads it at a launch before the clock is initialised.
+    static DateTime HeldDeviceTime();
+
     TimeSpan TimeUntilTomorrow() const;
     TimeSpan TimeUntilNextFriday() const;
     TimeSpan TimeUntilSpecified(DateTime dateTime) const { return dateTime - _current; }

@@ -123,7 +123,8 @@ void ZQCustomEvents::RegisterStartSession()
 {
     const DateTime now = DateTime::Now();
     const DateTime last = LoadLocalTime(PrefsDailySessionTimeStamp).value_or(DateTime::MinValue());
-    if (now.Day() != last.Day() || now.Month() != last.Month())
+    // A clock set back is no new day, and counts none when it returns to the day already counted.
+    if (now.Date() > last.Date() && (now.Day() != last.Day() || now.Month() != last.Month()))
     {
         StoreLocalTime(PrefsDailySessionTimeStamp, now);
         IncrementEventByType(DAILYSESSION);

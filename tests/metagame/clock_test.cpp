@@ -192,6 +192,25 @@ TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
     EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
 }
 
+TEST_F(ClockTest, AClockThatLeapsForwardIsStoredAtOnceSoThatAKillCannotTakeTheGameBack)
+{
+    StartClock();
+    const auto storedGameTime = [] {
+        return DateTime(Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY))["GameTime"].AsInt64());
+    };
+    const DateTime before = storedGameTime();
+    // Time that runs is left for whatever a frame stores next, so that a still screen writes nothing.
+    RunSeconds(5);
+    EXPECT_EQ(storedGameTime(), before);
+
+    // A leap is kept at once: a kill before anything else is stored, and a launch with the clock set back, would
+    // otherwise start from the earlier time and give that hour to every timer.
+    Pass(TimeSpan::FromHours(1));
+    EXPECT_EQ(storedGameTime(), clock.CurrentDateTime());
+    const auto latest = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    EXPECT_EQ(DateTime(latest["DeviceTime"].AsInt64()), clock.CurrentDeviceTime());
+}
+
 TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
 {
     const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:00:00 GMT"}}});

@@ -32,6 +32,9 @@ int DaysUntil(DateTime start, DayOfWeek weekday)
     return static_cast<int>(weekday) - static_cast<int>(start.DayOfWeek());
 }
 
+/// How far the clock may run ahead of the real time that passed before it counts as a leap.
+constexpr TimeSpan LeapBeyondUptime(60 * TimeSpan::TicksPerSecond);
+
 /// A reading that has not gone back is taken as it is. One behind the latest runs on from the latest by the real time
 /// that has passed, until the reading is the later again.
 DateTime NeverEarlier(DateTime reading, DateTime latest, TimeSpan elapsed)
@@ -108,8 +111,14 @@ void AppTime::Tick()
     const double uptime = std::trunc((Clock::Uptime() - _uptimeMark).TotalSeconds());
     const TimeSpan elapsed = TimeSpan::FromSeconds(std::max(uptime, 0.0));
     _uptimeMark += elapsed;
+    const DateTime liveRunOn = _latestLive + elapsed + LeapBeyondUptime;
+    const DateTime deviceRunOn = _latestDevice + elapsed + LeapBeyondUptime;
     _latestLive = NeverEarlier(LiveTime(), _latestLive, elapsed);
     _latestDevice = NeverEarlier(DateTime::Now(), _latestDevice, elapsed);
+    // A clock that leaps forward is stored at once: left for the next frame that stores something, a kill on a still
+    // screen would leave the earlier time, and a launch with the clock set back would start from it.
+    if (_latestLive > liveRunOn || _latestDevice > deviceRunOn)
+        SaveLatest();
 
     const DateTime now = _latestLive;
     const bool fakesHour = _useDebugValuesDate && _useDebugValuesHour;

@@ -395,13 +395,7 @@ private:
 
     void LaunchFor(const Subject& subject)
     {
-        OpenData();
-        SetDailyGiftSeen(Options().now);
-        subject.store();
-        if (subject.sale)
-            LaunchWithMarket(subject.level);
-        else
-            LaunchAtHome(subject.level);
+        LaunchPrepared(subject.level, subject.sale, subject.store);
         subject.fixDraws();
         subject.prepare(*this);
     }

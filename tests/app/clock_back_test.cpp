@@ -64,6 +64,15 @@ public:
     using StoreTest::ScrollAndTap;
     using StoreTest::TapIfShown;
 
+    /// Opens a sale's panel by its button and takes an offer there.
+    void OnSale(const std::string& button, const std::function<void()>& take)
+    {
+        Tap(button);
+        RunSeconds(1);
+        take();
+        RunSeconds(3);
+    }
+
     void Run()
     {
         const Subject& subject = Subjects().at(GetParam());
@@ -115,16 +124,7 @@ private:
         return after;
     }
 
-    void Launch(const Subject& subject)
-    {
-        OpenData();
-        SetDailyGiftSeen(Options().now);
-        subject.store();
-        if (subject.market)
-            LaunchWithMarket(subject.level);
-        else
-            LaunchAtHome(subject.level);
-    }
+    void Launch(const Subject& subject) { LaunchPrepared(subject.level, subject.market, subject.store); }
 };
 
 TEST_P(ClockBackTest, KeepsWhatWasHeldAndPaysNothingAgain)
@@ -200,12 +200,7 @@ const std::vector<Subject>& Subjects()
             .market = true,
             .store = [] { Prefs::SetString(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"); },
             .progress =
-                [](ClockBackTest& test) {
-                    test.Tap("PuzzleSaleButton");
-                    test.RunSeconds(1);
-                    test.Buy("PuzzleSaleBuy1");
-                    test.RunSeconds(3);
-                },
+                [](ClockBackTest& test) { test.OnSale("PuzzleSaleButton", [&] { test.Buy("PuzzleSaleBuy1"); }); },
             .held = [] { return Format("pieces {0} ", PuzzleSaleDataManager::Get()->GetPiecesClaimed()) + Goods(); },
         },
         {
@@ -218,10 +213,7 @@ const std::vector<Subject>& Subjects()
             // The chain's first offer is free.
             .progress =
                 [](ClockBackTest& test) {
-                    test.Tap("EndlessSaleButton");
-                    test.RunSeconds(1);
-                    test.ScrollAndTap("EndlessSaleBuy");
-                    test.RunSeconds(3);
+                    test.OnSale("EndlessSaleButton", [&] { test.ScrollAndTap("EndlessSaleBuy"); });
                 },
             .behind =
                 [](ClockBackTest& test) {
@@ -241,12 +233,7 @@ const std::vector<Subject>& Subjects()
             .market = true,
             .store = [] { Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"); },
             .progress =
-                [](ClockBackTest& test) {
-                    test.Tap("PickOneSaleButton");
-                    test.RunSeconds(1);
-                    test.Buy("PickOneOffer2");
-                    test.RunSeconds(3);
-                },
+                [](ClockBackTest& test) { test.OnSale("PickOneSaleButton", [&] { test.Buy("PickOneOffer2"); }); },
             .held =
                 [] {
                     const Json record = Json::Parse(Prefs::GetString(PickOneDataManager::KEY_FOR_SAVE));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../challenges/tournament_test.h"
 #include "app_core/data/inventory.h"
 #include "device/settings.h"
 #include "engine/storage/data_folder.h"
@@ -20,6 +21,19 @@ protected:
     {
         LaunchAtHome(level);
         RunUntil(StoreUtility::IsReady, "the market");
+    }
+
+    /// A player at the level with the day's gift seen, on what `store` writes before the launch, at home and, when
+    /// asked, with the market ready.
+    void LaunchPrepared(int level, bool market, const std::function<void()>& store)
+    {
+        OpenData();
+        SetDailyGiftSeen(Options().now);
+        store();
+        if (market)
+            LaunchWithMarket(level);
+        else
+            LaunchAtHome(level);
     }
 
     /// With the data of an earlier launch.

@@ -192,6 +192,21 @@ DateTime AppTime::CurrentDeviceTime() const
     return std::max(DateTime::Now(), _latestDevice) + _deviceTimeOffset;
 }
 
+DateTime AppTime::CurrentInstant() const
+{
+    return _current.WithKind(DateTimeKind::Local).ToUniversalTime();
+}
+
+DateTime AppTime::CurrentDeviceInstant() const
+{
+    return CurrentDeviceTime().WithKind(DateTimeKind::Local).ToUniversalTime();
+}
+
+DateTime AppTime::HeldDeviceInstant()
+{
+    return HeldDeviceTime().WithKind(DateTimeKind::Local).ToUniversalTime();
+}
+
 TimeSpan AppTime::TimeUntilTomorrow() const
 {
     return TimeUntilSpecified(_current.Date().AddDays(1));

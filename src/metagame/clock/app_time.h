@@ -67,6 +67,17 @@ public:
     /// The device's time, held as at the last store, for what reads it at a launch before the clock is initialised.
     static DateTime HeldDeviceTime();
 
+    /// The game's time as a moment, in UTC: what lengths of time that follow the game's clock count on, so that no
+    /// change of zone or summer time lengthens or shortens them.
+    DateTime CurrentInstant() const;
+
+    /// The device's time as a moment, in UTC, held like the game's and moved by the debug operations: what persisted
+    /// timers, ad pacing and bans and the rating's intervals count on.
+    DateTime CurrentDeviceInstant() const;
+
+    /// The device's moment, held as at the last store, for what reads it at a launch before the clock is initialised.
+    static DateTime HeldDeviceInstant();
+
     TimeSpan TimeUntilTomorrow() const;
     TimeSpan TimeUntilNextFriday() const;
     TimeSpan TimeUntilSpecified(DateTime dateTime) const { return dateTime - _current; }

@@ -1,6 +1,7 @@
 #include "store/no_ads/no_ads_controller.h"
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -126,6 +127,20 @@ TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
     EXPECT_FALSE(NoAdsDataManager::Get()->GetIsCompleted());
     EXPECT_TRUE(Shows("NoAdsButton"));
     EXPECT_TRUE(Market().Purchases().empty());
+}
+
+TEST_F(NoAdsTest, ARemovalThatTheCatalogueDoesNotListIsRefusedAndTheStoreStillSellsItsOwn)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
+        {"NoAdsProductId": "no_such", "NoAdsWithCoinsProductId": "no_ads_with_coins"}})");
+    LaunchWithOffer();
+    Tap("StoreTab");
+    Buy("Buy_no_ads");
+    EXPECT_EQ(ServiceItems("item_no_ads"), 1);
+    Gone("FooterAd");
+    EXPECT_THAT(CrashReports("non_fatal", "HandledException"),
+                testing::Contains(testing::HasSubstr("\"no_such\", which is no product of StoreConfig")));
 }
 
 /// Remote values under which the bundle's product is not one that the market lists: the bundle keeps its price, or is

@@ -23,6 +23,15 @@ protected:
         LaunchWithMarket();
         SetAmount("coins", 0);
     }
+
+    /// With the products of the removal and of the bundle that a remote value names.
+    void LaunchWithOfferOf(const std::string& removal, const std::string& bundle)
+    {
+        OpenData();
+        DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products": {"NoAdsProductId": ")" + removal +
+                                                    R"(", "NoAdsWithCoinsProductId": ")" + bundle + R"("}})");
+        LaunchWithOffer();
+    }
 };
 
 TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
@@ -72,10 +81,7 @@ TEST_F(NoAdsTest, AnInterstitialShownBeforeTheProductsAreReadyBringsNoOffer)
 
 TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
 {
-    OpenData();
-    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
-        {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "no_full_screen_ads_with_coins"}})");
-    LaunchWithOffer();
+    LaunchWithOfferOf("no_ads", "no_full_screen_ads_with_coins");
     Tap("NoAdsOfferButton");
     Until("No more full-screen ads, for good");
     Buy("BuyNoAdsBundle");
@@ -131,10 +137,7 @@ TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
 
 TEST_F(NoAdsTest, ARemovalThatTheCatalogueDoesNotListIsRefusedAndTheStoreStillSellsItsOwn)
 {
-    OpenData();
-    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
-        {"NoAdsProductId": "no_such", "NoAdsWithCoinsProductId": "no_ads_with_coins"}})");
-    LaunchWithOffer();
+    LaunchWithOfferOf("no_such", "no_ads_with_coins");
     Tap("StoreTab");
     Buy("Buy_no_ads");
     EXPECT_EQ(ServiceItems("item_no_ads"), 1);

@@ -86,6 +86,15 @@ TEST_F(AdRevenueTest, AnOptionalTypeOfNoKindRunsNoneAndTheRestOfItsValueHolds)
     EXPECT_EQ(SentEvents("ad_revenue_agg").size(), 2u);
 }
 
+TEST_F(AdRevenueTest, AWindowThatNeedsNoInterstitialsFiresOnItsRevenueAlone)
+{
+    Start(R"({"ad_revenue_params": {"FbAggregatorType": 2, "Inter25TriggerCount": 0, "FbAggregatorThreshold": 0.5}})");
+    controller->AggregateEvent(400'000, "banner", "A");
+    EXPECT_EQ(facebook.purchases, "");
+    controller->AggregateEvent(200'000, "banner", "A");
+    EXPECT_EQ(facebook.purchases, "0.600000 ");
+}
+
 TEST_F(AdRevenueTest, TheWindowNeedsEnoughRecentInterstitialsAndEnoughRevenue)
 {
     const auto pay = [this](std::int64_t micros, const char* type) {

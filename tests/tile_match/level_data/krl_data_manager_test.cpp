@@ -95,14 +95,21 @@ TEST_F(TileGameHub, ALevelPlayedOnceMoreThanItsTierReportsTierNone)
     EXPECT_EQ(played->GetRuntimeInformation().levelDifficultyTier, 0) << "the third attempt at a tier 2 level is eased";
 }
 
-TEST_F(TileGameHub, AMaximumTierBelowOneIsIgnored)
+class MaximumTierTest : public TileGameHub, public testing::WithParamInterface<std::int64_t>
+{
+};
+
+TEST_P(MaximumTierTest, AMaximumTierBelowOneIsIgnoredAndNotReported)
 {
     Json remote = Json::Object();
-    remote.Set("maximum_tier", 0);
+    remote.Set("maximum_tier", GetParam());
     LaunchAt(30, remote);
     OpenLevel();
     EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
+    EXPECT_EQ(DataFolder::Read("journal/crash_reports.jsonl").value_or("").find("maximum_tier"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(BelowOne, MaximumTierTest, testing::Values(0, -3, std::numeric_limits<std::int64_t>::min()));
 
 }
 

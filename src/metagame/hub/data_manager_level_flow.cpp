@@ -94,6 +94,7 @@ bool DataManager::NextLevelOpensByItself() const
 void DataManager::OpenLevel(bool isRestart)
 {
     _willTryToShowRewardedVideo = false;
+    LeaveTheAbandonedLevel();
     const auto open = [this, isRestart] {
         LeaveTheWonLevel();
         OpenLevelInternal(isRestart);
@@ -104,6 +105,27 @@ void DataManager::OpenLevel(bool isRestart)
         open();
     else
         _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(), open);
+}
+
+void DataManager::LeaveTheAbandonedLevel()
+{
+    // A level given up stays on the screen only under the level-failed panel, whose retry opens it again at once. Any
+    // other opening (the seed panel's restart, at any moment of a level) can wait behind the booster panel or the offer
+    // of lives, and either can be closed: the level that was left is closed first, with the screens over it, so that
+    // its board takes no more taps and neither its opening nor its moves report to a flow that has left it. The
+    // abandoned level's clock may still run when the step came straight from play.
+    if (GetGameFlowState() != GameFlowState::LevelAbandoned || !TransitionTo(GameFlowState::Home))
+        return;
+    _timeManager->StopTimer();
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->StopFreezeLoop();
+    if (_levelIsActive)
+        SetLevelIsActive(false);
+    _dezView->CloseLevelScreens();
+    if (_currentLevelRuntimeData)
+        CloseLevel();
+    if (GameFeatures::BoosterPanelEnabled() || !LivesAllowPlay())
+        _dezView->OpenHomeScreen();
 }
 
 void DataManager::LeaveTheWonLevel()

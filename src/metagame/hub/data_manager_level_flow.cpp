@@ -153,8 +153,14 @@ void DataManager::OpenLevelInternal(bool isRestart)
     LevelAnalytics::SendStartLevelAnalyticEvent(*this);
     LogLine(Format("Opening Level: isRestart: {0}, levelInformation: {1}, booster1Active: {2}, booster2Active: {3}",
                    isRestart, OpenRecord().ToString(), booster1Active, booster2Active));
+    // An opening that the flow has left since (closed, or replaced by another) starts nothing.
+    const std::weak_ptr<LevelRuntimeData> opened = _currentLevelRuntimeData;
     AGameplayManager::Get()->OpenLevel(_currentLevelRuntimeData, isRestart, booster1Active, booster2Active,
-                                       [this] { StartLevel(); });
+                                       [this, opened] {
+                                           const auto level = opened.lock();
+                                           if (level && level == _currentLevelRuntimeData)
+                                               StartLevel();
+                                       });
     SetLevelIsActive(true);
 }
 

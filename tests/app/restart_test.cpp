@@ -71,10 +71,7 @@ protected:
         }
         EXPECT_FALSE(LevelScreenOpen());
     }
-};
 
-class RestartRoads : public RestartTest
-{
 public:
     void OverThePausePanel()
     {
@@ -119,17 +116,17 @@ public:
 struct Road
 {
     const char* name;
-    void (RestartRoads::*reach)();
+    void (RestartTest::*reach)();
     /// The edition with ads has no lives, and so no level-failed panel.
     bool needsLives = false;
 };
 
 const Road Table[] = {
-    {"OverThePausePanel", &RestartRoads::OverThePausePanel},
-    {"OverTheResults", &RestartRoads::OverTheResults},
-    {"OverTheReviveOffer", &RestartRoads::OverTheReviveOffer},
-    {"OverTheLevelFailedPanel", &RestartRoads::OverTheLevelFailedPanel, true},
-    {"AgainWhileTheLevelOpens", &RestartRoads::AgainWhileTheLevelOpens},
+    {"OverThePausePanel", &RestartTest::OverThePausePanel},
+    {"OverTheResults", &RestartTest::OverTheResults},
+    {"OverTheReviveOffer", &RestartTest::OverTheReviveOffer},
+    {"OverTheLevelFailedPanel", &RestartTest::OverTheLevelFailedPanel, true},
+    {"AgainWhileTheLevelOpens", &RestartTest::AgainWhileTheLevelOpens},
 };
 
 std::vector<std::tuple<int, GameConfig>> Cases()
@@ -144,7 +141,7 @@ std::vector<std::tuple<int, GameConfig>> Cases()
     return cases;
 }
 
-TEST_P(RestartRoads, LeaveOneLevelInPlay)
+TEST_P(RestartTest, LeaveOneLevelInPlay)
 {
     Launch();
     std::invoke(Table[std::get<0>(GetParam())].reach, this);
@@ -153,7 +150,7 @@ TEST_P(RestartRoads, LeaveOneLevelInPlay)
     CheckClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Restart, RestartRoads, testing::ValuesIn(Cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Restart, RestartTest, testing::ValuesIn(Cases()), [](const auto& info) {
     return std::string(Table[std::get<0>(info.param)].name) + (std::get<1>(info.param) == GameConfig::Ad ? "_Ad" : "");
 });
 

@@ -22,6 +22,8 @@
 #include "metagame/notifications/dez_notifications_manager.h"
 #include "metagame/popups/popup_manager.h"
 #include "platform/notifications/local_notifications.h"
+#include "runtime/clock.h"
+#include "runtime/json.h"
 
 namespace Tumbletile
 {
@@ -239,6 +241,82 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
     requests->D_AddSimulationDateTimeSeconds(0);
     EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::CAN_ASK_FOR_LIVES);
     EXPECT_LT(requests->BotRequests().at(0)->StartDateTime, AppTime::Get()->CurrentDateTime().AddHours(1));
+}
+
+/// The player asks for lives in one zone, and may change zone before the time passes.
+struct AskedAcross
+{
+    std::string_view name;
+    std::string_view zone;
+    /// On the clock of that zone.
+    DateTime asked;
+    /// Where the player is once asked; none for the same road with no change of zone.
+    std::string_view zoneAfter;
+};
+
+class CommunityAcrossZonesTest : public CommunityTest, public testing::WithParamInterface<AskedAcross>
+{
+};
+
+TEST_P(CommunityAcrossZonesTest, TheRequestAndTheWaitForTheNextCountTheTimeThatPasses)
+{
+    Clock::SetTimeZone(GetParam().zone);
+    Clock::UseVirtual(GetParam().asked);
+    OpenAt(21);
+    EmptyTheBank();
+    Tap("AskForLives");
+    Until("Your request");
+    const TimeSpan expires = requests->TimeUntilPlayerRequestExpires();
+    const TimeSpan nextRequest = requests->TimeUntilPlayerCanGenerateAnotherRequest();
+    EXPECT_NEAR(nextRequest.TotalHours(), 4, 0.01);
+
+    if (!GetParam().zoneAfter.empty())
+        Clock::SetTimeZone(GetParam().zoneAfter);
+    const TimeSpan passed = TimeSpan::FromMinutes(35);
+    Pass(passed);
+    const double seconds = 1.1;
+    EXPECT_NEAR((expires - requests->TimeUntilPlayerRequestExpires()).TotalSeconds(), passed.TotalSeconds() + seconds,
+                0.5);
+    EXPECT_NEAR((nextRequest - requests->TimeUntilPlayerCanGenerateAnotherRequest()).TotalSeconds(),
+                passed.TotalSeconds() + seconds, 0.5);
+    EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::IS_WAITING_FOR_LIVES);
+    EXPECT_THAT(Sight::DescribeScreen(), testing::ContainsRegex("\"3h 2(5m 0|4m 59)s\""))
+        << "the request's own countdown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CommunityAcrossZonesTest,
+    testing::Values(
+        AskedAcross{"NoChange", "Europe/Berlin", DateTime(2026, 3, 22, 1, 40, 0), ""},
+        AskedAcross{"SummerTimeBegins", "Europe/Berlin", DateTime(2026, 3, 29, 1, 40, 0), ""},
+        AskedAcross{"SummerTimeEnds", "Europe/Berlin", DateTime(2026, 10, 25, 2, 40, 0), ""},
+        AskedAcross{"FlightEast", "America/Los_Angeles", DateTime(2026, 3, 22, 10, 0, 0), "Pacific/Kiritimati"},
+        AskedAcross{"FlightWest", "Pacific/Kiritimati", DateTime(2026, 3, 22, 10, 0, 0), "America/Los_Angeles"},
+        AskedAcross{"HalfAnHourOfZone", "Europe/Berlin", DateTime(2026, 3, 22, 10, 0, 0), "Asia/Kolkata"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommunityTest, ARecordOfTheEarlierFormKeepsItsWaitAndIsThenStoredInUtc)
+{
+    // Stored before the moments were in UTC: the player asked at 09:00 on the Berlin clock, which reads 10:00 now.
+    Clock::SetTimeZone("Europe/Berlin");
+    Clock::UseVirtual(DateTime(2026, 3, 4, 10, 0, 0));
+    const DateTime asked(2026, 3, 4, 9, 0, 0);
+    Prefs::SetString(
+        LiveRequestController::SAVE_KEY,
+        Format(R"({{"BotRequests":[],"PlayerRequest":null,"LastPlayerRequestDateInTicks":{0}}})", asked.Ticks()));
+    OpenAt(21);
+    EXPECT_NEAR(requests->TimeUntilPlayerCanGenerateAnotherRequest().TotalHours(), 3, 0.01);
+    const auto stored = Json::Parse(Prefs::GetString(LiveRequestController::SAVE_KEY));
+    EXPECT_EQ(stored["LastPlayerRequestDateInTicks"].AsInt64(), asked.AddHours(-1).Ticks()) << "08:00 in UTC";
+    EXPECT_TRUE(stored["TicksAreUniversal"].AsBool());
+
+    // Read again in another zone, the wait is still what it was.
+    Clock::SetTimeZone("Asia/Kolkata");
+    requests->Load();
+    requests->DoUpdate();
+    EXPECT_NEAR(requests->TimeUntilPlayerCanGenerateAnotherRequest().TotalHours(), 3, 0.01);
+    EXPECT_EQ(requests->GetCurrentPlayerRequestState(),
+              UserLifeRequestState::IS_WAITING_FOR_THE_NEXT_AVAILABLE_REQUEST_TIME);
 }
 
 TEST_F(CommunityTest, OffersARetryWhileOffline)

@@ -121,13 +121,13 @@ void WeeklySaleController::CountLevelsFromNow()
 
 void WeeklySaleController::OnFocusGained()
 {
-    if (_focus.Admit(true, GetAppTime().CurrentDateTime(), GetChallengeName()))
+    if (_focus.Admit(true, GetAppTime().CurrentInstant(), GetChallengeName()))
         UpdateDateData();
 }
 
 void WeeklySaleController::OnFocusLost()
 {
-    _focus.Admit(false, GetAppTime().CurrentDateTime(), GetChallengeName());
+    _focus.Admit(false, GetAppTime().CurrentInstant(), GetChallengeName());
 }
 
 }

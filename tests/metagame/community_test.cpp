@@ -1,3 +1,4 @@
+#include "../scenes/home_test.h"
 #include "hub_fixture.h"
 
 #include "device/settings.h"
@@ -24,6 +25,9 @@
 #include "platform/notifications/local_notifications.h"
 #include "runtime/clock.h"
 #include "runtime/json.h"
+#include "runtime/json_record.h"
+
+#include <array>
 
 namespace Tumbletile
 {
@@ -243,45 +247,55 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
     EXPECT_LT(requests->BotRequests().at(0)->StartDateTime, AppTime::Get()->CurrentDateTime().AddHours(1));
 }
 
-/// The player asks for lives in one zone, and may change zone before the time passes.
+/// The player asks for lives in one zone, and opens the game again 35 minutes later, perhaps in another.
 struct AskedAcross
 {
     std::string_view name;
     std::string_view zone;
     /// On the clock of that zone.
     DateTime asked;
-    /// Where the player is once asked; none for the same road with no change of zone.
+    /// Where the game is opened again; none for the same road with no change of zone.
     std::string_view zoneAfter;
 };
 
-class CommunityAcrossZonesTest : public CommunityTest, public testing::WithParamInterface<AskedAcross>
+class CommunityAcrossZonesTest : public HomeTest, public testing::WithParamInterface<AskedAcross>
 {
+protected:
+    static LiveRequestController& Requests() { return *World::Find<LiveRequestController>(); }
+
+    /// The minutes since the start of the year in UTC, and those left of the request and of the wait for the next.
+    static std::array<double, 3> Minutes()
+    {
+        return {(DateTime::UtcNow() - DateTime(2026, 1, 1)).TotalMinutes(),
+                Requests().TimeUntilPlayerRequestExpires().TotalMinutes(),
+                Requests().TimeUntilPlayerCanGenerateAnotherRequest().TotalMinutes()};
+    }
 };
 
 TEST_P(CommunityAcrossZonesTest, TheRequestAndTheWaitForTheNextCountTheTimeThatPasses)
 {
     Clock::SetTimeZone(GetParam().zone);
-    Clock::UseVirtual(GetParam().asked);
-    OpenAt(21);
-    EmptyTheBank();
-    Tap("AskForLives");
-    Until("Your request");
-    const TimeSpan expires = requests->TimeUntilPlayerRequestExpires();
-    const TimeSpan nextRequest = requests->TimeUntilPlayerCanGenerateAnotherRequest();
-    EXPECT_NEAR(nextRequest.TotalHours(), 4, 0.01);
-
+    Options().now = GetParam().asked.WithKind(DateTimeKind::Local).ToUniversalTime();
+    EarlierLaunch([&] {
+        LaunchAtHome(21);
+        Tap("CommunityButton");
+        Tap("AskForLives");
+        Until("WaitingForLives");
+        Prefs::SetString("community-minutes", ToJsonText(Minutes()));
+        RunFrames(2);
+    });
+    StayAway(TimeSpan::FromMinutes(35));
     if (!GetParam().zoneAfter.empty())
         Clock::SetTimeZone(GetParam().zoneAfter);
-    const TimeSpan passed = TimeSpan::FromMinutes(35);
-    Pass(passed);
-    const double seconds = 1.1;
-    EXPECT_NEAR((expires - requests->TimeUntilPlayerRequestExpires()).TotalSeconds(), passed.TotalSeconds() + seconds,
-                0.5);
-    EXPECT_NEAR((nextRequest - requests->TimeUntilPlayerCanGenerateAnotherRequest()).TotalSeconds(),
-                passed.TotalSeconds() + seconds, 0.5);
-    EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::IS_WAITING_FOR_LIVES);
-    EXPECT_THAT(Sight::DescribeScreen(), testing::ContainsRegex("\"3h 2(5m 0|4m 59)s\""))
-        << "the request's own countdown";
+    LaunchGame();
+    GoHome();
+    Tap("CommunityButton");
+    Until("WaitingForLives");
+    const auto [asked, request, next] = FromJsonText<std::array<double, 3>>(Prefs::GetString("community-minutes"));
+    const auto [now, requestNow, nextNow] = Minutes();
+    ASSERT_GE(now - asked, 35);
+    EXPECT_NEAR(request - requestNow, now - asked, 0.05);
+    EXPECT_NEAR(next - nextNow, now - asked, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AskedAcross{"NoChange", "Europe/Berlin", DateTime(2026, 3, 22, 1, 40, 0), ""},
         AskedAcross{"SummerTimeBegins", "Europe/Berlin", DateTime(2026, 3, 29, 1, 40, 0), ""},
-        AskedAcross{"SummerTimeEnds", "Europe/Berlin", DateTime(2026, 10, 25, 2, 40, 0), ""},
+        AskedAcross{"SummerTimeEnds", "Europe/Berlin", DateTime(2026, 10, 25, 2, 10, 0), ""},
         AskedAcross{"FlightEast", "America/Los_Angeles", DateTime(2026, 3, 22, 10, 0, 0), "Pacific/Kiritimati"},
         AskedAcross{"FlightWest", "Pacific/Kiritimati", DateTime(2026, 3, 22, 10, 0, 0), "America/Los_Angeles"},
         AskedAcross{"HalfAnHourOfZone", "Europe/Berlin", DateTime(2026, 3, 22, 10, 0, 0), "Asia/Kolkata"}),

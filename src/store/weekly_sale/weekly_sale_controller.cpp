@@ -46,10 +46,10 @@ void WeeklySaleController::UpdateDateData()
     const auto properties = GetProperties().As<DateChallengeProperties>();
     const DateTime now = GetAppTime().CurrentDateTime();
     // What was bought lasts for the window in which it was bought, also for a player who did not play between two
-    // windows, or whose sale runs all week: otherwise a sale once completed would never come back. An end stored by
-    // no later than the midnight from which this window counts is an earlier window's; one after it is this
-    // window's, also where it was stored before a window of hours lasted them in real time, an hour apart from
-    // today's end in a week that turns to or from summer time.
+    // windows, or whose sale runs all week: otherwise a sale once completed would never come back. An end stored at
+    // or before the midnight from which this window counts is an earlier window's; one after it is this window's,
+    // also where it lies an hour from today's, as an end stored before a window of hours lasted them in real time
+    // does in a week that turns to or from summer time.
     const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
     const ChallengeWindow window = properties->WindowInWeekOf(now);
     if (!SetPeriodFromMidnight(window, now))

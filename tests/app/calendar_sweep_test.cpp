@@ -52,7 +52,8 @@
 // Every event, sale and challenge makes its claim, spin or purchase on either side of the calendar's edges: midnight,
 // the end of its window and the turn of its week, with the game running across the edge or killed before it and
 // launched again after. A case fails on an exception, handled or not, on a prize paid twice or lost, and on a record
-// whose stored members change. To add a subject, give it a row in `Subjects()`.
+// whose stored members change. Each subject also meets a device's clock set back and returned, or wrong for days,
+// and must then stand as on a road with a right clock. To add a subject, give it a row in `Subjects()`.
 
 namespace Tumbletile
 {

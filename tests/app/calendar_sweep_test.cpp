@@ -1128,7 +1128,7 @@ const std::vector<Subject>& Subjects()
             .level = 24,
             .windowEnds = Moment::WeekTurn,
             .controller = []() -> BaseChallengeController& { return *WeeklyChallengeController::Get(); },
-            // The first tier claimed, so that a week that fails to turn pays the second where the first is due.
+            // The first tier claimed, so that in a week that fails to turn the first tier's tokens go to the second.
             .prepare =
                 [](SweepTest& test) {
                     ClaimWeeklyTier();

@@ -66,6 +66,8 @@ struct Row
     const Road* road;
 };
 
+void PrintTo(const Row& row, std::ostream* out);
+
 const std::vector<Row>& Rows();
 
 constexpr std::string_view LivesNotice = "Your lives are full again. Time to tumble some tiles!";
@@ -181,6 +183,9 @@ const std::vector<Subject>& Subjects()
             .margin = TimeSpan::FromMinutes(10),
             .launch =
                 [](LengthTest& test) {
+                    // No site answers for the time, so the game's clock is the device's, as it is for a player who
+                    // has not been online since the launch.
+                    Device::Settings::Set("time_urls", Json::Parse(R"(["http://127.0.0.1:9/"])"));
                     test.LaunchWithAds();
                     dynamic_cast<ReviveRewardedVideoConfig&>(*GameConfiguration::Get().rewardedVideoConfig)
                         .amountPerPeriod = 1;
@@ -325,6 +330,11 @@ const std::vector<Row>& Rows()
         return all;
     }();
     return rows;
+}
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.subject->name << " on " << row.road->name;
 }
 
 const std::vector<Row>& StoredRows()

@@ -295,6 +295,13 @@ TimeSpan DateTime::operator-(DateTime other) const
     return TimeSpan(_ticks - other._ticks);
 }
 
+DateTime AddSaturated(DateTime time, TimeSpan span)
+{
+    return Clamped(
+        static_cast<std::int64_t>(std::clamp<Wide>(Wide{time.Ticks()} + span.Ticks(), 0, DateTime::MaxTicks)),
+        time.Kind());
+}
+
 DateTime& DateTime::operator+=(TimeSpan span)
 {
     return *this = *this + span;

@@ -145,4 +145,7 @@ private:
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
+/// The sum, held to the years 1 to 9999: for times that come from storage, where a throw would stop every launch.
+DateTime AddSaturated(DateTime time, TimeSpan span);
+
 }

@@ -21,6 +21,9 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/store_test.h"
 
+#include <cmath>
+#include <fstream>
+
 // The device's clock set back, by an hour, a day or a week, while the game runs or between two launches, and then
 // returned: the player keeps what he had, and nothing pays again.
 
@@ -366,6 +369,109 @@ const std::vector<Subject>& Subjects()
     };
     return subjects;
 }
+
+/// A device's clock wrong for good from the second launch of a road of one launch a day, and what is done to it under
+/// that launch, after a level lost.
+struct WrongClock
+{
+    const char* name;
+    /// Before the second launch, and under it.
+    TimeSpan before;
+    TimeSpan under;
+    GameConfig edition = GameConfig::Iap;
+};
+
+/// Each launch loses a level. The time by which the device's clock moves on counts as time passed: lives refill, the
+/// day turns and the weekly countdown moves as on the road with a right clock.
+class WrongClockTest : public StoreTest, public testing::WithParamInterface<WrongClock>
+{
+protected:
+    /// Per launch: the lives at home and after the lost level, the day, and the weekly challenge's countdown.
+    struct Day
+    {
+        int lives = 0;
+        int livesAfter = 0;
+        DateTime date;
+        TimeSpan weekLeft;
+    };
+
+    std::vector<Day> Road(const std::string& name, TimeSpan before, TimeSpan under)
+    {
+        const DateTime start = Options().now;
+        const std::string notes = DataFolder::Path() + "/" + name + ".road";
+        Options().launch.dataPath = DataFolder::Path() + "/" + name;
+        for (int launch = 0; launch < 6; ++launch)
+        {
+            if (launch == 1)
+                StayAway(before);
+            EarlierLaunch([&] {
+                if (launch == 0)
+                    LaunchPrepared(24, false, [] {});
+                else
+                    Relaunch();
+                GoHome();
+                const int lives = Hub().LivesCount();
+                Lose();
+                GoHome();
+                std::ofstream(notes, std::ios::app)
+                    << lives << ' ' << Hub().LivesCount() << ' ' << AppTime::Get()->CurrentDate().ToDateTime().Ticks()
+                    << ' ' << WeeklyChallengeController::Get()->TimeUntilEndOfEvent().Ticks() << '\n';
+                if (launch == 1 && under != TimeSpan::Zero())
+                {
+                    Skip(under.TotalSeconds());
+                    RunSeconds(5);
+                }
+            });
+            StayAway(TimeSpan::FromDays(1));
+        }
+        Options().now = start;
+        std::vector<Day> days;
+        std::ifstream file(notes);
+        for (std::int64_t date = 0, left = 0; file.good();)
+        {
+            Day day;
+            if (file >> day.lives >> day.livesAfter >> date >> left)
+                days.push_back({day.lives, day.livesAfter, DateTime(date), TimeSpan(left)});
+        }
+        return days;
+    }
+};
+
+TEST_P(WrongClockTest, LivesDaysAndWeeksGoOnAsOnARightClock)
+{
+    const WrongClock& wrong = GetParam();
+    Options().launch.config = wrong.edition;
+    const std::vector<Day> right = Road("right", {}, {});
+    const std::vector<Day> road = Road("wrong", wrong.before, wrong.under);
+    ASSERT_EQ(road.size(), right.size());
+    for (std::size_t launch = 1; launch < road.size(); ++launch)
+    {
+        SCOPED_TRACE(launch);
+        if (wrong.edition == GameConfig::Iap)
+        {
+            EXPECT_EQ(road[launch].lives, right[launch].lives);
+            EXPECT_EQ(road[launch].livesAfter, right[launch].livesAfter);
+        }
+        // The launch a year ahead has its own day and week.
+        if (launch == 1 && wrong.before != TimeSpan::Zero())
+            continue;
+        EXPECT_EQ(road[launch].date, road[launch - 1].date.AddDays(1));
+        // A day off the countdown, or the week turned and six days on it.
+        const double moved =
+            std::fmod((road[launch - 1].weekLeft - road[launch].weekLeft).TotalHours() + 7 * 24, 7 * 24);
+        EXPECT_NEAR(moved, 24, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, WrongClockTest,
+    testing::Values(WrongClock{"AYearAheadForOneLaunchThenCorrected", TimeSpan::FromDays(365),
+                               TimeSpan::FromDays(-365)},
+                    WrongClock{"AYearAheadForOneLaunchThenCorrected_Ad", TimeSpan::FromDays(365),
+                               TimeSpan::FromDays(-365), GameConfig::Ad},
+                    WrongClock{"ThreeWeeksBehindForGood", {}, TimeSpan::FromDays(-21)},
+                    WrongClock{"ThreeWeeksBehindForGood_Ad", {}, TimeSpan::FromDays(-21), GameConfig::Ad}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

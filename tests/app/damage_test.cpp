@@ -4,6 +4,7 @@
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "events/river/river_adventure_controller.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
 #include "platform/rating/app_rating_module.h"
@@ -239,13 +240,14 @@ namespace Tumbletile
 namespace
 {
 
-/// Well-formed values that no record should hold: a negative count, an index past every list, and a moment past what a
-/// date can hold.
+/// Well-formed values that no record should hold: a negative count, an index past every list, a moment past what a
+/// date can hold, and one that a date holds but no day or week after it.
 enum class OutOfRange
 {
     Negative,
     PastTheLists,
     PastTheDates,
+    AtTheCalendarsEnd,
 };
 
 std::int64_t NumberFor(OutOfRange kind)
@@ -258,6 +260,9 @@ std::int64_t NumberFor(OutOfRange kind)
         return std::numeric_limits<std::int32_t>::max();
     case OutOfRange::PastTheDates:
         return std::numeric_limits<std::int64_t>::max();
+    case OutOfRange::AtTheCalendarsEnd:
+        // 9999-12-31 23:00.
+        return 3155378939400000000;
     }
     return 0;
 }
@@ -376,6 +381,17 @@ struct Holding
 };
 
 constexpr int Shards = 8;
+
+/// The places that a moment at the calendar's end is tried in: the clock's own records and the persisted timers.
+bool KeepsTime(const NumberPlace& place)
+{
+    return place.key == AppTime::LATEST_TIME_KEY || place.key == AppTime::SAVE_KEY || place.key.ends_with("_Timer");
+}
+
+int ShardsOf(OutOfRange kind)
+{
+    return kind == OutOfRange::AtTheCalendarsEnd ? 2 : Shards;
+}
 
 /// A player well into the game, with a race of the river, a jigsaw, a renovation and unlimited boosters running, whose
 /// stored values are given an out-of-range number in one place at a time. Each launch must start, report what it found
@@ -501,10 +517,15 @@ TEST_P(StoredRangeTest, AValueOutOfItsRangeIsReportedAndTheRestIsKept)
     ASSERT_EQ(usual->level, 61);
     const std::vector<NumberPlace> places = Places();
     ASSERT_GT(places.size(), 40u);
+    std::vector<NumberPlace> tried;
+    std::ranges::copy_if(places, std::back_inserter(tried), [&](const NumberPlace& place) {
+        return kind != OutOfRange::AtTheCalendarsEnd || KeepsTime(place);
+    });
+    ASSERT_FALSE(tried.empty());
 
-    for (std::size_t index = shard; index < places.size(); index += Shards)
+    for (std::size_t index = shard; index < tried.size(); index += ShardsOf(kind))
     {
-        const NumberPlace& place = places[index];
+        const NumberPlace& place = tried[index];
         SCOPED_TRACE(place.key + " " + place.member);
         const std::optional<Holding> held = LaunchFromCopy(folder, [&] { Spoil(place, kind); });
         if (!held)
@@ -522,7 +543,7 @@ TEST_P(StoredRangeTest, AValueOutOfItsRangeIsReportedAndTheRestIsKept)
 
 std::string NameOfRow(const testing::TestParamInfo<std::tuple<OutOfRange, int>>& info)
 {
-    const std::array<const char*, 3> names = {"Negative", "PastTheLists", "PastTheDates"};
+    const std::array<const char*, 4> names = {"Negative", "PastTheLists", "PastTheDates", "AtTheCalendarsEnd"};
     return Format("{0}_{1}", names.at(static_cast<int>(std::get<0>(info.param))), std::get<1>(info.param));
 }
 
@@ -530,6 +551,10 @@ INSTANTIATE_TEST_SUITE_P(Places, StoredRangeTest,
                          testing::Combine(testing::Values(OutOfRange::Negative, OutOfRange::PastTheLists,
                                                           OutOfRange::PastTheDates),
                                           testing::Range(0, Shards)),
+                         NameOfRow);
+INSTANTIATE_TEST_SUITE_P(ClockPlaces, StoredRangeTest,
+                         testing::Combine(testing::Values(OutOfRange::AtTheCalendarsEnd),
+                                          testing::Range(0, ShardsOf(OutOfRange::AtTheCalendarsEnd))),
                          NameOfRow);
 
 }

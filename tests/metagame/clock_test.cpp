@@ -135,6 +135,8 @@ struct HourBack
     const char* name;
     std::function<void()> back;
     std::function<void()> forward;
+    /// The calendar while the device's clock is behind: a zone further west holds it until local time catches up.
+    DateTime calendar;
 };
 
 class ClockBackTest : public ClockTest, public testing::WithParamInterface<HourBack>
@@ -147,8 +149,10 @@ TEST_P(ClockBackTest, RunsOnFromTheLatestTimeUntilTheDeviceCatchesUp)
     heard.clear();
     GetParam().back();
     RunSeconds(30);
-    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 0, 30));
-    EXPECT_EQ(Seconds(clock.CurrentDeviceTime()), "04 10:00:30");
+    // Online time here is the device's, counted in whole seconds, so that its step back may cost it a second.
+    EXPECT_NEAR((clock.CurrentDateTime() - GetParam().calendar).TotalSeconds(), 0, 1);
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime(2026, 3, 4, 10, 0, 30)).TotalSeconds(), 0, 1);
+    EXPECT_EQ(Seconds(clock.CurrentDeviceInstant()), "04 10:00:30");
     EXPECT_EQ(DateTime::Now().Hour(), 9);
     EXPECT_EQ(heard, Lines{});
 
@@ -164,10 +168,119 @@ TEST_P(ClockBackTest, RunsOnFromTheLatestTimeUntilTheDeviceCatchesUp)
 
 INSTANTIATE_TEST_SUITE_P(Clock, ClockBackTest,
                          testing::Values(HourBack{"SetBack", [] { Clock::Skip(TimeSpan::FromHours(-1)); },
-                                                  [] { Clock::Skip(TimeSpan::FromHours(1)); }},
+                                                  [] { Clock::Skip(TimeSpan::FromHours(1)); },
+                                                  DateTime(2026, 3, 4, 10, 0, 30)},
                                          HourBack{"TakenWest", [] { Clock::SetTimeZone("GMT-01:00"); },
-                                                  [] { Clock::SetTimeZone("UTC"); }}),
+                                                  [] { Clock::SetTimeZone("UTC"); }, DateTime(2026, 3, 4, 10, 0, 0)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What is done to the device's clock under the running game, after a first launch on a right clock.
+struct Road
+{
+    const char* name;
+    std::vector<TimeSpan> steps;
+    /// How far the game is then ahead of the real time.
+    TimeSpan lead;
+};
+
+class ClockRoadTest : public ClockTest, public testing::WithParamInterface<Road>
+{
+protected:
+    /// Stores what the last frame of a launch stores, and starts the clock as the next launch does.
+    void Relaunch()
+    {
+        clock.Save();
+        clock.Initialize();
+        RunFrames(2);
+    }
+};
+
+TEST_P(ClockRoadTest, TimeThatTheDeviceCountsOnAWrongClockPassesAsOnARightOne)
+{
+    StartClock();
+    TimeSpan wrong;
+    for (const TimeSpan step : GetParam().steps)
+    {
+        Pass(step);
+        wrong += step;
+        RunSeconds(10);
+    }
+    const auto real = [&] { return DateTime::UtcNow() - wrong; };
+    const TimeSpan lead = GetParam().lead;
+    EXPECT_NEAR((clock.CurrentInstant() - real()).TotalMinutes(), lead.TotalMinutes(), 1);
+
+    // A launch a day, the device's clock as wrong as it was left.
+    for (int day = 1; day <= 7; ++day)
+    {
+        SCOPED_TRACE(day);
+        const SimplifiedDateStruct yesterday = clock.CurrentDate();
+        const DateTime deviceYesterday = clock.CurrentDeviceInstant();
+        Skip(TimeSpan::FromDays(1).TotalSeconds());
+        Relaunch();
+        EXPECT_NEAR((clock.CurrentInstant() - real()).TotalMinutes(), lead.TotalMinutes(), 1);
+        EXPECT_NEAR((clock.CurrentDeviceInstant() - deviceYesterday).TotalHours(), 24, 0.05);
+        SimplifiedDateStruct today = yesterday;
+        today.MoveDateOneDayAfter();
+        EXPECT_EQ(clock.CurrentDate(), today);
+        EXPECT_TRUE(clock.DayPassedSinceLastLaunch);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, ClockRoadTest,
+    testing::Values(
+        Road{"AYearAheadForOneLaunchThenCorrected",
+             {TimeSpan::FromDays(365), TimeSpan::FromDays(-365)},
+             TimeSpan::FromDays(365)},
+        Road{"ThreeWeeksBehindForGood", {TimeSpan::FromDays(-21)}, {}},
+        Road{"AWeekBackReturnedThreeDays", {TimeSpan::FromDays(-7), TimeSpan::FromDays(3)}, TimeSpan::FromDays(3)},
+        Road{"AWeekBackAndReturned", {TimeSpan::FromDays(-7), TimeSpan::FromDays(7)}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockTest, AFlightWestHoldsTheCalendarAndOneEastMovesItOnWhileLengthsRunAsTheyDid)
+{
+    Clock::SetTimeZone("America/Los_Angeles");
+    Clock::UseVirtual(DateTime(2026, 3, 4, 0, 10, 0));
+    StartClock();
+    heard.clear();
+    const DateTime start = clock.CurrentInstant();
+    Clock::SetTimeZone("Pacific/Honolulu");
+    RunSeconds(60);
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 0, 10, 0));
+    EXPECT_NEAR((clock.CurrentInstant() - start).TotalSeconds(), 60, 0.1);
+    EXPECT_EQ(heard, Lines{});
+
+    Clock::SetTimeZone("Pacific/Kiritimati");
+    RunFrames();
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 22, 11, 0));
+    EXPECT_EQ(clock.CurrentDeviceTime(), DateTime::Now());
+    EXPECT_NEAR((clock.CurrentInstant() - start).TotalSeconds(), 60, 0.1);
+}
+
+TEST_F(ClockTest, AStoredTimePastTheCalendarIsReportedOnceAndTheClockKeepsToIt)
+{
+    // 9999-12-31 23:00, which a week or a day ahead of it would leave.
+    Prefs::SetString(AppTime::LATEST_TIME_KEY, R"({"GameTime":3155378939400000000,"DeviceTime":639083412000000000})");
+    AppTime::HeldDeviceInstant();
+    StartClock();
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 0, 0));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.starts_with("Handled Exception") &&
+                                               line.find("APP_TIME_LATEST_KEY is damaged") != line.npos;
+                                    }),
+              1);
+
+    // A device's clock at the end of the calendar leaves the clock where what counts on from it stays within it.
+    Pass(DateTime(9999, 12, 31, 23, 0, 0) - DateTime::Now());
+    EXPECT_EQ(clock.CurrentInstant(), AppTime::LastInstant());
+    EXPECT_EQ(clock.TimeUntilTomorrow(), TimeSpan::FromDays(1));
+    EXPECT_NO_THROW(clock.TimeUntilNextFriday());
+    clock.DebugMoveByDays(1000);
+    RunSeconds(2);
+    EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(9999, 12, 31));
+    EXPECT_NO_THROW(clock.TimeUntilTomorrow());
+}
 
 TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
 {

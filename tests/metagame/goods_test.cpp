@@ -28,8 +28,8 @@ protected:
     static void StoreTimer(const std::string& key, double minutes, double minutesAgo)
     {
         const DateTime start = DateTime::Now() - TimeSpan::FromMinutes(minutesAgo);
-        Prefs::SetString(key, ToJsonText(TimerRequestData{TimeSpan::FromMinutes(minutes).Ticks(), start.Ticks(), 1,
-                                                          true, true, false}));
+        Prefs::SetString(key, ToJsonText(TimerRequestData{
+                                  TimeSpan::FromMinutes(minutes).Ticks(), start.Ticks(), 1, true, true, false, {}}));
     }
 
     static std::string Record(int amount, bool isUnlimited = false)

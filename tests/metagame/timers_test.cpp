@@ -5,6 +5,8 @@
 #include "engine/storage/prefs.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "metagame/timers/time_manager.h"
+#include "runtime/clock.h"
+#include "runtime/json.h"
 
 #include <limits>
 
@@ -41,7 +43,8 @@ TEST_F(PersistedTimerTest, StoresItsRequestAndResumesInsideThePeriod)
     const auto timer = StartAndReturnAfter(20);
     EXPECT_EQ(Prefs::GetString("key"),
               R"({"requestedDuration":18000000000,"requestedDate":)" + start +
-                  R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true,"restartOnLoad":false})");
+                  R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true,"restartOnLoad":false,)" +
+                  R"("requestedInstant":)" + start + "}");
     EXPECT_TRUE(timer->Load());
     EXPECT_TRUE(timer->IsRunning());
     EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromMinutes(10));
@@ -99,6 +102,101 @@ TEST_F(PersistedTimerTest, TreatsAnUnreadableRequestAsAbsent)
     {
         Prefs::SetString("key", stored);
         EXPECT_FALSE(NewTimer()->Load()) << stored;
+    }
+}
+
+TEST_F(PersistedTimerTest, ARequestOfOlderSavesStartsAtItsLocalTimeInTheZoneItIsReadIn)
+{
+    Clock::SetTimeZone("Asia/Kolkata");
+    const DateTime start = DateTime::Now() - TimeSpan::FromMinutes(20);
+    Prefs::SetString("key", R"({"requestedDuration":18000000000,"requestedDate":)" + std::to_string(start.Ticks()) +
+                                R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true})");
+    const auto timer = NewTimer();
+    EXPECT_TRUE(timer->Load());
+    EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromMinutes(10));
+    timer->Save();
+    EXPECT_EQ(Json::Parse(Prefs::GetString("key"))["requestedInstant"].AsInt64(), start.ToUniversalTime().Ticks());
+}
+
+/// A change of zone or of summer time under a running timer, or between its start and its load.
+struct ZoneChange
+{
+    const char* name;
+    const char* zone;
+    DateTime start;
+    const char* zoneAfter;
+    TimeSpan after;
+};
+
+class ZoneChangeTest : public PersistedTimerTest, public testing::WithParamInterface<ZoneChange>
+{
+};
+
+// A life's refill of 30 minutes and a day of an unlimited good, as on the same road with no change.
+TEST_P(ZoneChangeTest, LeavesTheTimeThatRemainsAsItWas)
+{
+    const ZoneChange& change = GetParam();
+    Clock::SetTimeZone(change.zone);
+    Clock::UseVirtual(change.start);
+    const auto refill = NewTimer();
+    StartHalfAnHour(refill);
+    const auto unlimited = SceneObject::Create("Unlimited")->Add<BaseTimerController>("unlimited");
+    unlimited->StartTimer(TimeSpan::FromDays(1), {}, 1, true, true, false);
+    std::pair<int, TimeSpan> completed;
+    refill->onTimerComplete.Add([&](int times, std::int64_t left) { completed = {times, TimeSpan(left)}; });
+
+    Clock::SetTimeZone(change.zoneAfter);
+    Skip(change.after.TotalSeconds());
+    RunSeconds(1.5);
+    const double minutes = change.after.TotalMinutes();
+    EXPECT_NEAR(unlimited->TimeRemaining().TotalMinutes(), 24 * 60 - minutes, 0.05);
+    const int periods = static_cast<int>(minutes / 30);
+    if (periods > 0)
+    {
+        EXPECT_EQ(completed.first, periods);
+        EXPECT_NEAR(completed.second.TotalMinutes(), 30 * (periods + 1) - minutes, 0.05);
+    }
+    else
+        EXPECT_NEAR(refill->TimeRemaining().TotalMinutes(), 30 - minutes, 0.05);
+
+    // And as a launch finds them.
+    unlimited->Owner()->DestroyNow();
+    const auto loaded = SceneObject::Create("Unlimited")->Add<BaseTimerController>("unlimited");
+    ASSERT_TRUE(loaded->Load());
+    EXPECT_NEAR(loaded->TimeRemaining().TotalMinutes(), 24 * 60 - minutes, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneChangeTest,
+                         testing::Values(ZoneChange{"SummerTimeBegins", "Europe/Berlin",
+                                                    DateTime(2026, 3, 29, 1, 40, 0), "Europe/Berlin",
+                                                    TimeSpan::FromMinutes(35)},
+                                         ZoneChange{"SummerTimeEnds", "Europe/Berlin", DateTime(2026, 10, 25, 1, 40, 0),
+                                                    "Europe/Berlin", TimeSpan::FromMinutes(85)},
+                                         ZoneChange{"FlightEast", "America/Los_Angeles", DateTime(2026, 3, 4, 10, 0, 0),
+                                                    "Pacific/Kiritimati", TimeSpan::FromMinutes(10)},
+                                         ZoneChange{"FlightWest", "Pacific/Kiritimati", DateTime(2026, 3, 4, 10, 0, 0),
+                                                    "America/Los_Angeles", TimeSpan::FromMinutes(10)},
+                                         ZoneChange{"HalfAnHourEast", "UTC", DateTime(2026, 3, 4, 10, 0, 0),
+                                                    "Asia/Kolkata", TimeSpan::FromMinutes(20)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PersistedTimerTest, ARequestAtEitherEndOfTheCalendarLoadsWithoutThrowing)
+{
+    for (const std::int64_t date : {std::int64_t{0}, std::int64_t{3155378939400000000}, DateTime::MaxTicks})
+    {
+        SCOPED_TRACE(date);
+        Prefs::SetString("key", R"({"requestedDuration":18000000000,"requestedDate":)" + std::to_string(date) +
+                                    R"(,"updateInterval":1,"elapseOffline":true,"continueOnLoad":true})");
+        const auto timer = NewTimer();
+        int loads = 0;
+        timer->onLoad.Add([&](int, std::int64_t) { ++loads; });
+        EXPECT_TRUE(timer->Load());
+        RunSeconds(1.5);
+        // One far behind has passed long ago; one far ahead starts again from now.
+        EXPECT_EQ(loads, date == 0 ? 1 : 0);
+        if (date != 0)
+            EXPECT_NEAR(timer->TimeRemaining().TotalMinutes(), 30, 0.1);
+        timer->Owner()->DestroyNow();
     }
 }
 

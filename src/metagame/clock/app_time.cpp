@@ -7,7 +7,6 @@
 #include "runtime/clock.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Tumbletile
 {
@@ -32,28 +31,94 @@ int DaysUntil(DateTime start, DayOfWeek weekday)
     return static_cast<int>(weekday) - static_cast<int>(start.DayOfWeek());
 }
 
-/// How far the clock may run ahead of the real time that passed before it counts as a leap.
+/// How far a moment may move beyond the real time that passed before it counts as a leap.
 constexpr TimeSpan LeapBeyondUptime(60 * TimeSpan::TicksPerSecond);
 
-/// A reading that has not gone back is taken as it is. One behind the latest runs on from the latest by the real time
-/// that has passed, until the reading is the later again.
-DateTime NeverEarlier(DateTime reading, DateTime latest, TimeSpan elapsed)
+DateTime Utc(DateTime time)
 {
-    return reading >= latest ? reading : std::max(reading, latest + elapsed);
+    return time.WithKind(DateTimeKind::Utc);
+}
+
+/// A local time of an older save, read in the current zone.
+DateTime FromLocal(DateTime local)
+{
+    return local.WithKind(DateTimeKind::Local).ToUniversalTime();
+}
+
+/// What a clock moved from its last reading to `now`; for one that went back, the real time that passed, `elapsed`.
+TimeSpan Moved(DateTime now, DateTime reading, TimeSpan elapsed)
+{
+    return now >= reading ? now - reading : std::max(elapsed, TimeSpan::Zero());
+}
+
+void RequireWithin(DateTime time, DateTime last, std::string_view name)
+{
+    if (time > last)
+        throw JsonException("is past the clock's calendar", std::string(name));
 }
 
 struct LatestTimes
 {
+    /// Local: the latest calendar time shown and the device's time, all that older saves hold.
     DateTime game;
     DateTime device;
+    /// In UTC.
+    std::optional<DateTime> gameInstant;
+    std::optional<DateTime> deviceInstant;
+    std::optional<DateTime> deviceReading;
 
     void Fields(JsonFields& field)
     {
         TicksField(field, "GameTime", game);
         TicksField(field, "DeviceTime", device);
+        TicksField(field, "GameInstant", gameInstant);
+        TicksField(field, "DeviceInstant", deviceInstant);
+        TicksField(field, "DeviceReading", deviceReading);
+        if (!field.IsReading())
+            return;
+        // A local time may lie a day either side of its moment.
+        const DateTime last = AppTime::LastInstant();
+        RequireWithin(game, last.AddDays(1), "GameTime");
+        RequireWithin(device, last.AddDays(1), "DeviceTime");
+        RequireWithin(gameInstant.value_or(last), last, "GameInstant");
+        RequireWithin(deviceInstant.value_or(last), last, "DeviceInstant");
+        RequireWithin(deviceReading.value_or(last), last, "DeviceReading");
     }
+
+    DateTime DeviceInstant() const { return Utc(deviceInstant.value_or(FromLocal(device))); }
+    /// An older save held the device's time while its clock was behind, so its reading is taken to be that time.
+    DateTime DeviceReading() const { return Utc(deviceReading.value_or(DeviceInstant())); }
+    DateTime GameInstant() const { return Utc(gameInstant.value_or(FromLocal(game))); }
 };
 
+/// The stored times, reported when damaged unless `quietly`.
+std::optional<LatestTimes> ReadLatest(bool quietly)
+{
+    if (!quietly)
+        return LoadStored<LatestTimes>(AppTime::LATEST_TIME_KEY);
+    if (!Prefs::HasKey(AppTime::LATEST_TIME_KEY))
+        return std::nullopt;
+    try
+    {
+        return FromJsonText<std::optional<LatestTimes>>(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    }
+    catch (const Exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+}
+
+DateTime AppTime::HeldInstant::At(DateTime now, TimeSpan elapsed) const
+{
+    return Utc(std::min(now >= instant ? now : AddSaturated(instant, Moved(now, reading, elapsed)), LastInstant()));
+}
+
+void AppTime::HeldInstant::Follow(DateTime now, TimeSpan elapsed)
+{
+    instant = At(now, elapsed);
+    reading = now;
 }
 
 Ref<AppTime> AppTime::Get()
@@ -62,7 +127,10 @@ Ref<AppTime> AppTime::Get()
     return clock;
 }
 
-AppTime::AppTime() : _onlineAppTime(std::make_shared<OnlineAppTime>()), _current(WholeSeconds(DateTime::Now())) {}
+AppTime::AppTime()
+    : _onlineAppTime(std::make_shared<OnlineAppTime>()), _current(WholeSeconds(DateTime::Now())), _calendar(_current)
+{
+}
 
 void AppTime::Initialize()
 {
@@ -73,7 +141,7 @@ void AppTime::Initialize()
     Prefs::OnCommitting().Remove(this, &AppTime::SaveLatest);
     Prefs::OnCommitting().Add(this, &AppTime::SaveLatest);
 
-    _current = WholeSeconds(_latestLive);
+    _current = _calendar;
     _useDebugValuesDate = _useDebugValuesHour = _useDebugValuesMinute = false;
     if (Prefs::GetInt("saveTimeValues") == 1)
         RestoreDebugValues();
@@ -104,32 +172,48 @@ void AppTime::RestoreDebugValues()
 void AppTime::Tick()
 {
     _onlineAppTime->UpdateTime();
-    _fakeTime += _fakeTimeMark.TakeWholeSeconds();
+    _fakeTime = AddSaturated(_fakeTime, _fakeTimeMark.TakeWholeSeconds());
     if (!_useDebugValuesDate)
         _deviceTimeOffset = {};
 
-    const double uptime = std::trunc((Clock::Uptime() - _uptimeMark).TotalSeconds());
-    const TimeSpan elapsed = TimeSpan::FromSeconds(std::max(uptime, 0.0));
-    _uptimeMark += elapsed;
-    const DateTime liveRunOn = _latestLive + elapsed + LeapBeyondUptime;
-    const DateTime deviceRunOn = _latestDevice + elapsed + LeapBeyondUptime;
-    _latestLive = NeverEarlier(LiveTime(), _latestLive, elapsed);
-    _latestDevice = NeverEarlier(DateTime::Now(), _latestDevice, elapsed);
-    // A clock that leaps forward is stored at once: left for the next frame that stores something, a kill on a still
-    // screen would leave the earlier time, and a launch with the clock set back would start from it.
-    if (_latestLive > liveRunOn || _latestDevice > deviceRunOn)
+    const TimeSpan uptime = Clock::Uptime();
+    const TimeSpan step = std::max(uptime - _uptimeMark, TimeSpan::Zero());
+    const TimeSpan elapsed = step + LeapBeyondUptime;
+    _uptimeMark = uptime;
+    const HeldInstant game = _game;
+    const HeldInstant device = _device;
+    const DateTime calendar = _calendar;
+
+    const DateTime now = DateTime::UtcNow();
+    const DateTime source = SourceInstant();
+    if (OnlineTimeConnected() != _onOnlineTime)
+    {
+        // A step from one clock to the other counts what the device's clock moved meanwhile, not the gap between them.
+        _game.instant = Utc(std::min(AddSaturated(_game.instant, Moved(now, _device.reading, step)), LastInstant()));
+        _game.reading = source;
+        _onOnlineTime = !_onOnlineTime;
+    }
+    _game.Follow(source, step);
+    _device.Follow(now, step);
+    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
+
+    // A clock that leaps is stored at once, either way: left for the next frame that stores something, a kill on a
+    // still screen would leave the earlier time, and the next launch would count from it.
+    if (_game.instant > AddSaturated(game.instant, elapsed) ||
+        _device.instant > AddSaturated(device.instant, elapsed) || _calendar > AddSaturated(calendar, elapsed) ||
+        AddSaturated(now, LeapBeyondUptime) < device.reading)
         SaveLatest();
 
-    const DateTime now = _latestLive;
+    const DateTime live = _calendar;
     const bool fakesHour = _useDebugValuesDate && _useDebugValuesHour;
     const bool fakesMinute = fakesHour && _useDebugValuesMinute;
-    const DateTime day = _useDebugValuesDate ? _fakeTime : now;
+    const DateTime day = _useDebugValuesDate ? _fakeTime : live;
 
     // The whole new time is in place before anyone hears of it, and the day comes first, as with the debug moves:
     // at midnight an hour listener would otherwise read the new hour on the old date, a day in the past, and act
     // before the day's listeners had moved on.
     const DateTime before = _current;
-    _current = Combine(_current, fakesHour ? _fakeTime : now, fakesMinute ? _fakeTime : now);
+    _current = Combine(_current, fakesHour ? _fakeTime : live, fakesMinute ? _fakeTime : live);
     const bool dayChanged = day.Date() != before.Date();
     if (dayChanged)
         _current = Combine(day, _current, _current);
@@ -140,9 +224,9 @@ void AppTime::Tick()
         hourChangedTimeEvent.Invoke(_current);
 }
 
-DateTime AppTime::LiveTime() const
+DateTime AppTime::SourceInstant() const
 {
-    return OnlineTimeConnected() ? _onlineAppTime->CurrentTime() : DateTime::Now();
+    return OnlineTimeConnected() ? _onlineAppTime->CurrentInstant() : DateTime::UtcNow();
 }
 
 void AppTime::Save()
@@ -154,20 +238,48 @@ void AppTime::Save()
 void AppTime::LoadLatest()
 {
     _uptimeMark = Clock::Uptime();
-    const auto stored = LoadStored<LatestTimes>(LATEST_TIME_KEY);
-    _latestLive = std::max(LiveTime(), stored ? stored->game : DateTime());
-    _latestDevice = std::max(DateTime::Now(), stored ? stored->device : DateTime());
+    const DateTime now = DateTime::UtcNow();
+    _device = {.instant = now, .reading = now};
+    _game = _device;
+    _calendar = WholeSeconds(now.ToLocalTime());
+    if (const auto stored = ReadLatest(false))
+    {
+        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()};
+        _game = {.instant = stored->GameInstant(), .reading = _device.reading};
+        _calendar = WholeSeconds(stored->game);
+    }
+    // Online time comes later, if at all: the launch counts on the device's clock.
+    // Between launches the real time that passed is not known: a clock that went back meanwhile counts none of it.
+    _onOnlineTime = false;
+    _game.Follow(now, {});
+    _device.Follow(now, {});
+    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
 }
 
 DateTime AppTime::HeldDeviceTime()
 {
-    const auto stored = LoadStored<LatestTimes>(LATEST_TIME_KEY);
-    return std::max(DateTime::Now(), stored ? stored->device : DateTime());
+    return HeldDeviceInstant().ToLocalTime();
+}
+
+DateTime AppTime::HeldDeviceInstant()
+{
+    const DateTime now = DateTime::UtcNow();
+    // The launch's clock reports a damaged record; this only reads it.
+    const auto stored = ReadLatest(true);
+    if (!stored)
+        return now;
+    return HeldInstant{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()}.At(now, {});
 }
 
 void AppTime::SaveLatest()
 {
-    Prefs::SetString(LATEST_TIME_KEY, ToJsonText(LatestTimes{_latestLive, _latestDevice}));
+    Prefs::SetString(LATEST_TIME_KEY, ToJsonText(LatestTimes{
+                                          .game = _calendar,
+                                          .device = _device.instant.ToLocalTime(),
+                                          .gameInstant = _game.instant,
+                                          .deviceInstant = _device.instant,
+                                          .deviceReading = _device.reading,
+                                      }));
 }
 
 void AppTime::Load()
@@ -189,27 +301,34 @@ std::string AppTime::CurrentDayString() const
 
 DateTime AppTime::CurrentDeviceTime() const
 {
-    return std::max(DateTime::Now(), _latestDevice) + _deviceTimeOffset;
+    return CurrentDeviceInstant().ToLocalTime();
+}
+
+DateTime AppTime::GameInstant() const
+{
+    // Between a change of source and the tick that makes it, the moment stays where the last tick left it.
+    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), Clock::Uptime() - _uptimeMark)
+                                                  : _game.instant;
+}
+
+TimeSpan AppTime::DebugDistance() const
+{
+    return _useDebugValuesDate ? _current - _calendar : TimeSpan::Zero();
 }
 
 DateTime AppTime::CurrentInstant() const
 {
-    return _current.WithKind(DateTimeKind::Local).ToUniversalTime();
+    return AddSaturated(GameInstant(), DebugDistance());
 }
 
 DateTime AppTime::CurrentDeviceInstant() const
 {
-    return CurrentDeviceTime().WithKind(DateTimeKind::Local).ToUniversalTime();
-}
-
-DateTime AppTime::HeldDeviceInstant()
-{
-    return HeldDeviceTime().WithKind(DateTimeKind::Local).ToUniversalTime();
+    return AddSaturated(_device.At(DateTime::UtcNow(), Clock::Uptime() - _uptimeMark), _deviceTimeOffset);
 }
 
 TimeSpan AppTime::TimeUntilTomorrow() const
 {
-    return TimeUntilSpecified(_current.Date().AddDays(1));
+    return TimeUntilSpecified(AddSaturated(_current.Date(), TimeSpan::FromDays(1)));
 }
 
 TimeSpan AppTime::TimeUntilNextFriday() const
@@ -220,12 +339,12 @@ TimeSpan AppTime::TimeUntilNextFriday() const
 DateTime AppTime::GetNextWeekday(DateTime start, DayOfWeek weekday)
 {
     const int days = DaysUntil(start, weekday);
-    return start.Date().AddDays(days > 0 ? days : days + DaysInWeek);
+    return AddSaturated(start.Date(), TimeSpan::FromDays(days > 0 ? days : days + DaysInWeek));
 }
 
 DateTime AppTime::GetLastWeekday(DateTime start, DayOfWeek weekday)
 {
-    return start.Date().AddDays(DaysUntil(start, weekday));
+    return AddSaturated(start.Date(), TimeSpan::FromDays(DaysUntil(start, weekday)));
 }
 
 bool AppTime::OnlineTimeConnected() const
@@ -280,7 +399,7 @@ void AppTime::MoveByMinute(int minutes)
 void AppTime::MoveBy(TimeSpan distance)
 {
     const DateTime before = _current;
-    _current += distance;
+    _current = AddSaturated(_current, distance);
     _fakeTime = _current;
     _deviceTimeOffset += distance;
     _useDebugValuesDate = true;
@@ -299,7 +418,7 @@ void AppTime::DebugInternetOff(bool off)
 
 void AppTime::AddSecondsToFakeCurrentTime(float seconds)
 {
-    _fakeTime = _fakeTime.AddSeconds(seconds);
+    _fakeTime = AddSaturated(_fakeTime, TimeSpan::FromSeconds(seconds));
 }
 
 void AppTime::ForceAddSecondsToTime(float seconds)

@@ -16,18 +16,24 @@ class OnlineAppTime;
 /// The clock that every timed feature reads, in whole seconds. It follows online time once that has been obtained, and
 /// the device's clock otherwise. The start-up controller initialises and ticks it.
 ///
-/// It never goes back. While its source is behind the latest time it has shown (a clock set back, a zone further west,
-/// online time behind the device's), it runs on from that time with real time, and rejoins its source once that has
-/// caught up; the latest time is stored with whatever else is stored, so a relaunch starts no earlier. Only the debug
-/// moves of test devices take it back.
+/// It counts on two moments in UTC, the game's and the device's, and never takes either back. While its clock reads
+/// later than the moment, the moment follows it; otherwise it moves on by as much as that clock moves on, so that time
+/// passing on a clock that was set back still counts, within a launch and between launches. The calendar it shows is
+/// the game's moment in the current zone, never earlier than the latest shown, so that a zone further west or the end
+/// of summer time holds the day still rather than turning it back. The moments are stored with whatever else is
+/// stored. Only the debug moves of test devices take it back.
 class AppTime : public DataAsset, public IDataPersistable
 {
 public:
     /// Holds the date of the latest launch.
     static constexpr std::string_view SAVE_KEY = "APP_TIME_SAVE_KEY";
 
-    /// Holds the latest time shown and the latest device time, so that neither starts earlier at the next launch.
+    /// Holds the latest time shown, the two moments and the device's last reading, so that no launch starts earlier.
     static constexpr std::string_view LATEST_TIME_KEY = "APP_TIME_LATEST_KEY";
+
+    /// The clock keeps its moments before this one, so that what counts weeks or a year ahead from it stays within the
+    /// calendar. A stored time past it is damaged.
+    static DateTime LastInstant() { return DateTime(9999, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
 
     /// The game's clock, made on first use.
     static Ref<AppTime> Get();
@@ -60,8 +66,7 @@ public:
     /// The English name of the weekday.
     std::string CurrentDayString() const;
 
-    /// The device's own time, held like the game's while the device's clock is behind, and moved by the debug
-    /// operations. Persisted timers measure against it.
+    /// The local reading of the device's moment, moved by the debug operations.
     DateTime CurrentDeviceTime() const;
 
     /// The device's time, held as at the last store, for what reads it at a launch before the clock is initialised.
@@ -124,7 +129,22 @@ public:
     void SetUseDebugValuesMinute(bool use) { _useDebugValuesMinute = use; }
 
 private:
-    DateTime LiveTime() const;
+    /// A moment that never goes back, and the last reading of the clock it counts on.
+    struct HeldInstant
+    {
+        DateTime instant;
+        DateTime reading;
+
+        /// A reading later than the moment is taken as it is; otherwise the moment moves on by what the clock moved,
+        /// or, for a clock that went back, by `elapsed`, the real time since the last reading as far as it is known.
+        DateTime At(DateTime now, TimeSpan elapsed) const;
+        void Follow(DateTime now, TimeSpan elapsed);
+    };
+
+    DateTime SourceInstant() const;
+    DateTime GameInstant() const;
+    /// How far the debug values take the calendar from the game's moment.
+    TimeSpan DebugDistance() const;
     void LoadLatest();
     void SaveLatest();
     void RestoreDebugValues();
@@ -137,10 +157,13 @@ private:
     DateTime _fakeTime;
     RealTimeMark _fakeTimeMark;
     TimeSpan _deviceTimeOffset;
-    /// The latest readings of the source and of the device's clock, each held while its clock is behind.
-    DateTime _latestLive;
-    DateTime _latestDevice;
-    /// The uptime up to which they have been run on, in whole seconds.
+    HeldInstant _game;
+    HeldInstant _device;
+    /// Whether the game's moment counted on online time at the last tick.
+    bool _onOnlineTime = false;
+    /// The latest calendar time shown by the live clock, local.
+    DateTime _calendar;
+    /// The uptime of the last tick.
     TimeSpan _uptimeMark;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;

@@ -42,13 +42,13 @@ void OnlineAppTime::UpdateTime()
 {
     const TimeSpan elapsed = _lastUpdateRealTime.TakeWholeSeconds();
     if (_gotOnlineTime)
-        _currentTime += elapsed;
+        _currentInstant = AddSaturated(_currentInstant, elapsed);
 }
 
 void OnlineAppTime::AddSecondsToCurrentTime(float seconds)
 {
     if (_gotOnlineTime)
-        _currentTime = _currentTime.AddSeconds(seconds);
+        _currentInstant = AddSaturated(_currentInstant, TimeSpan::FromSeconds(seconds));
 }
 
 void OnlineAppTime::RefreshOnlineTimeOnAppFocus()
@@ -76,7 +76,7 @@ Task<> OnlineAppTime::GetOnlineTime()
         AppTimeLogger::Log("New Request");
         const FetchedTimeInformation fetched = co_await _onlineTimeManager->ForceFetchTime(requestTimeoutInSeconds);
         _gotOnlineTime = fetched.Time.has_value();
-        _currentTime = fetched.Time.value_or(DateTime::Now());
+        _currentInstant = fetched.Instant.value_or(DateTime::UtcNow());
         _lastUpdateRealTime.Restart();
         _fetchedURL = fetched.Source;
         if (_gotOnlineTime)

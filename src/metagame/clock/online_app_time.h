@@ -27,8 +27,9 @@ public:
     void Initialise();
     void UpdateTime();
 
-    /// Only meaningful once connected.
-    DateTime CurrentTime() const { return _currentTime; }
+    /// Only meaningful once connected: the local time, and the moment in UTC.
+    DateTime CurrentTime() const { return _currentInstant.ToLocalTime(); }
+    DateTime CurrentInstant() const { return _currentInstant; }
     void AddSecondsToCurrentTime(float seconds);
     bool IsConnected() const { return _gotOnlineTime && !_debugInternetOff; }
 
@@ -42,7 +43,7 @@ private:
     Task<> GetOnlineTime();
 
     std::shared_ptr<OnlineTimeManager> _onlineTimeManager;
-    DateTime _currentTime;
+    DateTime _currentInstant;
     RealTimeMark _lastUpdateRealTime;
     std::string _fetchedURL;
     bool _gotOnlineTime = false;

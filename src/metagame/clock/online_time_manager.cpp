@@ -21,7 +21,10 @@ Task<FetchedTimeInformation> GetTimeAsync(std::shared_ptr<const IOnlineTimeServi
         co_return result;
 
     if (const auto time = service->OnlineTimeParser(response))
-        result.Time = time->ToLocalTime();
+    {
+        result.Instant = time->ToUniversalTime();
+        result.Time = result.Instant->ToLocalTime();
+    }
     co_return result;
 }
 

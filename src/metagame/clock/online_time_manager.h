@@ -11,6 +11,9 @@ struct FetchedTimeInformation
     /// In the device's time zone; empty when nobody told the time.
     std::optional<DateTime> Time = {};
 
+    /// The same moment in UTC, which no change of zone moves.
+    std::optional<DateTime> Instant = {};
+
     /// The address that answered, or what went wrong.
     std::string Source;
 

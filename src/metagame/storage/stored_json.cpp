@@ -27,4 +27,17 @@ void TicksField(JsonFields& field, std::string_view name, DateTime& date)
         date = DateTime(ticks);
 }
 
+void TicksField(JsonFields& field, std::string_view name, std::optional<DateTime>& date)
+{
+    std::optional<std::int64_t> ticks;
+    if (date)
+        ticks = date->Ticks();
+    field.OmitEmpty(name, ticks);
+    if (!field.IsReading() || !ticks)
+        return;
+    if (*ticks < 0 || *ticks > DateTime::MaxTicks)
+        throw JsonException("is not a date", std::string(name));
+    date = DateTime(*ticks);
+}
+
 }

@@ -68,4 +68,7 @@ void SaveStored(std::string_view key, const Record& record)
 void TicksField(JsonFields& field, std::string_view name, std::int64_t& ticks);
 void TicksField(JsonFields& field, std::string_view name, DateTime& date);
 
+/// The same for a date that older saves lack: it is left out while it is empty.
+void TicksField(JsonFields& field, std::string_view name, std::optional<DateTime>& date);
+
 }

@@ -16,12 +16,13 @@ void BaseTimerController::StartTimer(TimeSpan duration, TimeSpan paddingFromCurr
 {
     _timerRequestData = TimerRequestData{
         .requestedDuration = duration.Ticks(),
-        .requestedDate = (appTime->CurrentDeviceTime() - paddingFromCurrentTime).Ticks(),
         .updateInterval = updateInterval,
         .elapseOffline = elapseOffline,
         .continueOnLoad = continueOnLoad,
         .restartOnLoad = restartOnLoad,
+        .requestedInstant = {},
     };
+    _timerRequestData->StartAt(AddSaturated(appTime->CurrentDeviceInstant(), -paddingFromCurrentTime));
     Debug::Log("START TIMER: " + Owner()->Name());
     Save();
     ContinueTimer();
@@ -97,7 +98,7 @@ bool BaseTimerController::Load()
     if (!stored->elapseOffline || !stored->continueOnLoad || _isRunning)
         return true;
 
-    const DateTime now = appTime->CurrentDeviceTime();
+    const DateTime now = appTime->CurrentDeviceInstant();
     if (stored->TimesPassed(now) < 1)
         ContinueTimer();
     else
@@ -117,16 +118,16 @@ void BaseTimerController::CatchUp(DateTime now)
                       remaining));
     Debug::Log(Format("SET TIMER STATE OFFLINE AND GET REMAINING {0} requested date before: {1}", name,
                       request.RequestedDate()));
-    request.requestedDate = (now - spent).Ticks();
+    request.StartAt(AddSaturated(now, -spent));
     Debug::Log(Format("SET TIMER STATE OFFLINE AND GET REMAINING {0} requested date after result: {1}", name,
                       request.RequestedDate()));
     OnLoad(timesPassed, spent.Ticks());
 }
 
-// Otherwise a clock that was set back by a year would add that year to the countdown.
+// Otherwise a debug move back, or a damaged start, would add the distance to the countdown.
 void BaseTimerController::RestartIfAheadOfTheClock()
 {
-    if (_timerRequestData->RequestedDate() <= appTime->CurrentDeviceTime())
+    if (_timerRequestData->RequestedInstant() <= appTime->CurrentDeviceInstant())
         return;
     _timerRequestData->ChangeDuration(_timerRequestData->RequestedDuration(), *appTime);
     Save();
@@ -137,7 +138,7 @@ void BaseTimerController::OnTimeRemainingUpdate()
     RestartIfAheadOfTheClock();
     const TimerRequestData request = *_timerRequestData;
     const unsigned run = _run;
-    _timeRemaining = request.RequestedDuration() - (appTime->CurrentDeviceTime() - request.RequestedDate());
+    _timeRemaining = request.RequestedDuration() - (appTime->CurrentDeviceInstant() - request.RequestedInstant());
     onTimeRemainingUpdate.Invoke(_timeRemaining);
 
     // A listener may have stopped, restarted or lengthened the timer.
@@ -150,7 +151,7 @@ void BaseTimerController::OnTimeRemainingUpdate()
 
 void BaseTimerController::OnTimerComplete()
 {
-    const DateTime now = appTime->CurrentDeviceTime();
+    const DateTime now = appTime->CurrentDeviceInstant();
     const TimerRequestData request = *_timerRequestData;
     StopTimer();
     onTimerComplete.Invoke(request.TimesPassed(now), request.TimeToPeriodEnd(now).Ticks());

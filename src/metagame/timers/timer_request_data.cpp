@@ -9,9 +9,30 @@
 namespace Tumbletile
 {
 
+namespace
+{
+
+DateTime FromLocal(std::int64_t ticks)
+{
+    return DateTime(ticks, DateTimeKind::Local).ToUniversalTime();
+}
+
+}
+
+DateTime TimerRequestData::RequestedInstant() const
+{
+    return requestedInstant ? requestedInstant->WithKind(DateTimeKind::Utc) : FromLocal(requestedDate);
+}
+
+void TimerRequestData::StartAt(DateTime instant)
+{
+    requestedInstant = instant.WithKind(DateTimeKind::Utc);
+    requestedDate = requestedInstant->ToLocalTime().Ticks();
+}
+
 void TimerRequestData::ChangeDuration(TimeSpan duration, const AppTime& appTime)
 {
-    requestedDate = appTime.CurrentDeviceTime().Ticks();
+    StartAt(appTime.CurrentDeviceInstant());
     requestedDuration = duration.Ticks();
 }
 
@@ -21,14 +42,14 @@ int TimerRequestData::TimesPassed(DateTime now) const
         return 1;
     // Half the range, so that a listener can add the count to its own without overflowing.
     constexpr std::int64_t Limit = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(std::clamp((now.Ticks() - requestedDate) / requestedDuration, -Limit, Limit));
+    return static_cast<int>(std::clamp((now - RequestedInstant()).Ticks() / requestedDuration, -Limit, Limit));
 }
 
 TimeSpan TimerRequestData::TimeToPeriodEnd(DateTime now) const
 {
     if (requestedDuration <= 0)
         return {};
-    return RequestedDuration() - TimeSpan((now.Ticks() - requestedDate) % requestedDuration);
+    return RequestedDuration() - TimeSpan((now - RequestedInstant()).Ticks() % requestedDuration);
 }
 
 void TimerRequestData::Fields(JsonFields& field)
@@ -39,8 +60,12 @@ void TimerRequestData::Fields(JsonFields& field)
     field.Required("elapseOffline", elapseOffline);
     field.Required("continueOnLoad", continueOnLoad);
     field("restartOnLoad", restartOnLoad);
+    TicksField(field, "requestedInstant", requestedInstant);
     if (field.IsReading() && (requestedDuration > DateTime::MaxTicks || requestedDuration < -DateTime::MaxTicks))
         throw JsonException("is longer than the calendar", "requestedDuration");
+    // Taken in the zone of the launch that reads it, as the start of a request of older saves always was.
+    if (field.IsReading() && !requestedInstant)
+        requestedInstant = FromLocal(requestedDate);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/date_time.h"
 
+#include <optional>
+
 namespace Tumbletile
 {
 
@@ -11,7 +13,7 @@ class JsonFields;
 /// What a persisted timer was asked to count down, as it is stored.
 struct TimerRequestData
 {
-    /// The period and its start, in ticks.
+    /// The period and its start, in ticks; the start as the device's local time.
     std::int64_t requestedDuration = 0;
     std::int64_t requestedDate = 0;
 
@@ -21,16 +23,24 @@ struct TimerRequestData
     bool continueOnLoad = false;
     bool restartOnLoad = false;
 
+    /// The start as a moment in UTC, which the timer counts from, so that no change of zone or summer time moves it.
+    /// A request stored without it starts at `requestedDate` in the zone it is read in.
+    std::optional<DateTime> requestedInstant;
+
     TimeSpan RequestedDuration() const { return TimeSpan(requestedDuration); }
     DateTime RequestedDate() const { return DateTime(requestedDate); }
+    DateTime RequestedInstant() const;
+
+    /// Moves the start to that moment.
+    void StartAt(DateTime instant);
 
     /// Begins a new period now.
     void ChangeDuration(TimeSpan duration, const AppTime& appTime);
 
-    /// The whole periods between the start and `now`. An empty period has passed once.
+    /// The whole periods between the start and the moment `now`. An empty period has passed once.
     int TimesPassed(DateTime now) const;
 
-    /// What is left at `now` of the period that is then in progress.
+    /// What is left at the moment `now` of the period that is then in progress.
     TimeSpan TimeToPeriodEnd(DateTime now) const;
 
     void Fields(JsonFields& field);

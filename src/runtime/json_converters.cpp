@@ -26,7 +26,7 @@ bool MaySpellNumber(std::string_view text)
 /// In lenient mode, the number that a string spells. Otherwise the value itself.
 Json Unquoted(const Json& json, JsonMode mode)
 {
-    const bool quoted = mode == JsonMode::Lenient && json.IsString() && MaySpellNumber(json.AsString());
+    const bool quoted = mode != JsonMode::Strict && json.IsString() && MaySpellNumber(json.AsString());
     const auto content = quoted ? Json::TryParse(json.AsString()) : std::nullopt;
     return content && content->IsNumber() ? *content : json;
 }
@@ -88,11 +88,11 @@ namespace JsonScalars
 
 bool ReadBool(const Json& json, JsonMode mode)
 {
-    if (mode == JsonMode::Lenient && json.IsNumber())
+    if (mode != JsonMode::Strict && json.IsNumber())
     {
         return json.AsDouble() != 0;
     }
-    const auto quoted = mode == JsonMode::Lenient && json.IsString() ? TryParse<bool>(json.AsString()) : std::nullopt;
+    const auto quoted = mode != JsonMode::Strict && json.IsString() ? TryParse<bool>(json.AsString()) : std::nullopt;
     return quoted ? *quoted : json.AsBool();
 }
 
@@ -131,7 +131,7 @@ std::int64_t ReadEnum(const Json& json, const EnumTable* names, JsonMode mode)
     if (!names || !value.IsString())
     {
         const int number = value.AsInt();
-        if (!names || mode == JsonMode::Lenient || names->Contains(number))
+        if (!names || mode != JsonMode::Strict || names->Contains(number))
         {
             return number;
         }

@@ -29,7 +29,7 @@ Json JsonFields::WriteRecord(const void* record, Lister list)
 
 void JsonFields::ReadRecord(const Json& json, void* record, Lister list, JsonMode mode)
 {
-    if (json.IsNull() && mode == JsonMode::Lenient)
+    if (json.IsNull() && mode != JsonMode::Strict)
     {
         return;
     }

@@ -13,6 +13,9 @@ enum class JsonMode
     /// For saves and remote values: unknown members are ignored, names match in any case, numbers and booleans may be
     /// quoted, and null is read as an empty text or collection.
     Lenient,
+    /// As lenient, but member and enumerator names match only in their own case: for a format whose readers tell
+    /// "launches" from "Launches". A record asks for it with `JsonFields::MatchNamesInTheirCase`.
+    CaseSensitive,
     /// For shipped content: unknown members, undefined enumerators and values of another type are errors.
     Strict,
 };
@@ -59,6 +62,14 @@ public:
         {
             (*this)(name, value);
         }
+    }
+
+    /// From here on, this record's members and everything inside them match names only in their own case. Call it
+    /// before the fields; it changes nothing in strict reading, which matches so already.
+    void MatchNamesInTheirCase()
+    {
+        if (_mode == JsonMode::Lenient)
+            _mode = JsonMode::CaseSensitive;
     }
 
     /// For a record that has work to do after reading. While it is being written, a record must not change.

@@ -106,7 +106,7 @@ void ReadCollection(const Json& json, T& collection, JsonMode mode)
 {
     if constexpr (requires { collection.clear(); })
         collection.clear();
-    if (json.IsNull() && mode == JsonMode::Lenient)
+    if (json.IsNull() && mode != JsonMode::Strict)
         return;
     if constexpr (Map<T>)
         ReadMap(json, collection, mode);

@@ -236,6 +236,21 @@ TEST_F(AdsTest, ThePurchaseEditionRationsVideosAcrossLaunches)
     EXPECT_TRUE(RewardedVideoManager::IsRewardedVideoAllowedByRules());
 }
 
+TEST_F(AdsTest, APeriodOfNoMinutesRationsNoVideos)
+{
+    LaunchWithAds("{}", LevelWithAllAds, R"(, "DEZ_revive_rewarded_video":
+        {"Enabled": true, "StartingLevel": 8, "AmountPerPeriod": 1, "PeriodDurationInMinutes": 0})");
+    // More than the default ration of five.
+    for (int video = 0; video < 6; ++video)
+    {
+        ASSERT_TRUE(RewardedVideoManager::IsRewardedVideoAllowedByRules()) << video;
+        RewardedVideoManager::ShowRewardedVideo({});
+        Tap("FinishAd");
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(RewardedVideoManager::IsRewardedVideoAllowedByRules());
+}
+
 TEST_F(AdsTest, TheAdEditionCancelsQuietlyWhenAskedTo)
 {
     Options().launch.config = GameConfig::Ad;

@@ -19,10 +19,12 @@ protected:
     static constexpr int LevelWithAllAds = 14;
 
     /// `adsConfig` is the remote value "AdsConfig".
-    void LaunchWithAds(const std::string& adsConfig = "{}", int level = LevelWithAllAds)
+    /// `otherKeys` are further members of the remote value, each after a comma.
+    void LaunchWithAds(const std::string& adsConfig = "{}", int level = LevelWithAllAds,
+                       const std::string& otherKeys = "")
     {
         OpenData();
-        DataFolder::Write("remote_config.json", "{\"AdsConfig\": " + adsConfig + "}");
+        DataFolder::Write("remote_config.json", "{\"AdsConfig\": " + adsConfig + otherKeys + "}");
         LaunchAtHome(level);
         RunUntil([] { return Module().Status() == ModuleStatus::Ready; }, "the ads");
         RunSeconds(1);

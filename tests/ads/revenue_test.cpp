@@ -75,6 +75,26 @@ TEST_F(AdRevenueTest, AnOptionalAggregatorComesBackWithWhatItHad)
     EXPECT_EQ(facebook.purchases, "0.400000 ");
 }
 
+TEST_F(AdRevenueTest, AnOptionalTypeOfNoKindRunsNoneAndTheRestOfItsValueHolds)
+{
+    Start(R"({"ad_revenue_params": {"FbAggregatorType": 1}})");
+    controller->AggregateEvent(399'999, "banner", "A");
+    EXPECT_EQ(SentEvents("ad_revenue_agg").size(), 1u);
+    Fetch(R"({"ad_revenue_params": {"FbAggregatorType": 3, "FirebaseThreshold": 0.05}})");
+    controller->AggregateEvent(60'000, "banner", "A");
+    EXPECT_EQ(facebook.purchases, "");
+    EXPECT_EQ(SentEvents("ad_revenue_agg").size(), 2u);
+}
+
+TEST_F(AdRevenueTest, AWindowThatNeedsNoInterstitialsFiresOnItsRevenueAlone)
+{
+    Start(R"({"ad_revenue_params": {"FbAggregatorType": 2, "Inter25TriggerCount": 0, "FbAggregatorThreshold": 0.5}})");
+    controller->AggregateEvent(400'000, "banner", "A");
+    EXPECT_EQ(facebook.purchases, "");
+    controller->AggregateEvent(200'000, "banner", "A");
+    EXPECT_EQ(facebook.purchases, "0.600000 ");
+}
+
 TEST_F(AdRevenueTest, TheWindowNeedsEnoughRecentInterstitialsAndEnoughRevenue)
 {
     const auto pay = [this](std::int64_t micros, const char* type) {

@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "migration_mocks.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -68,6 +69,26 @@ TEST_F(CustomEventRules, BoundsOfZeroOrLessAreOpenAndTheLowerOneHolds)
 
     EXPECT_FALSE((ComposedRule{"no conditions", {}, Rule()}.Check(*lib)));
     EXPECT_TRUE((ComposedRule{"an empty condition", {{}}, Rule()}.Check(*lib)));
+}
+
+TEST_F(CustomEventRules, NamesMatchOnlyInTheirOwnCaseAndAnUnknownMetricNameLeavesTheWholeValueUnread)
+{
+    const LogRecorder log;
+    Launch()->IncreaseEvent(CustomEventTrigger::EndGame, 5, false);
+    remote.Fetch(CustomEventLib::RemoteConfigKey, R"({"Conditions": [
+        {"Name": "by_number", "Limit": {}, "Conditions": [[{"Metric": 3, "MinValue": 5}]]},
+        {"Name": "unknown_number", "Limit": {}, "Conditions": [[{"Metric": 99, "MaxValue": 0.5}]]},
+        {"Name": "other_case", "Limit": {}, "Conditions": [[{"metric": "EndGameScreen", "minValue": 100}]]}]})");
+    // Members in another case are absent: the last rule is LaunchDays from -1, which holds. A number that no metric
+    // has gives -1.
+    EXPECT_THAT(frameworks.sent, ElementsAre("by_number", "unknown_number", "other_case"));
+
+    remote.Fetch(CustomEventLib::RemoteConfigKey, R"({"Conditions": [
+        {"Name": "kept", "Limit": {}, "Conditions": [[{"Metric": "EndGameScreen", "MinValue": 1}]]},
+        {"Name": "lower_case", "Limit": {}, "Conditions": [[{"Metric": "launches", "MinValue": 1}]]}]})");
+    EXPECT_EQ(log.Count("[CEL] Error deserializing RC value for custom_events_config: "), 1);
+    FinishRound();
+    EXPECT_THAT(frameworks.sent, ElementsAre("by_number", "unknown_number", "other_case"));
 }
 
 TEST_F(CustomEventRules, ANameWaitsForTheFrameworksAndIsSentOnceAcrossLaunches)

@@ -101,6 +101,20 @@ TEST_F(PlayedGame, ARemoteRuleFiresOnceAcrossRelaunches)
         EXPECT_THAT(Sent(service), Contains("Two_Ends").Times(1)) << service;
 }
 
+TEST_F(PlayedGame, RuleBoundsAreTakenAsAnyNumberAndZeroOrLessIsNoBound)
+{
+    SetRemote(R"({"custom_events_config": {"Conditions": [
+        {"Name": "Open_Above", "Limit": {"Metric": "Launches", "MinValue": 0.5, "MaxValue": -2},
+         "Conditions": [[{"Metric": "EndGameScreen", "MinValue": -2, "MaxValue": 3e38}]]},
+        {"Name": "Fraction_Above", "Limit": {}, "Conditions": [[{"Metric": "Launches", "MinValue": 1.5}]]},
+        {"Name": "Infinite_Above", "Limit": {}, "Conditions": [[{"Metric": "Launches", "MaxValue": "Infinity"}]]},
+        {"Name": "Not_A_Number", "Limit": {}, "Conditions": [[{"Metric": "Launches", "MinValue": "NaN"}]]}]}})");
+    LaunchAndWin(1);
+    EXPECT_THAT(Sent("firebase"), AllOf(Contains("Open_Above").Times(1), Contains("Infinite_Above").Times(1),
+                                        Not(Contains("Fraction_Above")), Not(Contains("Not_A_Number"))));
+    EXPECT_THAT(DataFolder::Read("journal/crash_reports.jsonl").value_or(""), Not(HasSubstr("custom_events_config")));
+}
+
 TEST_F(PlayedGame, AnIgnoredGroupLeavesTheOthers)
 {
     SetRemote(R"({"analytics_config": {"IgnoreGroups": ["game"]}})");

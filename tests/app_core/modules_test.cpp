@@ -1,9 +1,11 @@
 #include "app_core/declination/alternate_ios_app_icon.h"
+#include "app_core/declination/app_declination.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "app_core/events/event_manager.h"
 #include "app_core/modules/helpers.h"
 #include "app_core/modules/main_lib_initializer.h"
 #include "app_core/modules/module.h"
+#include "engine/render/bitmap.h"
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
@@ -164,8 +166,34 @@ TEST(AppDeclinationTest, ShipsNoAnalyticsKeysAndChecksIcons)
     EXPECT_EQ(declination->ads.For(AdsMediationType::None), nullptr);
 
     std::string error;
-    EXPECT_FALSE((AlternateIosAppIcon{"Winter", Bitmap{1024, 512}}.IsValid(error)));
+    EXPECT_FALSE((AlternateIosAppIcon{"Winter", Sprite::FromBitmap(Bitmap::Blank({1024, 512}))}.IsValid(error)));
     EXPECT_EQ(error, "Wrong image size, current: 512x1024,expected: 1024x1024");
+}
+
+TEST(AppDeclinationTest, KeepsWhatOnlyTheBuildReadsAsDataThatReadsBackAsWritten)
+{
+    AppDeclinationIOS ios;
+    EXPECT_TRUE(ios.faqIDs.empty());
+    EXPECT_EQ(ios.roundsPlayedBeforePermissionRequest, 7);
+    EXPECT_EQ(ios.skarvetMode, SkarvetMode::General);
+    EXPECT_EQ(ios.localizationFallbackLang, SystemLanguage::English);
+    EXPECT_TRUE(ios.localizationUseFallbackLang);
+    ios.icon180.guid = "180";
+    ios.icon57.guid = "57";
+    ios.scenes = {"Home", "Gameplay"};
+    ios.alternativeAppIcons = {{"Winter", Sprite::Load("icon")}};
+    const Json written = ToJson(ios);
+    AppDeclinationIOS read;
+    ReadJson(written, read, JsonMode::Strict);
+    EXPECT_EQ(ToJson(read), written);
+    ASSERT_EQ(read.Icons().size(), 9u);
+    EXPECT_EQ(read.Icons().front().guid, "180");
+    EXPECT_EQ(read.Icons().back().guid, "57");
+
+    const auto android = AppDeclinationManager::Android();
+    EXPECT_EQ(android->facebookClientToken, "") << "a secret ships in no file";
+    ASSERT_EQ(android->Icons().size(), 1u);
+    EXPECT_EQ(android->Icons().front().guid, android->icon192.guid);
 }
 
 TEST(HelpersTest, HashesAndTimes)

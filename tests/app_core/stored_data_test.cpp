@@ -118,10 +118,19 @@ TEST_F(InventoryTest, GrantsStopAtTheFirstConfiguredCapacityAndLaterFetchesApply
     Fetch(R"({"InventoryConfig": {"InitialItems": [{"ItemId": "b"}]}})");
     EXPECT_THAT(inventory->Items(), ElementsAre(Item{"b", 1}));
 
-    // A capacity below one is no limit.
-    Fetch(R"({"InventoryConfig": {"Capacities": [{"ItemId": "b", "Capacity": 0}]}})");
+    // A capacity below one is no limit. Neither it nor an initial count of nothing refuses the value, whose other
+    // capacity holds.
+    for (const int noLimit : {0, std::numeric_limits<int>::min()})
+    {
+        Fetch(R"({"InventoryConfig": {"InitialItems": [{"ItemId": "c", "Count": 0}], "Capacities": [
+            {"ItemId": "b", "Capacity": )" +
+              std::to_string(noLimit) + R"(}, {"ItemId": "a", "Capacity": 2}]}})");
+        EXPECT_EQ(inventory->GetItemsCapacity("b"), std::numeric_limits<int>::max()) << noLimit;
+        EXPECT_EQ(inventory->GetItemsCapacity("a"), 2) << noLimit;
+    }
     inventory->AddItem("b", 6);
     EXPECT_EQ(inventory->GetItemsCount("b"), 7);
+    EXPECT_TRUE(CrashReports("non_fatal", "HandledException").empty());
 }
 
 TEST_F(InventoryTest, HooksGrantWhatIsMissingAndACircleStops)

@@ -4,12 +4,15 @@
 #include "analytics/custom_events/custom_event_lib.h"
 #include "analytics/custom_events/data.h"
 #include "challenges/core/challenge_main_panel.h"
+#include "challenges/tournament/show_tournament_button.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_leaderboard_entry.h"
 #include "challenges/tournament/tournament_machine.h"
 #include "challenges/tournament/tournament_tooltip.h"
 #include "challenges/tournament/tournament_web_view.h"
 #include "drive/way_through.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "metagame/clock/app_time.h"
@@ -293,6 +296,22 @@ TEST_F(TournamentTest, TheButtonInvitesAFirstScoreOfflineAndShowsTheRankOnlyOnli
     SetOnline(false);
     RunSeconds(2);
     EXPECT_FALSE(Shows("TournamentNoScoreYet"));
+}
+
+TEST_F(TournamentTest, TheScoreFliesOffTheButtonOnceAndSilently)
+{
+    LaunchAtHome(26);
+    const Ref<ShowTournamentButton> button = World::Find<ShowTournamentButton>();
+    ASSERT_TRUE(button);
+    std::vector<std::string> heard;
+    Audio::OnClipStarted().Add([&](const AudioClip& clip, float) { heard.push_back(clip.Name()); });
+    button->SetWillAnimateAndStarsAmount(3);
+    const Task<> flight = button->AnimateSynchronous();
+    EXPECT_TRUE(TryRunUntil([] { return Sight::Shows("+3"); }, 2));
+    RunUntil([&] { return flight.IsDone(); }, "the flight", 10);
+    EXPECT_FALSE(Shows("+3"));
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    EXPECT_TRUE(button->AnimateSynchronous().IsDone());
 }
 
 TEST_F(TournamentTest, ANicknameIsTakenAsTypedAndShownLiterally)

@@ -1,12 +1,15 @@
 #include "../scenes/home_test.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/inspect.h"
 #include "events/jigsaw/jigsaw_controller.h"
 #include "events/jigsaw/jigsaw_data_manager.h"
+#include "events/jigsaw/jigsaw_header.h"
 #include "events/jigsaw/jigsaw_home_button.h"
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_rules.h"
+#include "events/jigsaw/jigsaw_texts.h"
 #include "metagame/config/game_configuration.h"
 #include "runtime/json_record.h"
 #include "support/game_journals.h"
@@ -216,12 +219,16 @@ TEST_F(JigsawTest, EachTierPaysOnceAsItsPieceIsPlacedAndTheLastCompletesThePuzzl
     for (int tier = 1; tier <= 3; ++tier)
     {
         Earn(1000);
+        OpenBoard();
         Place();
         RunUntil([&] { return Placed() == JigsawRules::Threshold(tier); }, "the tier's last piece", 60);
         // Paid in the frame of the piece that reaches it, before the chest shows.
         expected += tiers[tier - 1].rewards[0].First().rewardAmount;
         EXPECT_EQ(Coins(), expected);
         EXPECT_EQ(Record().GetCompletedRewards(), tier);
+        // The countdown gives way once the last tier is paid.
+        RunFrames(3);
+        EXPECT_EQ(Shows(JigsawTexts::Finished().Resolve()), tier == 3) << tier;
         Until("ChestScene");
         GoHome();
         EXPECT_EQ(Coins(), expected);
@@ -231,6 +238,44 @@ TEST_F(JigsawTest, EachTierPaysOnceAsItsPieceIsPlacedAndTheLastCompletesThePuzzl
     EXPECT_TRUE(Record().GetUnclaimedPieces().empty());
     EXPECT_EQ(SentEvents("zq_challenge_end").back()["end_reason"].AsString(), "completed");
     EXPECT_TRUE(Jigsaw().GetCollectablesGameplayData().empty());
+}
+
+TEST_F(JigsawTest, ATierPreviewIsClosedOnlyByATapOutsideItOnceItHasOpened)
+{
+    StartAtHome();
+    const JigsawHeader& header = *World::Find<JigsawHeader>();
+    const auto box = [] {
+        for (const Ui::VisibleItem& item : Ui::ListVisible())
+        {
+            if (item.name == "JigsawTierRewards")
+                return std::optional(item.rect);
+        }
+        return std::optional<Rect>();
+    };
+    Tap("JigsawGift2");
+    RunFrames(2);
+    const std::optional<Rect> opening = box();
+    ASSERT_TRUE(opening);
+    EXPECT_FALSE(header.IsBoxOpen()) << "still opening";
+    const Vector2 inside = opening->Center();
+    // The panel's title, which takes no taps.
+    const Vector2 outside = Sight::TapPoint(JigsawTexts::Title().Resolve()).value();
+    TapAt(inside);
+    TapAt(outside);
+    RunSeconds(1);
+    EXPECT_TRUE(header.IsBoxOpen()) << "taps while it opens";
+    const std::optional<Rect> open = box();
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(open->Contains(inside));
+    ASSERT_FALSE(open->Contains(outside));
+
+    TapAt(inside);
+    RunSeconds(1);
+    EXPECT_TRUE(header.IsBoxOpen()) << "a tap inside";
+    TapAt(outside);
+    RunSeconds(1);
+    EXPECT_FALSE(header.IsBoxOpen()) << "a tap outside";
+    EXPECT_FALSE(box());
 }
 
 TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)

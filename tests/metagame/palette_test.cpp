@@ -12,17 +12,15 @@ namespace Tumbletile
 namespace
 {
 
-TEST_F(HubTest, ShippedPalettesHaveNoGaps)
+TEST_F(HubTest, TheShippedPaletteHasNoGaps)
 {
-    for (const char* name : {"default", "autumn", "winter", "night"})
-    {
-        const auto palette = ColorPaletteAsset::Named(name);
-        palette->Initialize();
-        for (const DezColorType role : EnumValues<DezColorType>())
-            EXPECT_NE(palette->GetColor(role), PaletteFallbackColor) << name << " " << EnumName(role);
-        for (const DezButtonStyle style : EnumValues<DezButtonStyle>())
-            EXPECT_TRUE(palette->GetChallengeButtonStyle(style).sprite) << name << " " << EnumName(style);
-    }
+    const auto palette = GameConfiguration::Get().colorPalette.Get();
+    ASSERT_TRUE(palette);
+    palette->Initialize();
+    for (const DezColorType role : EnumValues<DezColorType>())
+        EXPECT_NE(palette->GetColor(role), PaletteFallbackColor) << EnumName(role);
+    for (const DezButtonStyle style : EnumValues<DezButtonStyle>())
+        EXPECT_TRUE(palette->GetChallengeButtonStyle(style).sprite) << EnumName(style);
 }
 
 TEST_F(HubTest, AFrameInThePalettesColourIsSetAsItsImageIsMade)

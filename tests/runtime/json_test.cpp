@@ -54,6 +54,18 @@ struct Save
     }
 };
 
+/// Read as a format whose readers tell names apart by their case.
+struct CasedRewards
+{
+    std::vector<Reward> rewards;
+
+    void Fields(JsonFields& field)
+    {
+        field.MatchNamesInTheirCase();
+        field("rewards", rewards);
+    }
+};
+
 std::string ErrorOf(std::string_view text, JsonMode mode)
 {
     try
@@ -130,6 +142,21 @@ TEST(JsonRecord, LenientReadingKeepsDefaultsAndForgivesForm)
     {
         EXPECT_EQ(FromJsonText<Save>(text).favourite, Prize::Coins) << text;
     }
+}
+
+TEST(JsonRecord, NamesThatMatchOnlyInTheirCaseLeaveTheRestLenient)
+{
+    // Within such a record, a member in another case is absent and an enumerator in another case is unknown; quoted
+    // numbers and numbers that no enumerator has are still taken.
+    const auto read = FromJsonText<CasedRewards>(R"({"rewards":[{"Prize":1,"amount":"3"},{"prize":7,"amount":1}]})");
+    ASSERT_EQ(read.rewards.size(), 2u);
+    EXPECT_EQ(read.rewards[0].prize, Prize::Coins);
+    EXPECT_EQ(read.rewards[0].amount, 3);
+    EXPECT_EQ(read.rewards[1].prize, Prize(7));
+    EXPECT_EQ(FromJsonText<CasedRewards>(R"({"rewards":[{"prize":"Lives","amount":1}]})").rewards.at(0).prize,
+              Prize::Lives);
+    EXPECT_FALSE(TryFromJsonText<CasedRewards>(R"({"rewards":[{"prize":"lives","amount":1}]})"));
+    EXPECT_FALSE(TryFromJsonText<CasedRewards>(R"({"Rewards":[{"prize":0,"Amount":1}],"rewards":[{"Amount":1}]})"));
 }
 
 TEST(JsonRecord, ErrorsNameTheField)

@@ -1,6 +1,7 @@
 #include "store/no_ads/no_ads_controller.h"
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 
 namespace Tumbletile
 {
@@ -21,6 +22,15 @@ protected:
         Prefs::SetString(NoAdsDataManager::KEY_FOR_SAVE, R"({"NextShowLevel": 34, "ButtonsAreOn": true})");
         LaunchWithMarket();
         SetAmount("coins", 0);
+    }
+
+    /// With the products of the removal and of the bundle that a remote value names.
+    void LaunchWithOfferOf(const std::string& removal, const std::string& bundle)
+    {
+        OpenData();
+        DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products": {"NoAdsProductId": ")" + removal +
+                                                    R"(", "NoAdsWithCoinsProductId": ")" + bundle + R"("}})");
+        LaunchWithOffer();
     }
 };
 
@@ -71,10 +81,7 @@ TEST_F(NoAdsTest, AnInterstitialShownBeforeTheProductsAreReadyBringsNoOffer)
 
 TEST_F(NoAdsTest, TheBundleForFullScreenAdsAloneSaysSoAndLeavesTheBanner)
 {
-    OpenData();
-    DataFolder::Write("remote_config.json", R"({"DEZ_no_ads_products":
-        {"NoAdsProductId": "no_ads", "NoAdsWithCoinsProductId": "no_full_screen_ads_with_coins"}})");
-    LaunchWithOffer();
+    LaunchWithOfferOf("no_ads", "no_full_screen_ads_with_coins");
     Tap("NoAdsOfferButton");
     Until("No more full-screen ads, for good");
     Buy("BuyNoAdsBundle");
@@ -126,6 +133,17 @@ TEST_F(NoAdsTest, ADirectButtonWhoseProductTheStoreDoesNotListBuysNothing)
     EXPECT_FALSE(NoAdsDataManager::Get()->GetIsCompleted());
     EXPECT_TRUE(Shows("NoAdsButton"));
     EXPECT_TRUE(Market().Purchases().empty());
+}
+
+TEST_F(NoAdsTest, ARemovalThatTheCatalogueDoesNotListIsRefusedAndTheStoreStillSellsItsOwn)
+{
+    LaunchWithOfferOf("no_such", "no_ads_with_coins");
+    Tap("StoreTab");
+    Buy("Buy_no_ads");
+    EXPECT_EQ(ServiceItems("item_no_ads"), 1);
+    Gone("FooterAd");
+    EXPECT_THAT(CrashReports("non_fatal", "HandledException"),
+                testing::Contains(testing::HasSubstr("\"no_such\", which is no product of StoreConfig")));
 }
 
 /// Remote values under which the bundle's product is not one that the market lists: the bundle keeps its price, or is

@@ -147,6 +147,16 @@ TEST_F(StoreTest, APlayerWhoBoughtTheRemovalOfAdsIsNotOfferedVipEveryWeek)
     EXPECT_FALSE(Vip::Instance()->TryShowVipPromotionPopup());
 }
 
+TEST_F(StoreTest, ACooldownOfNoDaysOffersThePromotionAgainOnceAnyTimeHasPassed)
+{
+    OpenData();
+    DataFolder::Write("remote_config.json", R"({"VipConfig": {"Subscriptions": [{"SubscriptionId": "vip_week",
+        "NoAds": true}], "VipReshowDaysInterval": 0, "VipOneWeekProductId": "vip_week"}})");
+    LaunchWithMarket();
+    RunSeconds(3);
+    EXPECT_TRUE(Vip::Instance()->TryShowVipPromotionPopup());
+}
+
 TEST_F(StoreTest, WhereVipIsNotAllowedItsOfferGivesWayToTheNotice)
 {
     OpenData();

@@ -124,7 +124,7 @@ Task<> CustomEventLib::CheckTriggersLoop()
 void CustomEventLib::RegisterStartSession()
 {
     // The game's clock, which a clock set back does not take back.
-    const DateTime now = AppTime::HeldDeviceTime().ToUniversalTime();
+    const DateTime now = AppTime::HeldDeviceInstant();
     const DateTime last = _data.dailySessionTimeStamp;
     // A clock set back is no new day, and counts none when it returns to the day already counted.
     if (now.Date() > last.Date() && (now.Day() != last.Day() || now.Month() != last.Month()))

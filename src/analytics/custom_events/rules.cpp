@@ -37,21 +37,6 @@ float ValueOf(Metric metric, const ICustomEventLib& eventLib)
     return -1;
 }
 
-/// A null in the list of rules is skipped, and does not make the others unreadable.
-struct WithoutAbsentEntries
-{
-    static Json Write(const std::vector<ComposedRule>& rules) { return ToJson(rules); }
-
-    static std::vector<ComposedRule> Read(const Json& json)
-    {
-        std::vector<ComposedRule> rules;
-        for (auto& rule : FromJson<std::vector<std::optional<ComposedRule>>>(json))
-            if (rule)
-                rules.push_back(std::move(*rule));
-        return rules;
-    }
-};
-
 }
 
 void Rule::Fields(JsonFields& field)
@@ -90,7 +75,18 @@ bool ComposedRule::operator==(const ComposedRule& other) const
 
 void RemoteConfiguration::Fields(JsonFields& field)
 {
-    field("Conditions", conditions, WithoutAbsentEntries{});
+    // The rules' readers tell "launches" from "Launches": a name in another case is unknown, and an unknown metric
+    // name leaves the whole value unread.
+    field.MatchNamesInTheirCase();
+    if (!field.IsReading())
+        return field("Conditions", conditions);
+    // A null in the list of rules is skipped, and does not make the others unreadable.
+    std::vector<std::optional<ComposedRule>> entries;
+    field("Conditions", entries);
+    conditions.clear();
+    for (auto& rule : entries)
+        if (rule)
+            conditions.push_back(std::move(*rule));
 }
 
 std::string ValidateConditionName(const std::string& name)

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 #include "runtime/format.h"
 
 namespace Tumbletile
 {
+
+class JsonFields;
 
 /// An icon that the iOS build offers in the place of the usual one.
 struct AlternateIosAppIcon
@@ -12,21 +14,24 @@ struct AlternateIosAppIcon
     static constexpr int Dimension = 1024;
 
     std::string name = {};
-    std::optional<Bitmap> image = {};
+    Sprite image = {};
 
     /// `error` says why not, and is otherwise emptied.
     bool IsValid(std::string& error) const
     {
         error.clear();
+        const Vector2 size = image.Size();
         if (name.empty())
             error = "Name is null or empty";
         else if (!image)
             error = "Image is null";
-        else if (image->height != Dimension || image->width != Dimension)
-            error = Format("Wrong image size, current: {0}x{1},expected: {2}x{3}", image->height, image->width,
-                           Dimension, Dimension);
+        else if (size.y != Dimension || size.x != Dimension)
+            error = Format("Wrong image size, current: {0}x{1},expected: {2}x{3}", static_cast<int>(size.y),
+                           static_cast<int>(size.x), Dimension, Dimension);
         return error.empty();
     }
+
+    void Fields(JsonFields& field);
 };
 
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "metagame/clock/app_time.h"
 #include "runtime/format.h"
-#include "ui_toolkit/audio/dez_audio_manager.h"
 
 namespace Tumbletile
 {
@@ -69,7 +68,6 @@ Task<> ShowTournamentButton::AnimateSynchronous()
     co_await Tweens::DelayedCall(Owner(), _ui.timings.stayInViewDuration, [] {});
     co_await Tweens::MoveX(label, _ui.endTarget->Owner()->Position().x, _ui.timings.moveToTargetPosition)
         .SetEase(Ease::InBack);
-    DezAudioManager::Get()->SmallStar();
     label->SetActive(false);
     label->SetPosition(_ui.startTarget->Owner()->Position());
 }

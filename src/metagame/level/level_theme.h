@@ -16,8 +16,6 @@ public:
     virtual ~ILevelTheme() = default;
 
     virtual Sprite BackgroundTexture() const = 0;
-    /// The scenery of the home screen that leads to the level.
-    virtual Sprite HomeBackgroundTexture() const { return BackgroundTexture(); }
     virtual Color ColorForTheme() const = 0;
 
     /// Empty to keep the palette in use.

@@ -1,6 +1,5 @@
 #include "metagame/palette/color_palette_asset.h"
 
-#include "engine/assets/asset_link.h"
 #include "engine/assets/color_json.h"
 #include "kit/frames.h"
 #include "kit/palette.h"
@@ -29,11 +28,6 @@ void ChallengeButtonStyleAssociation::Fields(JsonFields& field)
         return;
     sprite = Kit::Frames::Glossy(tone, height);
     textMaterial = TextPaint{.outlineWidth = 0.1f, .outlineColor = Kit::ShadesOf(tone).edge};
-}
-
-Ref<ColorPaletteAsset> ColorPaletteAsset::Named(const std::string& name)
-{
-    return *AssetLink<ColorPaletteAsset>("palette/" + name);
 }
 
 void ColorPaletteAsset::Initialize()

@@ -74,9 +74,6 @@ struct ChallengeButtonStyleAssociation
 class ColorPaletteAsset : public DataAsset
 {
 public:
-    /// The palette of config/palette/NAME.json, read on first use.
-    static Ref<ColorPaletteAsset> Named(const std::string& name);
-
     std::vector<ColorAssociation> colors;
     std::vector<ChallengeButtonStyleAssociation> challengeButtonStyles;
 

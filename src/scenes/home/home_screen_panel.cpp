@@ -100,7 +100,7 @@ void HomeScreenPanel::ShowTheme(const Ref<ILevelTheme>& theme) const
     _ui.themedBackground->SetColor(theme ? Color::White() : ThemelessColor);
     if (!theme)
         return;
-    const Sprite picture = theme->HomeBackgroundTexture();
+    const Sprite picture = theme->BackgroundTexture();
     _ui.themedBackground->SetSprite(picture);
     if (picture)
         _ui.themedBackgroundAspectRatioFitter->SetRatio(picture.Size().x / picture.Size().y);

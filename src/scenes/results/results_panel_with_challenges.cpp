@@ -142,7 +142,7 @@ void ResultsPanelWithChallenges::Show(std::shared_ptr<LevelRuntimeData> levelRun
     _ui.resultsScreenCanvasGroup->SetAlpha(0);
     _ui.resultsScreenCanvasGroup->SetBlocksRaycasts(false);
     if (const auto theme = DataManager::Get()->GetLevelInformationForCurrentLevel().levelTheme)
-        _ui.backgroundRawImage->SetSprite(theme->HomeBackgroundTexture());
+        _ui.backgroundRawImage->SetSprite(theme->BackgroundTexture());
 
     DEZLeaderBoardController::Get()->IncreaseStarsAndAddThemToLeaderBoard(_currentLevelRuntimeData->stars);
     AdVisibilityBanManager::AddBan(ZQAdType::Banner, _resultsFooterBan);

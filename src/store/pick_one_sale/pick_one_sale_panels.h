@@ -35,7 +35,8 @@ public:
 
     void Initialise(Ref<BaseChallengeController> baseChallenge) override;
 
-    /// Unlike the other challenges' panels, it does not become the popup queue's active popup.
+    /// Becomes the popup queue's active popup, as the other challenges' panels do, also when its button opens it: so no
+    /// popup that the queue offers meanwhile opens under it.
     void OnShow(Callback extraCallback) override;
 
 private:

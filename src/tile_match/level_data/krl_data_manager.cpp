@@ -36,7 +36,7 @@ std::optional<int> RemoteMaximumTier()
 
 }
 
-KrlDataManager::KrlDataManager() = default;
+KrlDataManager::KrlDataManager() : _backgroundTheme("tile_match/background_theme") {}
 
 const Models::Progression& KrlDataManager::Progression2D()
 {
@@ -113,8 +113,8 @@ LevelRuntimeInformation KrlDataManager::GetLevelInformation(int levelNumber)
         isEndless ? _endlessMode.GetEndlessLevelForVirtualIndex(levelNumber - 1, _maximumTier) : levelNumber - 1;
     const auto level = GetLevelScriptable(index);
     const bool isEased = level->IsEasedOn(GetLevelAttemptData().AttemptNumber(), _maximumTier);
-    const auto theme = BackgroundTheme::ForLevel(levelNumber);
-    SetFirebaseCustomKeys(levelNumber, theme->BackgroundTexture().Name());
+    const Ref<BackgroundTheme> theme = _backgroundTheme.Get();
+    SetFirebaseCustomKeys(levelNumber, theme ? theme->Name() : "");
     return {
         .indexInProgression = index,
         .isEndless = isEndless,

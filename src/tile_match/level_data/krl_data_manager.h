@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset_link.h"
 #include "metagame/hub/data_manager.h"
 #include "tile_match/gameplay/endless_system.h"
 #include "tile_match/gameplay/seed_system.h"
@@ -9,6 +10,7 @@
 namespace Tumbletile
 {
 
+class BackgroundTheme;
 class KRLLevelRuntimeData;
 
 /// The meta-game's hub as the tile game fills it in: it knows which level belongs to a level number.
@@ -62,6 +64,8 @@ private:
     static const Models::Progression& Progression2D();
 
     LevelCatalog _catalog;
+    /// Handed out with every level.
+    AssetLink<BackgroundTheme> _backgroundTheme;
     EndlessSystem _endlessMode;
     SeedSystem _seedSystem;
     SkillProfileData _skillProfileData;

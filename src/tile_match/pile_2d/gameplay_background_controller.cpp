@@ -3,9 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "metagame/events/duri_radi_durozav_events_manager.h"
-#include "metagame/hub/data_manager.h"
-#include "metagame/level/level_theme.h"
 #include "tile_match/pile_2d/gameplay_configuration.h"
 
 namespace Tumbletile
@@ -21,14 +18,6 @@ void GameplayBackgroundController::OnCreate()
     }
     Show(picture);
     Screen::OnResized().Add(this, &GameplayBackgroundController::FitToCamera);
-    DuriRadiDurozavEventsManager::Get()->OnLevelOpeningEvent.Add(this,
-                                                                 &GameplayBackgroundController::ShowThemeOfNextLevel);
-}
-
-void GameplayBackgroundController::ShowThemeOfNextLevel()
-{
-    if (const auto& theme = DataManager::Get()->GetLevelInformationForCurrentLevel().levelTheme)
-        Show(theme->BackgroundTexture());
 }
 
 void GameplayBackgroundController::Show(const Sprite& picture)

@@ -9,7 +9,7 @@ class Camera;
 class Sprite;
 class SpriteRenderer;
 
-/// Fills the camera's view behind the pile: with the configured picture at first, then with each level's theme.
+/// Fills the camera's view behind the pile with the configured picture, also when the window changes shape.
 class GameplayBackgroundController : public Component
 {
 public:
@@ -24,7 +24,6 @@ public:
     void OnCreate() override;
 
 private:
-    void ShowThemeOfNextLevel();
     void Show(const Sprite& picture);
     void FitToCamera();
 

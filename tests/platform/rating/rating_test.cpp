@@ -248,19 +248,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   .ticks = std::numeric_limits<std::int64_t>::max()},
                     StoredShowing{.key = AppRatingController::AppRatingControllerPreMigration, .ticks = -5}));
 
-TEST_F(RatingRecordTest, TheRemoteIntervalDecidesWhenAClosedWindowMayReturn)
+/// A remote interval in days, and how long after a closed window it may come again.
+struct Interval
 {
-    Launch([] { DataFolder::Write("remote_config.json", R"({"AppRatingConfig": {"AppRatingDaysInterval": 3}})"); });
+    int days;
+    double notYet;
+};
+
+class RatingIntervalTest : public RatingRecordTest, public testing::WithParamInterface<Interval>
+{
+};
+
+TEST_P(RatingIntervalTest, TheRemoteIntervalDecidesWhenAClosedWindowMayReturn)
+{
+    Launch([] {
+        DataFolder::Write("remote_config.json",
+                          R"({"AppRatingConfig": {"AppRatingDaysInterval": )" + std::to_string(GetParam().days) + "}}");
+    });
     RunSeconds(1);
     ASSERT_TRUE(Module().TryShowFakeAppRating());
     RunSeconds(1);
     Tap("CloseRating");
     Gone("FiveStars");
-    Skip(TimeSpan::FromDays(2.9).TotalSeconds());
-    EXPECT_FALSE(Module().TryShowFakeAppRating());
-    Skip(TimeSpan::FromDays(0.1).TotalSeconds());
+    if (GetParam().notYet > 0)
+    {
+        Skip(TimeSpan::FromDays(GetParam().notYet).TotalSeconds());
+        EXPECT_FALSE(Module().TryShowFakeAppRating());
+    }
+    Skip(TimeSpan::FromDays(GetParam().days - GetParam().notYet).TotalSeconds());
     EXPECT_TRUE(Module().TryShowFakeAppRating());
 }
+
+// No days: a closed window may come again at once.
+INSTANTIATE_TEST_SUITE_P(Days, RatingIntervalTest, testing::Values(Interval{3, 2.9}, Interval{0, 0}),
+                         [](const auto& info) { return "Days" + std::to_string(info.param.days); });
 
 }
 

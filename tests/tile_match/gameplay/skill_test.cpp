@@ -73,6 +73,18 @@ TEST_F(Skill, RemoteGroupsWithoutACatchAllLeaveTheLastGroup)
     EXPECT_EQ(skill->GetNonTargetItemMultiplier(), 0.5f);
 }
 
+TEST_F(Skill, ARemoteThresholdOfMinusOneMakesItsGroupTheCatchAll)
+{
+    StartUpdater(R"({"skill_categorization": [
+        {"group": "4", "nonTargetItemsMultiplier": 0.7, "durationThresholdInSeconds": -1},
+        {"group": "5", "nonTargetItemsMultiplier": 0.5, "durationThresholdInSeconds": 2000}]})");
+    skill->OnCalculateCompletionTime(1000);
+    EXPECT_EQ(skill->GetNonTargetItemMultiplier(), 0.5f);
+    skill->OnCalculateCompletionTime(3000);
+    EXPECT_EQ(skill->GetPlayerSkill(), "4");
+    EXPECT_EQ(skill->GetNonTargetItemMultiplier(), 0.7f);
+}
+
 TEST_F(Skill, EveryFetchAppliesItsSoundValues)
 {
     StartUpdater(R"({"pwx_difficulty_mult": 1.5, "pwx_gameplay_multipliers": {"TargetMultiplier": 2}})");

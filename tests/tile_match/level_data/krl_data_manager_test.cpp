@@ -1,6 +1,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/level/level_runtime_data.h"
+#include "metagame/level/level_theme.h"
+#include "metagame/palette/color_palette_asset.h"
 #include "support/game_test.h"
 #include "tile_match/gameplay/level_manager.h"
 #include "tile_match/level_data/krl_data_manager.h"
@@ -95,14 +98,33 @@ TEST_F(TileGameHub, ALevelPlayedOnceMoreThanItsTierReportsTierNone)
     EXPECT_EQ(played->GetRuntimeInformation().levelDifficultyTier, 0) << "the third attempt at a tier 2 level is eased";
 }
 
-TEST_F(TileGameHub, AMaximumTierBelowOneIsIgnored)
+TEST_F(TileGameHub, EveryLevelComesWithTheOneThemeInTheGameConfigurationsPalette)
+{
+    LaunchAt(20);
+    GoHome();
+    const Ref<ILevelTheme> theme = Information().levelTheme;
+    ASSERT_TRUE(theme);
+    EXPECT_TRUE(theme->BackgroundTexture());
+    EXPECT_EQ(theme->ColorPalette().Get(), GameConfiguration::Get().colorPalette.Get());
+    Play(1);
+    EXPECT_EQ(Information().levelTheme.Get(), theme.Get());
+}
+
+class MaximumTierTest : public TileGameHub, public testing::WithParamInterface<std::int64_t>
+{
+};
+
+TEST_P(MaximumTierTest, AMaximumTierBelowOneIsIgnoredAndNotReported)
 {
     Json remote = Json::Object();
-    remote.Set("maximum_tier", 0);
+    remote.Set("maximum_tier", GetParam());
     LaunchAt(30, remote);
     OpenLevel();
     EXPECT_EQ(KrlDataManager::Get()->MaximumTier(), 5);
+    EXPECT_EQ(DataFolder::Read("journal/crash_reports.jsonl").value_or("").find("maximum_tier"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(BelowOne, MaximumTierTest, testing::Values(0, -3, std::numeric_limits<std::int64_t>::min()));
 
 }
 

@@ -4,7 +4,6 @@
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "events/river/river_adventure_controller.h"
-#include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
 #include "platform/rating/app_rating_module.h"
@@ -250,7 +249,12 @@ enum class OutOfRange
     AtTheCalendarsEnd,
 };
 
-std::int64_t NumberFor(OutOfRange kind)
+/// 9999-12-31 23:00, in ticks.
+constexpr std::int64_t CalendarsEnd = 3155378939400000000;
+
+/// The number that takes the place of `held`. The calendar's end is given in the unit of the time that `held` reads
+/// as: a number of ten digits as Unix seconds (2001 to 2286), one of thirteen as Unix milliseconds, any other as ticks.
+std::int64_t NumberFor(OutOfRange kind, double held)
 {
     switch (kind)
     {
@@ -260,27 +264,32 @@ std::int64_t NumberFor(OutOfRange kind)
         return std::numeric_limits<std::int32_t>::max();
     case OutOfRange::PastTheDates:
         return std::numeric_limits<std::int64_t>::max();
-    case OutOfRange::AtTheCalendarsEnd:
-        // 9999-12-31 23:00.
-        return 3155378939400000000;
+    case OutOfRange::AtTheCalendarsEnd: {
+        const std::int64_t seconds = DateTime(CalendarsEnd, DateTimeKind::Utc).ToUnixSeconds();
+        if (held >= 1e9 && held < 1e10)
+            return seconds;
+        if (held >= 1e12 && held < 1e13)
+            return seconds * 1000;
+        return CalendarsEnd;
+    }
     }
     return 0;
 }
 
-std::optional<std::string> WithNumbers(std::string_view text, std::int64_t number);
+std::optional<std::string> WithNumbers(std::string_view text, OutOfRange kind);
 
-/// Gives every number in `json` that value, also in the texts that it holds as JSON or as Base64 of JSON. Says whether
-/// it found one.
-bool SetNumbers(Json& json, std::int64_t number)
+/// Gives every number in `json` a value of that kind, also in the texts that it holds as JSON or as Base64 of JSON.
+/// Says whether it found one.
+bool SetNumbers(Json& json, OutOfRange kind)
 {
     if (json.IsNumber())
     {
-        json = Json(number);
+        json = Json(NumberFor(kind, json.AsDouble()));
         return true;
     }
     if (json.IsString())
     {
-        const std::optional<std::string> text = WithNumbers(json.AsString(), number);
+        const std::optional<std::string> text = WithNumbers(json.AsString(), kind);
         if (text)
             json = Json(*text);
         return text.has_value();
@@ -289,7 +298,7 @@ bool SetNumbers(Json& json, std::int64_t number)
     if (json.IsArray())
     {
         for (Json& item : json.Items())
-            found = SetNumbers(item, number) || found;
+            found = SetNumbers(item, kind) || found;
     }
     if (json.IsObject())
     {
@@ -297,19 +306,19 @@ bool SetNumbers(Json& json, std::int64_t number)
         for (const JsonMember& member : json.Members())
             names.push_back(member.name);
         for (const std::string& name : names)
-            found = SetNumbers(*json.Find(name), number) || found;
+            found = SetNumbers(*json.Find(name), kind) || found;
     }
     return found;
 }
 
 /// A stored text with its numbers changed, in the form it had; nothing when it holds none.
-std::optional<std::string> WithNumbers(std::string_view text, std::int64_t number)
+std::optional<std::string> WithNumbers(std::string_view text, OutOfRange kind)
 {
     if (std::optional<Json> json = Json::TryParse(text))
-        return SetNumbers(*json, number) ? std::optional(json->ToString()) : std::nullopt;
+        return SetNumbers(*json, kind) ? std::optional(json->ToString()) : std::nullopt;
     if (const std::optional<std::string> decoded = text.empty() ? std::nullopt : Base64::TryDecode(text))
     {
-        if (const std::optional<std::string> changed = WithNumbers(*decoded, number))
+        if (const std::optional<std::string> changed = WithNumbers(*decoded, kind))
             return Base64::Encode(*changed);
     }
     return std::nullopt;
@@ -320,6 +329,8 @@ struct NumberPlace
 {
     std::string key;
     std::string member;
+    /// A key of the store's own ints, which hold 32 bits.
+    bool narrow = false;
 };
 
 /// Every place that holds a number, found in the stored values themselves, so that a new record is tried without
@@ -332,7 +343,7 @@ std::vector<NumberPlace> PlacesOfNumbers()
         const Prefs::Value value = *Prefs::Find(key);
         if (!std::holds_alternative<std::string>(value))
         {
-            places.push_back({.key = key, .member = {}});
+            places.push_back({.key = key, .member = {}, .narrow = std::holds_alternative<std::int64_t>(value)});
             continue;
         }
         const std::string& text = std::get<std::string>(value);
@@ -342,11 +353,11 @@ std::vector<NumberPlace> PlacesOfNumbers()
             for (const JsonMember& member : json->Members())
             {
                 Json copy = member.value;
-                if (SetNumbers(copy, 0))
+                if (SetNumbers(copy, OutOfRange::Negative))
                     places.push_back({.key = key, .member = member.name});
             }
         }
-        else if (WithNumbers(text, 0))
+        else if (WithNumbers(text, OutOfRange::Negative))
             places.push_back({.key = key, .member = {}});
     }
     return places;
@@ -354,20 +365,23 @@ std::vector<NumberPlace> PlacesOfNumbers()
 
 void Spoil(const NumberPlace& place, OutOfRange kind)
 {
-    const std::int64_t number = NumberFor(kind);
     const Prefs::Value value = *Prefs::Find(place.key);
-    // A plain key holds an int or a float: their ends stand in for a moment that no date holds.
+    // A plain key holds an int or a float: their ends stand in for a moment that no date holds. An int holds no time
+    // at the calendar's end, and such places are not tried with it.
     if (std::holds_alternative<std::int64_t>(value))
-        Prefs::SetInt(place.key,
-                      kind == OutOfRange::PastTheDates ? std::numeric_limits<int>::min() : static_cast<int>(number));
+        Prefs::SetInt(place.key, kind == OutOfRange::PastTheDates ? std::numeric_limits<int>::min()
+                                                                  : static_cast<int>(NumberFor(kind, 0)));
     else if (std::holds_alternative<double>(value))
-        Prefs::SetFloat(place.key, kind == OutOfRange::Negative ? -5.0f : std::numeric_limits<float>::max());
+        Prefs::SetFloat(place.key, kind == OutOfRange::Negative ? -5.0f
+                                   : kind == OutOfRange::AtTheCalendarsEnd
+                                       ? static_cast<float>(NumberFor(kind, std::get<double>(value)))
+                                       : std::numeric_limits<float>::max());
     else if (place.member.empty())
-        Prefs::SetString(place.key, *WithNumbers(std::get<std::string>(value), number));
+        Prefs::SetString(place.key, *WithNumbers(std::get<std::string>(value), kind));
     else
     {
         Json record = Json::Parse(std::get<std::string>(value));
-        SetNumbers(*record.Find(place.member), number);
+        SetNumbers(*record.Find(place.member), kind);
         Prefs::SetString(place.key, record.ToString());
     }
 }
@@ -381,17 +395,6 @@ struct Holding
 };
 
 constexpr int Shards = 8;
-
-/// The places that a moment at the calendar's end is tried in: the clock's own records and the persisted timers.
-bool KeepsTime(const NumberPlace& place)
-{
-    return place.key == AppTime::LATEST_TIME_KEY || place.key == AppTime::SAVE_KEY || place.key.ends_with("_Timer");
-}
-
-int ShardsOf(OutOfRange kind)
-{
-    return kind == OutOfRange::AtTheCalendarsEnd ? 2 : Shards;
-}
 
 /// A player well into the game, with a race of the river, a jigsaw, a renovation and unlimited boosters running, whose
 /// stored values are given an out-of-range number in one place at a time. Each launch must start, report what it found
@@ -448,7 +451,10 @@ protected:
         for (std::string line; std::getline(file, line);)
         {
             const auto tab = line.find('\t');
-            places.push_back({.key = line.substr(0, tab), .member = line.substr(tab + 1)});
+            const auto last = line.rfind('\t');
+            places.push_back({.key = line.substr(0, tab),
+                              .member = line.substr(tab + 1, last - tab - 1),
+                              .narrow = line.substr(last + 1) == "1"});
         }
         return places;
     }
@@ -500,7 +506,7 @@ protected:
     {
         std::ofstream places(Within("places"));
         for (const NumberPlace& place : PlacesOfNumbers())
-            places << place.key << '\t' << place.member << '\n';
+            places << place.key << '\t' << place.member << '\t' << place.narrow << '\n';
     }
 
 private:
@@ -519,11 +525,11 @@ TEST_P(StoredRangeTest, AValueOutOfItsRangeIsReportedAndTheRestIsKept)
     ASSERT_GT(places.size(), 40u);
     std::vector<NumberPlace> tried;
     std::ranges::copy_if(places, std::back_inserter(tried), [&](const NumberPlace& place) {
-        return kind != OutOfRange::AtTheCalendarsEnd || KeepsTime(place);
+        return kind != OutOfRange::AtTheCalendarsEnd || !place.narrow;
     });
     ASSERT_FALSE(tried.empty());
 
-    for (std::size_t index = shard; index < tried.size(); index += ShardsOf(kind))
+    for (std::size_t index = shard; index < tried.size(); index += Shards)
     {
         const NumberPlace& place = tried[index];
         SCOPED_TRACE(place.key + " " + place.member);
@@ -549,12 +555,8 @@ std::string NameOfRow(const testing::TestParamInfo<std::tuple<OutOfRange, int>>&
 
 INSTANTIATE_TEST_SUITE_P(Places, StoredRangeTest,
                          testing::Combine(testing::Values(OutOfRange::Negative, OutOfRange::PastTheLists,
-                                                          OutOfRange::PastTheDates),
+                                                          OutOfRange::PastTheDates, OutOfRange::AtTheCalendarsEnd),
                                           testing::Range(0, Shards)),
-                         NameOfRow);
-INSTANTIATE_TEST_SUITE_P(ClockPlaces, StoredRangeTest,
-                         testing::Combine(testing::Values(OutOfRange::AtTheCalendarsEnd),
-                                          testing::Range(0, ShardsOf(OutOfRange::AtTheCalendarsEnd))),
                          NameOfRow);
 
 }

@@ -21,6 +21,7 @@
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/segmentation/player_categorization.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "runtime/clock.h"
 #include "runtime/format.h"
 #include "support/log_recorder.h"
 
@@ -80,6 +81,17 @@ protected:
         Tap("DailyRewardButton");
         Tap("ClaimDailyGift");
         RunSeconds(1);
+    }
+
+    /// What a complete day shows until the next.
+    static Ui::Label& CountdownLabel()
+    {
+        for (const Ref<Ui::Label>& label : World::FindAll<Ui::Label>())
+        {
+            if (label->Owner()->Name() == "DailyNextTime")
+                return *label;
+        }
+        throw InvalidOperationException("No countdown to the next day");
     }
 
     /// The free row and the three video rows.
@@ -199,11 +211,7 @@ TEST_F(DailyRewardTest, TheRowsShowWhatADayAsksForAndACompleteDayCountsDownToMid
     ASSERT_TRUE(Record().GetRewardClaimedToday());
     RunSeconds(1);
     const DateTime now = AppTime::Get()->CurrentDateTime();
-    const auto countdown = World::FindAll<Ui::Label>();
-    const auto shown =
-        std::ranges::find(countdown, "DailyNextTime", [](const auto& label) { return label->Owner()->Name(); });
-    ASSERT_NE(shown, countdown.end());
-    EXPECT_EQ((*shown)->Text(), ADailyRewardMachine::CountdownText(now.Date().AddDays(1) - now));
+    EXPECT_EQ(CountdownLabel().Text(), ADailyRewardMachine::CountdownText(now.Date().AddDays(1) - now));
 
     const std::pair<TimeSpan, std::string> countdowns[] = {
         {TimeSpan::FromHours(26), "1d 2h"},
@@ -213,6 +221,37 @@ TEST_F(DailyRewardTest, TheRowsShowWhatADayAsksForAndACompleteDayCountsDownToMid
     for (const auto& [left, text] : countdowns)
         EXPECT_EQ(ADailyRewardMachine::CountdownText(left), text);
 }
+
+/// A whole day claimed at 01:40 on a Sunday in Berlin, on the nights that summer time begins and ends and on one
+/// with no change.
+struct NightInBerlin
+{
+    std::string_view name;
+    DateTime claimed;
+    const char* untilMidnight;
+};
+
+class DailyCountdownTest : public DailyRewardTest, public testing::WithParamInterface<NightInBerlin>
+{
+};
+
+TEST_P(DailyCountdownTest, ACompleteDayCountsTheRealTimeUntilMidnight)
+{
+    Clock::SetTimeZone("Europe/Berlin");
+    Options().now = GetParam().claimed;
+    StoreClaim(0, TimeSpan::FromDays(3));
+    LaunchAtHome(Level);
+    ClaimWholeDay();
+    ASSERT_TRUE(Record().GetRewardClaimedToday());
+    RunSeconds(1);
+    EXPECT_EQ(CountdownLabel().Text(), GetParam().untilMidnight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, DailyCountdownTest,
+                         testing::Values(NightInBerlin{"NoChange", DateTime(2026, 3, 22, 1, 40, 0), "22h 19m"},
+                                         NightInBerlin{"SummerTimeBegins", DateTime(2026, 3, 29, 1, 40, 0), "21h 19m"},
+                                         NightInBerlin{"SummerTimeEnds", DateTime(2026, 10, 25, 1, 40, 0), "23h 19m"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyRewardTest, AVideoTappedBeforeMidnightPaysTheDayThatShowedItsRow)
 {

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "kit/kit.h"
 #include "metagame/clock/app_time.h"
+#include "runtime/clock.h"
 #include "scenes/play_button/a_play_button.h"
 #include "scenes/results/a_results_panel.h"
 
@@ -256,6 +257,48 @@ TEST_F(ChallengeFramework, TheTimeLeftTurnsOverAtTheSecondAndTheDayAndWithTheCon
     regatta->UpdateChallengeTimeRemaining();
     EXPECT_EQ(regatta->TimeRemainingString(), "Ended");
 }
+
+/// A window from Friday's midnight to Monday's, met on the Sunday of a change of summer time or of none: the time left
+/// is the real time until Monday's midnight, then and 35 minutes later.
+struct SundayNight
+{
+    std::string_view name;
+    DateTime launch;
+    const char* left;
+    const char* leftLater;
+};
+
+class ChallengeCountdownTest : public ChallengeFramework, public testing::WithParamInterface<SundayNight>
+{
+};
+
+TEST_P(ChallengeCountdownTest, CountsTheRealTimeUntilTheEndOfItsWindow)
+{
+    Clock::SetTimeZone("Europe/Berlin");
+    Options().now = GetParam().launch;
+    LaunchAtHome(4);
+    const auto settings = Settings("Regatta");
+    settings->activationDay = DayOfWeek::Friday;
+    settings->durationHours = 72;
+    const auto regatta = StartRegatta(settings);
+    regatta->UpdateChallengeTimeRemaining();
+    EXPECT_EQ(regatta->TimeRemainingString(), GetParam().left);
+
+    Skip(35 * 60);
+    RunFrames(2);
+    regatta->UpdateChallengeTimeRemaining();
+    EXPECT_EQ(regatta->TimeRemainingString(), GetParam().leftLater);
+    EXPECT_TRUE(regatta->IsEventPeriodActive());
+}
+
+// 01:40 before summer time begins at 02:00 on 29 March, and 02:40 before it ends at 03:00 on 25 October.
+INSTANTIATE_TEST_SUITE_P(
+    Berlin, ChallengeCountdownTest,
+    testing::Values(SundayNight{"NoChange", DateTime(2026, 3, 22, 1, 40, 0), "22h 19m", "21h 44m"},
+                    SundayNight{"SummerTimeBegins", DateTime(2026, 3, 29, 1, 40, 0), "21h 19m", "20h 44m"},
+                    SundayNight{"SummerTimeEnds", DateTime(2026, 10, 25, 0, 40, 0, DateTimeKind::Utc), "22h 19m",
+                                "21h 44m"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChallengeFramework, WhoHasJoinedStaysToTheEndAndOnlyAMissedGoalSaysGoodbye)
 {

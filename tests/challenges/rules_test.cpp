@@ -4,6 +4,7 @@
 #include "challenges/core/focus_change_limiter.h"
 #include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/core/time_left_text.h"
+#include "runtime/clock.h"
 #include "scenes/rewards/reward_slots.h"
 #include "support/engine_test.h"
 
@@ -20,6 +21,38 @@ TEST(ChallengeRules, AWindowBelongsToTheWeekFromMondayToSunday)
         EXPECT_EQ(window.end, DateTime(2026, 3, 5, 8, 0, 0)) << day;
     }
     EXPECT_EQ(DateHandler().WindowInWeekOf(DateTime(2026, 3, 8, 1, 0, 0)).day, DateTime(2026, 3, 1, 0, 0, 0));
+}
+
+TEST(ChallengeRules, AWindowFromAnHourLastsItsHoursAndOneFromMidnightForWholeDaysEndsAtAMidnight)
+{
+    // Readings of the local clock. Berlin's summer time begins on Sunday 29 March and ends on Sunday 25 October;
+    // Jerusalem's begins on Friday 27 March.
+    const DateHandler pickOne = {DayOfWeek::Wednesday, 10, 6, 72};
+    const DateHandler weekend = {DayOfWeek::Saturday, 10, 0, 48};
+    const DateHandler week = {DayOfWeek::Monday, 0, 12, 168};
+    const DateHandler untilSundayAfternoon = {DayOfWeek::Monday, 0, 24, 160};
+    const struct
+    {
+        std::string_view zone;
+        const DateHandler& handler;
+        DateTime now;
+        DateTime end;
+    } cases[] = {
+        {"Europe/Berlin", pickOne, DateTime(2026, 3, 25, 12, 0, 0), DateTime(2026, 3, 28, 10, 0, 0)},
+        {"Asia/Jerusalem", pickOne, DateTime(2026, 3, 25, 12, 0, 0), DateTime(2026, 3, 28, 11, 0, 0)},
+        {"Europe/Berlin", weekend, DateTime(2026, 3, 21, 12, 0, 0), DateTime(2026, 3, 23, 10, 0, 0)},
+        {"Europe/Berlin", weekend, DateTime(2026, 3, 28, 12, 0, 0), DateTime(2026, 3, 30, 11, 0, 0)},
+        {"Europe/Berlin", weekend, DateTime(2026, 10, 24, 12, 0, 0), DateTime(2026, 10, 26, 9, 0, 0)},
+        {"Europe/Berlin", untilSundayAfternoon, DateTime(2026, 3, 25, 12, 0, 0), DateTime(2026, 3, 29, 17, 0, 0)},
+        {"Europe/Berlin", week, DateTime(2026, 3, 25, 12, 0, 0), DateTime(2026, 3, 30, 0, 0, 0)},
+        {"Europe/Berlin", week, DateTime(2026, 10, 21, 12, 0, 0), DateTime(2026, 10, 26, 0, 0, 0)},
+        {"Asia/Jerusalem", week, DateTime(2026, 3, 25, 12, 0, 0), DateTime(2026, 3, 30, 0, 0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        Clock::SetTimeZone(c.zone);
+        EXPECT_EQ(c.handler.WindowInWeekOf(c.now).end, c.end) << c.zone << " " << c.now.ToString("s");
+    }
 }
 
 TEST(ChallengeRules, ASaleHeedsAGainedFocusOnlyFiveSecondsAfterTheLastChange)

@@ -48,6 +48,16 @@ protected:
         }
     }
 
+    static std::string TextOf(const std::string& field)
+    {
+        for (const auto& input : World::FindAll<Ui::TextInput>(Inactive::Include))
+        {
+            if (input->Owner()->Name() == field)
+                return input->Text();
+        }
+        return {};
+    }
+
     static bool OverlayBansBanners()
     {
         return std::ranges::any_of(AdVisibilityBanManager::Bans(ZQAdType::Banner), [](const AdVisibilityBan& ban) {
@@ -78,13 +88,29 @@ TEST_F(FloatingPagesTest, TheSeedPanelReadsItsFieldsBeforeItChangesAnything)
     panel->LoadLevel();
     EXPECT_EQ(Hub().GlobalLevelIndex(), 20);
 
-    // The field counts levels as the player does.
+    // The field takes the level's number as the player counts it; none below 1, and past the last the endless levels.
     TypeInto("SeedInput", "");
     TypeInto("TilesInput", "");
-    TypeInto("SeedLevelInput", "5");
-    panel->LoadLevel();
-    EXPECT_EQ(Hub().GlobalLevelIndex(), 4);
+    const int pastTheLast = Krl().GetLevelCount() + 2;
+    const std::pair<std::string, int> rows[] = {
+        {"5", 5}, {"1", 1}, {"0", 1}, {"-3", 1}, {ToText(pastTheLast), pastTheLast}};
+    for (const auto& [typed, level] : rows)
+    {
+        TypeInto("SeedLevelInput", typed);
+        panel->LoadLevel();
+        EXPECT_EQ(Hub().GlobalLevelIndex(), level) << typed;
+        Until(Format("LEVEL {0}", level));
+    }
     EXPECT_FALSE(Krl().GetSeedSystem().overrideSeed);
+
+    // A deal shows the level's place in the progression, counted from 1, as the number to load it again.
+    TypeInto("SeedLevelInput", "7");
+    panel->LoadLevel();
+    TypeInto("SeedLevelInput", "");
+    Level level = MainJourney::Get()->GetLevel("orchard", 0).value();
+    const auto kinds = TilesScriptablesDatabase::Get()->GetTilesGroup(MainJourney::Get()->themes.at(0)->groups);
+    LevelManager::Get()->ListWithIdsToCreate(kinds, level, level.GetTileSettingsForLevel().uniqueTilesCount, {});
+    EXPECT_EQ(TextOf("SeedLevelInput"), "7");
 }
 
 TEST_F(FloatingPagesTest, TheSeedPanelOpensTheLevelWithItsSeedFromTheHomeScreen)

@@ -1,3 +1,4 @@
+#include "../scenes/home_test.h"
 #include "hub_fixture.h"
 
 #include "device/settings.h"
@@ -22,6 +23,11 @@
 #include "metagame/notifications/dez_notifications_manager.h"
 #include "metagame/popups/popup_manager.h"
 #include "platform/notifications/local_notifications.h"
+#include "runtime/clock.h"
+#include "runtime/json.h"
+#include "runtime/json_record.h"
+
+#include <array>
 
 namespace Tumbletile
 {
@@ -239,6 +245,91 @@ TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
     requests->D_AddSimulationDateTimeSeconds(0);
     EXPECT_EQ(requests->GetCurrentPlayerRequestState(), UserLifeRequestState::CAN_ASK_FOR_LIVES);
     EXPECT_LT(requests->BotRequests().at(0)->StartDateTime, AppTime::Get()->CurrentDateTime().AddHours(1));
+}
+
+/// The player asks for lives in one zone, and opens the game again 35 minutes later, perhaps in another.
+struct AskedAcross
+{
+    std::string_view name;
+    std::string_view zone;
+    /// On the clock of that zone.
+    DateTime asked;
+    /// Where the game is opened again; none for the same road with no change of zone.
+    std::string_view zoneAfter;
+};
+
+class CommunityAcrossZonesTest : public HomeTest, public testing::WithParamInterface<AskedAcross>
+{
+protected:
+    static LiveRequestController& Requests() { return *World::Find<LiveRequestController>(); }
+
+    /// The minutes since the start of the year in UTC, and those left of the request and of the wait for the next.
+    static std::array<double, 3> Minutes()
+    {
+        return {(DateTime::UtcNow() - DateTime(2026, 1, 1)).TotalMinutes(),
+                Requests().TimeUntilPlayerRequestExpires().TotalMinutes(),
+                Requests().TimeUntilPlayerCanGenerateAnotherRequest().TotalMinutes()};
+    }
+};
+
+TEST_P(CommunityAcrossZonesTest, TheRequestAndTheWaitForTheNextCountTheTimeThatPasses)
+{
+    Clock::SetTimeZone(GetParam().zone);
+    Options().now = GetParam().asked.WithKind(DateTimeKind::Local).ToUniversalTime();
+    EarlierLaunch([&] {
+        LaunchAtHome(21);
+        Tap("CommunityButton");
+        Tap("AskForLives");
+        Until("WaitingForLives");
+        Prefs::SetString("community-minutes", ToJsonText(Minutes()));
+        RunFrames(2);
+    });
+    StayAway(TimeSpan::FromMinutes(35));
+    if (!GetParam().zoneAfter.empty())
+        Clock::SetTimeZone(GetParam().zoneAfter);
+    LaunchGame();
+    GoHome();
+    Tap("CommunityButton");
+    Until("WaitingForLives");
+    const auto [asked, request, next] = FromJsonText<std::array<double, 3>>(Prefs::GetString("community-minutes"));
+    const auto [now, requestNow, nextNow] = Minutes();
+    ASSERT_GE(now - asked, 35);
+    EXPECT_NEAR(request - requestNow, now - asked, 0.05);
+    EXPECT_NEAR(next - nextNow, now - asked, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CommunityAcrossZonesTest,
+    testing::Values(
+        AskedAcross{"NoChange", "Europe/Berlin", DateTime(2026, 3, 22, 1, 40, 0), ""},
+        AskedAcross{"SummerTimeBegins", "Europe/Berlin", DateTime(2026, 3, 29, 1, 40, 0), ""},
+        AskedAcross{"SummerTimeEnds", "Europe/Berlin", DateTime(2026, 10, 25, 2, 10, 0), ""},
+        AskedAcross{"FlightEast", "America/Los_Angeles", DateTime(2026, 3, 22, 10, 0, 0), "Pacific/Kiritimati"},
+        AskedAcross{"FlightWest", "Pacific/Kiritimati", DateTime(2026, 3, 22, 10, 0, 0), "America/Los_Angeles"},
+        AskedAcross{"HalfAnHourOfZone", "Europe/Berlin", DateTime(2026, 3, 22, 10, 0, 0), "Asia/Kolkata"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommunityTest, ARecordOfTheEarlierFormKeepsItsWaitAndIsThenStoredInUtc)
+{
+    // Stored before the moments were in UTC: the player asked at 09:00 on the Berlin clock, which reads 10:00 now.
+    Clock::SetTimeZone("Europe/Berlin");
+    Clock::UseVirtual(DateTime(2026, 3, 4, 10, 0, 0));
+    const DateTime asked(2026, 3, 4, 9, 0, 0);
+    Prefs::SetString(
+        LiveRequestController::SAVE_KEY,
+        Format(R"({{"BotRequests":[],"PlayerRequest":null,"LastPlayerRequestDateInTicks":{0}}})", asked.Ticks()));
+    OpenAt(21);
+    EXPECT_NEAR(requests->TimeUntilPlayerCanGenerateAnotherRequest().TotalHours(), 3, 0.01);
+    const auto stored = Json::Parse(Prefs::GetString(LiveRequestController::SAVE_KEY));
+    EXPECT_EQ(stored["LastPlayerRequestDateInTicks"].AsInt64(), asked.AddHours(-1).Ticks()) << "08:00 in UTC";
+    EXPECT_TRUE(stored["TicksAreUniversal"].AsBool());
+
+    // Read again, it is taken as it is.
+    requests->Load();
+    requests->DoUpdate();
+    EXPECT_NEAR(requests->TimeUntilPlayerCanGenerateAnotherRequest().TotalHours(), 3, 0.01);
+    EXPECT_EQ(requests->GetCurrentPlayerRequestState(),
+              UserLifeRequestState::IS_WAITING_FOR_THE_NEXT_AVAILABLE_REQUEST_TIME);
 }
 
 TEST_F(CommunityTest, OffersARetryWhileOffline)

@@ -56,6 +56,7 @@ public:
     bool CanProceedToGameplay() const override { return true; }
     void EnableTimeCheckingOnChallenges(bool) override {}
     void OpenHomeScreen() override { Open("home"); }
+    void CloseLevelScreens() override { Open("none"); }
     void ShowGetMoreLivesPopup() override { Open("more lives"); }
     void ShowBoosterPanel(int, bool, int, Action openLevel) override { Open("boosters", openLevel); }
     void ShowResultsPanel(std::shared_ptr<LevelRuntimeData>, Action onClosed) override { Open("results", onClosed); }

@@ -167,6 +167,47 @@ TEST_F(HubTest, APopupOverTheResultsClosesTheWonLevelBeforeOpeningTheNext)
     EXPECT_EQ(log.Count("which is not allowed"), 0);
 }
 
+// The seed panel's restart is a debug step into `LevelAbandoned`, from any moment of a level, and then `OpenLevel`.
+TEST_F(HubTest, ALevelLeftForAnotherOpeningIsClosedAndItsOpeningStartsNothing)
+{
+    StartAt(30);
+    const int lives = Amount("lives");
+    hub->OpenLevel(false);
+    view.Accept();
+    const auto firstOpening = game->finishAnimation;
+    hub->DebugTransitionToState(LevelAbandoned);
+    hub->OpenLevel(true);
+    EXPECT_EQ(game->calls, (Texts{"open False False False", "close"}));
+    EXPECT_EQ(view.screen, "boosters");
+    EXPECT_EQ(hub->GetGameFlowState(), Home);
+    EXPECT_EQ(Prefs::GetInt("level-started"), 0);
+
+    firstOpening();
+    RunSeconds(5);
+    EXPECT_EQ(hub->GetGameFlowState(), Home);
+    view.Accept();
+    game->finishAnimation();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelTimerRunning);
+    EXPECT_EQ(Amount("lives"), lives);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
+TEST_F(AdHubTest, ALevelLeftForAnotherOpeningIsClosedAndItsOpeningStartsNothing)
+{
+    StartAt(30);
+    hub->OpenLevel(false);
+    const auto firstOpening = game->finishAnimation;
+    hub->DebugTransitionToState(LevelAbandoned);
+    hub->OpenLevel(true);
+    EXPECT_EQ(game->calls, (Texts{"open False False False", "close", "open True False False"}));
+
+    firstOpening();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelOpened);
+    game->finishAnimation();
+    EXPECT_EQ(hub->GetGameFlowState(), LevelTimerRunning);
+    EXPECT_EQ(log.Count("which is not allowed"), 0);
+}
+
 TEST_F(AdHubTest, APopupOverTheResultsClosesTheWonLevelBeforeOpeningTheNext)
 {
     StartAt(40);

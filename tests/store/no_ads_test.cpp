@@ -1,7 +1,10 @@
+#include "device/settings.h"
+#include "runtime/clock.h"
 #include "store/no_ads/no_ads_controller.h"
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/store_test.h"
 #include "support/game_journals.h"
+#include "support/log_recorder.h"
 
 namespace Tumbletile
 {
@@ -53,6 +56,23 @@ TEST_F(NoAdsTest, TheOfferFollowsAnInterstitialAndThenRestsForTwentyLevels)
     Hub().DebugSetGlobalLevelIndex(record.GetNextShowLevel());
     record.SetInterstitialShown(true);
     EXPECT_TRUE(NoAdsController::Get()->HandlePopupToShow());
+}
+
+TEST_F(NoAdsTest, AFocusGainedAfterAFlightWestIsHeardAsSoonAsAfterNone)
+{
+    // Los Angeles' clock reads eight hours earlier: the focus ten seconds later is still ten seconds later.
+    Device::Settings::Set("test_device", true);
+    LaunchWithOffer();
+    LogRecorder log;
+    for (const std::string_view zone : {"UTC", "America/Los_Angeles"})
+    {
+        SetFocus(false);
+        Clock::SetTimeZone(zone);
+        RunSeconds(10);
+        SetFocus(true);
+        RunSeconds(10);
+    }
+    EXPECT_EQ(log.Count("on app focus for No ads offer was too frequent"), 0);
 }
 
 TEST_F(NoAdsTest, OnceOfferedItsButtonsStayAtTheNextLaunch)

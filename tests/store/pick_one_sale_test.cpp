@@ -3,6 +3,8 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "metagame/config/value_assets.h"
+#include "runtime/clock.h"
+#include "runtime/format.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/store_test.h"
@@ -63,6 +65,23 @@ TEST_F(PickOneSaleTest, ItsPopupWaitsForAWonLevelAndOpensTheOffersThemselves)
     GoHome();
     Until("PickOneSaleButton");
     EXPECT_FALSE(PickOneSaleController::Get()->HandlePopupToShow());
+}
+
+TEST_F(PickOneSaleTest, ItsWindowLastsItsHoursAcrossSummerTimeAndKeepsTheWeeksPurchaseStoredWithTheEarlierEnd)
+{
+    // Summer time began on Friday in Jerusalem: the window from Wednesday 10:00 lasts its 72 hours until 11:00 on
+    // Saturday. The sale was bought in it and stored with the end of the clock's reading, 10:00.
+    Clock::SetTimeZone("Asia/Jerusalem");
+    Options().now = DateTime(2026, 3, 28, 10, 30, 0);
+    OpenData();
+    Prefs::SetString(PickOneDataManager::KEY_FOR_SAVE,
+                     Format(R"({{"EventEndTime": {0}, "FirstTimeShowing": false, "IsCompleted": true}})",
+                            DateTime(2026, 3, 28, 10, 0, 0).Ticks()));
+    LaunchWithMarket(Level);
+    RunSeconds(2);
+    EXPECT_NEAR(PickOneSaleController::Get()->TimeUntilEndOfEvent().TotalMinutes(), 30, 0.5);
+    EXPECT_TRUE(Record().GetIsCompleted()) << "bought in this window";
+    EXPECT_FALSE(Shows("PickOneSaleButton"));
 }
 
 TEST_F(PickOneSaleTest, OneOfferEndsTheWeeksSaleAndTapsMeanwhileBuyNothingElse)

@@ -201,7 +201,14 @@ void BaseChallengeController::OnComplete()
 
 TimeSpan BaseChallengeController::TimeUntilEndOfEvent() const
 {
-    return GetAppTime().TimeUntilSpecified(_endOfEventTime);
+    return RealTimeUntil(_endOfEventTime);
+}
+
+TimeSpan BaseChallengeController::RealTimeUntil(DateTime reading)
+{
+    // Told as the moments they are, so that a change to or from summer time on the way neither lengthens nor
+    // shortens what is left.
+    return reading.WithKind(DateTimeKind::Local).ToUniversalTime() - GetAppTime().CurrentInstant();
 }
 
 void BaseChallengeController::SetNewEndTime(DateTime newEnd)

@@ -24,7 +24,16 @@ ChallengeWindow DateHandler::WindowInWeekFrom(DayOfWeek firstDay, DateTime now) 
         today += DaysInWeek;
     const DateTime day = now.Date().AddDays(static_cast<int>(activationDay) - today);
     const DateTime activation = day.AddHours(activationTimeHour);
-    return {day, activation, activation.AddHours(durationHours), minimumStartHours};
+    return {day, activation, EndOfWindowFrom(activation), minimumStartHours};
+}
+
+DateTime DateHandler::EndOfWindowFrom(DateTime activation) const
+{
+    constexpr int HoursInDay = 24;
+    if (activationTimeHour == 0 && durationHours % HoursInDay == 0)
+        return activation.AddDays(durationHours / HoursInDay);
+    const DateTime end = activation.ToUniversalTime() + TimeSpan::FromHours(durationHours);
+    return end.ToLocalTime().WithKind(activation.Kind());
 }
 
 void DateHandler::Fields(JsonFields& field)

@@ -37,6 +37,11 @@ struct DateHandler
     /// from Monday, Sunday is the day before; from Tuesday, Sunday and Monday are the two days before. From Sunday
     /// every day lies within the week.
     ChallengeWindow WindowInWeekFrom(DayOfWeek firstDay, DateTime now) const;
+
+    /// A window that opens at its day's midnight and lasts whole days is a stretch of the calendar: it ends at a
+    /// midnight, also in a week whose clock turns to or from summer time. One that opens at an hour of the day, or
+    /// lasts hours that make no whole days, lasts its hours of real time. Both are readings of the local clock.
+    DateTime EndOfWindowFrom(DateTime activation) const;
     void Fields(JsonFields& field);
 };
 

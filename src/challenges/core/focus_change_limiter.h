@@ -15,7 +15,8 @@ class FocusChangeLimiter
 public:
     static constexpr double WindowSeconds = 5;
 
-    /// True when the sale should update its dates now: focus was gained, and not too soon.
+    /// True when the sale should update its dates now: focus was gained, and not too soon. `now` is the game clock's
+    /// moment, which no change of zone or summer time moves.
     bool Admit(bool hasFocus, DateTime now, std::string_view challengeName);
 
 private:

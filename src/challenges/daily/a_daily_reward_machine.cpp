@@ -48,7 +48,7 @@ void ADailyRewardMachine::OnFixedUpdate()
     if (!record.GetRewardClaimedToday())
         return;
     const DateTime nextDay = DateTime(record.GetLastTimeTokenCollected()).Date().AddDays(1);
-    _machine.actualTimeText->SetText(CountdownText(AppTime::Get()->TimeUntilSpecified(nextDay)));
+    _machine.actualTimeText->SetText(CountdownText(BaseChallengeController::RealTimeUntil(nextDay)));
 }
 
 void ADailyRewardMachine::Grant(const RewardList& rewards) const

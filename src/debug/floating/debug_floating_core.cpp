@@ -219,15 +219,15 @@ void DebugFloatingCore::IncreaseInventoryItemBy(const std::string& itemKey, int 
 void DebugFloatingCore::GoToLevel() const
 {
     // Anything but a whole number leaves the level as it is.
-    if (const std::optional<int> level = TryParse<int>(_ui.inpLevelIndex->Text()))
+    const std::optional<int> level = TryParse<int>(_ui.inpLevelIndex->Text());
+    if (!level)
+        Debug::LogWarning("not a level number: " + _ui.inpLevelIndex->Text());
+    else if (Hub().DebugSetGlobalLevelIndex(*level))
     {
-        Hub().DebugSetGlobalLevelIndex(*level);
         // The home screen shows the new level at once, and not only after the next one played.
         if (const auto view = DuriRadiDurozavView::Get())
             view->UpdateHomeLevelInformation();
     }
-    else
-        Debug::LogWarning("not a level number: " + _ui.inpLevelIndex->Text());
 }
 
 void DebugFloatingCore::RebuildLayout() const

@@ -90,10 +90,10 @@ void MahjongDebugSeedSystem::RestartLevelWithSeedOverride()
 
 void MahjongDebugSeedSystem::LoadLevel()
 {
+    // The number is the level's, as the player counts it and the core page's jump takes it.
     const auto level = ReadNumber(_ui.levelOverride);
-    if (!level || !*level)
+    if (!level || !*level || !KrlDataManager::Get()->DebugSetGlobalLevelIndex(**level))
         return;
-    KrlDataManager::Get()->DebugSetGlobalLevelIndex(**level - 1);
     RestartLevelWithSeedOverride();
 }
 
@@ -126,7 +126,7 @@ void MahjongDebugSeedSystem::OnSeedSet(const LevelSeedDistribution& distribution
     }
     UpdateView();
     KrlDataManager& hub = *KrlDataManager::Get();
-    _ui.levelOverride->SetTextWithoutNotify(ToText(hub.GlobalLevelIndex() + 1));
+    _ui.levelOverride->SetTextWithoutNotify(ToText(hub.CurrentLevelIndexInProgression() + 1));
     _ui.background->SetColor(distribution.type == DistributionType::fallback     ? _ui.fallbackColor
                              : distribution.type == DistributionType::overriding ? _ui.overrideColor
                                                                                  : Kit::Plain::Ground);

@@ -38,7 +38,7 @@ public:
 
     /// Nothing changes unless both fields are empty or whole numbers.
     void RestartLevelWithSeedOverride();
-    /// The field counts levels from 1.
+    /// The field counts levels from 1; a number below changes nothing.
     void LoadLevel();
     void ResetCurrentTries();
     void ToggleOnCompletedLevels(bool value);

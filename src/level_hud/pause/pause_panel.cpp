@@ -72,6 +72,12 @@ void PausePanel::QuitLevel()
     _parts.whatYouWillLoseBox->NextPage([this] { Leave(_onAbandoned); });
 }
 
+void PausePanel::OnNewGame()
+{
+    if (IsShown())
+        Leave({});
+}
+
 void PausePanel::Leave(Callback then)
 {
     // At once, so that a second press while it closes cannot abandon the level twice.

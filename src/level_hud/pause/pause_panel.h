@@ -35,6 +35,8 @@ public:
     explicit PausePanel(Wiring wiring) : PanelWithBackground(wiring.panel), _parts(std::move(wiring)) {}
 
     void Show(const std::shared_ptr<LevelRuntimeData>& levelData, Callback onContinue, Callback onAbandoned);
+    /// Closes without going on or quitting: the level under it has been left.
+    void OnNewGame() override;
 
 private:
     void ConnectButtons();

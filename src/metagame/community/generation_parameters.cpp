@@ -59,12 +59,16 @@ int GetNumRequestsToGenerate(int hour)
 
 std::vector<int> DrawResponseSchedule(DateTime start, DateTime end, int eventsPerDay, int maxResponses)
 {
+    // The times of day are the player's clock's, the schedule real seconds: a change to or from summer time inside
+    // the request moves no answer out of it.
+    const DateTime firstDay = start.ToLocalTime().Date();
     std::vector<int> schedule;
     for (int event = 0; event < eventsPerDay; ++event)
     {
-        const DateTime onFirstDay = start.Date() + DrawTimeOfDay();
-        for (const DateTime moment : {onFirstDay, onFirstDay.AddDays(1)})
+        const DateTime onFirstDay = firstDay + DrawTimeOfDay();
+        for (const DateTime reading : {onFirstDay, onFirstDay.AddDays(1)})
         {
+            const DateTime moment = reading.ToUniversalTime();
             if (start <= moment && moment <= end)
                 schedule.push_back(static_cast<int>((moment - start).TotalSeconds()));
         }

@@ -19,8 +19,8 @@ struct NumRequestRange
 NumRequestRange GetNumRequestsToGenerateRange(int hour);
 int GetNumRequestsToGenerate(int hour);
 
-/// Draws the moments of one day at which players are around, and gives the first few that fall from `start` to `end`,
-/// as seconds since the start.
+/// Draws the moments of one day of the local clock at which players are around, and gives the first few that fall
+/// from `start` to `end`, moments in UTC, as seconds since the start.
 std::vector<int> DrawResponseSchedule(DateTime start, DateTime end, int eventsPerDay, int maxResponses);
 
 }

@@ -33,9 +33,24 @@ struct OptionalTicks
     }
 };
 
-DateTime StartOfHour(DateTime time)
+/// The moment at which the hour of the local clock that holds `moment` began.
+DateTime StartOfLocalHour(DateTime moment)
 {
-    return time.Date().AddHours(time.Hour());
+    const DateTime reading = moment.ToLocalTime();
+    return reading.Date().AddHours(reading.Hour()).ToUniversalTime();
+}
+
+/// A moment that a record of the earlier form holds as a reading of the local clock; "never" stays as it is.
+void MakeUniversal(DateTime& reading)
+{
+    if (reading != DateTime::MinValue())
+        reading = reading.ToUniversalTime().WithKind(DateTimeKind::Unspecified);
+}
+
+void MakeUniversal(std::optional<DateTime>& reading)
+{
+    if (reading)
+        MakeUniversal(*reading);
 }
 
 }
@@ -48,8 +63,33 @@ void LiveRequestController::LiveRequestSaveData::Fields(JsonFields& field)
     field("LastRequestGenerationDateInTicks", lastRequestGenerationDateTime, OptionalTicks());
     field("LastRequestUpdatedEventInTicks", lastRequestUpdateDateTime, OptionalTicks());
     field("LastBotNamesThatGaveHeartToUser", lastBotNamesThatGaveHeartToUser);
+    // A record without the member holds readings of the local clock, which a change of zone or summer time would move;
+    // they are taken to be of the zone at hand.
     if (field.IsReading())
-        std::erase(botRequests, nullptr);
+        ticksAreUniversal = false;
+    field("TicksAreUniversal", ticksAreUniversal);
+    if (!field.IsReading())
+        return;
+    std::erase(botRequests, nullptr);
+    if (ticksAreUniversal)
+        return;
+    for (const LiveRequest& request : GetAllRequests())
+    {
+        MakeUniversal(request->StartDateTime);
+        MakeUniversal(request->EndDateTime);
+    }
+    MakeUniversal(lastPlayerRequestTime);
+    MakeUniversal(lastRequestGenerationDateTime);
+    MakeUniversal(lastRequestUpdateDateTime);
+    ticksAreUniversal = true;
+}
+
+std::vector<LiveRequest> LiveRequestController::LiveRequestSaveData::GetAllRequests() const
+{
+    std::vector<LiveRequest> all = botRequests;
+    if (playerRequest)
+        all.push_back(playerRequest);
+    return all;
 }
 
 LiveRequestController::LiveRequestController(std::vector<std::string> names)
@@ -63,7 +103,7 @@ LiveRequestController::LiveRequestController(std::vector<std::string> names)
 
 DateTime LiveRequestController::Now()
 {
-    return AppTime::Get()->CurrentDateTime();
+    return AppTime::Get()->CurrentInstant();
 }
 
 const LiveRequestSystemProperties& LiveRequestController::Properties()
@@ -84,10 +124,7 @@ void LiveRequestController::Save() const
 
 std::vector<LiveRequest> LiveRequestController::GetAllBotAndPlayerRequestsList() const
 {
-    std::vector<LiveRequest> all = _data.botRequests;
-    if (_data.playerRequest)
-        all.push_back(_data.playerRequest);
-    return all;
+    return _data.GetAllRequests();
 }
 
 void LiveRequestController::DoUpdate()
@@ -169,13 +206,13 @@ bool LiveRequestController::Advance(const LiveRequest& request, DateTime now)
 bool LiveRequestController::IsGenerationDue(DateTime now) const
 {
     const auto& last = _data.lastRequestGenerationDateTime;
-    return !last || StartOfHour(now) > *last;
+    return !last || StartOfLocalHour(now) > *last;
 }
 
 void LiveRequestController::GenerateBotRequests(DateTime now)
 {
     const int room = MaxActiveRequests - static_cast<int>(_data.botRequests.size());
-    const int count = std::min(GenerationParameters::GetNumRequestsToGenerate(now.Hour()), room);
+    const int count = std::min(GenerationParameters::GetNumRequestsToGenerate(now.ToLocalTime().Hour()), room);
     for (int made = 0; made < count; ++made)
     {
         const LiveRequest request = GenerateRequestForDate(now, false);
@@ -199,7 +236,7 @@ LiveRequest LiveRequestController::GenerateRequestForDate(DateTime date, bool is
 DateTime LiveRequestController::DrawBotRequestStart(DateTime date) const
 {
     const int offset = Random::Range(-MaxRequestStartLeftOffsetMinutes, MaxRequestStartRightOffsetMinutes);
-    const DateTime start = StartOfHour(date).AddMinutes(offset);
+    const DateTime start = StartOfLocalHour(date).AddMinutes(offset);
     const bool isBeforeLastUpdate = _data.lastRequestUpdateDateTime && start < *_data.lastRequestUpdateDateTime;
     return isBeforeLastUpdate ? _data.lastRequestGenerationDateTime.value_or(start) : start;
 }
@@ -216,8 +253,9 @@ void LiveRequestController::UserHelpedRequest(const LiveRequest& request)
 
 void LiveRequestController::GeneratePlayerRequest()
 {
-    _data.playerRequest = GenerateRequestForDate(Now(), true);
-    _data.lastPlayerRequestTime = Now();
+    const DateTime now = Now();
+    _data.playerRequest = GenerateRequestForDate(now, true);
+    _data.lastPlayerRequestTime = now;
     Save();
 }
 

@@ -27,6 +27,8 @@ enum class UserLifeRequestState
 
 /// Simulates the lives community: it invents players who ask for lives, and others who answer the player's request by
 /// putting lives into the bank. It counts no time itself; each update compares the clock with the stored schedules.
+/// Its moments are the game's in UTC, so that no change of zone or summer time lengthens or shortens a request or the
+/// wait for the next; only the hours at which the simulated players are about are the local clock's.
 class LiveRequestController : public Component
 {
 public:
@@ -72,6 +74,7 @@ public:
     TimeSpan TimeUntilPlayerRequestExpires() const;
     TimeSpan TimeUntilPlayerCanGenerateAnotherRequest() const;
 
+    /// A moment in UTC.
     DateTime D_GetSimulationDateTime() const { return Now(); }
 
     /// The helps given since this controller was made.
@@ -92,7 +95,12 @@ private:
         /// Oldest first.
         std::deque<std::string> lastBotNamesThatGaveHeartToUser;
 
+        /// Whether the moments above are in UTC, as every record written since they are; earlier ones hold readings
+        /// of the local clock.
+        bool ticksAreUniversal = true;
+
         void Fields(JsonFields& field);
+        std::vector<LiveRequest> GetAllRequests() const;
     };
 
     static DateTime Now();

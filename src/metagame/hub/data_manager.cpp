@@ -5,6 +5,7 @@
 #include "engine/host/application.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
+#include "foundation/logging/debug.h"
 #include "level_hud/tutorial/tutorial_data.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
@@ -20,6 +21,7 @@
 #include "metagame/streak/winning_streak_configuration.h"
 #include "metagame/streak/winning_streak_controller.h"
 #include "metagame/timers/time_manager.h"
+#include "runtime/format.h"
 
 namespace Tumbletile
 {
@@ -157,11 +159,18 @@ void DataManager::OnWatchRewardedVideo()
     _playerProfileData->OnWatchRewardedVideo();
 }
 
-void DataManager::DebugSetGlobalLevelIndex(int index)
+bool DataManager::DebugSetGlobalLevelIndex(int index)
 {
+    // Levels count from 1; past the last one the endless levels follow, as they do for a player who gets there.
+    if (index < 1)
+    {
+        Debug::LogWarning(Format("not a level: {0}", index));
+        return false;
+    }
     _userProgressionSave.DebugSetCurrentLevelIndex(index);
     // The level, its badge, time and theme that the home screen and the next opening read are the new level's.
     LookUpNextLevel();
+    return true;
 }
 
 }

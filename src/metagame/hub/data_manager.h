@@ -229,7 +229,8 @@ public:
 
     // For the debug pages.
 
-    virtual void DebugSetGlobalLevelIndex(int index);
+    /// False, and nothing changes, for a number below 1.
+    virtual bool DebugSetGlobalLevelIndex(int index);
     virtual std::string DebugGetLevelName() = 0;
     void DebugTransitionToState(GameFlowState state) { TransitionTo(state); }
     std::vector<CollectableData> DebugGetStartingCollectables() const;
@@ -253,6 +254,7 @@ private:
     bool NextLevelOpensByItself() const;
 
     void OpenLevelInternal(bool isRestart);
+    void LeaveTheAbandonedLevel();
     void LeaveTheWonLevel();
     std::shared_ptr<LevelRuntimeData> CreateRecord();
     std::vector<CollectableData> GenerateCollectablesForLevel() const;

@@ -94,6 +94,7 @@ bool DataManager::NextLevelOpensByItself() const
 void DataManager::OpenLevel(bool isRestart)
 {
     _willTryToShowRewardedVideo = false;
+    LeaveTheAbandonedLevel();
     const auto open = [this, isRestart] {
         LeaveTheWonLevel();
         OpenLevelInternal(isRestart);
@@ -104,6 +105,27 @@ void DataManager::OpenLevel(bool isRestart)
         open();
     else
         _dezView->ShowBoosterPanel(GlobalLevelIndex(), IsWinningStreakActive(), GetCurrentWinningStreak(), open);
+}
+
+void DataManager::LeaveTheAbandonedLevel()
+{
+    // A level given up stays on the screen only under the level-failed panel, whose retry opens it again at once. Any
+    // other opening (the seed panel's restart, at any moment of a level) can wait behind the booster panel or the offer
+    // of lives, and either can be closed: the level that was left is closed first, with the screens over it, so that
+    // its board takes no more taps and neither its opening nor its moves report to a flow that has left it. The
+    // abandoned level's clock may still run when the step came straight from play.
+    if (GetGameFlowState() != GameFlowState::LevelAbandoned || !TransitionTo(GameFlowState::Home))
+        return;
+    _timeManager->StopTimer();
+    if (TimeIsFrozen())
+        DezAudioManager::Get()->StopFreezeLoop();
+    if (_levelIsActive)
+        SetLevelIsActive(false);
+    _dezView->CloseLevelScreens();
+    if (_currentLevelRuntimeData)
+        CloseLevel();
+    if (GameFeatures::BoosterPanelEnabled() || !LivesAllowPlay())
+        _dezView->OpenHomeScreen();
 }
 
 void DataManager::LeaveTheWonLevel()
@@ -131,8 +153,14 @@ void DataManager::OpenLevelInternal(bool isRestart)
     LevelAnalytics::SendStartLevelAnalyticEvent(*this);
     LogLine(Format("Opening Level: isRestart: {0}, levelInformation: {1}, booster1Active: {2}, booster2Active: {3}",
                    isRestart, OpenRecord().ToString(), booster1Active, booster2Active));
+    // An opening that the flow has left since (closed, or replaced by another) starts nothing.
+    const std::weak_ptr<LevelRuntimeData> opened = _currentLevelRuntimeData;
     AGameplayManager::Get()->OpenLevel(_currentLevelRuntimeData, isRestart, booster1Active, booster2Active,
-                                       [this] { StartLevel(); });
+                                       [this, opened] {
+                                           const auto level = opened.lock();
+                                           if (level && level == _currentLevelRuntimeData)
+                                               StartLevel();
+                                       });
     SetLevelIsActive(true);
 }
 

@@ -200,6 +200,15 @@ void DuriRadiDurozavView::ShowLevelFailedLivesPanel(bool hasUnlimitedLives, int 
     _levelFailedLivesPanel->Show(hasUnlimitedLives, livesCount, std::move(onPlayLevel), std::move(onReturnToHome));
 }
 
+void DuriRadiDurozavView::CloseLevelScreens()
+{
+    _pausePanel->OnNewGame();
+    _revivePanel->OnNewGame();
+    _resultsPanel->OnNewGame();
+    if (_levelFailedLivesPanel)
+        _levelFailedLivesPanel->OnNewGame();
+}
+
 void DuriRadiDurozavView::OpenHomeScreen()
 {
     _timeCheckingOnChallenges = true;

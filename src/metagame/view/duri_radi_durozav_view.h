@@ -91,6 +91,7 @@ public:
     void ShowLevelFailedLivesPanel(bool hasUnlimitedLives, int livesCount, Action onPlayLevel,
                                    Action onReturnToHome) override;
     void OpenHomeScreen() override;
+    void CloseLevelScreens() override;
     void ShowGetMoreLivesPopup() override;
     void ShowBoosterPanel(int globalLevelIndex, bool isWinningStreakActive, int currentWinningStreak,
                           Action openLevel) override;

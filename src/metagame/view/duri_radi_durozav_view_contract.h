@@ -31,6 +31,9 @@ public:
     virtual void ShowLevelFailedLivesPanel(bool hasUnlimitedLives, int livesCount, Action onPlayLevel,
                                            Action onReturnToHome) = 0;
     virtual void OpenHomeScreen() = 0;
+    /// Closes the pause, revive, results and level-failed panels, without their actions, for a level that has been
+    /// left under them.
+    virtual void CloseLevelScreens() = 0;
     virtual void ShowGetMoreLivesPopup() = 0;
     virtual void ShowBoosterPanel(int globalLevelIndex, bool isWinningStreakActive, int currentWinningStreak,
                                   Action openLevel) = 0;

@@ -55,6 +55,14 @@ void LevelFailedLivesPanel::RestartGame()
     HidePanel(_onPlayLevel, AnimationDuration);
 }
 
+void LevelFailedLivesPanel::OnNewGame()
+{
+    if (!IsShown())
+        return;
+    MrecHelper::Hide();
+    HidePanel({}, AnimationDuration);
+}
+
 void LevelFailedLivesPanel::OnLivesChanged()
 {
     _currentLivesAmount = DataManager::Get()->LivesCount();

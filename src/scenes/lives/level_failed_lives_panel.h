@@ -34,6 +34,8 @@ public:
 
     /// Without a life, opens the lives panel on top.
     void RestartGame();
+    /// Closes without replaying or going home: the level has been left otherwise.
+    void OnNewGame() override;
     void OnLivesChanged();
     void OnUnlimitedLivesChanged(bool hasUnlimitedLives);
 

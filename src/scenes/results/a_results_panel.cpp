@@ -21,21 +21,37 @@ void AResultsPanel::LogUnsupported()
 
 void AResultsPanel::BeginShow(bool announceOpening)
 {
+    const int show = ++_show;
     if (GameConfiguration::Get().goalReachedBehaviour->ShouldShowGoalReached(*_currentLevelRuntimeData))
-        return ShowCongratulations().Forget();
-    ShowInterstitial([this, announceOpening] {
+        return ShowCongratulations(show).Forget();
+    ShowInterstitial([this, show, announceOpening] {
+        if (show != _show)
+            return;
         AnnounceResults(announceOpening);
-        ShowPanel(DefaultDuration, true, [this] { AfterShowPanel().Forget(); });
+        ShowPanel(DefaultDuration, true, [this, show] {
+            if (show == _show)
+                AfterShowPanel().Forget();
+        });
     });
 }
 
-Task<> AResultsPanel::ShowCongratulations()
+void AResultsPanel::StopShow()
+{
+    ++_show;
+}
+
+Task<> AResultsPanel::ShowCongratulations(int show)
 {
     _parts.mainResultScreenCanvas->SetAlpha(0);
     ShowPanel();
     co_await _parts.goalReachedObject->PlayAnimation();
+    if (show != _show)
+        co_return;
     AnnounceResults(true);
-    ShowInterstitial([this] { AfterShowPanel().Forget(); });
+    ShowInterstitial([this, show] {
+        if (show == _show)
+            AfterShowPanel().Forget();
+    });
 }
 
 void AResultsPanel::AnnounceResults(bool announceOpening)

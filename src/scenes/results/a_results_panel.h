@@ -72,6 +72,9 @@ protected:
     /// The end of every `Show`: the celebration if it is due, the interstitial, and then `AfterShowPanel`. Without the
     /// celebration, `announceOpening` says whether the screen tells the meta-game that it is opening.
     void BeginShow(bool announceOpening = true);
+    /// Drops what is still to come of the show: the celebration's end, the interstitial and the sequence after it, so
+    /// that a panel closed from outside brings none of them up over what follows.
+    void StopShow();
 
     Parts _parts;
     std::shared_ptr<LevelRuntimeData> _currentLevelRuntimeData;
@@ -80,9 +83,12 @@ protected:
 
 private:
     static void LogUnsupported();
-    Task<> ShowCongratulations();
+    Task<> ShowCongratulations(int show);
     static void AnnounceResults(bool announceOpening);
     static void ShowInterstitial(Callback callback);
+
+    /// Counts the shows, and the stops, so that a step of an earlier show knows it is over.
+    int _show = 0;
 };
 
 }

@@ -221,12 +221,24 @@ void ResultsPanel::OnSequenceComplete()
 
 void ResultsPanel::DisablePanel(Callback callback)
 {
+    Dismiss(std::move(callback), _resultsPanelClose);
+}
+
+void ResultsPanel::OnNewGame()
+{
+    StopShow();
+    if (IsShown())
+        Dismiss({}, {});
+}
+
+void ResultsPanel::Dismiss(Callback callback, const Callback& beforeHiding)
+{
     // Closed during the reveal, the rest of it would show the rectangle over whatever comes next.
     if (_animationSequence)
         _animationSequence.Kill();
     AdVisibilityBanManager::RemoveBan(ZQAdType::Banner, _resultsFooterBan);
-    if (_resultsPanelClose)
-        _resultsPanelClose();
+    if (beforeHiding)
+        beforeHiding();
     HidePanel(std::move(callback));
 }
 

@@ -71,6 +71,8 @@ public:
 
     /// Both buttons end here.
     void DisablePanel(Callback callback);
+    /// Closes without going home: the level has been left otherwise.
+    void OnNewGame() override;
 
     const std::vector<Ref<ICollectableUI>>& CollectableViews() const { return _collectablesView; }
 
@@ -78,6 +80,7 @@ private:
     Ref<SceneObject> ParentFor(ChallengeResultsButtonPlacement) const override { return {}; }
     void RegisterButton(const Ref<Component>&, ChallengeResultsButtonPlacement) override {}
     Task<> AfterShowPanel() override;
+    void Dismiss(Callback callback, const Callback& beforeHiding);
 
     void SetButtonsInteractable(bool interactable);
     void SetDefaultStars();

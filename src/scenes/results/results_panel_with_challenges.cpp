@@ -301,7 +301,8 @@ void ResultsPanelWithChallenges::ShowPopupsIfIdle()
 
 void ResultsPanelWithChallenges::OnLevelOpening()
 {
-    if (IsOpen())
+    StopShow();
+    if (IsShown())
         DisablePanel({}, true);
 }
 

@@ -60,6 +60,8 @@ public:
     void OnDayChange(const DateTime&) { ShowPopupsIfIdle(); }
     void OnHourChange(const DateTime&) { ShowPopupsIfIdle(); }
     void OnLevelOpening();
+    /// Closes without going home: the level has been left otherwise.
+    void OnNewGame() override { OnLevelOpening(); }
 
     void ReturnToHome(Callback callback);
     void DisablePanel(Callback callback, bool fromExternalEvent);

@@ -136,6 +136,12 @@ void ARevivePanel::ClosePanel()
         SwitchData(true);
 }
 
+void ARevivePanel::OnNewGame()
+{
+    if (IsShown())
+        HideThen({});
+}
+
 void ARevivePanel::HideThen(Callback callback)
 {
     MrecHelper::Hide();

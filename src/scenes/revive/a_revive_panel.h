@@ -48,6 +48,8 @@ public:
 
     /// Either callback runs once the panel has closed.
     void Show(std::shared_ptr<LevelRuntimeData> levelData, ReviveCallback onRevive, Callback onAbandon);
+    /// Closes with neither callback: the level under it has been left.
+    void OnNewGame() override;
 
     void OnCreate() override;
 

@@ -4,6 +4,7 @@
 #include "challenges/core/challenge_activator_panel.h"
 #include "engine/scene/waits.h"
 #include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/startup/duri_radi_durozav_controller.h"
@@ -108,13 +109,13 @@ void NoAdsController::UpdateProducts()
 
 void NoAdsController::OnFocusGained()
 {
-    if (_focus.Admit(true, DateTime::Now(), GetChallengeName()))
+    if (_focus.Admit(true, GetAppTime().CurrentInstant(), GetChallengeName()))
         UpdateDateData();
 }
 
 void NoAdsController::OnFocusLost()
 {
-    _focus.Admit(false, DateTime::Now(), GetChallengeName());
+    _focus.Admit(false, GetAppTime().CurrentInstant(), GetChallengeName());
 }
 
 bool NoAdsController::CanActivatorBeShown() const

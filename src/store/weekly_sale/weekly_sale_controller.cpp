@@ -46,11 +46,15 @@ void WeeklySaleController::UpdateDateData()
     const auto properties = GetProperties().As<DateChallengeProperties>();
     const DateTime now = GetAppTime().CurrentDateTime();
     // What was bought lasts for the window in which it was bought, also for a player who did not play between two
-    // windows, or whose sale runs all week: otherwise a sale once completed would never come back.
+    // windows, or whose sale runs all week: otherwise a sale once completed would never come back. An end stored at
+    // or before the midnight from which this window counts is an earlier window's; one after it is this window's,
+    // also where it lies an hour from today's, as an end stored before a window of hours lasted them in real time
+    // does in a week that turns to or from summer time.
     const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
-    if (!SetPeriodFromMidnight(properties->WindowInWeekOf(now), now))
+    const ChallengeWindow window = properties->WindowInWeekOf(now);
+    if (!SetPeriodFromMidnight(window, now))
         OnOutsideWindow();
-    else if (endOfStoredWindow > 0 && endOfStoredWindow <= now.Ticks())
+    else if (endOfStoredWindow > 0 && endOfStoredWindow <= window.day.Ticks())
         StartNewWindow();
     UpdateEventData();
 }
@@ -121,13 +125,13 @@ void WeeklySaleController::CountLevelsFromNow()
 
 void WeeklySaleController::OnFocusGained()
 {
-    if (_focus.Admit(true, GetAppTime().CurrentDateTime(), GetChallengeName()))
+    if (_focus.Admit(true, GetAppTime().CurrentInstant(), GetChallengeName()))
         UpdateDateData();
 }
 
 void WeeklySaleController::OnFocusLost()
 {
-    _focus.Admit(false, GetAppTime().CurrentDateTime(), GetChallengeName());
+    _focus.Admit(false, GetAppTime().CurrentInstant(), GetChallengeName());
 }
 
 }

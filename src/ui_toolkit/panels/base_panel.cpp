@@ -27,6 +27,7 @@ void BasePanel::OnCreate()
         FitToSafeArea();
 
     _isOpen = !_settings.startDisabled;
+    _isShown = _isOpen;
     _parentCanvas = Owner()->GetInParent<Ui::Canvas>();
     _parentCanvas->SetEnabled(_isOpen);
     _container->SetActive(_isOpen);
@@ -42,6 +43,7 @@ void BasePanel::OnStart()
 void BasePanel::ShowPanel(float duration, bool, Callback callback)
 {
     FinishTransition();
+    _isShown = true;
     _parentCanvas->SetEnabled(true);
     _canvasGroup->SetInteractable(false);
     if (_settings.pauseGameOnOpen)
@@ -74,6 +76,7 @@ void BasePanel::ShowPanel(float duration, bool, Callback callback)
 void BasePanel::HidePanel(Callback callback, float duration)
 {
     FinishTransition();
+    _isShown = false;
     _canvasGroup->SetInteractable(false);
 
     const Callback completion = Completion(std::move(callback), false);

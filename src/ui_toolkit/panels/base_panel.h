@@ -34,6 +34,8 @@ public:
 
     /// True from a finished opening to a finished closing.
     bool IsOpen() const { return _isOpen; }
+    /// True from the start of an opening to the start of a closing.
+    bool IsShown() const { return _isShown; }
 
     virtual void OnNewGame() { HidePanel(); }
 
@@ -89,6 +91,7 @@ private:
     Tween _transition;
     int _requests = 0;
     bool _isOpen = false;
+    bool _isShown = false;
 };
 
 }

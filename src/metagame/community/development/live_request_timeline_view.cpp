@@ -54,8 +54,10 @@ Ref<VerticalMarkerWidget> LiveRequestTimelineView::CreateMarker(Color color) con
 
 void LiveRequestTimelineView::UpdateLayout()
 {
+    // The requests' moments are in UTC, and the day shown is the local clock's.
     const DateTime now = _ui.controller->D_GetSimulationDateTime();
-    const DayAxis axis = {.midnight = now.Date(), .width = _ui.timelineRootTransform->Width()};
+    const DateTime midnight = now.ToLocalTime().Date().ToUniversalTime();
+    const DayAxis axis = {.midnight = midnight, .width = _ui.timelineRootTransform->Width()};
     for (int hour = 0; hour < HoursInDay; ++hour)
         PlaceMarker(*_hourWidgets.at(hour), axis.X(axis.midnight.AddHours(hour)));
     PlaceMarker(*_timeNowWidget, axis.X(now));

@@ -15,6 +15,9 @@
 #include "metagame/collectables/collectable_data.h"
 #include "metagame/config/game_configuration.h"
 #include "platform/localization/localization_controller.h"
+#include "runtime/clock.h"
+#include "runtime/format.h"
+#include "runtime/json.h"
 
 #include <set>
 
@@ -185,6 +188,65 @@ protected:
         return page && page->Owner()->ActiveSelf();
     }
 };
+
+/// Each rival's score and the last of its steps that counted.
+std::string RivalSteps(const std::vector<CarBot>& rivals)
+{
+    std::string steps;
+    for (const CarBot& rival : rivals)
+        steps += Format("{0} at step {1}; ", rival.score, rival.currentStep);
+    return steps;
+}
+
+// Flown from Los Angeles to Kiritimati the calendar leaps on by 22 hours, but the rivals have driven no further.
+TEST_F(CarRaceTest, AFlightEastMovesNoRivalOn)
+{
+    Clock::SetTimeZone("America/Los_Angeles");
+    EarlierLaunch([&] {
+        RaceAtHome();
+        ASSERT_EQ(Record().GetCarBots().size(), 4u);
+        Prefs::SetString("rival-steps", RivalSteps(Record().GetCarBots()));
+    });
+    StayAway(TimeSpan::FromMinutes(10));
+    Clock::SetTimeZone("Pacific/Kiritimati");
+    LaunchGame();
+    GoHome();
+    Race().Machine().LoadData(true);
+    EXPECT_EQ(RivalSteps(Record().GetCarBots()), Prefs::GetString("rival-steps"));
+    EXPECT_FALSE(Record().GetRaceLost());
+}
+
+// A race drawn before the rivals' steps were kept as instants has them in local ticks, and replays them so.
+TEST_F(CarRaceTest, ARaceStoredInTheFormerShapeReplaysItsRivalsAsItDid)
+{
+    Clock::SetTimeZone("Asia/Kolkata");
+    const TimeSpan offset = Clock::UtcOffset(Options().now);
+    EarlierLaunch([&] {
+        RaceAtHome();
+        RunFrames(2);
+        std::vector<CarBot> rivals = Record().GetCarBots();
+        for (CarBot& rival : rivals)
+        {
+            for (TimelineStep& step : rival.Timeline)
+                step.timeStamp += offset.Ticks();
+        }
+        Record().SetCarBots(rivals);
+        Record().SetLastTimeBotsUpdated(Record().GetLastTimeBotsUpdated() + offset.Ticks());
+        Json stored = Json::Parse(Prefs::GetString(CarRaceDataManager::KEY_FOR_SAVE));
+        stored.Remove("BotsOnInstant");
+        Prefs::SetString(CarRaceDataManager::KEY_FOR_SAVE, stored.ToString());
+    });
+    // Long enough for every rival to have made a step, which it would not yet have made 5.5 hours earlier.
+    StayAway(TimeSpan::FromHours(3));
+    LaunchGame();
+    GoHome();
+    Race().Machine().LoadData(true);
+    std::vector<CarBot> expected = Record().GetCarBots();
+    CarRaceBotController::CalculateBots(expected, AppTime::Get()->CurrentDateTime().Ticks());
+    EXPECT_EQ(RivalSteps(Record().GetCarBots()), RivalSteps(expected));
+    for (const CarBot& rival : expected)
+        EXPECT_GT(rival.currentStep, 0) << rival.botName;
+}
 
 TEST_F(CarRaceTest, AGivenUpStreakFallsBackAndOnlyALongOneOpensTheRace)
 {

@@ -17,6 +17,7 @@
 #include "events/river/river_adventure_views.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
 #include "support/game_journals.h"
@@ -130,6 +131,51 @@ protected:
                                      [&](const AdVisibilityBan& ban) { return ban.BanReason() == reason; });
     }
 
+    /// Takes the mine cart's coins from the board.
+    void TakeTheMineCart()
+    {
+        River().OpenMainPanel();
+        RunSeconds(3);
+        Tap("RiverMineCart");
+        RunSeconds(3);
+        Tap("Close");
+        Gone("RiverPanel");
+    }
+
+    bool MineCartShows()
+    {
+        River().OpenMainPanel();
+        RunSeconds(3);
+        const bool shows = Shows("RiverMineCart");
+        Tap("Close");
+        Gone("RiverPanel");
+        return shows;
+    }
+
+    /// Loses the race and sees its end, which starts the half hour's cooldown.
+    void LoseAndSeeTheEnd()
+    {
+        River().CanMoveForward(false);
+        River().OpenEndedPanel(false);
+        Until("RiverEndedContinue");
+        Tap("RiverEndedContinue");
+        Gone("RiverEnded");
+    }
+
+    /// Stores the record again as it was stored before the ends that count a length were kept as instants too, with
+    /// these ends in local ticks.
+    static void StoreInTheFormerShape(const std::vector<std::pair<const char*, DateTime>>& ends)
+    {
+        Json stored = Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
+        for (const char* instant : {"RetryLimitInstant", "CurrentAdventureEndInstant", "MineCartInstant"})
+            stored.Remove(instant);
+        for (const auto& [name, end] : ends)
+            stored.Set(name, end.Ticks());
+        Prefs::SetString(RiverAdventureDataManager::KEY_FOR_SAVE, stored.ToString());
+    }
+
+    static double MinutesLeft(TimeSpan left) { return left.TotalMinutes(); }
+
     static std::ptrdiff_t FooterBans() { return BansOf(ZQAdType::Banner, "River Adventure BoosterPanel footer"); }
     static RiverAdventureFooter& Footer() { return *World::Find<RiverAdventureFooter>(Inactive::Include); }
 };
@@ -232,6 +278,7 @@ TEST_F(RiverAdventureTest, ARaceOutOfTimeDropsOnlyThePlayerUnlessAWinWasStillUns
         const std::size_t before = riverEnds().size();
         // The race's day is over (a day later the daily gifts would open first).
         Record().SetCurrentAdventureEndTime(Now().Ticks());
+        Record().SetCurrentAdventureEndInstant(AppTime::Get()->CurrentInstant().Ticks());
         Skip(60);
         River().OpenEndedPanel(true);
         RunUntil([&] { return riverEnds().size() > before; }, "the race's end");
@@ -568,6 +615,67 @@ TEST_F(RiverAdventureTest, StayingAtACheckpointSendsTheBoatAwayWithItsRiders)
     River().OpenMainPanel();
     Until("RiverLeave");
     EXPECT_TRUE(River().CheckpointConditionalShow());
+}
+
+// Flown east, the calendar leaps on by hours; the race's day, the mine cart's hour and the cooldown's half hour still
+// count the time that passed.
+TEST_F(RiverAdventureTest, TheRacesDayTheMineCartsHourAndTheCooldownCountRealTimeAcrossZones)
+{
+    Clock::SetTimeZone("America/Los_Angeles");
+    EarlierLaunch([&] {
+        StartRace();
+        GoHome();
+        TakeTheMineCart();
+        ASSERT_NEAR(MinutesLeft(River().ThisAdventureTimeRemaining()), 24 * 60, 1);
+    });
+    StayAway(TimeSpan::FromMinutes(10));
+    Clock::SetTimeZone("Asia/Kolkata");
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+        EXPECT_NEAR(MinutesLeft(River().ThisAdventureTimeRemaining()), 24 * 60 - 10, 2);
+        EXPECT_FALSE(MineCartShows());
+        LoseAndSeeTheEnd();
+        ASSERT_NEAR(MinutesLeft(River().RetryTimeRemaining()), 30, 1);
+    });
+    StayAway(TimeSpan::FromMinutes(10));
+    Clock::SetTimeZone("Pacific/Kiritimati");
+    LaunchGame();
+    GoHome();
+    EXPECT_NEAR(MinutesLeft(River().RetryTimeRemaining()), 20, 2);
+    EXPECT_TRUE(River().ShouldShowRetryPanel());
+    Skip(21 * 60);
+    RunSeconds(1);
+    EXPECT_FALSE(River().ShouldShowRetryPanel());
+}
+
+// A record stored before the ends were kept as instants counts its ends on the local clock, as it did.
+TEST_F(RiverAdventureTest, EndsStoredInTheFormerShapeCountAsTheyDid)
+{
+    Clock::SetTimeZone("Asia/Kolkata");
+    EarlierLaunch([&] {
+        StartRace();
+        GoHome();
+        TakeTheMineCart();
+        RunFrames(2);
+        StoreInTheFormerShape({{"CurrentAdventureEndTime", Now().AddHours(5)}, {"MineCartTime", Now().AddMinutes(20)}});
+    });
+    StayAway(TimeSpan::FromMinutes(10));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+        EXPECT_NEAR(MinutesLeft(River().ThisAdventureTimeRemaining()), 5 * 60 - 10, 1);
+        EXPECT_FALSE(MineCartShows());
+        Skip(11 * 60);
+        EXPECT_TRUE(MineCartShows());
+        LoseAndSeeTheEnd();
+        RunFrames(2);
+        StoreInTheFormerShape({{"RetryLimitTime", Now().AddMinutes(20)}});
+    });
+    StayAway(TimeSpan::FromMinutes(5));
+    LaunchGame();
+    GoHome();
+    EXPECT_NEAR(MinutesLeft(River().RetryTimeRemaining()), 15, 1);
 }
 
 TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)

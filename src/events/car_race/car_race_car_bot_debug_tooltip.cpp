@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "events/car_race/car_race_data_manager.h"
 #include "events/car_race/car_race_properties.h"
 #include "runtime/format.h"
 
@@ -23,7 +24,9 @@ constexpr Color Skipped = Color::Bytes(255, 0, 255);
 
 std::string CarRaceCarBotDebugTooltip::StepText(const TimelineStep& step, int streak)
 {
-    const DateTime time(step.timeStamp);
+    const DateTime stamp(step.timeStamp, DateTimeKind::Utc);
+    const auto record = CarRaceDataManager::Get();
+    const DateTime time = record && record->GetBotsOnInstant() ? stamp.ToLocalTime() : stamp;
     return Format("{0}.{1}.{2} {3}:{4}:{5}, score: {6}", time.Day(), time.Month(), time.Year(), time.Hour(),
                   time.Minute(), time.Second(), streak);
 }

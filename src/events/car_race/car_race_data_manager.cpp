@@ -45,6 +45,7 @@ void CarRaceData::Fields(JsonFields& field)
     field("LastTimeBotsWereUpdatedTicks", lastTimeBotsWereUpdatedTicks);
     field("CachedDateSettings", cachedDateSettings);
     field("Attempt", attempt);
+    field("BotsOnInstant", botsOnInstant);
 }
 
 Ref<CarRaceDataManager> CarRaceDataManager::Get()

@@ -56,6 +56,9 @@ struct CarRaceData : ChallengeData
     bool firstTimeOfTheWeek = false;
     bool pendingLevel = false;
     std::int64_t lastTimeBotsWereUpdatedTicks = 0;
+    /// The rivals' steps and the time of their last replay are instants of the game's clock, so that no change of zone
+    /// or summer time moves a rival on or back. Races drawn before the instants were kept count in local ticks.
+    bool botsOnInstant = false;
     DateHandler cachedDateSettings = {.activationDay = DayOfWeek::Sunday};
     int attempt = 0;
 
@@ -86,6 +89,7 @@ public:
     bool GetFirstTimeOfTheWeek() const { return _record.firstTimeOfTheWeek; }
     bool GetPendingLevel() const { return _record.pendingLevel; }
     std::int64_t GetLastTimeBotsUpdated() const { return _record.lastTimeBotsWereUpdatedTicks; }
+    bool GetBotsOnInstant() const { return _record.botsOnInstant; }
     const DateHandler& GetDateSettings() const { return _record.cachedDateSettings; }
     int GetAttempt() const { return _record.attempt; }
 
@@ -100,6 +104,7 @@ public:
     void SetFirstTimeOfTheWeek(bool first) { Store(_record.firstTimeOfTheWeek, first); }
     void SetPendingLevel(bool pending) { Store(_record.pendingLevel, pending); }
     void SetLastTimeBotsUpdated(std::int64_t ticks) { Store(_record.lastTimeBotsWereUpdatedTicks, ticks); }
+    void SetBotsOnInstant(bool onInstant) { Store(_record.botsOnInstant, onInstant); }
     void SetAttempt(int attempt) { Store(_record.attempt, attempt); }
     /// Stored with the next save.
     void SetDateSettings(const DateHandler& settings) { _record.cachedDateSettings = settings; }

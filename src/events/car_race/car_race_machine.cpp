@@ -22,9 +22,11 @@ CarRaceDataManager& Record()
     return *CarRaceDataManager::Get();
 }
 
+/// The time that the rivals' steps are counted in.
 std::int64_t Now()
 {
-    return AppTime::Get()->CurrentDateTime().Ticks();
+    const AppTime& clock = *AppTime::Get();
+    return (Record().GetBotsOnInstant() ? clock.CurrentInstant() : clock.CurrentDateTime()).Ticks();
 }
 
 }
@@ -110,6 +112,7 @@ void CarRaceMachine::CreateNewEntries()
 {
     const auto controller = CarRaceController::Get();
     const TierOptions& tier = controller->GetCurrentTierSettings();
+    Record().SetBotsOnInstant(true);
     std::vector<CarBot> rivals =
         CarRaceBotController::GenerateBotData(tier.requiredWins, Now(), tier, controller->RivalNames());
     CarRaceDataManager& record = Record();

@@ -8,6 +8,7 @@
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
+#include "events/stored_end.h"
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
@@ -193,7 +194,9 @@ void RiverAdventureController::DevelopmentReset()
     record.SetFirstTimeShowing(true);
     record.SetWaitingStart(true);
     record.SetRetryLimitTime(0);
+    record.SetRetryLimitInstant(0);
     record.SetCurrentAdventureEndTime(0);
+    record.SetCurrentAdventureEndInstant(0);
     record.SetCurrentScore(0);
     record.SetLastVisitedStage(0);
     record.SetAttempt(1);
@@ -210,12 +213,15 @@ void RiverAdventureController::TimeChecker()
 
 TimeSpan RiverAdventureController::RetryTimeRemaining() const
 {
-    return DateTime(Record().GetRetryLimitTime()) - Now();
+    return StoredEnd::Left(Record().GetRetryLimitTime(), Record().GetRetryLimitInstant());
 }
 
 TimeSpan RiverAdventureController::ThisAdventureTimeRemaining() const
 {
-    return DateTime(Record().GetCurrentAdventureEndTime()) - Now();
+    const std::int64_t instant = Record().GetCurrentAdventureEndInstant();
+    const TimeSpan left = StoredEnd::Left(Record().GetCurrentAdventureEndTime(), instant);
+    // The race's day counts real time, and the week it runs in ends by the calendar of the zone the device is in now.
+    return instant != 0 ? std::min(left, TimeUntilEndOfEvent()) : left;
 }
 
 // The race.
@@ -250,6 +256,8 @@ void RiverAdventureController::ActivateRiverAdventure(bool fromFooter)
     Machine().CreateNewEntries();
     const std::int64_t dayFromNow = (Now() + OneDay).Ticks();
     record.SetCurrentAdventureEndTime(std::min(record.GetEventEndTime(), dayFromNow));
+    record.SetCurrentAdventureEndInstant(
+        std::min(StoredEnd::InstantOf(record.GetEventEndTime()), StoredEnd::InstantAfter(OneDay)));
 
     GetMainPanel().As<RiverAdventureViewMain>()->ShowGenericText();
     if (fromFooter)
@@ -332,6 +340,7 @@ void RiverAdventureController::DropOutReset(bool withRewards)
     record.SetLastVisitedStage(0);
     record.SetCurrentScore(0);
     record.SetCurrentAdventureEndTime(0);
+    record.SetCurrentAdventureEndInstant(0);
 
     if (TimeUntilEndOfEvent() <= threshold)
     {
@@ -341,12 +350,15 @@ void RiverAdventureController::DropOutReset(bool withRewards)
         DisableButtonsOnScreen();
         record.SetWaitingStart(false);
         record.SetRetryLimitTime(0);
+        record.SetRetryLimitInstant(0);
     }
     else
     {
         if (hasPeriod)
             SendState("-1");
         record.SetRetryLimitTime(retry.Ticks());
+        // Half an hour counts real time; the next midnight, after a prize, comes by the local calendar.
+        record.SetRetryLimitInstant(withRewards ? 0 : StoredEnd::InstantAfter(ThirtyMinutes));
         record.SetWaitingStart(true);
         record.SetActiveRetrySequence(true);
         const int attempt = record.StoredAttempt();

@@ -48,6 +48,9 @@ void RiverAdventureData::Fields(JsonFields& field)
     field("CurrentAdventureEndTime", currentAdventureEndTime);
     field("MineCartTime", mineCartTime);
     field("Attempt", attempt);
+    field("RetryLimitInstant", retryLimitInstant);
+    field("CurrentAdventureEndInstant", currentAdventureEndInstant);
+    field("MineCartInstant", mineCartInstant);
 }
 
 void RiverAdventureData::HoldToRange(RangeCheck& range)
@@ -57,6 +60,9 @@ void RiverAdventureData::HoldToRange(RangeCheck& range)
     range("RetryLimitTime", retryLimitTime, std::int64_t{0}, DateTime::MaxTicks);
     range("CurrentAdventureEndTime", currentAdventureEndTime, std::int64_t{0}, DateTime::MaxTicks);
     range("MineCartTime", mineCartTime, std::int64_t{0}, DateTime::MaxTicks);
+    range("RetryLimitInstant", retryLimitInstant, std::int64_t{0}, DateTime::MaxTicks);
+    range("CurrentAdventureEndInstant", currentAdventureEndInstant, std::int64_t{0}, DateTime::MaxTicks);
+    range("MineCartInstant", mineCartInstant, std::int64_t{0}, DateTime::MaxTicks);
 }
 
 Ref<RiverAdventureDataManager> RiverAdventureDataManager::Get()

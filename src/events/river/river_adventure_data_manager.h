@@ -51,11 +51,16 @@ struct RiverAdventureData : ChallengeData
     bool showWhatYouLose = false;
     int currentScore = 0;
     int lastStageVisited = 0;
+    /// The ends of the cooldown and of the race in local ticks, and, where they count a length, as instants of the
+    /// game's clock (0 otherwise, and in records stored before the instants were kept).
     std::int64_t retryLimitTime = 0;
+    std::int64_t retryLimitInstant = 0;
     std::int64_t currentAdventureEndTime = 0;
+    std::int64_t currentAdventureEndInstant = 0;
     /// The rivals still in the race; the player is not stored.
     std::vector<RiverBot> riverBot;
     std::int64_t mineCartTime = 0;
+    std::int64_t mineCartInstant = 0;
     int attempt = 0;
 
     void Fields(JsonFields& field);
@@ -88,9 +93,12 @@ public:
     int GetCurrentScore() const { return _record.currentScore; }
     int GetLastVisitedStage() const { return _record.lastStageVisited; }
     std::int64_t GetRetryLimitTime() const { return _record.retryLimitTime; }
+    std::int64_t GetRetryLimitInstant() const { return _record.retryLimitInstant; }
     std::int64_t GetCurrentAdventureEndTime() const { return _record.currentAdventureEndTime; }
+    std::int64_t GetCurrentAdventureEndInstant() const { return _record.currentAdventureEndInstant; }
     const std::vector<RiverBot>& GerRiverBots() const { return _record.riverBot; }
     std::int64_t GetMineCartTime() const { return _record.mineCartTime; }
+    std::int64_t GetMineCartInstant() const { return _record.mineCartInstant; }
     /// At least 1.
     int GetAttempt() const { return _record.attempt < 2 ? 1 : _record.attempt; }
     int StoredAttempt() const { return _record.attempt; }
@@ -108,9 +116,12 @@ public:
     void SetCurrentScore(int value) { Store(_record.currentScore, value); }
     void SetLastVisitedStage(int value) { Store(_record.lastStageVisited, value); }
     void SetRetryLimitTime(std::int64_t value) { Store(_record.retryLimitTime, value); }
+    void SetRetryLimitInstant(std::int64_t value) { Store(_record.retryLimitInstant, value); }
     void SetCurrentAdventureEndTime(std::int64_t value) { Store(_record.currentAdventureEndTime, value); }
+    void SetCurrentAdventureEndInstant(std::int64_t value) { Store(_record.currentAdventureEndInstant, value); }
     void SetRiverBots(std::vector<RiverBot> bots) { Store(_record.riverBot, std::move(bots)); }
     void SetMineCartTime(std::int64_t value) { Store(_record.mineCartTime, value); }
+    void SetMineCartInstant(std::int64_t value) { Store(_record.mineCartInstant, value); }
     void SetAttempt(int value) { Store(_record.attempt, value); }
 };
 

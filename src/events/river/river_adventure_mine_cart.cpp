@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "events/stored_end.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/hub/data_manager.h"
 #include "ui_toolkit/pool/pool_manager.h"
@@ -18,6 +19,8 @@ namespace Tumbletile
 
 namespace
 {
+
+const TimeSpan OneHour = TimeSpan::FromHours(1);
 
 DateTime Now()
 {
@@ -34,7 +37,7 @@ void RiverAdventureMineCart::OnCreate()
 bool RiverAdventureMineCart::IsReady() const
 {
     const auto record = RiverAdventureDataManager::Get();
-    return record && Now().Ticks() >= record->GetMineCartTime();
+    return record && StoredEnd::Left(record->GetMineCartTime(), record->GetMineCartInstant()) <= TimeSpan();
 }
 
 void RiverAdventureMineCart::OnEnable()
@@ -89,7 +92,9 @@ void RiverAdventureMineCart::Collect()
     DataManager::Get()->UpdateUserInventoryFromRewards(_ui.newListRewards, false);
     if (const auto controller = RiverAdventureController::Get())
         controller->CacheReceivedRewards(_ui.newListRewards);
-    RiverAdventureDataManager::Get()->SetMineCartTime((Now() + TimeSpan::FromHours(1)).Ticks());
+    const auto record = RiverAdventureDataManager::Get();
+    record->SetMineCartTime((Now() + OneHour).Ticks());
+    record->SetMineCartInstant(StoredEnd::InstantAfter(OneHour));
     StartRoutine(PopCoin());
     StartRoutine(RollTo(_ui.hidePosition));
 }

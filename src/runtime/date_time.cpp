@@ -122,10 +122,27 @@ DateTime DateTime::FromBinary(std::int64_t packed)
     return DateTime(ticks < 0 ? ticks + TimeSpan::TicksPerDay : ticks, DateTimeKind::Local);
 }
 
+DateTime DateTime::InstantFromBinary(std::int64_t packed)
+{
+    const std::int64_t ticks = packed & (TicksCeiling - 1);
+    // The first hours of year 1 east of Greenwich wrap round, as in FromBinary.
+    if (packed < 0 && ticks > TicksCeiling - TimeSpan::TicksPerDay)
+    {
+        return DateTime(0, DateTimeKind::Utc);
+    }
+    return DateTime(ticks, DateTimeKind::Utc);
+}
+
 std::int64_t DateTime::ToBinary() const
 {
     const std::int64_t ticks = _kind == DateTimeKind::Local ? _ticks - Clock::UtcOffset(*this).Ticks() : _ticks;
     return (ticks & (TicksCeiling - 1)) | (static_cast<std::int64_t>(_kind) << KindShift);
+}
+
+std::int64_t DateTime::ToLocalBinary() const
+{
+    return _kind == DateTimeKind::Local ? ToBinary()
+                                        : _ticks | (static_cast<std::int64_t>(DateTimeKind::Local) << KindShift);
 }
 
 int DateTime::DaysInMonth(int year, int month)

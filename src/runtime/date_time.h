@@ -62,6 +62,11 @@ public:
     /// Reads the form of ToBinary. Throws ArgumentException when the number is no time.
     static DateTime FromBinary(std::int64_t packed);
 
+    /// The moment that the form of ToBinary holds, in UTC: for a local time the instant it was stored as, read without
+    /// the local clock, which cannot tell apart the two readings of the hour that summer time repeats. Throws
+    /// ArgumentException when the number is no time.
+    static DateTime InstantFromBinary(std::int64_t packed);
+
     /// Reads ISO 8601 (with "T" or a blank), RFC 1123 and "M/d/yyyy H:mm:ss" with or without AM or PM; the time is
     /// optional. "Z" or "GMT" gives a UTC time, an offset a local time, and no zone an unspecified one.
     static std::optional<DateTime> TryParse(std::string_view text);
@@ -117,6 +122,10 @@ public:
 
     /// The kind in the top two bits and the ticks below them; a local time is stored as its UTC instant.
     std::int64_t ToBinary() const;
+
+    /// The form of ToBinary for this moment marked as a local time, as the local reading would store it. Unless its
+    /// kind is local, the time is taken as UTC.
+    std::int64_t ToLocalBinary() const;
 
     /// A standard pattern ("O" is ISO 8601 with seven fraction digits, "R" RFC 1123; also d, D, f, F, g, G, s, t, T
     /// and u) or a custom one such as "yyyy-MM-dd HH:mm:ss.fff". The default is "G".

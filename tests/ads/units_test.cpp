@@ -16,6 +16,7 @@
 #include "device/settings.h"
 #include "foundation/core/singletons/main_thread_dispatcher.h"
 #include "platform/consent/consent_manager.h"
+#include "runtime/clock.h"
 #include "store/vip/vip.h"
 #include "store/vip/vip_config.h"
 #include "store/vip/vip_interface.h"
@@ -101,6 +102,18 @@ TEST_F(AdUnitTest, TheFooterRefreshesOnlyWhileVisibleAndRetriesAFailure)
 
     client->OnAdFailedToLoad.Invoke("No fill");
     EXPECT_NEAR(SecondsToNextLoad(), 4, 0.05);
+}
+
+TEST_F(AdUnitTest, ALoadAcrossTheStartOfSummerTimeTakesItsRealTimeFromTheRefresh)
+{
+    // In Berlin 02:00 becomes 03:00 at 01:00 UTC on 29 March 2026; the load is asked for a second before.
+    Clock::SetTimeZone("Europe/Berlin");
+    Skip((DateTime(2026, 3, 29, 0, 59, 59, DateTimeKind::Utc) - Clock::UtcNow()).TotalSeconds());
+    const auto footer = FooterUnit::Create({client, services, 15, 4});
+    footer->SetVisibility(true);
+    RunSeconds(2.3);
+    client->OnAdLoaded.Invoke();
+    EXPECT_NEAR(SecondsToNextLoad(), 13, 0.05);
 }
 
 TEST_F(AdUnitTest, TheRectangleReloadsWhenHiddenWithAStaleAd)

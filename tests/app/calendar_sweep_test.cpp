@@ -52,7 +52,8 @@
 // Every event, sale and challenge makes its claim, spin or purchase on either side of the calendar's edges: midnight,
 // the end of its window and the turn of its week, with the game running across the edge or killed before it and
 // launched again after. A case fails on an exception, handled or not, on a prize paid twice or lost, and on a record
-// whose stored members change. To add a subject, give it a row in `Subjects()`.
+// whose stored members change. Each subject also meets a device's clock set back and returned, or wrong for days,
+// and must then stand as on a road with a right clock. To add a subject, give it a row in `Subjects()`.
 
 namespace Tumbletile
 {
@@ -103,9 +104,21 @@ struct Subject
     std::function<bool(SweepTest&)> retry = {};
     /// The edition with ads has neither lives nor boosters.
     bool iapOnly = false;
+    /// It numbers its weeks, so its week turn is met where the number falls back to 1 at New Year.
+    bool countsWeeks = false;
 };
 
 const std::vector<Subject>& Subjects();
+
+/// A device's clock that is wrong for longer than a launch, after the action.
+enum class Drift
+{
+    None,
+    /// A year ahead for one launch, then corrected, then a launch a day for four days.
+    AYearAheadOnce,
+    /// Three weeks behind from the next launch on, a launch a day.
+    ThreeWeeksBehind,
+};
 
 struct Case
 {
@@ -119,12 +132,16 @@ struct Case
     GameConfig edition = GameConfig::Iap;
     /// The clock is set back by so many hours between two launches after the action, and then returns.
     int hoursBack = 0;
+    Drift drift = Drift::None;
+    /// The week turn is that of this year's first Monday, from the last week of the year before.
+    int newYear = 0;
 };
 
 constexpr const char* MomentKey = "sweep-moment";
 constexpr const char* GoodsKey = "sweep-goods";
 constexpr const char* NamesKey = "sweep-names";
 constexpr const char* RecordFile = "sweep-record";
+constexpr const char* TimeFile = "sweep-time";
 
 RewardList Coins(int amount)
 {
@@ -195,11 +212,16 @@ public:
     {
         const Case row = GetParam();
         const Subject& subject = Subjects().at(row.subject);
-        Options().now = subject.start;
+        Options().now = row.newYear > 0 ? BeforeNewYear(row.newYear) : subject.start;
         Options().launch.config = row.edition;
         if (row.hoursBack > 0)
         {
             RunClockBack(row, subject);
+            return;
+        }
+        if (row.drift != Drift::None)
+        {
+            RunDrift(row, subject);
             return;
         }
         if (!row.kill)
@@ -253,18 +275,32 @@ public:
 private:
     static DateTime Now() { return AppTime::Get()->CurrentDateTime(); }
 
-    /// The action 20 minutes after midnight, made as the running rows make it, and the game quit. The clock is set
-    /// back before the next launch, which tries the action again and is killed, and returns to where it was for the
-    /// last, which tries it once more. The goods and the record are then those of the same road without the step back,
-    /// which a copy of the data takes first.
-    void RunClockBack(const Case& row, const Subject& subject)
+    /// Wednesday 10:00 before the first Monday of the year, with which its week 1 begins.
+    static DateTime BeforeNewYear(int year)
+    {
+        DateTime monday(year, 1, 1);
+        while (monday.DayOfWeek() != DayOfWeek::Monday)
+            monday = monday.AddDays(1);
+        return monday.AddDays(-5).AddHours(10);
+    }
+
+    /// The action 20 minutes after midnight, made as the running rows make it, in a launch that is then quit.
+    void ActAfterMidnight(const Subject& subject)
     {
         EarlierLaunch([&] {
             LaunchFor(subject);
             subject.approach(*this);
             ActAndCheck(subject, Moment::Midnight, Now().Date().AddDays(1), 20 * 60);
-            EXPECT_TRUE(_offered) << "the action is offered, so that the step back has something to undo";
+            EXPECT_TRUE(_offered) << "the action is offered, so that the wrong clock has something to undo";
         });
+    }
+
+    /// After the action the clock is set back before the next launch, which tries the action again and is killed,
+    /// and returns to where it was for the last, which tries it once more. The goods and the record are then those of
+    /// the same road without the step back, which a copy of the data takes first.
+    void RunClockBack(const Case& row, const Subject& subject)
+    {
+        ActAfterMidnight(subject);
         const DateTime left = Options().now;
         const std::int64_t seed = Options().seed;
         const std::string road = Options().launch.dataPath;
@@ -281,16 +317,91 @@ private:
         comeBack(twin, TimeSpan());
         EarlierLaunch([&] {
             TryAgain(subject);
-            DataFolder::Write(GoodsKey, Write(CurrentGoods(true)));
-            DataFolder::Write(RecordFile, Prefs::HasKey(subject.recordKey) ? Prefs::GetString(subject.recordKey) : "");
+            KeepForTwin(subject, "");
         });
         comeBack(road, TimeSpan::FromHours(row.hoursBack));
         TryAgain(subject);
-        ExpectGoods(Read(DataFolder::Read(Format("twin/{0}", GoodsKey)).value_or("")), "as without the step back",
-                    true);
-        ExpectSameRecord(DataFolder::Read(Format("twin/{0}", RecordFile)).value_or(""),
-                         Prefs::HasKey(subject.recordKey) ? Prefs::GetString(subject.recordKey) : "");
+        ExpectAsTwin(subject, "", "as without the step back");
+    }
+
+    /// After the action the device's clock is wrong: a year ahead for one launch that tries the action again and is
+    /// killed, and then right; or three weeks behind from the next launch on. Four launches a day apart on the
+    /// device's clock each try the action again, the first of them killed.
+    ///
+    /// The game's time never goes back, and while the device's clock is behind it moves on by what that clock moves
+    /// on. So on the game's clock the first of those launches comes just after the last one before the device fell
+    /// behind, and each of the others a day after the one before: the game stays as far ahead of the device as it
+    /// was. The road to compare with is the same one on a device whose clock reads the game's time all along: from a
+    /// copy of the data, with the same seeds, its four launches come 30 seconds after that last launch and a day apart.
+    /// After each launch the game's time, the goods, the minutes left of each unlimited good and of the next life, and
+    /// the subject's record must be that road's.
+    void RunDrift(const Case& row, const Subject& subject)
+    {
+        ActAfterMidnight(subject);
+        const DateTime acted = Options().now;
+        if (row.drift == Drift::AYearAheadOnce)
+        {
+            Options().now = acted.AddMonths(12) + TimeSpan::FromSeconds(30);
+            EarlierLaunch([&] { TryAgain(subject); }, Ending::Kill);
+        }
+        const DateTime held = Options().now;
+        const DateTime device = row.drift == Drift::AYearAheadOnce ? acted : acted - TimeSpan::FromDays(21);
+        const std::int64_t seed = Options().seed;
+        const std::string road = Options().launch.dataPath;
+        const std::string twin = CopyOfData("twin");
+
+        constexpr int launches = 4;
+        const auto daily = [&](const std::string& folder, DateTime first, bool kept) {
+            Options().launch.dataPath = folder;
+            Options().seed = seed;
+            for (int day = 0; day < launches; ++day)
+            {
+                Options().now = first + TimeSpan::FromDays(day);
+                const std::string tag = Format("-{0}", day);
+                const auto launch = [&] {
+                    TryAgain(subject);
+                    if (kept)
+                        ExpectAsTwin(subject, tag, Format("as on a right clock, day {0}", day + 1));
+                    else
+                        KeepForTwin(subject, tag);
+                };
+                if (kept && day + 1 == launches)
+                    launch();
+                else
+                    EarlierLaunch(launch, day == 0 ? Ending::Kill : Ending::Quit);
+            }
+        };
+        daily(twin, held + TimeSpan::FromSeconds(30), false);
+        daily(road, device + TimeSpan::FromDays(1), true);
+    }
+
+    /// Keeps the game's time, the goods and the record, for the other road to compare with.
+    void KeepForTwin(const Subject& subject, const std::string& tag)
+    {
+        DataFolder::Write(TimeFile + tag, Format("{0}", Now().Ticks()));
+        DataFolder::Write(GoodsKey + tag, Write(CurrentGoods(true)));
+        DataFolder::Write(RecordFile + tag, CurrentRecordOf(subject.recordKey));
+    }
+
+    /// The game's time within a few minutes, and the goods and the record, as the other road kept them in its copy.
+    void ExpectAsTwin(const Subject& subject, const std::string& tag, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        const auto kept = [&](const std::string& file) {
+            return DataFolder::Read(Format("twin/{0}{1}", file, tag)).value_or("");
+        };
+        const std::string time = kept(TimeFile);
+        ASSERT_FALSE(time.empty()) << "the other road kept its time";
+        EXPECT_NEAR((Now() - DateTime(std::stoll(time))).TotalMinutes(), 0, 3)
+            << "the game's time, " << Format("{0}", Now()) << ", is the other road's";
+        ExpectGoods(Read(kept(GoodsKey)), what, true);
+        ExpectSameRecord(kept(RecordFile), CurrentRecordOf(subject.recordKey));
         ExpectClean();
+    }
+
+    static std::string CurrentRecordOf(const std::string& key)
+    {
+        return Prefs::HasKey(key) ? Prefs::GetString(key) : "";
     }
 
     /// With the data of an earlier launch, tries the action again and goes home.
@@ -329,11 +440,10 @@ private:
     {
         std::vector<std::string> differences;
         if (expected.empty() || actual.empty())
-            EXPECT_EQ(actual, expected) << "the record is there as without the step back";
+            EXPECT_EQ(actual, expected) << "the record is there as on the other road";
         else
             CompareRecords(Json::Parse(expected), Json::Parse(actual), "record", differences);
-        EXPECT_TRUE(differences.empty()) << "the record differs from the road without the step back at:\n"
-                                         << Join(differences);
+        EXPECT_TRUE(differences.empty()) << "the record differs from the other road at:\n" << Join(differences);
     }
 
     static void CompareRecords(const Json& expected, const Json& actual, const std::string& path,
@@ -604,36 +714,53 @@ TEST_P(SweepTest, PaysOnceAndThrowsNothing)
 
 /// Each subject at 60 and 5 seconds before and after each of its moments, running and killed between; the sales
 /// once more, killed between, with the store slow to start. The edition with ads, whose settings are its own, runs
-/// the cases closest to the moments. Then each subject, in both editions, with the clock set back an hour, a day and
-/// a week.
+/// the cases closest to the moments. A subject that numbers its weeks meets its week turn at New Year: from week 52
+/// to 1 where the game is killed between, from week 53 to 1 where it runs. Then each subject, in both editions, with
+/// the clock set back an hour, a day and a week, and with the device's clock wrong for days.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (int subject = 0; subject < std::ssize(Subjects()); ++subject)
     {
+        const Subject& about = Subjects()[subject];
         for (const Moment moment : {Moment::Midnight, Moment::WindowEnd, Moment::WeekTurn})
         {
-            if (!Subjects()[subject].controller ||
-                (moment == Moment::WindowEnd && Subjects()[subject].windowEnds != Moment::WindowEnd))
+            if (!about.controller || (moment == Moment::WindowEnd && about.windowEnds != Moment::WindowEnd))
                 continue;
+            const auto year = [&](bool kill) {
+                return moment == Moment::WeekTurn && about.countsWeeks ? kill ? 2027 : 2030 : 0;
+            };
             for (const int offset : {-60, -5, 5, 60})
             {
                 for (const bool kill : {false, true})
-                    cases.push_back({subject, moment, offset, kill, false});
-                if (Subjects()[subject].sale)
-                    cases.push_back({subject, moment, offset, true, true});
+                    cases.push_back(
+                        {.subject = subject, .moment = moment, .offset = offset, .kill = kill, .newYear = year(kill)});
+                if (about.sale)
+                    cases.push_back({.subject = subject,
+                                     .moment = moment,
+                                     .offset = offset,
+                                     .kill = true,
+                                     .slowStore = true,
+                                     .newYear = year(true)});
                 if (std::abs(offset) == 5)
-                    cases.push_back({subject, moment, offset, false, false, GameConfig::Ad});
+                    cases.push_back({.subject = subject,
+                                     .moment = moment,
+                                     .offset = offset,
+                                     .edition = GameConfig::Ad,
+                                     .newYear = year(false)});
             }
         }
     }
     for (int subject = 0; subject < std::ssize(Subjects()); ++subject)
     {
-        for (const int hours : {1, 24, 24 * 7})
+        for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
         {
-            cases.push_back({.subject = subject, .hoursBack = hours});
-            if (!Subjects()[subject].iapOnly)
-                cases.push_back({.subject = subject, .edition = GameConfig::Ad, .hoursBack = hours});
+            if (edition == GameConfig::Ad && Subjects()[subject].iapOnly)
+                continue;
+            for (const int hours : {1, 24, 24 * 7})
+                cases.push_back({.subject = subject, .edition = edition, .hoursBack = hours});
+            for (const Drift drift : {Drift::AYearAheadOnce, Drift::ThreeWeeksBehind})
+                cases.push_back({.subject = subject, .edition = edition, .drift = drift});
         }
     }
     return cases;
@@ -648,10 +775,16 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
         const char* step = row.hoursBack == 1 ? "AnHour" : row.hoursBack == 24 ? "ADay" : "AWeek";
         return Format("{0}_ClockBack{1}{2}", Subjects()[row.subject].name, step, edition);
     }
+    if (row.drift != Drift::None)
+    {
+        const char* drift = row.drift == Drift::AYearAheadOnce ? "AYearAheadOnce" : "ThreeWeeksBehind";
+        return Format("{0}_{1}{2}", Subjects()[row.subject].name, drift, edition);
+    }
     constexpr const char* moments[] = {"Midnight", "WindowEnd", "WeekTurn"};
-    return Format("{0}_{1}_{2}{3}{4}{5}{6}", Subjects()[row.subject].name, moments[static_cast<int>(row.moment)],
-                  row.offset < 0 ? "Before" : "After", std::abs(row.offset), row.kill ? "_Killed" : "",
-                  row.slowStore ? "_SlowStore" : "", edition);
+    const std::string moment =
+        row.newYear > 0 ? Format("NewYear{0}", row.newYear) : std::string(moments[static_cast<int>(row.moment)]);
+    return Format("{0}_{1}_{2}{3}{4}{5}{6}", Subjects()[row.subject].name, moment, row.offset < 0 ? "Before" : "After",
+                  std::abs(row.offset), row.kill ? "_Killed" : "", row.slowStore ? "_SlowStore" : "", edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, SweepTest, testing::ValuesIn(Cases()), CaseName);
@@ -674,6 +807,35 @@ bool ClaimTournamentResults(SweepTest& test)
             test.RunSeconds(0.5);
     }
     return test.TapIfShown("ClaimTournament");
+}
+
+/// The weekly challenge's tiers claimed in the calendar's current week, as the sweep counts them: a week's Monday and
+/// its count.
+constexpr const char* WeeklyTiersKey = "sweep-weekly-tiers";
+
+DateTime MondayOfThisWeek()
+{
+    const DateTime today = AppTime::Get()->CurrentDateTime().Date();
+    return today.AddDays(-((static_cast<int>(today.DayOfWeek()) + 6) % 7));
+}
+
+/// The tier that the next tokens fill: the first of every week, whatever the challenge's record says.
+int WeeklyTierDue()
+{
+    std::istringstream kept(Prefs::GetString(WeeklyTiersKey));
+    std::int64_t monday = 0;
+    int tiers = 0;
+    kept >> monday >> tiers;
+    return monday == MondayOfThisWeek().Ticks() ? tiers : 0;
+}
+
+/// Collects the tokens of the tier that is due.
+void ClaimWeeklyTier()
+{
+    const int tier = WeeklyTierDue();
+    const auto& settings = Settings<WeeklyChallengesProperties>(&GameConfiguration::weeklyProperties);
+    WeeklyChallengeController::Get()->NotifyCollectableObtained(settings.GetTierReward(tier).collectablesRequired, 0);
+    Prefs::SetString(WeeklyTiersKey, Format("{0} {1}", MondayOfThisWeek().Ticks(), tier + 1));
 }
 
 /// A pack of the store with unlimited lives and boosters.
@@ -880,6 +1042,8 @@ const std::vector<Subject>& Subjects()
                     const int next = PuzzleSaleDataManager::Get()->GetPiecesClaimed() + 1;
                     return test.BuyOnSale("PuzzleSaleButton", Format("PuzzleSaleBuy{0}", next));
                 },
+            // Each week shows its own picture.
+            .countsWeeks = true,
         },
         {
             .name = "PickOneSalePurchase",
@@ -964,20 +1128,25 @@ const std::vector<Subject>& Subjects()
             .level = 24,
             .windowEnds = Moment::WeekTurn,
             .controller = []() -> BaseChallengeController& { return *WeeklyChallengeController::Get(); },
+            // The first tier claimed, so that in a week that fails to turn the first tier's tokens go to the second.
+            .prepare =
+                [](SweepTest& test) {
+                    ClaimWeeklyTier();
+                    test.GoHome();
+                },
             .prize =
                 [] {
                     const auto& settings = Settings<WeeklyChallengesProperties>(&GameConfiguration::weeklyProperties);
-                    return RewardList{settings.GetTierReward(0)};
+                    return RewardList{settings.GetTierReward(WeeklyTierDue())};
                 },
             .act =
                 [](SweepTest&) {
-                    const auto weekly = WeeklyChallengeController::Get();
-                    if (!weekly->IsActive())
+                    if (!WeeklyChallengeController::Get()->IsActive())
                         return false;
-                    const auto& settings = Settings<WeeklyChallengesProperties>(&GameConfiguration::weeklyProperties);
-                    weekly->NotifyCollectableObtained(settings.GetTierReward(0).collectablesRequired, 0);
+                    ClaimWeeklyTier();
                     return true;
                 },
+            .countsWeeks = true,
         },
         {
             .name = "LifeLost",

@@ -423,7 +423,7 @@ TEST_F(HubTest, KeepsOneNotificationForTheMomentOfFullLives)
     module->Initialize(true, "Title", LocalNotifications::Definitions());
     RunFrames(2);
     ASSERT_EQ(module->CustomNotifications().size(), 1u);
-    const TimeSpan delay = module->CustomNotifications()[0].scheduledTime - DateTime::Now();
+    const TimeSpan delay = module->CustomNotifications()[0].scheduledTime - DateTime::UtcNow();
     EXPECT_NEAR(delay.TotalMinutes(), 2 * ValueAssets::LivesRegenerationMinutes().intValue, 0.1);
 
     SetAmount("lives", 5);

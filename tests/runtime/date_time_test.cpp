@@ -68,6 +68,26 @@ TEST(DateTime, PackedLocalTimeKeepsItsInstantAcrossZones)
     EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), ArgumentException);
 }
 
+TEST(DateTime, PackedInstantsTellTheRepeatedHourApart)
+{
+    // At 03:00 on 25 October 2026 Berlin's clocks go back to 02:00, so 02:30 comes at 00:30 and at 01:30 UTC.
+    Clock::SetTimeZone("Europe/Berlin");
+    for (const DateTime instant :
+         {DateTime(2026, 10, 25, 0, 30, 0, DateTimeKind::Utc), DateTime(2026, 10, 25, 1, 30, 0, DateTimeKind::Utc)})
+    {
+        const std::int64_t packed = instant.ToLocalBinary();
+        EXPECT_EQ(DateTime::FromBinary(packed), DateTime(2026, 10, 25, 2, 30, 0));
+        EXPECT_EQ(DateTime::FromBinary(packed).Kind(), DateTimeKind::Local);
+        EXPECT_EQ(DateTime::InstantFromBinary(packed), instant);
+        EXPECT_EQ(DateTime::InstantFromBinary(packed).Kind(), DateTimeKind::Utc);
+    }
+    const DateTime local(2026, 3, 4, 10, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(local.ToLocalBinary(), local.ToBinary());
+    EXPECT_EQ(DateTime::InstantFromBinary(local.ToBinary()), DateTime(2026, 3, 4, 9, 0, 0));
+    EXPECT_EQ(DateTime::InstantFromBinary(DateTime::UnixEpoch().ToBinary()), DateTime::UnixEpoch());
+    EXPECT_THROW(DateTime::InstantFromBinary(DateTime::MaxTicks + 1), ArgumentException);
+}
+
 TEST(TimeSpan, RoundTripsAndRefusesOverflow)
 {
     for (const char* text : {"00:00:00", "-1.02:03:04.5000000", "-10675199.02:48:05.4775808"})

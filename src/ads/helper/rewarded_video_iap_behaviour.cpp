@@ -13,6 +13,9 @@ void RewardedVideoIAPBehaviour::RewardedSaveInfo::Fields(JsonFields& field)
 {
     field("LastDateRewardedWasSeen", lastDateRewardedWasSeen);
     field("NumberOfRewardedsForReviveShown", numberOfRewardedsForReviveShown);
+    field.OmitEmpty("LastDateRewardedWasSeenUtc", lastInstantRewardedWasSeen);
+    if (field.IsReading() && !lastInstantRewardedWasSeen && lastDateRewardedWasSeen != DateTime::MinValue())
+        lastInstantRewardedWasSeen = lastDateRewardedWasSeen.WithKind(DateTimeKind::Local).ToUniversalTime();
 }
 
 RewardedVideoIAPBehaviour::RewardedVideoIAPBehaviour(std::shared_ptr<const ReviveRewardedVideoConfig> config,
@@ -49,14 +52,18 @@ bool RewardedVideoIAPBehaviour::IsRewardedVideoAllowedByRules() const
 
 bool RewardedVideoIAPBehaviour::IsInPeriod() const
 {
-    const DateTime start = _period.lastDateRewardedWasSeen;
-    return start != DateTime::MinValue() &&
-           (_appTime->CurrentDateTime() - start).TotalMinutes() < _reviveRewardedVideoConfig->periodDurationInMinutes;
+    // A length of the game's time, counted on its instant, so that no change of zone or summer time moves its end.
+    const std::optional<DateTime> start = _period.lastInstantRewardedWasSeen;
+    return start &&
+           (_appTime->CurrentInstant() - *start).TotalMinutes() < _reviveRewardedVideoConfig->periodDurationInMinutes;
 }
 
 void RewardedVideoIAPBehaviour::StartPeriod()
 {
-    _period = {.lastDateRewardedWasSeen = _appTime->CurrentDateTime().WithKind(DateTimeKind::Unspecified)};
+    _period = {
+        .lastDateRewardedWasSeen = _appTime->CurrentDateTime().WithKind(DateTimeKind::Unspecified),
+        .lastInstantRewardedWasSeen = _appTime->CurrentInstant(),
+    };
     SaveStored(SAVE_KEY, _period);
 }
 

@@ -3,6 +3,8 @@
 #include "ads/helper/rewarded_video_behaviour.h"
 #include "runtime/date_time.h"
 
+#include <optional>
+
 namespace Tumbletile
 {
 
@@ -24,9 +26,12 @@ public:
 private:
     struct RewardedSaveInfo
     {
-        /// The start of the period; the minimum time when there is none.
+        /// The start of the period as the game's calendar showed it; the minimum time when there is none.
         DateTime lastDateRewardedWasSeen;
         int numberOfRewardedsForReviveShown = 0;
+        /// The same start as the game's instant, which the period counts from. Earlier versions stored none, and their
+        /// start is taken as a local time of the zone the game is in.
+        std::optional<DateTime> lastInstantRewardedWasSeen;
 
         void Fields(JsonFields& field);
     };

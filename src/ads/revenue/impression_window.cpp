@@ -38,7 +38,7 @@ std::string Encode(const std::vector<EventData>& events)
     for (const EventData& event : events)
     {
         Append(bytes, static_cast<std::uint64_t>(event.microDollars), NumberSize);
-        Append(bytes, static_cast<std::uint64_t>(event.recordedTime.ToBinary()), NumberSize);
+        Append(bytes, static_cast<std::uint64_t>(event.recordedTime.ToLocalBinary()), NumberSize);
         Append(bytes, event.countsAsEvent, 1);
     }
     return bytes;
@@ -56,7 +56,7 @@ std::vector<EventData> Decode(std::string_view bytes)
     {
         events.push_back({
             .microDollars = Take(bytes, NumberSize),
-            .recordedTime = DateTime::FromBinary(Take(bytes, NumberSize)),
+            .recordedTime = DateTime::InstantFromBinary(Take(bytes, NumberSize)),
             .countsAsEvent = Take(bytes, 1) != 0,
         });
     }

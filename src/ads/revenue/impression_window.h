@@ -16,6 +16,7 @@ namespace Tumbletile::ImpressionWindow
 struct EventData
 {
     std::int64_t microDollars;
+    /// An instant, in UTC; stored marked as a local time, as earlier versions stored theirs.
     DateTime recordedTime;
     /// It was an interstitial.
     bool countsAsEvent;

@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/utilities/color_utilities.h"
+#include "metagame/clock/app_time.h"
 
 namespace Tumbletile
 {
@@ -28,10 +29,16 @@ void InterstitialBasedPaidEventsAggregator::UpdateConfiguration(const AdRevenueR
 void InterstitialBasedPaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::string& adType,
                                                            const std::string&)
 {
-    const DateTime now = DateTime::Now();
+    // On the device's instant, so that no change of zone or summer time widens or narrows the window.
+    const DateTime now = AppTime::Get()->CurrentDeviceInstant();
     _window.push_back({.microDollars = valueMicros, .recordedTime = now, .countsAsEvent = adType == "interstitial"});
     if (!EvaluateAndSendEvent(now, false))
         SaveToBinary();
+}
+
+bool InterstitialBasedPaidEventsAggregator::EvaluateAndSendEvent(bool force)
+{
+    return EvaluateAndSendEvent(AppTime::Get()->CurrentDeviceInstant(), force);
 }
 
 bool InterstitialBasedPaidEventsAggregator::EvaluateAndSendEvent(DateTime currentTime, bool force)

@@ -20,7 +20,8 @@ public:
     void AggregateEvent(std::int64_t valueMicros, const std::string& adType,
                         const std::string& mediationAdapterClassName) override;
     void UpdateConfiguration(const AdRevenueRemoteConfigData& data) override;
-    bool EvaluateAndSendEvent(bool force) override { return EvaluateAndSendEvent(DateTime::Now(), force); }
+    bool EvaluateAndSendEvent(bool force) override;
+    /// `currentTime` is the device's instant, in UTC, as the impressions' times are.
     bool EvaluateAndSendEvent(DateTime currentTime, bool force);
     void ClearData() override;
     std::string PrintData() const override;

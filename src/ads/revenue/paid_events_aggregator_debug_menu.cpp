@@ -105,7 +105,7 @@ void InterstitialBasedDebugPageData::AddDataToPage(DebugMenuPage& page)
         [windowed] {
             // Sends the window's sum even when the thresholds are not met.
             if (const auto aggregator = windowed())
-                aggregator->EvaluateAndSendEvent(DateTime::Now(), true);
+                aggregator->EvaluateAndSendEvent(true);
         });
     page.AddButton("Toggle Cached Data", [this] {
         const Ref<SceneObject> data = _dataTextControl->Owner();

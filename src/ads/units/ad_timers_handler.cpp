@@ -3,9 +3,22 @@
 #include "ads/mediation/ad_clients.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utilities/console_log_formatting.h"
+#include "metagame/clock/app_time.h"
 
 namespace Tumbletile
 {
+
+namespace
+{
+
+/// The loads' times are instants, so that a change of zone or summer time or a clock set back between a request and
+/// its load gives the footer no refresh an hour long and leaves no rectangle unrefreshed.
+DateTime DeviceInstant()
+{
+    return AppTime::Get()->CurrentDeviceInstant();
+}
+
+}
 
 AdTimersHandler::AdTimersHandler(std::string name, float refreshTimeInSeconds, float tryAgainTimeInSeconds,
                                  const std::function<void()>& requestAd)
@@ -57,7 +70,12 @@ void AdTimersHandler::CleanupTimers()
 void AdTimersHandler::Enter(LoadingState state)
 {
     _state = state;
-    _lastTimesMap[state] = DateTime::Now();
+    _lastTimesMap[state] = DeviceInstant();
+}
+
+TimeSpan AdTimersHandler::TimeSince(LoadingState state) const
+{
+    return DeviceInstant() - _lastTimesMap.at(state);
 }
 
 std::string AdTimersHandler::ToString() const
@@ -78,7 +96,7 @@ std::string AdTimersHandler::ToString() const
 std::string AdTimersHandler::TimeText(LoadingState state) const
 {
     const DateTime time = _lastTimesMap.at(state);
-    return time == DateTime::MinValue() ? "Never" : Format(":{0:0}s", (DateTime::Now() - time).TotalSeconds());
+    return time == DateTime::MinValue() ? "Never" : Format(":{0:0}s", TimeSince(state).TotalSeconds());
 }
 
 std::string AdTimersHandler::LoadingTimeText() const

@@ -33,8 +33,10 @@ public:
     void OnAdRequested() { Enter(LoadingState::Requested); }
 
     LoadingState State() const { return _state; }
-    /// When each state was last entered; the minimum time stands for never.
+    /// When each state was last entered, as the device's instant; the minimum time stands for never.
     const OrderedMap<LoadingState, DateTime>& LastTimesMap() const { return _lastTimesMap; }
+    /// How long ago that state was last entered.
+    TimeSpan TimeSince(LoadingState state) const;
 
     /// Null when the unit has none.
     AdTimer* RefreshTimer() const { return _refreshTimer.get(); }

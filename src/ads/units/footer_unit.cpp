@@ -33,8 +33,8 @@ void FooterUnit::EmitShowImpression()
 
 void FooterUnit::AfterAdLoaded()
 {
-    const TimeSpan loadTime = DateTime::Now() - _timers.LastTimesMap().at(LoadingState::Requested);
-    const float left = _refreshTimeInSeconds - static_cast<float>(loadTime.TotalSeconds());
+    const auto loadTime = static_cast<float>(_timers.TimeSince(LoadingState::Requested).TotalSeconds());
+    const float left = _refreshTimeInSeconds - loadTime;
     _currentRefreshTime = std::ceil(std::max(MinimumRefreshTimeInSeconds, left));
 
     AdTimer* refresh = _timers.RefreshTimer();

@@ -55,8 +55,7 @@ void MrecUnit::AfterSetVisibility(bool hasChanged)
 {
     if (!hasChanged || CurrentlyVisible() || _timers.State() == LoadingState::Requested)
         return;
-    const TimeSpan age = DateTime::Now() - _timers.LastTimesMap().at(LoadingState::Loaded);
-    if (age.TotalSeconds() > _refreshTimeInSeconds)
+    if (_timers.TimeSince(LoadingState::Loaded).TotalSeconds() > _refreshTimeInSeconds)
     {
         _timers.StopTryAgainTimer();
         LoadAd();

@@ -6,6 +6,7 @@
 #include "analytics/custom_events/custom_event_lib_interfaces.h"
 #include "app_core/events/event_manager.h"
 #include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
 #include "runtime/random.h"
 
 namespace Tumbletile
@@ -13,6 +14,13 @@ namespace Tumbletile
 
 namespace
 {
+
+/// The pacing counts on the device's instant, so that no change of zone or summer time moves the interval, and a
+/// clock set back holds nothing back for longer.
+DateTime DeviceInstant()
+{
+    return AppTime::Get()->CurrentDeviceInstant();
+}
 
 InterstitialAd::CallbackActions OnAnyEnd(std::function<void()> onClose)
 {
@@ -93,7 +101,7 @@ bool InterstitialAd::IsAllowedToShowInterstitial(float probability) const
            _customEvents->TotalStartGame() >= rules.minGamesStartedSinceInstall &&
            _customEvents->NumDaysSinceInstallation() >= rules.minDaysSinceInstall &&
            _customEvents->NumSessionsPlayedSinceInstallation() >= rules.minAppLaunchesSinceInstall &&
-           (DateTime::Now() - _interstitialLastShowTime).TotalSeconds() >= rules.minSecondsBetweenInterstitials;
+           (DeviceInstant() - _interstitialLastShowTime).TotalSeconds() >= rules.minSecondsBetweenInterstitials;
 }
 
 bool InterstitialAd::ShowInterstitialInternal(CallbackActions actions)
@@ -112,7 +120,7 @@ bool InterstitialAd::ShowInterstitialInternal(CallbackActions actions)
     if (request->wasCallbackInvoked)
         return false;
 
-    _interstitialLastShowTime = DateTime::Now();
+    _interstitialLastShowTime = DeviceInstant();
     _adsUi->ShowBlocker([this, request] { Close(*request, false); });
     RaiseAdShown();
     return true;

@@ -81,6 +81,7 @@ private:
     bool _hasFastInterstitials = false;
     AdsUi* _adsUi = nullptr;
     const ICustomEventLib* _customEvents = nullptr;
+    /// The device's instant of the last show that the unit accepted.
     DateTime _interstitialLastShowTime;
 };
 

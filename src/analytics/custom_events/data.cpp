@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/logging/debug.h"
+#include "metagame/clock/app_time.h"
 
 namespace Tumbletile::CustomEvents
 {
@@ -62,7 +63,9 @@ std::int64_t Data::Count(CustomEventTrigger trigger) const
 
 int Data::DaysSinceInstallation() const
 {
-    return (DateTime::UtcNow() - instalationDate).Days();
+    // On the device's instant, so that a clock set back does not make the days negative, which would hold back every
+    // interstitial that needs none of them.
+    return (AppTime::Get()->CurrentDeviceInstant() - instalationDate).Days();
 }
 
 bool Data::WasSent(const std::string& name) const

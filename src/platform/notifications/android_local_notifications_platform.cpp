@@ -147,9 +147,9 @@ std::vector<LocalNotificationData> AndroidLocalNotificationsPlatform::GetFutureS
     std::vector<LocalNotificationData> future;
     for (const auto& intent : ZqLocalNotificationsHelper::GetSavedNotificationIntents())
     {
-        const DateTime time = DateTime::FromUnixMilliseconds(intent.fireTime).ToLocalTime();
-        if (time > DateTime::Now())
-            future.push_back({intent.id, intent.title, intent.body, time});
+        const DateTime time = DateTime::FromUnixMilliseconds(intent.fireTime);
+        if (time > DateTime::UtcNow())
+            future.push_back({intent.id, intent.title, intent.body, time.ToLocalTime()});
     }
     std::ranges::stable_sort(future, {}, &LocalNotificationData::scheduledTime);
     return future;

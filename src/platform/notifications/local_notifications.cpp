@@ -57,8 +57,9 @@ void LocalNotifications::Initialize(bool isHandledManually, std::string title, s
 void LocalNotifications::ScheduleNotification(int requestId, std::string text, TimeSpan inTime, std::string smallIcon,
                                               std::string largeIcon, std::string title)
 {
+    // An instant, so that the notice comes after that much time whatever the zone or summer time does meanwhile.
     _customNotifications.push_back({requestId, title.empty() ? _localizedTitle : std::move(title), std::move(text),
-                                    DateTime::Now() + inTime, std::move(smallIcon), std::move(largeIcon)});
+                                    DateTime::UtcNow() + inTime, std::move(smallIcon), std::move(largeIcon)});
     _notificationsWereScheduled = false;
 }
 
@@ -95,7 +96,7 @@ std::string LocalNotifications::GetScheduledString() const
     for (const LocalNotificationData& notification : FutureNotifications())
     {
         listing += notification.body + "\n";
-        listing += Format("Date: {0}\n", notification.scheduledTime.ToString());
+        listing += Format("Date: {0}\n", notification.scheduledTime.ToLocalTime().ToString());
         listing += Format("Position: {0}\n", ++position);
         listing += Format("Id: {0}\n\n", notification.id);
     }
@@ -105,7 +106,9 @@ std::string LocalNotifications::GetScheduledString() const
 std::string LocalNotifications::GetNextNotification() const
 {
     const auto future = FutureNotifications();
-    return future.empty() ? "" : Format("{0}\n{1}", future.front().scheduledTime.ToString(), future.front().body);
+    return future.empty()
+               ? ""
+               : Format("{0}\n{1}", future.front().scheduledTime.ToLocalTime().ToString(), future.front().body);
 }
 
 void LocalNotifications::ClearData()
@@ -118,7 +121,8 @@ void LocalNotifications::ClearData()
 void LocalNotifications::SendTestNotification(float inSeconds)
 {
     OnPlatform("Couldn't send a test notification", [&](auto& device) {
-        device.ScheduleNotification({0, _localizedTitle, "Test notification", DateTime::Now().AddSeconds(inSeconds)});
+        device.ScheduleNotification(
+            {0, _localizedTitle, "Test notification", DateTime::UtcNow().AddSeconds(inSeconds)});
     });
 }
 
@@ -212,7 +216,7 @@ void LocalNotifications::RebuildSchedule()
     for (const LocalNotificationData& notification : all)
     {
         if (notification.id < CustomNotificationStartId)
-            data.scheduledNotifications.push_back({notification.id, notification.scheduledTime.ToBinary()});
+            data.scheduledNotifications.push_back({notification.id, notification.scheduledTime.ToLocalBinary()});
         const auto failure =
             Format("Failed to schedule, {0} out of {1} notifications were scheduled", scheduled, all.size());
         if (!OnPlatform(failure, [&](auto& device) { device.ScheduleNotification(notification); }))
@@ -227,7 +231,10 @@ std::vector<LocalNotificationData> LocalNotifications::CollectNotifications()
 {
     std::vector<LocalNotificationData> all = _customNotifications;
     std::ranges::move(DayReminders(), std::back_inserter(all));
-    std::ranges::stable_sort(all, {}, &LocalNotificationData::scheduledTime);
+    // By instant, since the day reminders are local times and the custom notifications UTC ones.
+    std::ranges::stable_sort(all, {}, [](const LocalNotificationData& notification) {
+        return notification.scheduledTime.ToUniversalTime();
+    });
     if (all.size() > MaxNotificationsToSchedule)
     {
         Debug::LogWarning(Format("Max notification count was exceeded, amount of notifications: {0}", all.size()));

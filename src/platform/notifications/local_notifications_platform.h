@@ -17,6 +17,7 @@ struct LocalNotificationData
     int id = 0;
     std::string title = {};
     std::string body = {};
+    /// A moment of the calendar as a local time, or one a length of time away as an instant in UTC.
     DateTime scheduledTime = {};
     std::string smallIcon = {};
     std::string largeIcon = {};

@@ -141,7 +141,7 @@ void NotificationsRecord::UpdateTargetMessage()
 {
     for (const Notification& notification : scheduledNotifications)
     {
-        if (DateTime::FromBinary(notification.fireTime) >= DateTime::Now())
+        if (DateTime::InstantFromBinary(notification.fireTime) >= DateTime::UtcNow())
             break;
         targetMessageId = notification.messageId;
     }

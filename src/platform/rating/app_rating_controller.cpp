@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache.h"
+#include "metagame/clock/app_time.h"
 #include "platform/rating/app_rating_popup.h"
 #include "platform/rating/app_rating_view.h"
 #include "platform/rating/rating_text_checker.h"
@@ -28,18 +29,30 @@ AppRatingControllerSaveData LoadStoredRecord()
     return {};
 }
 
-/// A time of the last showing that is no date counts as none, and keeps the rest of the record.
+/// Reports ticks of the last showing that are no date.
+bool IsDate(std::int64_t ticks)
+{
+    if (ticks >= 0 && ticks <= DateTime::MaxTicks)
+        return true;
+    ReportDamagedRecord(AppRatingController::AppRatingControllerSaveKey,
+                        std::make_exception_ptr(
+                            ArgumentOutOfRangeException(Format("The last showing at {0} ticks is no date", ticks))));
+    return false;
+}
+
+/// A time of the last showing that is no date counts as none, and keeps the rest of the record. A showing with no
+/// instant gets one from its local time.
 AppRatingControllerSaveData LoadRecord()
 {
     AppRatingControllerSaveData record = LoadStoredRecord();
-    const std::int64_t ticks = record.lastTimeUserTriedToRate;
-    if (ticks != AppRatingControllerSaveData::NeverShown && (ticks < 0 || ticks > DateTime::MaxTicks))
-    {
-        ReportDamagedRecord(AppRatingController::AppRatingControllerSaveKey,
-                            std::make_exception_ptr(ArgumentOutOfRangeException(
-                                Format("The last showing at {0} ticks is no date", ticks))));
-        record.lastTimeUserTriedToRate = AppRatingControllerSaveData::NeverShown;
-    }
+    std::int64_t& local = record.lastTimeUserTriedToRate;
+    std::optional<std::int64_t>& utc = record.lastTimeUserTriedToRateUtc;
+    if (local != AppRatingControllerSaveData::NeverShown && !IsDate(local))
+        local = AppRatingControllerSaveData::NeverShown;
+    if (local == AppRatingControllerSaveData::NeverShown || (utc && !IsDate(*utc)))
+        utc.reset();
+    if (local != AppRatingControllerSaveData::NeverShown && !utc)
+        utc = DateTime(local, DateTimeKind::Local).ToUniversalTime().Ticks();
     return record;
 }
 
@@ -50,6 +63,7 @@ void AppRatingControllerSaveData::Fields(JsonFields& field)
     field("LastButtonPressed", lastButtonPressed);
     field("HasSubmittedAFakeReview", hasSubmittedAFakeReview);
     field("LastTimeUserTriedToRate", lastTimeUserTriedToRate);
+    field.OmitEmpty("LastTimeUserTriedToRateUtc", lastTimeUserTriedToRateUtc);
 }
 
 AppRatingController::AppRatingController(const MainLib::IInventory& inventory, Ref<AppRatingView> view,
@@ -74,9 +88,12 @@ bool AppRatingController::IsAllowedToReshowAppRating() const
 {
     if (_controllerData.hasSubmittedAFakeReview)
         return false;
-    if (_controllerData.lastTimeUserTriedToRate == AppRatingControllerSaveData::NeverShown)
+    if (!_controllerData.lastTimeUserTriedToRateUtc)
         return true;
-    const TimeSpan passed = DateTime::Now() - DateTime(_controllerData.lastTimeUserTriedToRate);
+    // On the device's instant, so that no change of zone or summer time moves the interval, and time that passes
+    // while the device's clock is behind counts.
+    const DateTime shown(*_controllerData.lastTimeUserTriedToRateUtc, DateTimeKind::Utc);
+    const TimeSpan passed = AppTime::Get()->CurrentDeviceInstant() - shown;
     return passed.TotalDays() >= _appRatingConfigData.appRatingDaysInterval;
 }
 
@@ -94,7 +111,9 @@ void AppRatingController::SaveData() const
 
 void AppRatingController::SetLastTimeUserRatedToNow()
 {
-    _controllerData.lastTimeUserTriedToRate = DateTime::Now().Ticks();
+    const DateTime now = AppTime::Get()->CurrentDeviceInstant();
+    _controllerData.lastTimeUserTriedToRate = now.ToLocalTime().Ticks();
+    _controllerData.lastTimeUserTriedToRateUtc = now.Ticks();
     SaveData();
 }
 

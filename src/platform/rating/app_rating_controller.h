@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace Tumbletile
 {
@@ -42,6 +43,9 @@ struct AppRatingControllerSaveData
     bool hasSubmittedAFakeReview = false;
     /// Ticks of the local time at which the view was last shown.
     std::int64_t lastTimeUserTriedToRate = NeverShown;
+    /// The same showing as the device's instant, in ticks of UTC, which the interval counts from. Earlier versions
+    /// stored none, and their local time is taken in the zone the game is in.
+    std::optional<std::int64_t> lastTimeUserTriedToRateUtc = {};
 
     void Fields(JsonFields& field);
 };

@@ -4,6 +4,7 @@
 #include "app_core/data/data_cache_lite.h"
 #include "app_core/events/event_manager.h"
 #include "foundation/cache/damaged_record.h"
+#include "metagame/clock/app_time.h"
 #include "platform/native/native.h"
 #include "platform/rating/app_rating_view.h"
 #include "runtime/date_time.h"
@@ -14,9 +15,16 @@ namespace Tumbletile
 namespace
 {
 
+/// The module's moments are the device's instants, stored as local times are, so that no change of zone or summer
+/// time moves an interval and time that passes while the device's clock is behind counts.
+DateTime DeviceInstant()
+{
+    return AppTime::Get()->CurrentDeviceInstant();
+}
+
 double DaysSince(std::int64_t packedTime)
 {
-    return (DateTime::Now() - DateTime::FromBinary(packedTime)).TotalDays();
+    return (DeviceInstant() - DateTime::InstantFromBinary(packedTime)).TotalDays();
 }
 
 }
@@ -93,7 +101,7 @@ bool AppRatingModule::TryShowAppRatingPopup()
         return false;
     IncreaseEventCount();
     if (_data.dateFirstLaunched == 0)
-        _data.dateFirstLaunched = DateTime::Now().ToBinary();
+        _data.dateFirstLaunched = DeviceInstant().ToLocalBinary();
     if (Native::IsNetworkAvailable() && HasReachedMinEvents() && HasReachedMinDays() && HasReachedReminderDay())
         return TryShowFakeAppRating();
     SaveData();
@@ -143,7 +151,7 @@ void AppRatingModule::OnNeverRemind()
 
 void AppRatingModule::OnRemindMeLater()
 {
-    _data.dateReminderPressed = DateTime::Now().ToBinary();
+    _data.dateReminderPressed = DeviceInstant().ToLocalBinary();
     SaveData();
 }
 

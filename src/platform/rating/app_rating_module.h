@@ -45,7 +45,7 @@ public:
         int eventCount = 0;
         bool rateClicked = false;
         bool dontShow = false;
-        /// These two are `DateTime::ToBinary` of a local time, or 0.
+        /// These two are the device's instants in the form of `DateTime::ToLocalBinary`, or 0.
         std::int64_t dateReminderPressed = 0;
         std::int64_t dateFirstLaunched = 0;
         std::optional<std::string> appVersion = {};

@@ -2,6 +2,8 @@
 
 #include "runtime/date_time.h"
 
+#include <optional>
+
 namespace Tumbletile
 {
 
@@ -28,12 +30,17 @@ public:
 private:
     struct Record
     {
+        /// The local time of the last showing.
         DateTime lastTimeVipWasShown;
+        /// The same showing as the device's instant, in UTC, which the cool-down counts from. Earlier versions stored
+        /// none, and their local time is taken in the zone the game is in.
+        std::optional<DateTime> lastInstantVipWasShown;
 
         void Fields(JsonFields& field);
     };
 
     bool DaysCooldownHasPassed(int days) const;
+    void SaveShowing(DateTime instant);
 
     Record _record;
 };

@@ -33,6 +33,7 @@ TEST(Script, StopsAtTheFirstFailedStepAndNamesItsLine)
         {"skip to Someday 10:00", "'Someday' is not a day of the week"},
         {"skip to Monday 24:00", "'24:00' is not a time of day such as 10:00"},
         {"skip to Monday 9", "'9' is not a time of day such as 10:00"},
+        {"zone Nowhere", "'Nowhere' is not a time zone"},
         {"set a 1\n\n# A comment.\nrelaunch\nexpect a 2\ndance", "line 5: expect a 2\na is 1"},
     };
     for (const auto& [script, message] : cases)

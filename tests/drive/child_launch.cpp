@@ -43,6 +43,14 @@ struct Message
 
 }
 
+void ChildReport::SetZone(std::string_view name)
+{
+    if (name.size() >= zone.size())
+        throw StepFailed("the time zone's name is too long: " + std::string(name));
+    zone = {};
+    name.copy(zone.data(), name.size());
+}
+
 ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildReport()>& launch)
 {
     if (options.launch.dataPath.empty())
@@ -68,6 +76,7 @@ ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildRepo
         return {};
 
     options.now = message.now;
+    options.zone = message.report.zone.data();
     ++options.seed;
     return message.report;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string_view>
 
 namespace Tumbletile
 {
@@ -22,11 +24,16 @@ struct ChildReport
     LaunchEnd end = LaunchEnd::Failed;
     /// How many lines of the script have been read, over all launches.
     int linesRead = 0;
+    /// The time zone that the next launch starts in, empty for the environment's; plain characters, so that the
+    /// report crosses a pipe as it is.
+    std::array<char, 64> zone = {};
+
+    void SetZone(std::string_view name);
 };
 
 /// One process is one launch, so a run that spans several gives each a process of its own. This calls `launch` in a
 /// child process and waits for it. Afterwards `options` go on from where the child stopped: its data folder, its time,
-/// and the next seed. This process must not have launched.
+/// its time zone, and the next seed. This process must not have launched.
 ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildReport()>& launch);
 
 }

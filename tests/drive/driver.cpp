@@ -50,6 +50,8 @@ void Driver::Open(const DriverOptions& options)
 {
     if (IsOpen())
         throw InvalidOperationException("A process has only one launch");
+    if (!options.zone.empty())
+        Clock::SetTimeZone(options.zone);
     Clock::UseVirtual(options.now);
     Random::Seed(options.seed);
     _monkey = Random(options.seed);

@@ -23,6 +23,8 @@ struct DriverOptions
     std::int64_t seed = 1;
     /// In local time, unless its kind is UTC.
     DateTime now = DateTime(2026, 3, 4, 10, 0, 0);
+    /// The time zone, such as "Pacific/Kiritimati"; empty for the one that the environment's TZ gives.
+    std::string zone = {};
     /// Every launch shows one in so many frames in a real window; none for 0.
     int watch = 0;
 };

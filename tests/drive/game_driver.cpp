@@ -2,6 +2,7 @@
 
 #include "app/game_startup.h"
 #include "device/settings.h"
+#include "runtime/clock.h"
 
 namespace Tumbletile
 {
@@ -27,6 +28,13 @@ void GameDriver::SetDevice(const std::string& key, const std::string& value)
 {
     OpenData();
     Device::Settings::SetFromText(key, value);
+}
+
+void GameDriver::SetZone(const std::string& zone)
+{
+    OpenData();
+    Clock::SetTimeZone(zone);
+    _options.zone = zone;
 }
 
 }

@@ -25,6 +25,9 @@ public:
     /// Changes a fact or fault of the device, as in device.json. The value is JSON, or else plain text.
     void SetDevice(const std::string& key, const std::string& value);
 
+    /// Moves the device to another time zone, for the rest of this launch and the launches after it, as a flight does.
+    void SetZone(const std::string& zone);
+
     /// How many times as long the player takes over each tile from now on. An ordinary person has about 2.
     void SetSlowness(double slowness) { _slowness = slowness; }
 

@@ -41,8 +41,9 @@ public:
     {
         try
         {
-            const LaunchEnd end = RunLines();
-            return {.end = end, .linesRead = _linesRead};
+            ChildReport report{.end = RunLines(), .linesRead = _linesRead};
+            report.SetZone(_game.Options().zone);
+            return report;
         }
         catch (const std::exception& error)
         {

@@ -219,6 +219,8 @@ constexpr Verb Verbs[] = {
 
     // The world outside the game.
     {"focus on | off", "brings the game back, or sends it to the background", Focus},
+    {"zone NAME", "moves the device to that time zone, such as Pacific/Kiritimati, from now on",
+     [](GameDriver& game, Arguments& args) { game.SetZone(args.Word()); }, true},
     {"device KEY VALUE", "changes a fact or fault of the device", SetDevice, true},
     {"file NAME TEXT", "writes a file of the data folder", WriteFile, true},
     {"set KEY VALUE", "stores an integer, a real or a text", SetPref, true},

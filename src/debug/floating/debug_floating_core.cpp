@@ -306,6 +306,12 @@ void DebugFloatingCore::CollectCollectables() const
 void DebugFloatingCore::CompleteLevel()
 {
     DataManager& hub = Hub();
+    // Only a level in play can be won: once it is won, lost or given up, or before it has opened, the level flow would
+    // refuse the steps, and a second tap would report them as faults.
+    using enum GameFlowState;
+    const GameFlowState state = hub.GetGameFlowState();
+    if (state != LevelTimerRunning && state != LevelTimerPaused && state != Revive)
+        return;
     if (const auto level = hub.CurrentLevelRuntimeData())
     {
         for (const auto& row : _collectablesList)

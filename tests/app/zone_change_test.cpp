@@ -282,8 +282,10 @@ const std::vector<Subject>& Subjects()
                 [](ZoneChangeTest&, TimeSpan) {
                     const DateTime end(JigsawController::Get()->Record().GetEventEndTime());
                     EXPECT_EQ(end.TimeOfDay(), TimeSpan());
+                    // What is left is real time, so a summer time that begins on the way takes an hour from it.
+                    const TimeSpan left = end.WithKind(DateTimeKind::Local).ToUniversalTime() - Clock::UtcNow();
                     EXPECT_THAT(ZoneChangeTest::TextsUnder("JigsawButtonSlot"),
-                                testing::Contains(TimeLeftText::TwoUnits(end - ZoneChangeTest::Now())));
+                                testing::Contains(TimeLeftText::TwoUnits(left)));
                 },
         },
     };

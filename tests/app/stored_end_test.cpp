@@ -17,6 +17,7 @@
 #include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/store_test.h"
+#include "support/table_pairs.h"
 
 #include <sstream>
 
@@ -194,13 +195,8 @@ TEST_P(StoredEndTest, CountsTheRealTimeLeftAndHoldsItsEnd)
     Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, StoredEndTest,
-                         testing::Combine(testing::Range(0, static_cast<int>(Weeks().size())),
-                                          testing::Range(0, static_cast<int>(Subjects().size()))),
-                         [](const auto& info) {
-                             return Weeks().at(std::get<0>(info.param)).name + "_" +
-                                    Subjects().at(std::get<1>(info.param)).name;
-                         });
+using Rows = TablePairs<Weeks, Subjects>;
+INSTANTIATE_TEST_SUITE_P(Weeks, StoredEndTest, Rows::Rows(), Rows::Name);
 
 const std::vector<Week>& Weeks()
 {

@@ -3,8 +3,10 @@
 #include "drive/puzzle_player.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
 #include "level_hud/pause/pause_panel.h"
 #include "metagame/hub/game_flow_state.h"
+#include "metagame/progression/level_attempt_data.h"
 #include "scenes/lives/level_failed_lives_panel.h"
 #include "scenes/results/a_results_panel.h"
 #include "scenes/revive/a_revive_panel.h"
@@ -61,6 +63,9 @@ protected:
         {
             RunUntil([] { return Hub().GetGameFlowState() == LevelTimerRunning; }, "the level again");
             EXPECT_TRUE(Hub().LevelIsActive());
+            // The seed's restart takes back an attempt, and the same level's opening counts it again.
+            if (_attemptBefore)
+                EXPECT_EQ(Hub().GetLevelAttemptData().AttemptNumber(), *_attemptBefore);
         }
         else
         {
@@ -151,6 +156,16 @@ private:
     {
         Tap("Seed");
         ASSERT_EQ(Hub().GetGameFlowState(), state) << "the moment passed while the panel opened";
+        // A level still in play opens again, with a seed of its own.
+        if (state != LevelWon)
+        {
+            for (const auto& input : World::FindAll<Ui::TextInput>())
+            {
+                if (input->Owner()->Name() == "SeedInput")
+                    input->SetText("77");
+            }
+            _attemptBefore = Hub().GetLevelAttemptData().AttemptNumber();
+        }
         for (const auto& button : World::FindAll<Ui::Button>())
         {
             if (button->Owner()->Name() == "SeedRestart")
@@ -158,6 +173,8 @@ private:
         }
         Tap("Seed");
     }
+
+    std::optional<int> _attemptBefore;
 };
 
 struct Road

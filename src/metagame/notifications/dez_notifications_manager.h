@@ -21,7 +21,7 @@ public:
 
 private:
     void FollowTheClock();
-    /// Both wait for the notifications module.
+    /// Waits for the notifications module.
     Task<> ScheduleWhenReady();
     /// Clears the notice, and schedules it again while lives are missing and refilling.
     void Schedule();

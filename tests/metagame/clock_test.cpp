@@ -310,7 +310,8 @@ TEST_P(DamagedTimesTest, AreReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLau
     Prefs::SetString(AppTime::LATEST_TIME_KEY, GetParam().record());
     EXPECT_EQ(AppTime::HeldDeviceInstant(), DateTime::UtcNow());
     StartClock();
-    EXPECT_EQ(clock.CurrentInstant(), DateTime::UtcNow());
+    // Online time here is the device's, counted in whole seconds.
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
     EXPECT_EQ(clock.CurrentDeviceInstant(), DateTime::UtcNow());
     EXPECT_EQ(std::ranges::count_if(log.Lines(),
                                     [](const std::string& line) {
@@ -322,8 +323,9 @@ TEST_P(DamagedTimesTest, AreReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLau
     // The clock goes on, and so do the lengths that count on it.
     Clock::Pass(TimeSpan::FromHours(1));
     RunFrames();
-    EXPECT_EQ(clock.CurrentInstant(), DateTime::UtcNow());
-    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 11, 0, 0));
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
+    EXPECT_EQ(clock.CurrentDeviceInstant(), DateTime::UtcNow());
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "04 11:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, DamagedTimesTest,

@@ -45,6 +45,10 @@ DateTime FromLocal(DateTime local)
     return local.WithKind(DateTimeKind::Local).ToUniversalTime();
 }
 
+/// A clock that reads less than this before its moment is taken to be catching up with it, as online time does
+/// between its whole seconds, and holds the moment until it has. One further behind was set back.
+constexpr TimeSpan CatchingUp(2 * TimeSpan::TicksPerSecond);
+
 /// A stored moment leaves the clock at least this long to go on: a later one is damaged.
 constexpr TimeSpan RoomToGoOn(365 * TimeSpan::TicksPerDay);
 
@@ -126,15 +130,24 @@ std::optional<LatestTimes> ReadLatest(bool quietly)
 
 }
 
+bool AppTime::HeldInstant::IsBehind(DateTime now) const
+{
+    return behind || AddSaturated(now, CatchingUp) < instant;
+}
+
 DateTime AppTime::HeldInstant::At(DateTime now, std::optional<TimeSpan> elapsed) const
 {
+    if (!IsBehind(now))
+        return Utc(std::min(std::max(now, instant), LastInstant()));
     const TimeSpan moved = std::max(elapsed.value_or(now - reading), TimeSpan::Zero());
     return Utc(std::min(std::max(now, AddSaturated(instant, moved)), LastInstant()));
 }
 
 void AppTime::HeldInstant::Follow(DateTime now, std::optional<TimeSpan> elapsed)
 {
+    const bool wasBehind = IsBehind(now);
     instant = At(now, elapsed);
+    behind = wasBehind && now < instant;
     reading = now;
 }
 
@@ -267,8 +280,9 @@ void AppTime::LoadLatest()
     std::optional<TimeSpan> away;
     if (const auto stored = ReadLatest(false))
     {
-        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()};
-        _game = {.instant = stored->GameInstant(), .reading = _device.reading};
+        // Whatever the clock reads earlier than a stored moment it was set back to.
+        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
+        _game = {.instant = stored->GameInstant(), .reading = _device.reading, .behind = true};
         _calendar = WholeSeconds(stored->game);
         away = stored->Away();
     }
@@ -291,7 +305,8 @@ DateTime AppTime::HeldDeviceInstant()
     const auto stored = ReadLatest(true);
     if (!stored)
         return now;
-    return HeldInstant{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()}.At(now, stored->Away());
+    const HeldInstant device{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
+    return device.At(now, stored->Away());
 }
 
 void AppTime::SaveLatest()

@@ -140,10 +140,14 @@ private:
     {
         DateTime instant;
         DateTime reading;
+        /// Whether the clock was set back, and reads earlier than the moment still.
+        bool behind = false;
 
-        /// The moment moves on by `elapsed`, the real time since the last reading, or where that is not known, by
-        /// what the clock moved since (nothing, for a clock that went back); a reading later than that is taken as it
-        /// is.
+        bool IsBehind(DateTime now) const;
+
+        /// Where its clock reads later, the moment follows it. Otherwise it moves on by `elapsed`, the real time since
+        /// the last reading, or where that is not known, by what the clock moved since (nothing, for a clock that went
+        /// back); a reading later than that is taken as it is. A clock that is only catching up holds the moment.
         DateTime At(DateTime now, std::optional<TimeSpan> elapsed) const;
         void Follow(DateTime now, std::optional<TimeSpan> elapsed);
     };

@@ -76,15 +76,18 @@ struct Kept
 };
 
 constexpr TimeSpan Back = TimeSpan(2 * TimeSpan::TicksPerDay);
+constexpr const char* NoOnlineTime = R"({"time_urls": ["http://127.0.0.1:9/"]})";
 constexpr int Lives = 5;
 constexpr int LivesLost = 3;
 
 class ClockSetRightTest : public StoreTest, public testing::WithParamInterface<SetRight>
 {
 protected:
-    /// A player with lives to come, a day of boosters and the week's challenge, at home on a right clock.
+    /// A player with lives to come, a day of boosters and the week's challenge, at home on a right clock. No site
+    /// answers for the time, which would give the game a clock that the device's cannot set.
     void Prepare()
     {
+        SetDevice(NoOnlineTime);
         LaunchPrepared(24, false, [] {});
         Hub().DebugChangeInventoryItemAmount("lives", -LivesLost);
         Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("booster1", 24 * 60)}, true);
@@ -195,6 +198,7 @@ TEST_F(StillScreenTest, AClockSetBackIsStoredAtOnceSoThatAKillAndARestartLoseNoT
 {
     EarlierLaunch(
         [&] {
+            SetDevice(NoOnlineTime);
             LaunchPrepared(24, false, [] {});
             Hub().DebugChangeInventoryItemAmount("lives", -LivesLost);
             GoHome();

@@ -424,6 +424,19 @@ TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
     EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "11:00");
 }
 
+TEST_F(ClockTest, OnlineTimeASecondBehindTheGameIsCatchingUpAndHoldsTheClockUntilItHas)
+{
+    // A second behind the device's clock, which has gone a little past 10:00:00 when the answer comes.
+    const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:59:59 GMT"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{server.Url()}));
+    StartClock();
+    RunSeconds(3.5);
+    ASSERT_TRUE(clock.OnlineTimeConnected());
+    // Online time moves in whole seconds; a clock set back would run on by the real time, and ahead of it.
+    EXPECT_EQ(clock.CurrentInstant().Ticks() % TimeSpan::TicksPerSecond, 0) << Format("{0}", clock.CurrentInstant());
+    EXPECT_LT(DateTime::UtcNow() - clock.CurrentInstant(), TimeSpan::FromSeconds(2));
+}
+
 TEST_F(ClockTest, DebugMovesStillTakeTheClockBackAndLeaveTheLatestTimeAlone)
 {
     StartClock();

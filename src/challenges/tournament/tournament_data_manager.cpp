@@ -4,6 +4,8 @@
 #include "runtime/format.h"
 #include "runtime/random.h"
 
+#include <limits>
+
 namespace Tumbletile
 {
 
@@ -20,6 +22,11 @@ void TournamentData::Fields(JsonFields& field)
     TicksField(field, "LeaderboardStartTime", leaderboardStartTime);
     TicksField(field, "EventStartDate", eventStartDate);
     field("TournamentBots", tournamentBots);
+}
+
+void TournamentData::HoldToRange(RangeCheck& range)
+{
+    range("TokensHeld", tokensHeld, isExpired ? 1 : 0, std::numeric_limits<int>::max());
 }
 
 Ref<TournamentDataManager> TournamentDataManager::Get()

@@ -22,6 +22,8 @@ struct TournamentData : ChallengeData
     std::vector<Bot> tournamentBots = {};
 
     void Fields(JsonFields& field);
+    /// A score is never negative, and a player who has scored (the ended panel is owed) holds at least a star.
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Keeps the tournament's record. Each setter saves.

@@ -26,6 +26,17 @@ public:
         value = value < low ? low : high;
     }
 
+    /// Puts `instead` in place of a value outside [low, high], and notes the field. For a count that pays at the top of
+    /// its range, where the nearest value would pay what was not won.
+    template <class T>
+    void operator()(std::string_view name, T& value, T low, T high, T instead)
+    {
+        const T held = value;
+        (*this)(name, value, low, high);
+        if (value != held)
+            value = instead;
+    }
+
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
     const std::string& Outside() const { return _outside; }
 
@@ -37,21 +48,21 @@ private:
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside.
-template <class Record>
-std::optional<Record> LoadStored(std::string_view key)
+/// `HoldToRange` has its values held to their ranges, then `holdToSettings` holds those whose ranges come from the
+/// settings, and the record is reported once when one lay outside.
+template <class Record, class HoldToSettings = void (*)(Record&, RangeCheck&)>
+std::optional<Record> LoadStored(std::string_view key, HoldToSettings holdToSettings = [](Record&, RangeCheck&) {})
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
     auto record = OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
-    if constexpr (requires(Record& held, RangeCheck& check) { held.HoldToRange(check); })
+    if (record)
     {
-        if (record)
-        {
-            RangeCheck check;
+        RangeCheck check;
+        if constexpr (requires(Record& held) { held.HoldToRange(check); })
             record->HoldToRange(check);
-            ReportOutOfRange(key, check);
-        }
+        holdToSettings(*record, check);
+        ReportOutOfRange(key, check);
     }
     return record;
 }

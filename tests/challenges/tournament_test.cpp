@@ -20,6 +20,8 @@
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
 
+#include <limits>
+
 namespace Tumbletile
 {
 namespace
@@ -372,6 +374,44 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
     RunFrames(3);
     EXPECT_EQ(webView->ContentPlace(), TournamentWebView::Place::Bottom);
 }
+
+/// A score stored by a player who has scored, and what the next launch holds of it.
+class TournamentScoreTest : public TournamentTest, public testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNeverWrapsIt)
+{
+    const auto [stored, held] = GetParam();
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        GoHome();
+    });
+    OpenData();
+    Json record = Json::Parse(Prefs::GetString(TournamentDataManager::SAVE_KEY));
+    record.Set("TokensHeld", Json(stored));
+    Prefs::SetString(TournamentDataManager::SAVE_KEY, record.ToString());
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record TOURNAMENT_SAVE_KEY is damaged"), stored == held ? 0 : 1);
+    EXPECT_EQ(Score(), held);
+    EXPECT_EQ(Machine().TokensHeld(), held);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    // The sum stops at the largest score.
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), held == std::numeric_limits<int>::max() ? held : held + 3);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    OpenLeaderboard();
+    EXPECT_TRUE(Tournament().GetMainPanel()->IsShowing());
+    EXPECT_FALSE(Shows("-2147483646"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, TournamentScoreTest,
+                         testing::Values(std::pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()),
+                                         std::pair(-1, 1), std::pair(-5, 1)));
 
 TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
 {

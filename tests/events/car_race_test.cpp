@@ -18,7 +18,9 @@
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "support/log_recorder.h"
 
+#include <limits>
 #include <set>
 
 namespace Tumbletile
@@ -199,6 +201,43 @@ std::string RivalSteps(const std::vector<CarBot>& rivals)
 }
 
 // Flown from Los Angeles to Kiritimati the calendar leaps on by 22 hours, but the rivals have driven no further.
+class CarRaceScoreTest : public CarRaceTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CarRaceScoreTest, AStreakOffTheTrackIsReportedOnceAndStartsAgainWithoutAPrize)
+{
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Race().CanMoveForward(true);
+        GoHome();
+        ASSERT_EQ(Record().GetCurrentScore(), 1);
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    Json stored = Json::Parse(Prefs::GetString(CarRaceDataManager::KEY_FOR_SAVE));
+    stored.Set("CurrentScore", Json(GetParam()));
+    Prefs::SetString(CarRaceDataManager::KEY_FOR_SAVE, stored.ToString());
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record CAR_RACE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(CarRaceController::PlayerHasWon());
+    Tap("CarRaceButton");
+    Until("CarRacePanel");
+    RunSeconds(3);
+    EXPECT_FALSE(Shows(ToText(GetParam())));
+    EXPECT_FALSE(Shows("ClaimRace"));
+    GoHome();
+    Race().CanMoveForward(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, CarRaceScoreTest, testing::Values(-1, -5, std::numeric_limits<int>::max()));
+
 TEST_F(CarRaceTest, AFlightEastMovesNoRivalOn)
 {
     Clock::SetTimeZone("America/Los_Angeles");

@@ -33,6 +33,7 @@
 #include "scenes/rewards/reward_animation_test.h"
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 #include <set>
@@ -446,9 +447,7 @@ TEST_P(WeeklyNumberTest, ASpoiltNumberKeepsTheWeekAndPaysNoTierTwice)
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    Json stored = Json::Parse(Prefs::GetString(WeeklyChallengeDataManager::KEY_FOR_SAVE));
-    stored.Set(number.field, Json(number.value));
-    Prefs::SetString(WeeklyChallengeDataManager::KEY_FOR_SAVE, stored.ToString());
+    SetStoredMember(WeeklyChallengeDataManager::KEY_FOR_SAVE, number.field, Json(number.value));
 
     const LogRecorder log;
     LaunchGame();

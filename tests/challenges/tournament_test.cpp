@@ -19,6 +19,7 @@
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 
@@ -389,9 +390,7 @@ TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNever
         GoHome();
     });
     OpenData();
-    Json record = Json::Parse(Prefs::GetString(TournamentDataManager::SAVE_KEY));
-    record.Set("TokensHeld", Json(stored));
-    Prefs::SetString(TournamentDataManager::SAVE_KEY, record.ToString());
+    SetStoredMember(TournamentDataManager::SAVE_KEY, "TokensHeld", Json(stored));
 
     const LogRecorder log;
     LaunchGame();

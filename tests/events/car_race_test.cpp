@@ -19,6 +19,7 @@
 #include "runtime/format.h"
 #include "runtime/json.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 #include <set>
@@ -215,9 +216,7 @@ TEST_P(CarRaceScoreTest, AStreakOffTheTrackIsReportedOnceAndStartsAgainWithoutAP
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    Json stored = Json::Parse(Prefs::GetString(CarRaceDataManager::KEY_FOR_SAVE));
-    stored.Set("CurrentScore", Json(GetParam()));
-    Prefs::SetString(CarRaceDataManager::KEY_FOR_SAVE, stored.ToString());
+    SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, "CurrentScore", Json(GetParam()));
 
     const LogRecorder log;
     LaunchGame();

@@ -15,6 +15,7 @@
 #include "runtime/json_record.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 
@@ -376,18 +377,7 @@ TEST_F(JigsawTest, TheBlockerComesDownWhenAChestFails)
 }
 
 /// A stored count that no play could have left, on a puzzle with its first tier paid.
-struct DamagedCount
-{
-    std::string field;
-    int value;
-};
-
-void PrintTo(const DamagedCount& count, std::ostream* out)
-{
-    *out << count.field << " " << count.value;
-}
-
-class JigsawDamagedCountTest : public JigsawTest, public testing::WithParamInterface<DamagedCount>
+class JigsawDamagedCountTest : public JigsawTest, public testing::WithParamInterface<StoredNumber>
 {
 };
 
@@ -404,9 +394,7 @@ TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesR
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    Json stored = Stored();
-    stored.Set(GetParam().field, Json(GetParam().value));
-    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, stored.ToString());
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().field, Json(GetParam().value));
 
     const LogRecorder log;
     LaunchGame();
@@ -435,15 +423,12 @@ TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesR
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, JigsawDamagedCountTest,
-                         testing::Values(DamagedCount{"CompletedRewards", -1}, DamagedCount{"CompletedRewards", -5},
-                                         DamagedCount{"AvailablePieces", 100},
-                                         DamagedCount{"AvailablePieces", std::numeric_limits<int>::max()}),
-                         [](const auto& info) {
-                             const int value = info.param.value;
-                             return info.param.field + (value == std::numeric_limits<int>::max() ? "Largest"
-                                                        : value < 0 ? "Minus" + ToText(-value)
-                                                                    : ToText(value));
-                         });
+                         testing::Values(StoredNumber{"TiersPaidMinusOne", "CompletedRewards", -1},
+                                         StoredNumber{"TiersPaidMinusFive", "CompletedRewards", -5},
+                                         StoredNumber{"EarnedPastTheBoard", "AvailablePieces", 100},
+                                         StoredNumber{"EarnedLargest", "AvailablePieces",
+                                                      std::numeric_limits<int>::max()}),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 TEST_F(JigsawTest, ADamagedPictureNumberShowsTheNearestMonth)
 {

@@ -30,6 +30,7 @@
 #include "scenes/rewards/reward_animation_properties.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 #include <map>
@@ -557,27 +558,15 @@ TEST_F(RenovateTest, AStoredStepThatNoTierHoldsIsReportedOnceAndDropped)
     EXPECT_EQ(log.Count("The stored record RENOVATE_SAVE_KEY is damaged"), 1);
 }
 
-/// One number of a room in its first tier, with a few tools on its first step, that no play could have stored.
-struct DamagedRoomNumber
-{
-    std::string name;
-    /// "tierNumber", or a member of the first tool step's record.
-    std::string field;
-    int value;
-};
-
-void PrintTo(const DamagedRoomNumber& number, std::ostream* out)
-{
-    *out << number.name;
-}
-
-class RenovateDamagedNumberTest : public RenovateTest, public testing::WithParamInterface<DamagedRoomNumber>
+/// One number of a room in its first tier, with a few tools on its first step, that no play could have stored: its
+/// "tierNumber", or a member of the first tool step's record.
+class RenovateDamagedNumberTest : public RenovateTest, public testing::WithParamInterface<StoredNumber>
 {
 };
 
 TEST_P(RenovateDamagedNumberTest, TheRoomShowsItsOwnTierAndNoStepIsClaimableWithoutItsTools)
 {
-    const DamagedRoomNumber& number = GetParam();
+    const StoredNumber& number = GetParam();
     EarlierLaunch([&] {
         StartTheEvent();
         Record().IncreaseStepAmount(2, 3);
@@ -616,17 +605,17 @@ TEST_P(RenovateDamagedNumberTest, TheRoomShowsItsOwnTierAndNoStepIsClaimableWith
     EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, RenovateDamagedNumberTest,
-    testing::Values(DamagedRoomNumber{"TierPastTheLast", "tierNumber", 6},
-                    DamagedRoomNumber{"TierLargest", "tierNumber", std::numeric_limits<int>::max()},
-                    DamagedRoomNumber{"TierMinusOne", "tierNumber", -1},
-                    DamagedRoomNumber{"RequiredMinusOne", "requiredAmount", -1},
-                    DamagedRoomNumber{"RequiredMinusFive", "requiredAmount", -5},
-                    DamagedRoomNumber{"RequiredLargest", "requiredAmount", std::numeric_limits<int>::max()},
-                    DamagedRoomNumber{"ToolsLargest", "currentAmount", std::numeric_limits<int>::max()},
-                    DamagedRoomNumber{"ToolsMinusFive", "currentAmount", -5}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, RenovateDamagedNumberTest,
+                         testing::Values(StoredNumber{"TierPastTheLast", "tierNumber", 6},
+                                         StoredNumber{"TierLargest", "tierNumber", std::numeric_limits<int>::max()},
+                                         StoredNumber{"TierMinusOne", "tierNumber", -1},
+                                         StoredNumber{"RequiredMinusOne", "requiredAmount", -1},
+                                         StoredNumber{"RequiredMinusFive", "requiredAmount", -5},
+                                         StoredNumber{"RequiredLargest", "requiredAmount",
+                                                      std::numeric_limits<int>::max()},
+                                         StoredNumber{"ToolsLargest", "currentAmount", std::numeric_limits<int>::max()},
+                                         StoredNumber{"ToolsMinusFive", "currentAmount", -5}),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 /// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
 /// played.

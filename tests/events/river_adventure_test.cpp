@@ -23,6 +23,7 @@
 #include "runtime/json.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
 #include <limits>
 
@@ -495,19 +496,7 @@ TEST(RiverAdventureData, AStoredScoreOrIslandOffTheRiverKeepsWhatTheRestOfTheRec
 }
 
 /// One number of a race at island 3 that no race could have stored.
-struct DamagedRiverNumber
-{
-    std::string name;
-    std::string field;
-    int value;
-};
-
-void PrintTo(const DamagedRiverNumber& number, std::ostream* out)
-{
-    *out << number.name;
-}
-
-class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInterface<DamagedRiverNumber>
+class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInterface<StoredNumber>
 {
 };
 
@@ -525,9 +514,7 @@ TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGo
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    Json stored = Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
-    stored.Set(GetParam().field, GetParam().value);
-    Prefs::SetString(RiverAdventureDataManager::KEY_FOR_SAVE, stored.ToString());
+    SetStoredMember(RiverAdventureDataManager::KEY_FOR_SAVE, GetParam().field, Json(GetParam().value));
 
     const LogRecorder log;
     LaunchGame();
@@ -551,16 +538,16 @@ TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGo
     EXPECT_EQ(log.Count("The stored record RIVER_ADVENTURE_SAVE_KEY is damaged"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, RiverScoreTest,
-    testing::Values(DamagedRiverNumber{"ScorePastTheRiver", "CurrentScore", 22},
-                    DamagedRiverNumber{"ScoreLargest", "CurrentScore", std::numeric_limits<int>::max()},
-                    DamagedRiverNumber{"ScoreNegative", "CurrentScore", -5},
-                    DamagedRiverNumber{"IslandMinusOne", "LastStageVisited", -1},
-                    DamagedRiverNumber{"IslandMinusFive", "LastStageVisited", -5},
-                    DamagedRiverNumber{"IslandPastTheRiver", "LastStageVisited", 22},
-                    DamagedRiverNumber{"IslandLargest", "LastStageVisited", std::numeric_limits<int>::max()}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, RiverScoreTest,
+                         testing::Values(StoredNumber{"ScorePastTheRiver", "CurrentScore", 22},
+                                         StoredNumber{"ScoreLargest", "CurrentScore", std::numeric_limits<int>::max()},
+                                         StoredNumber{"ScoreNegative", "CurrentScore", -5},
+                                         StoredNumber{"IslandMinusOne", "LastStageVisited", -1},
+                                         StoredNumber{"IslandMinusFive", "LastStageVisited", -5},
+                                         StoredNumber{"IslandPastTheRiver", "LastStageVisited", 22},
+                                         StoredNumber{"IslandLargest", "LastStageVisited",
+                                                      std::numeric_limits<int>::max()}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
 {

@@ -18,6 +18,8 @@
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 #include <set>
 
@@ -543,6 +545,84 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(CarRaceController::RaceStarted());
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
+
+/// A stored date or window setting of a won race that no window could have, in one edition.
+struct DamagedRaceValue
+{
+    const char* member;
+    std::int64_t value;
+    GameConfig edition;
+};
+
+class CarRaceDamagedValueTest : public CarRaceTest, public testing::WithParamInterface<DamagedRaceValue>
+{
+};
+
+TEST_P(CarRaceDamagedValueTest, IsReportedOnceAndTheWonRacesClaimPaysOnceAcrossAKill)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Record().SetCurrentScore(Wins());
+    });
+    EarlierLaunch(
+        [&] {
+            OpenData();
+            SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+            const LogRecorder log;
+            LaunchGame();
+            GoHome();
+            EXPECT_EQ(log.Count("CAR_RACE_SAVE_KEY is damaged"), 1);
+            ASSERT_TRUE(CarRaceController::RaceStarted());
+            ASSERT_TRUE(CarRaceController::PlayerHasWon());
+            Prefs::SetInt("coins-before-claim", Coins());
+            Tap("CarRaceButton");
+            Until("ClaimRace");
+            RunSeconds(3);
+            Tap("ClaimRace");
+            Until("ChestScene");
+            Prefs::SetInt("coins-after-claim", Coins());
+            RunFrames(2);
+        },
+        Ending::Kill);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("is damaged"), 0);
+    EXPECT_EQ(Prefs::GetInt("coins-after-claim"),
+              Prefs::GetInt("coins-before-claim") + CoinsOfTier(Race().GetCastProperties(), 1));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-after-claim"));
+    EXPECT_EQ(Record().GetCurrentLevel(), 2);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+}
+
+std::vector<DamagedRaceValue> DamagedRaceValues()
+{
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    std::vector<DamagedRaceValue> values;
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        for (const DamagedRaceValue& value : std::initializer_list<DamagedRaceValue>{
+                 {"EventEndTime", -1, edition},
+                 {"EventEndTime", -5, edition},
+                 {"CachedDateSettings.activationDay", Largest, edition},
+                 {"CachedDateSettings.activationTimeHour", Largest, edition},
+                 {"CachedDateSettings.durationHours", Largest, edition},
+             })
+            values.push_back(value);
+    }
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, CarRaceDamagedValueTest, testing::ValuesIn(DamagedRaceValues()),
+                         [](const auto& info) {
+                             std::string name = info.param.member;
+                             std::erase(name, '.');
+                             return Format("{0}_{1}_{2}", name,
+                                           info.param.value < 0 ? Format("Minus{0}", -info.param.value) : "Largest",
+                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
+                         });
 
 TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {

@@ -12,6 +12,9 @@
 #include "kit/palette.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "runtime/format.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -275,6 +278,60 @@ TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)
     EXPECT_EQ(counted, 1);
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
 }
+
+/// A stored date of the wheel's day that no clock could have written, in one edition.
+struct DamagedWheelDate
+{
+    const char* member;
+    std::int64_t value;
+    GameConfig edition;
+};
+
+class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::WithParamInterface<DamagedWheelDate>
+{
+};
+
+TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(40);
+        Tap("FortuneWheelButton");
+        Tap("SpinButton");
+        RunSeconds(16);
+        ASSERT_FALSE(Wheel().HasAvailableFreeSpins());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(FortuneWheelDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(40);
+    EXPECT_EQ(log.Count("FORTUNE_WHEEL_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
+    EXPECT_FALSE(AttentionShown());
+    EXPECT_TRUE(Wheel().IsEventPeriodActive());
+}
+
+std::vector<DamagedWheelDate> DamagedWheelDates()
+{
+    std::vector<DamagedWheelDate> dates;
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        for (const char* member : {"LastTimeShown", "EventEndTime", "LastTimeTokenCollected"})
+        {
+            dates.push_back({member, -1, edition});
+            dates.push_back({member, -5, edition});
+        }
+    }
+    return dates;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, FortuneWheelDamagedDateTest, testing::ValuesIn(DamagedWheelDates()),
+                         [](const auto& info) {
+                             return Format("{0}_Minus{1}_{2}", info.param.member, -info.param.value,
+                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
+                         });
 
 TEST_F(FortuneWheelTest, ASpinThatEndsEarlyGivesBackTheCloseButtonAndTheDailyReset)
 {

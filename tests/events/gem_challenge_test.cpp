@@ -11,6 +11,9 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectable_gameplay_data.h"
 #include "metagame/config/game_configuration.h"
+#include "runtime/format.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -96,6 +99,65 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
 }
+
+/// A stored date of the week's gems that no clock could have written, in one edition.
+struct DamagedGemDate
+{
+    const char* member;
+    std::int64_t value;
+    GameConfig edition;
+};
+
+class GemChallengeDamagedDateTest : public GemChallengeTest, public testing::WithParamInterface<DamagedGemDate>
+{
+};
+
+TEST_P(GemChallengeDamagedDateTest, IsReportedOnceAndTheGemsAndTheFullChestAreKept)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        JoinAtHome();
+        Gems().CollectGems(Bronze() + 2, true);
+        ASSERT_EQ(Gems().TokensHeld(), Bronze());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(GemChallengeDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(40);
+    EXPECT_EQ(log.Count("is damaged"), 1);
+    ASSERT_TRUE(Gems().IsEventPeriodActive());
+    EXPECT_EQ(Gems().TokensHeld(), Bronze());
+    EXPECT_TRUE(Gems().ShouldShowForGift());
+
+    const int coins = Coins();
+    Tap("GemButton");
+    Until("ChestScene");
+    EXPECT_TRUE(Record().GetBronzeClaimed());
+    EXPECT_GT(Coins(), coins);
+    GoHome();
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+}
+
+std::vector<DamagedGemDate> DamagedGemDates()
+{
+    std::vector<DamagedGemDate> dates;
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        for (const char* member : {"LastTimeTokenCollected", "EventEndTime"})
+        {
+            dates.push_back({member, -1, edition});
+            dates.push_back({member, -5, edition});
+        }
+    }
+    return dates;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, GemChallengeDamagedDateTest, testing::ValuesIn(DamagedGemDates()),
+                         [](const auto& info) {
+                             return Format("{0}_Minus{1}_{2}", info.param.member, -info.param.value,
+                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
+                         });
 
 TEST_F(GemChallengeTest, TheSilverChestFillsPastBronzeHoldsItsGemsWhenFullAndPaysOnceForTwoTaps)
 {

@@ -9,16 +9,16 @@ namespace Tumbletile
 
 void TournamentData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("ShouldShowExpired", isExpired);
-    TicksField(field, "LastTimeTokenCollected", lastTimeTokenCollected);
+    field("LastTimeTokenCollected", lastTimeTokenCollected);
     field("TokensHeld", tokensHeld);
     field("HasOpenedGameBefore", hasOpenedGameBefore);
     field("TokensAreOn", tokensAreOn);
     field("ForceOpenTournament", forceOpenTournament);
-    TicksField(field, "LeaderboardStartTime", leaderboardStartTime);
-    TicksField(field, "EventStartDate", eventStartDate);
+    field("LeaderboardStartTime", leaderboardStartTime);
+    field("EventStartDate", eventStartDate);
     field("TournamentBots", tournamentBots);
 }
 

@@ -323,8 +323,8 @@ TEST_P(PuzzleSaleDamagedEndTest, IsReportedOnceAndThePiecePaidForStaysInThisWind
     EXPECT_EQ(BuyablePieces(), std::vector{2});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, PuzzleSaleDamagedEndTest,
-                         testing::Values(-1, -5, std::numeric_limits<int>::max()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Ends, PuzzleSaleDamagedEndTest, testing::Values(-1, -5, std::numeric_limits<int>::max()),
+                         [](const auto& info) {
                              return info.param < 0 ? Format("Minus{0}", -info.param) : std::string("Largest");
                          });
 

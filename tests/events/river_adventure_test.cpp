@@ -685,6 +685,22 @@ TEST_F(RiverAdventureTest, TheRacesDayTheMineCartsHourAndTheCooldownCountRealTim
     EXPECT_FALSE(River().ShouldShowRetryPanel());
 }
 
+// The local end kept beside each instant reads as the local clock will at that instant: half an hour after 01:30,
+// on the night that summer time begins, is 03:00, and the mine cart's hour ends at 03:30.
+TEST_F(RiverAdventureTest, TheLocalEndBesideAnInstantReadsAsTheClockWillThen)
+{
+    Clock::SetTimeZone("Europe/Berlin");
+    Options().now = DateTime(2026, 3, 29, 0, 30, 0, DateTimeKind::Utc);
+    StartRace();
+    GoHome();
+    TakeTheMineCart();
+    LoseAndSeeTheEnd();
+    const auto reading = [](std::int64_t local) { return DateTime(local).ToString("HH:mm"); };
+    EXPECT_EQ(reading(Record().GetMineCartTime()), "03:30");
+    EXPECT_EQ(reading(Record().GetRetryLimitTime()), "03:00");
+    EXPECT_NEAR(MinutesLeft(River().RetryTimeRemaining()), 30, 1);
+}
+
 // A record stored before the ends were kept as instants counts its ends on the local clock, as it did.
 TEST_F(RiverAdventureTest, EndsStoredInTheFormerShapeCountAsTheyDid)
 {

@@ -408,20 +408,13 @@ TEST_F(DailyRewardTest, ADamagedRecordIsReportedAndTheDayStartsFromTheDefaults)
 }
 
 /// A stored number of the day that no day could have: a member of the daily record, or the count of rows (no member).
-struct DamagedDayValue
-{
-    const char* member;
-    std::int64_t value;
-    GameConfig edition;
-};
-
-class DailyRewardDamagedValueTest : public DailyRewardTest, public testing::WithParamInterface<DamagedDayValue>
+class DailyRewardDamagedValueTest : public DailyRewardTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
 TEST_P(DailyRewardDamagedValueTest, IsReportedOnceAndPaysNoRowOfThePartlyClaimedDayAgain)
 {
-    const DamagedDayValue& damage = GetParam();
+    const DamagedMember& damage = GetParam();
     Options().launch.config = damage.edition;
     EarlierLaunch([&] {
         StoreClaim(2, TimeSpan::FromDays(1), true);
@@ -435,7 +428,7 @@ TEST_P(DailyRewardDamagedValueTest, IsReportedOnceAndPaysNoRowOfThePartlyClaimed
     });
     StayAway(TimeSpan::FromHours(1));
     OpenData();
-    if (*damage.member)
+    if (!damage.member.empty())
         SetStoredMember(DailyRewardDataManager::KEY_FOR_SAVE, damage.member, damage.value);
     else
         Prefs::SetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey, static_cast<int>(damage.value));
@@ -443,7 +436,7 @@ TEST_P(DailyRewardDamagedValueTest, IsReportedOnceAndPaysNoRowOfThePartlyClaimed
     LaunchAtHome(Level);
     RunSeconds(1);
     EXPECT_EQ(log.Count("is damaged"), 1);
-    if (std::string_view(damage.member) != "CurrentDailyRewardsStreak")
+    if (damage.member != "CurrentDailyRewardsStreak")
         EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 2);
 
     Tap("DailyRewardButton");
@@ -457,26 +450,11 @@ TEST_P(DailyRewardDamagedValueTest, IsReportedOnceAndPaysNoRowOfThePartlyClaimed
     EXPECT_EQ(log.Count("is damaged"), 1);
 }
 
-std::vector<DamagedDayValue> DamagedDayValues()
-{
-    std::vector<DamagedDayValue> values;
-    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
-    {
-        for (const char* member :
-             {"", "CurrentDailyRewardsStreak", "EventEndTime", "LastTimeShown", "LastTimeTokenCollected"})
-        {
-            values.push_back({member, -1, edition});
-            values.push_back({member, -5, edition});
-        }
-    }
-    return values;
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, DailyRewardDamagedValueTest, testing::ValuesIn(DamagedDayValues()),
-                         [](const auto& info) {
-                             return Format("{0}_Minus{1}_{2}", *info.param.member ? info.param.member : "RowsClaimed",
-                                           -info.param.value, info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+INSTANTIATE_TEST_SUITE_P(Members, DailyRewardDamagedValueTest,
+                         testing::ValuesIn(DamagedMembers({"", "CurrentDailyRewardsStreak", "EventEndTime",
+                                                           "LastTimeShown", "LastTimeTokenCollected"},
+                                                          {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn)
 {

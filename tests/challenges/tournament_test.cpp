@@ -385,15 +385,8 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
     EXPECT_EQ(Score(), 0);
 }
 
-/// A stored date of the joined tournament that no clock could have written, in one edition.
-struct DamagedTournamentDate
-{
-    const char* member;
-    std::int64_t value;
-    GameConfig edition;
-};
-
-class TournamentDamagedDateTest : public TournamentTest, public testing::WithParamInterface<DamagedTournamentDate>
+/// A stored date of the joined tournament that no clock could have written.
+class TournamentDamagedDateTest : public TournamentTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
@@ -425,28 +418,16 @@ TEST_P(TournamentDamagedDateTest, IsReportedOnceAndTheJoinedTournamentKeepsItsSt
     EXPECT_FALSE(Machine().SortedEntries().front().isPlayer);
 }
 
-std::vector<DamagedTournamentDate> DamagedTournamentDates()
+std::vector<DamagedMember> DamagedTournamentDates()
 {
-    std::vector<DamagedTournamentDate> dates;
-    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
-    {
-        for (const char* member : {"EventEndTime", "EventStartDate", "LastTimeTokenCollected", "LeaderboardStartTime"})
-        {
-            dates.push_back({member, -1, edition});
-            dates.push_back({member, -5, edition});
-        }
-        dates.push_back({"EventStartDate", std::numeric_limits<int>::max(), edition});
-    }
-    return dates;
+    std::vector<DamagedMember> rows =
+        DamagedMembers({"EventEndTime", "EventStartDate", "LastTimeTokenCollected", "LeaderboardStartTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"EventStartDate"}, {std::numeric_limits<int>::max()}), std::back_inserter(rows));
+    return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, TournamentDamagedDateTest, testing::ValuesIn(DamagedTournamentDates()),
-                         [](const auto& info) {
-                             return Format("{0}_{1}_{2}", info.param.member,
-                                           info.param.value < 0 ? Format("Minus{0}", -info.param.value)
-                                                                : std::string("Largest"),
-                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+                         NameOfDamagedMember);
 
 TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {

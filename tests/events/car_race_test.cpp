@@ -179,6 +179,21 @@ protected:
         GoHome();
     }
 
+    /// Claims the won race from its button, as `ClaimFromTheButton` does, noting the coins before and after the claim
+    /// as "coins-before-claim" and "coins-after-claim", and runs two frames more.
+    void ClaimNotingTheCoins()
+    {
+        Prefs::SetInt("coins-before-claim", Coins());
+        Tap("CarRaceButton");
+        Until("ClaimRace");
+        // The cars drive in, and then the banner.
+        RunSeconds(3);
+        Tap("ClaimRace");
+        Until("ChestScene");
+        Prefs::SetInt("coins-after-claim", Coins());
+        RunFrames(2);
+    }
+
     /// Loses the next level, and says whether the give-up box that the revive offer has built holds the race's page.
     bool GiveUpBoxShowsTheRace()
     {
@@ -524,15 +539,7 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
         [&] {
             LaunchGame();
             GoHome();
-            Prefs::SetInt("coins-before-claim", Coins());
-            Tap("CarRaceButton");
-            Until("ClaimRace");
-            // The cars drive in, and then the banner.
-            RunSeconds(3);
-            Tap("ClaimRace");
-            Until("ChestScene");
-            Prefs::SetInt("coins-after-claim", Coins());
-            RunFrames(2);
+            ClaimNotingTheCoins();
         },
         Ending::Kill);
 
@@ -546,15 +553,8 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
 
-/// A stored date or window setting of a won race that no window could have, in one edition.
-struct DamagedRaceValue
-{
-    const char* member;
-    std::int64_t value;
-    GameConfig edition;
-};
-
-class CarRaceDamagedValueTest : public CarRaceTest, public testing::WithParamInterface<DamagedRaceValue>
+/// A stored date or window setting of a won race that no window could have.
+class CarRaceDamagedValueTest : public CarRaceTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
@@ -575,14 +575,7 @@ TEST_P(CarRaceDamagedValueTest, IsReportedOnceAndTheWonRacesClaimPaysOnceAcrossA
             EXPECT_EQ(log.Count("CAR_RACE_SAVE_KEY is damaged"), 1);
             ASSERT_TRUE(CarRaceController::RaceStarted());
             ASSERT_TRUE(CarRaceController::PlayerHasWon());
-            Prefs::SetInt("coins-before-claim", Coins());
-            Tap("CarRaceButton");
-            Until("ClaimRace");
-            RunSeconds(3);
-            Tap("ClaimRace");
-            Until("ChestScene");
-            Prefs::SetInt("coins-after-claim", Coins());
-            RunFrames(2);
+            ClaimNotingTheCoins();
         },
         Ending::Kill);
 
@@ -597,32 +590,17 @@ TEST_P(CarRaceDamagedValueTest, IsReportedOnceAndTheWonRacesClaimPaysOnceAcrossA
     EXPECT_FALSE(CarRaceController::RaceStarted());
 }
 
-std::vector<DamagedRaceValue> DamagedRaceValues()
+std::vector<DamagedMember> DamagedRaceValues()
 {
-    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
-    std::vector<DamagedRaceValue> values;
-    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
-    {
-        for (const DamagedRaceValue& value : std::initializer_list<DamagedRaceValue>{
-                 {"EventEndTime", -1, edition},
-                 {"EventEndTime", -5, edition},
-                 {"CachedDateSettings.activationDay", Largest, edition},
-                 {"CachedDateSettings.activationTimeHour", Largest, edition},
-                 {"CachedDateSettings.durationHours", Largest, edition},
-             })
-            values.push_back(value);
-    }
-    return values;
+    std::vector<DamagedMember> rows = DamagedMembers({"EventEndTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"CachedDateSettings.activationDay", "CachedDateSettings.activationTimeHour",
+                                      "CachedDateSettings.durationHours"},
+                                     {std::numeric_limits<int>::max()}),
+                      std::back_inserter(rows));
+    return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, CarRaceDamagedValueTest, testing::ValuesIn(DamagedRaceValues()),
-                         [](const auto& info) {
-                             std::string name = info.param.member;
-                             std::erase(name, '.');
-                             return Format("{0}_{1}_{2}", name,
-                                           info.param.value < 0 ? Format("Minus{0}", -info.param.value) : "Largest",
-                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+INSTANTIATE_TEST_SUITE_P(Members, CarRaceDamagedValueTest, testing::ValuesIn(DamagedRaceValues()), NameOfDamagedMember);
 
 TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {

@@ -373,15 +373,8 @@ TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
 }
 
-/// A stored date of the wheel's day that no clock could have written, in one edition.
-struct DamagedWheelDate
-{
-    const char* member;
-    std::int64_t value;
-    GameConfig edition;
-};
-
-class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::WithParamInterface<DamagedWheelDate>
+/// A stored date of the wheel's day that no clock could have written.
+class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
@@ -407,25 +400,10 @@ TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
     EXPECT_TRUE(Wheel().IsEventPeriodActive());
 }
 
-std::vector<DamagedWheelDate> DamagedWheelDates()
-{
-    std::vector<DamagedWheelDate> dates;
-    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
-    {
-        for (const char* member : {"LastTimeShown", "EventEndTime", "LastTimeTokenCollected"})
-        {
-            dates.push_back({member, -1, edition});
-            dates.push_back({member, -5, edition});
-        }
-    }
-    return dates;
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, FortuneWheelDamagedDateTest, testing::ValuesIn(DamagedWheelDates()),
-                         [](const auto& info) {
-                             return Format("{0}_Minus{1}_{2}", info.param.member, -info.param.value,
-                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+INSTANTIATE_TEST_SUITE_P(Members, FortuneWheelDamagedDateTest,
+                         testing::ValuesIn(DamagedMembers({"LastTimeShown", "EventEndTime", "LastTimeTokenCollected"},
+                                                          {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(FortuneWheelTest, ASpinThatEndsEarlyGivesBackTheCloseButtonAndTheDailyReset)
 {

@@ -65,6 +65,16 @@ protected:
     /// The home screen shows the activator, which joins the week, and closes it.
     void JoinAtHome() { LaunchAtHome(40); }
 
+    /// Claims the full bronze chest from the button, which pays it.
+    void ClaimTheFullBronzeChest()
+    {
+        const int coins = Coins();
+        Tap("GemButton");
+        Until("ChestScene");
+        EXPECT_TRUE(Record().GetBronzeClaimed());
+        EXPECT_GT(Coins(), coins);
+    }
+
     /// Claims the gold chest from the button, which ends the week.
     void CompleteTheWeek()
     {
@@ -86,11 +96,7 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     EXPECT_EQ(Gems().TokensHeld(), Bronze());
     EXPECT_TRUE(Gems().ShouldShowForGift());
 
-    const int coins = Coins();
-    Tap("GemButton");
-    Until("ChestScene");
-    EXPECT_TRUE(Record().GetBronzeClaimed());
-    EXPECT_GT(Coins(), coins);
+    ClaimTheFullBronzeChest();
     EXPECT_FALSE(Gems().ShouldShowForGift());
     EXPECT_EQ(Gems().GetFillAmount(), 0);
 
@@ -100,15 +106,8 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
 }
 
-/// A stored date of the week's gems that no clock could have written, in one edition.
-struct DamagedGemDate
-{
-    const char* member;
-    std::int64_t value;
-    GameConfig edition;
-};
-
-class GemChallengeDamagedDateTest : public GemChallengeTest, public testing::WithParamInterface<DamagedGemDate>
+/// A stored date of the week's gems that no clock could have written.
+class GemChallengeDamagedDateTest : public GemChallengeTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
@@ -130,34 +129,14 @@ TEST_P(GemChallengeDamagedDateTest, IsReportedOnceAndTheGemsAndTheFullChestAreKe
     EXPECT_EQ(Gems().TokensHeld(), Bronze());
     EXPECT_TRUE(Gems().ShouldShowForGift());
 
-    const int coins = Coins();
-    Tap("GemButton");
-    Until("ChestScene");
-    EXPECT_TRUE(Record().GetBronzeClaimed());
-    EXPECT_GT(Coins(), coins);
+    ClaimTheFullBronzeChest();
     GoHome();
     EXPECT_FALSE(Gems().ShouldShowForGift());
 }
 
-std::vector<DamagedGemDate> DamagedGemDates()
-{
-    std::vector<DamagedGemDate> dates;
-    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
-    {
-        for (const char* member : {"LastTimeTokenCollected", "EventEndTime"})
-        {
-            dates.push_back({member, -1, edition});
-            dates.push_back({member, -5, edition});
-        }
-    }
-    return dates;
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, GemChallengeDamagedDateTest, testing::ValuesIn(DamagedGemDates()),
-                         [](const auto& info) {
-                             return Format("{0}_Minus{1}_{2}", info.param.member, -info.param.value,
-                                           info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+INSTANTIATE_TEST_SUITE_P(Members, GemChallengeDamagedDateTest,
+                         testing::ValuesIn(DamagedMembers({"LastTimeTokenCollected", "EventEndTime"}, {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(GemChallengeTest, TheSilverChestFillsPastBronzeHoldsItsGemsWhenFullAndPaysOnceForTwoTaps)
 {

@@ -316,15 +316,14 @@ TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)
     EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + tier);
 }
 
-/// An end of the started puzzle that no window could have, in one edition.
-class JigsawDamagedEndTest : public JigsawTest, public testing::WithParamInterface<std::tuple<std::int64_t, GameConfig>>
+/// An end of the started puzzle that no window could have.
+class JigsawDamagedEndTest : public JigsawTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
 TEST_P(JigsawDamagedEndTest, IsReportedOnceAndTheStartedPuzzleIsKeptInThisWindow)
 {
-    const auto [end, edition] = GetParam();
-    Options().launch.config = edition;
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         StartAtHome();
         GoHome();
@@ -336,7 +335,7 @@ TEST_P(JigsawDamagedEndTest, IsReportedOnceAndTheStartedPuzzleIsKeptInThisWindow
     OpenData();
     const int placed = Prefs::GetInt("placed");
     ASSERT_GT(placed, 0);
-    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, "EventEndTime", end);
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
     const LogRecorder log;
     LaunchAtHome(Level);
     EXPECT_EQ(log.Count("JIGSAW_SAVE_KEY is damaged"), 1);
@@ -347,13 +346,8 @@ TEST_P(JigsawDamagedEndTest, IsReportedOnceAndTheStartedPuzzleIsKeptInThisWindow
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, JigsawDamagedEndTest,
-                         testing::Combine(testing::Values(-1, -5, std::numeric_limits<int>::max()),
-                                          testing::Values(GameConfig::Iap, GameConfig::Ad)),
-                         [](const auto& info) {
-                             const std::int64_t end = std::get<0>(info.param);
-                             return Format("{0}_{1}", end < 0 ? Format("Minus{0}", -end) : std::string("Largest"),
-                                           std::get<1>(info.param) == GameConfig::Iap ? "Iap" : "Ad");
-                         });
+                         testing::ValuesIn(DamagedMembers({"EventEndTime"}, {-1, -5, std::numeric_limits<int>::max()})),
+                         NameOfDamagedMember);
 
 TEST_F(JigsawTest, TheBlockerComesDownWhenAChestFails)
 {

@@ -297,12 +297,13 @@ TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
     EXPECT_EQ(Coins(), 1000);
 }
 
-class PuzzleSaleDamagedEndTest : public PuzzleSaleTest, public testing::WithParamInterface<std::int64_t>
+class PuzzleSaleDamagedEndTest : public PuzzleSaleTest, public testing::WithParamInterface<DamagedMember>
 {
 };
 
 TEST_P(PuzzleSaleDamagedEndTest, IsReportedOnceAndThePiecePaidForStaysInThisWindow)
 {
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         LaunchWithSale();
         Buy("PuzzleSaleBuy1");
@@ -311,7 +312,7 @@ TEST_P(PuzzleSaleDamagedEndTest, IsReportedOnceAndThePiecePaidForStaysInThisWind
     });
     StayAway(TimeSpan::FromHours(1));
     OpenData();
-    SetStoredMember(PuzzleSaleDataManager::KEY_FOR_SAVE, "EventEndTime", GetParam());
+    SetStoredMember(PuzzleSaleDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
     const LogRecorder log;
     LaunchWithMarket(Level);
     EXPECT_EQ(log.Count("PUZZLE_SALE_SAVE_KEY is damaged"), 1);
@@ -323,10 +324,9 @@ TEST_P(PuzzleSaleDamagedEndTest, IsReportedOnceAndThePiecePaidForStaysInThisWind
     EXPECT_EQ(BuyablePieces(), std::vector{2});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, PuzzleSaleDamagedEndTest, testing::Values(-1, -5, std::numeric_limits<int>::max()),
-                         [](const auto& info) {
-                             return info.param < 0 ? Format("Minus{0}", -info.param) : std::string("Largest");
-                         });
+INSTANTIATE_TEST_SUITE_P(Ends, PuzzleSaleDamagedEndTest,
+                         testing::ValuesIn(DamagedMembers({"EventEndTime"}, {-1, -5, std::numeric_limits<int>::max()})),
+                         NameOfDamagedMember);
 
 TEST_F(PuzzleSaleTest, ABoardForAnyOtherNumberOfOffersThanFourIsRefusedPlainly)
 {

@@ -425,6 +425,7 @@ struct WeeklyNumber
     int tier;
     int tokens;
     bool reported;
+    GameConfig edition = GameConfig::Iap;
 };
 
 void PrintTo(const WeeklyNumber& number, std::ostream* out)
@@ -439,6 +440,7 @@ class WeeklyNumberTest : public ChallengesTest, public testing::WithParamInterfa
 TEST_P(WeeklyNumberTest, ASpoiltNumberKeepsTheWeekAndPaysNoTierTwice)
 {
     const WeeklyNumber& number = GetParam();
+    Options().launch.config = number.edition;
     EarlierLaunch([&] {
         LaunchAtHome(24);
         Weekly().NotifyCollectableObtained(6 + 10 + 4, 0);
@@ -447,7 +449,7 @@ TEST_P(WeeklyNumberTest, ASpoiltNumberKeepsTheWeekAndPaysNoTierTwice)
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    SetStoredMember(WeeklyChallengeDataManager::KEY_FOR_SAVE, number.field, Json(number.value));
+    SetStoredMember(WeeklyChallengeDataManager::KEY_FOR_SAVE, number.field, number.value);
 
     const LogRecorder log;
     LaunchGame();
@@ -469,28 +471,28 @@ TEST_P(WeeklyNumberTest, ASpoiltNumberKeepsTheWeekAndPaysNoTierTwice)
 
 constexpr std::int64_t Largest = std::numeric_limits<int>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, WeeklyNumberTest,
-    testing::Values(WeeklyNumber{"EndMinusOne", "eventEndTime", -1, 2, 4, true},
-                    WeeklyNumber{"EndMinusFive", "eventEndTime", -5, 2, 4, true},
-                    WeeklyNumber{"LastTokenMinusOne", "lastTimeTokenCollected", -1, 2, 4, true},
-                    WeeklyNumber{"LastTokenMinusFive", "lastTimeTokenCollected", -5, 2, 4, true},
-                    // A week of the progress that is not this one, or none, with this window's end.
-                    WeeklyNumber{"AnotherWeek", "PreSavedWeekIndex", 30, 2, 4, false},
-                    WeeklyNumber{"NoWeek", "PreSavedWeekIndex", -5, 2, 4, true},
-                    WeeklyNumber{"WeekLargest", "PreSavedWeekIndex", Largest, 2, 4, true},
-                    WeeklyNumber{"ThemeWeekMinusFive", "currentWeeklyChallengeIndex", -5, 2, 4, true},
-                    WeeklyNumber{"ThemeWeekLargest", "currentWeeklyChallengeIndex", Largest, 2, 4, true},
-                    // A tier off the list is the nearest one that a week can be filling.
-                    WeeklyNumber{"TierMinusOne", "currentWeeklyChallengeRewardTier", -1, 0, 4, true},
-                    WeeklyNumber{"TierMinusFive", "currentWeeklyChallengeRewardTier", -5, 0, 4, true},
-                    WeeklyNumber{"TierPastTheLast", "currentWeeklyChallengeRewardTier", 15, 14, 4, true},
-                    WeeklyNumber{"TierLargest", "currentWeeklyChallengeRewardTier", Largest, 14, 4, true},
-                    // Tokens that would fill the tier were never won.
-                    WeeklyNumber{"TokensLargest", "currentWeeklyChallengeCollectables", Largest, 2, 0, true},
-                    WeeklyNumber{"TokensMinusOne", "currentWeeklyChallengeCollectables", -1, 2, 0, true},
-                    WeeklyNumber{"TokensMinusFive", "currentWeeklyChallengeCollectables", -5, 2, 0, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, WeeklyNumberTest,
+                         testing::ValuesIn(InBothEditions<WeeklyNumber>(
+                             {WeeklyNumber{"EndMinusOne", "eventEndTime", -1, 2, 4, true},
+                              WeeklyNumber{"EndMinusFive", "eventEndTime", -5, 2, 4, true},
+                              WeeklyNumber{"LastTokenMinusOne", "lastTimeTokenCollected", -1, 2, 4, true},
+                              WeeklyNumber{"LastTokenMinusFive", "lastTimeTokenCollected", -5, 2, 4, true},
+                              // A week of the progress that is not this one, or none, with this window's end.
+                              WeeklyNumber{"AnotherWeek", "PreSavedWeekIndex", 30, 2, 4, false},
+                              WeeklyNumber{"NoWeek", "PreSavedWeekIndex", -5, 2, 4, true},
+                              WeeklyNumber{"WeekLargest", "PreSavedWeekIndex", Largest, 2, 4, true},
+                              WeeklyNumber{"ThemeWeekMinusFive", "currentWeeklyChallengeIndex", -5, 2, 4, true},
+                              WeeklyNumber{"ThemeWeekLargest", "currentWeeklyChallengeIndex", Largest, 2, 4, true},
+                              // A tier off the list is the nearest one that a week can be filling.
+                              WeeklyNumber{"TierMinusOne", "currentWeeklyChallengeRewardTier", -1, 0, 4, true},
+                              WeeklyNumber{"TierMinusFive", "currentWeeklyChallengeRewardTier", -5, 0, 4, true},
+                              WeeklyNumber{"TierPastTheLast", "currentWeeklyChallengeRewardTier", 15, 14, 4, true},
+                              WeeklyNumber{"TierLargest", "currentWeeklyChallengeRewardTier", Largest, 14, 4, true},
+                              // Tokens that would fill the tier were never won.
+                              WeeklyNumber{"TokensLargest", "currentWeeklyChallengeCollectables", Largest, 2, 0, true},
+                              WeeklyNumber{"TokensMinusOne", "currentWeeklyChallengeCollectables", -1, 2, 0, true},
+                              WeeklyNumber{"TokensMinusFive", "currentWeeklyChallengeCollectables", -5, 2, 0, true}})),
+                         NameOfStoredNumber<testing::TestParamInfo<WeeklyNumber>>);
 
 TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
 {

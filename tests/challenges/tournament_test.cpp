@@ -377,20 +377,22 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
 }
 
 /// A score stored by a player who has scored, and what the next launch holds of it.
-class TournamentScoreTest : public TournamentTest, public testing::WithParamInterface<std::pair<int, int>>
+class TournamentScoreTest : public TournamentTest,
+                            public testing::WithParamInterface<std::tuple<std::pair<int, int>, GameConfig>>
 {
 };
 
 TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNeverWrapsIt)
 {
-    const auto [stored, held] = GetParam();
+    const auto [stored, held] = std::get<0>(GetParam());
+    Options().launch.config = std::get<1>(GetParam());
     EarlierLaunch([&] {
         LaunchAtHome(26);
         Tournament().CollectStars(3);
         GoHome();
     });
     OpenData();
-    SetStoredMember(TournamentDataManager::SAVE_KEY, "TokensHeld", Json(stored));
+    SetStoredMember(TournamentDataManager::SAVE_KEY, "TokensHeld", stored);
 
     const LogRecorder log;
     LaunchGame();
@@ -409,8 +411,10 @@ TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNever
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, TournamentScoreTest,
-                         testing::Values(std::pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()),
-                                         std::pair(-1, 1), std::pair(-5, 1)));
+                         testing::Combine(testing::Values(std::pair(std::numeric_limits<int>::max(),
+                                                                    std::numeric_limits<int>::max()),
+                                                          std::pair(-1, 1), std::pair(-5, 1)),
+                                          testing::Values(GameConfig::Iap, GameConfig::Ad)));
 
 TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
 {
@@ -422,6 +426,50 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Score(), 0);
 }
+
+/// A stored date of the joined tournament that no clock could have written.
+class TournamentDamagedDateTest : public TournamentTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(TournamentDamagedDateTest, IsReportedOnceAndTheJoinedTournamentKeepsItsStarsAndItsBots)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        ASSERT_EQ(Score(), 3);
+        Prefs::SetString("start", ToText(Tournament().Record().GetTournamentStartDate()));
+    });
+    StayAway(TimeSpan::FromHours(6));
+    OpenData();
+    SetStoredMember(TournamentDataManager::SAVE_KEY, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(26);
+    EXPECT_EQ(log.Count("TOURNAMENT_SAVE_KEY is damaged"), 1);
+    TournamentDataManager& record = Tournament().Record();
+    EXPECT_EQ(Score(), 3);
+    EXPECT_TRUE(record.GetIsExpired());
+    EXPECT_EQ(record.GetTournamentBots().size(), 49u);
+    EXPECT_TRUE(Tournament().IsEventPeriodActive());
+    EXPECT_EQ(ToText(record.GetTournamentStartDate()), Prefs::GetString("start"));
+    EXPECT_GE(record.GetLeaderBoardStartTime(), record.GetTournamentStartDate());
+    // The bots play on from the tournament's start: six hours in, the best of them is past the player's first win.
+    Machine().UpdateSavedEntries();
+    EXPECT_GT(Machine().SortedEntries().front().score, 3);
+    EXPECT_FALSE(Machine().SortedEntries().front().isPlayer);
+}
+
+std::vector<DamagedMember> DamagedTournamentDates()
+{
+    std::vector<DamagedMember> rows =
+        DamagedMembers({"EventEndTime", "EventStartDate", "LastTimeTokenCollected", "LeaderboardStartTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"EventStartDate"}, {std::numeric_limits<int>::max()}), std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, TournamentDamagedDateTest, testing::ValuesIn(DamagedTournamentDates()),
+                         NameOfDamagedMember);
 
 TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {

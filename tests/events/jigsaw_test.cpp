@@ -10,6 +10,7 @@
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_rules.h"
 #include "events/jigsaw/jigsaw_texts.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
@@ -363,6 +364,39 @@ TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)
     EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + tier);
 }
 
+/// An end of the started puzzle that no window could have.
+class JigsawDamagedEndTest : public JigsawTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(JigsawDamagedEndTest, IsReportedOnceAndTheStartedPuzzleIsKeptInThisWindow)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        StartAtHome();
+        GoHome();
+        Earn(2);
+        PlaceAll();
+        Prefs::SetInt("placed", Placed());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    const int placed = Prefs::GetInt("placed");
+    ASSERT_GT(placed, 0);
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(Level);
+    EXPECT_EQ(log.Count("JIGSAW_SAVE_KEY is damaged"), 1);
+    EXPECT_TRUE(Jigsaw().IsEventPeriodActive());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Placed(), placed);
+    EXPECT_GT(Record().GetEventEndTime(), AppTime::Get()->CurrentDateTime().Ticks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, JigsawDamagedEndTest,
+                         testing::ValuesIn(DamagedMembers({"EventEndTime"}, {-1, -5, std::numeric_limits<int>::max()})),
+                         NameOfDamagedMember);
+
 TEST_F(JigsawTest, TheBlockerComesDownWhenAChestFails)
 {
     StartAtHome();
@@ -383,6 +417,7 @@ class JigsawDamagedCountTest : public JigsawTest, public testing::WithParamInter
 
 TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesReach)
 {
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         StartAtHome();
         Earn(1000);
@@ -394,7 +429,7 @@ TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesR
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().field, Json(GetParam().value));
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().field, GetParam().value);
 
     const LogRecorder log;
     LaunchGame();
@@ -423,11 +458,12 @@ TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesR
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, JigsawDamagedCountTest,
-                         testing::Values(StoredNumber{"TiersPaidMinusOne", "CompletedRewards", -1},
-                                         StoredNumber{"TiersPaidMinusFive", "CompletedRewards", -5},
-                                         StoredNumber{"EarnedPastTheBoard", "AvailablePieces", 100},
-                                         StoredNumber{"EarnedLargest", "AvailablePieces",
-                                                      std::numeric_limits<int>::max()}),
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"TiersPaidMinusOne", "CompletedRewards", -1},
+                             {"TiersPaidMinusFive", "CompletedRewards", -5},
+                             {"EarnedPastTheBoard", "AvailablePieces", 100},
+                             {"EarnedLargest", "AvailablePieces", std::numeric_limits<int>::max()},
+                         })),
                          NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 TEST_F(JigsawTest, ADamagedPictureNumberShowsTheNearestMonth)

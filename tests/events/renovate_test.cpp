@@ -567,6 +567,7 @@ class RenovateDamagedNumberTest : public RenovateTest, public testing::WithParam
 TEST_P(RenovateDamagedNumberTest, TheRoomShowsItsOwnTierAndNoStepIsClaimableWithoutItsTools)
 {
     const StoredNumber& number = GetParam();
+    Options().launch.config = number.edition;
     EarlierLaunch([&] {
         StartTheEvent();
         Record().IncreaseStepAmount(2, 3);
@@ -606,15 +607,16 @@ TEST_P(RenovateDamagedNumberTest, TheRoomShowsItsOwnTierAndNoStepIsClaimableWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, RenovateDamagedNumberTest,
-                         testing::Values(StoredNumber{"TierPastTheLast", "tierNumber", 6},
-                                         StoredNumber{"TierLargest", "tierNumber", std::numeric_limits<int>::max()},
-                                         StoredNumber{"TierMinusOne", "tierNumber", -1},
-                                         StoredNumber{"RequiredMinusOne", "requiredAmount", -1},
-                                         StoredNumber{"RequiredMinusFive", "requiredAmount", -5},
-                                         StoredNumber{"RequiredLargest", "requiredAmount",
-                                                      std::numeric_limits<int>::max()},
-                                         StoredNumber{"ToolsLargest", "currentAmount", std::numeric_limits<int>::max()},
-                                         StoredNumber{"ToolsMinusFive", "currentAmount", -5}),
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"TierPastTheLast", "tierNumber", 6},
+                             {"TierLargest", "tierNumber", std::numeric_limits<int>::max()},
+                             {"TierMinusOne", "tierNumber", -1},
+                             {"RequiredMinusOne", "requiredAmount", -1},
+                             {"RequiredMinusFive", "requiredAmount", -5},
+                             {"RequiredLargest", "requiredAmount", std::numeric_limits<int>::max()},
+                             {"ToolsLargest", "currentAmount", std::numeric_limits<int>::max()},
+                             {"ToolsMinusFive", "currentAmount", -5},
+                         })),
                          NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 /// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has

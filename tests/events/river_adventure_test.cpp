@@ -502,6 +502,7 @@ class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInter
 
 TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGoesOnFromItsIsland)
 {
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         StartRace();
         WinLevels(3);
@@ -514,7 +515,7 @@ TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGo
         Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    SetStoredMember(RiverAdventureDataManager::KEY_FOR_SAVE, GetParam().field, Json(GetParam().value));
+    SetStoredMember(RiverAdventureDataManager::KEY_FOR_SAVE, GetParam().field, GetParam().value);
 
     const LogRecorder log;
     LaunchGame();
@@ -539,15 +540,16 @@ TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGo
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, RiverScoreTest,
-                         testing::Values(StoredNumber{"ScorePastTheRiver", "CurrentScore", 22},
-                                         StoredNumber{"ScoreLargest", "CurrentScore", std::numeric_limits<int>::max()},
-                                         StoredNumber{"ScoreNegative", "CurrentScore", -5},
-                                         StoredNumber{"IslandMinusOne", "LastStageVisited", -1},
-                                         StoredNumber{"IslandMinusFive", "LastStageVisited", -5},
-                                         StoredNumber{"IslandPastTheRiver", "LastStageVisited", 22},
-                                         StoredNumber{"IslandLargest", "LastStageVisited",
-                                                      std::numeric_limits<int>::max()}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"ScorePastTheRiver", "CurrentScore", 22},
+                             {"ScoreLargest", "CurrentScore", std::numeric_limits<int>::max()},
+                             {"ScoreNegative", "CurrentScore", -5},
+                             {"IslandMinusOne", "LastStageVisited", -1},
+                             {"IslandMinusFive", "LastStageVisited", -5},
+                             {"IslandPastTheRiver", "LastStageVisited", 22},
+                             {"IslandLargest", "LastStageVisited", std::numeric_limits<int>::max()},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
 {

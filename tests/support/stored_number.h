@@ -1,23 +1,24 @@
 #pragma once
 
-#include "engine/storage/prefs.h"
-#include "runtime/json.h"
+#include "support/stored_member.h"
 
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace Tumbletile
 {
 
-/// A row of a table that gives one member of a stored record a number that no play could have stored.
+/// A row of a table that gives one member of a stored record a number that no play could have stored, named for the
+/// test's name since several rows may give the same kind of number.
 struct StoredNumber
 {
-    /// The row's name in the test's name.
     std::string name;
+    /// As `SetStoredMember` takes it.
     std::string field;
     std::int64_t value = 0;
+    GameConfig edition = GameConfig::Iap;
 };
 
 inline void PrintTo(const StoredNumber& number, std::ostream* out)
@@ -25,18 +26,25 @@ inline void PrintTo(const StoredNumber& number, std::ostream* out)
     *out << number.name;
 }
 
-/// Names a row of such a table after its `name`.
+/// Each row in both editions; the rows of the edition with ads end in "Ad".
+template <class Row>
+std::vector<Row> InBothEditions(std::vector<Row> rows)
+{
+    const std::size_t count = rows.size();
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        Row row = rows[index];
+        row.name += "Ad";
+        row.edition = GameConfig::Ad;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// Names a row after its `name`.
 inline std::string NameOfStoredNumber(const auto& info)
 {
     return info.param.name;
-}
-
-/// Gives one member of the record stored under `key` another value, and keeps the rest.
-inline void SetStoredMember(std::string_view key, const std::string& member, Json value)
-{
-    Json stored = Json::Parse(Prefs::GetString(key));
-    stored.Set(member, std::move(value));
-    Prefs::SetString(key, stored.ToString());
 }
 
 }

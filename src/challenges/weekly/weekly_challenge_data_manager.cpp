@@ -20,8 +20,8 @@ constexpr int WeeksInAYear = 53;
 
 void WeeklyChallengeData::Fields(JsonFields& field)
 {
-    // The two dates are held to their range below rather than failing the record: the window's end is worked out
-    // again at every update, and the time of the last token is only kept.
+    // The two dates are held as every challenge's are (`HoldDates`) rather than failing the record: the window's end is
+    // worked out again at every update, and the time of the last token is only kept.
     field("eventEndTime", eventEndTime);
     field("firstTimeShowing", firstTimeShowing);
     field("isCompleted", isCompleted);
@@ -35,8 +35,6 @@ void WeeklyChallengeData::Fields(JsonFields& field)
 
 void WeeklyChallengeData::HoldToRange(RangeCheck& range)
 {
-    range("eventEndTime", eventEndTime, std::int64_t{0}, DateTime::MaxTicks, std::int64_t{0});
-    range("lastTimeTokenCollected", lastTimeTokenCollected, std::int64_t{0}, DateTime::MaxTicks, std::int64_t{0});
     // 0 before the first week; the stored end still tells whether the progress is this week's.
     range("PreSavedWeekIndex", PreSavedWeekIndex, 0, WeeksInAYear, 0);
     range("currentWeeklyChallengeIndex", currentWeeklyChallengeIndex, 0, WeeksInAYear, PreSavedWeekIndex);

@@ -20,7 +20,7 @@ struct WeeklyChallengeData : ChallengeData
     /// A banner has played the completion of the last tier.
     bool AnimationFullCompleted = false;
 
-    /// A number that no date or week holds is reported and held, so that the week's progress is kept.
+    /// A week that no year has is reported and held, so that the week's progress is kept.
     void Fields(JsonFields& field);
     void HoldToRange(RangeCheck& range);
 };

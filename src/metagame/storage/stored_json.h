@@ -37,6 +37,10 @@ public:
             value = instead;
     }
 
+    /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
+    /// clock or past the calendar, is noted and becomes `sound`. 0 stands for no date. Says whether it was one.
+    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
     const std::string& Outside() const { return _outside; }
 
@@ -48,22 +52,23 @@ private:
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, then `holdToSettings` holds those whose ranges come from the
-/// settings, and the record is reported once when one lay outside.
+/// `HoldToRange` has its values held to their ranges, and one with `HoldDates` its dates; then `holdToSettings` holds
+/// those whose ranges come from the settings, and the record is reported once when one lay outside.
 template <class Record, class HoldToSettings = void (*)(Record&, RangeCheck&)>
 std::optional<Record> LoadStored(std::string_view key, HoldToSettings holdToSettings = [](Record&, RangeCheck&) {})
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
     auto record = OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
-    if (record)
-    {
-        RangeCheck check;
-        if constexpr (requires(Record& held) { held.HoldToRange(check); })
-            record->HoldToRange(check);
-        holdToSettings(*record, check);
-        ReportOutOfRange(key, check);
-    }
+    if (!record)
+        return record;
+    RangeCheck check;
+    if constexpr (requires(Record& held) { held.HoldToRange(check); })
+        record->HoldToRange(check);
+    if constexpr (requires(Record& held) { held.HoldDates(check); })
+        record->HoldDates(check);
+    holdToSettings(*record, check);
+    ReportOutOfRange(key, check);
     return record;
 }
 

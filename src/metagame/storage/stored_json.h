@@ -36,8 +36,17 @@ private:
 /// Reports a record that held values outside their ranges, when `check` found any.
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
+/// Writes a record under a preference key, and flushes the store.
+template <class Record>
+void SaveStored(std::string_view key, const Record& record)
+{
+    Prefs::SetString(key, ToJsonText(record));
+    Prefs::Save();
+}
+
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside.
+/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside; it is then stored as held,
+/// so that the next launch finds it sound and reports nothing.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key)
 {
@@ -51,17 +60,11 @@ std::optional<Record> LoadStored(std::string_view key)
             RangeCheck check;
             record->HoldToRange(check);
             ReportOutOfRange(key, check);
+            if (!check.Outside().empty())
+                SaveStored(key, *record);
         }
     }
     return record;
-}
-
-/// Writes a record under a preference key, and flushes the store.
-template <class Record>
-void SaveStored(std::string_view key, const Record& record)
-{
-    Prefs::SetString(key, ToJsonText(record));
-    Prefs::Save();
 }
 
 /// A field of a stored record that holds a date as ticks. A number that is no date makes the record unreadable.

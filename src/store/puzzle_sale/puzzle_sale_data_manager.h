@@ -16,6 +16,8 @@ struct PuzzleSaleData
     bool IsCompleted = false;
 
     void Fields(JsonFields& field);
+    /// The last piece is stored with the prize, so a puzzle not completed has fewer pieces than the board.
+    void HoldToRange(RangeCheck& range);
 };
 
 /// The stored record of the puzzle sale. Each of its setters saves.

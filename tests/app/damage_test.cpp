@@ -827,6 +827,12 @@ void VisitLivesBank(RecordTourTest& tour, std::optional<std::int64_t> value)
     tour.Tap("UseLife");
     tour.RunSeconds(1);
     EXPECT_EQ(RecordTourTest::Hub().LivesCount(), lives + worth);
+    // The lives panel takes the other row.
+    tour.GoHome();
+    tour.Tap("MoreLives");
+    tour.Tap("UseFreeLives");
+    tour.RunSeconds(1);
+    EXPECT_EQ(RecordTourTest::Hub().LivesCount(), lives + 2 * worth);
 }
 
 void VisitLevel(RecordTourTest& tour, std::optional<std::int64_t> value)

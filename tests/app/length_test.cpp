@@ -262,8 +262,6 @@ const std::vector<Subject>& Subjects()
             .name = "RefilledLivesNotice",
             .length = TimeSpan::FromMinutes(5 * 30),
             .margin = TimeSpan::FromMinutes(2),
-            // The device rings it by its own clock, which a clock set back delays.
-            .notOn = {"SetBackThreeWeeks"},
             .launch =
                 [](LengthTest& test) {
                     Device::Settings::Set("os_version", 31);

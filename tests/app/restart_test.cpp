@@ -1,8 +1,12 @@
 #include "../scenes/home_test.h"
 
+#include "drive/puzzle_player.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
 #include "level_hud/pause/pause_panel.h"
 #include "metagame/hub/game_flow_state.h"
+#include "metagame/progression/level_attempt_data.h"
 #include "scenes/lives/level_failed_lives_panel.h"
 #include "scenes/results/a_results_panel.h"
 #include "scenes/revive/a_revive_panel.h"
@@ -59,6 +63,9 @@ protected:
         {
             RunUntil([] { return Hub().GetGameFlowState() == LevelTimerRunning; }, "the level again");
             EXPECT_TRUE(Hub().LevelIsActive());
+            // The seed's restart takes back an attempt, and the same level's opening counts it again.
+            if (_attemptBefore)
+                EXPECT_EQ(Hub().GetLevelAttemptData().AttemptNumber(), *_attemptBefore);
         }
         else
         {
@@ -111,6 +118,63 @@ public:
         PlayUntil([] { return Hub().GetGameFlowState() == LevelOpened; }, "the opening");
         Restart();
     }
+
+    void AsTheLastMoveWins()
+    {
+        OpenLevel();
+        PlayUntil([] { return Hub().GetGameFlowState() == LevelWon; }, "the winning move");
+        RestartWhile(LevelWon);
+    }
+
+    void AsTheLastMoveLoses()
+    {
+        OpenLevel();
+        PlayUntil([] { return Hub().GetGameFlowState() == LevelLost; }, "the move that fills the bar",
+                  PuzzlePlayer::Aim::FillTheBar);
+        RestartWhile(LevelLost);
+    }
+
+    void WhileARevivePlays()
+    {
+        Lose();
+        RunUntil([] { return Open<ARevivePanel>(); }, "the revive offer");
+        if (Ads())
+        {
+            Tap("ReviveVideo");
+            Tap("FinishAd");
+        }
+        else
+            Tap("ReviveCoins");
+        RunUntil([] { return Hub().GetGameFlowState() == Revive; }, "the revive");
+        RestartWhile(Revive);
+    }
+
+private:
+    /// For a moment that lasts only while an animation plays: the panel is opened by a tap, and Restart is pressed in
+    /// the same frame as the moment is seen.
+    void RestartWhile(GameFlowState state)
+    {
+        Tap("Seed");
+        ASSERT_EQ(Hub().GetGameFlowState(), state) << "the moment passed while the panel opened";
+        // A level still in play opens again, with a seed of its own.
+        if (state != LevelWon)
+        {
+            for (const auto& input : World::FindAll<Ui::TextInput>())
+            {
+                if (input->Owner()->Name() == "SeedInput")
+                    input->SetText("77");
+            }
+            _attemptBefore = Hub().GetLevelAttemptData().AttemptNumber();
+        }
+        for (const auto& button : World::FindAll<Ui::Button>())
+        {
+            if (button->Owner()->Name() == "SeedRestart")
+                button->OnClick.Invoke();
+        }
+        Tap("Seed");
+    }
+
+    std::optional<int> _attemptBefore;
 };
 
 struct Road
@@ -127,6 +191,9 @@ const Road Table[] = {
     {"OverTheReviveOffer", &RestartTest::OverTheReviveOffer},
     {"OverTheLevelFailedPanel", &RestartTest::OverTheLevelFailedPanel, true},
     {"AgainWhileTheLevelOpens", &RestartTest::AgainWhileTheLevelOpens},
+    {"AsTheLastMoveWins", &RestartTest::AsTheLastMoveWins},
+    {"AsTheLastMoveLoses", &RestartTest::AsTheLastMoveLoses},
+    {"WhileARevivePlays", &RestartTest::WhileARevivePlays},
 };
 
 std::vector<std::tuple<int, GameConfig>> Cases()

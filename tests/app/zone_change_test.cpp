@@ -11,6 +11,7 @@
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "store/store_test.h"
+#include "support/table_pairs.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -134,13 +135,8 @@ TEST_P(ZoneChangeTest, CountsTheTimeThatPassedAsWithoutTheChange)
     Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ZoneChangeTest,
-                         testing::Combine(testing::Range(0, static_cast<int>(Roads().size())),
-                                          testing::Range(0, static_cast<int>(Subjects().size()))),
-                         [](const auto& info) {
-                             return Roads().at(std::get<0>(info.param)).name + "_" +
-                                    Subjects().at(std::get<1>(info.param)).name;
-                         });
+using Rows = TablePairs<Roads, Subjects>;
+INSTANTIATE_TEST_SUITE_P(Roads, ZoneChangeTest, Rows::Rows(), Rows::Name);
 
 const std::vector<Road>& Roads()
 {

@@ -1,6 +1,8 @@
 #include "app_core/declination/alternate_ios_app_icon.h"
 #include "app_core/declination/app_declination.h"
 #include "app_core/declination/app_declination_manager.h"
+#include "app_core/declination/data_checker.h"
+#include "app_core/declination/plugins_config.h"
 #include "app_core/events/event_manager.h"
 #include "app_core/modules/helpers.h"
 #include "app_core/modules/main_lib_initializer.h"
@@ -9,6 +11,8 @@
 #include "support/game_backend_test.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 namespace Tumbletile
 {
@@ -194,6 +198,80 @@ TEST(AppDeclinationTest, KeepsWhatOnlyTheBuildReadsAsDataThatReadsBackAsWritten)
     EXPECT_EQ(android->facebookClientToken, "") << "a secret ships in no file";
     ASSERT_EQ(android->Icons().size(), 1u);
     EXPECT_EQ(android->Icons().front().guid, android->icon192.guid);
+}
+
+TEST(AppDeclinationTest, TheBuildChecksMarksNameFieldsThatTheRecordsHave)
+{
+    const std::map<std::string_view, Json> records = {
+        {"AppDeclination", ToJson(AppDeclination())},
+        {"AppDeclinationIOS", ToJson(AppDeclinationIOS())},
+        {"AdsData", ToJson(AdsData())},
+        {"MediationData", ToJson(MediationData())},
+        {"AmazonData", ToJson(AmazonData())},
+        {"AdUnitIdsSet", ToJson(AdUnitIdsSet())},
+    };
+    std::set<std::pair<std::string_view, std::string_view>> marked;
+    for (const DataChecker::FieldMarks& marks : DataChecker::Marks())
+    {
+        SCOPED_TRACE(std::string(marks.record) + "." + std::string(marks.field));
+        ASSERT_TRUE(records.contains(marks.record));
+        EXPECT_TRUE(records.at(marks.record).Contains(marks.field));
+        EXPECT_TRUE(marked.emplace(marks.record, marks.field).second) << "marked twice";
+        EXPECT_TRUE(marks.databaseEntry || marks.databaseConfigKey || marks.mediation || marks.buildLogJson);
+    }
+    // The four analytics keys go to no log.
+    EXPECT_EQ(std::ranges::count_if(DataChecker::Marks(),
+                                    [](const auto& marks) {
+                                        return marks.field.starts_with("Skarvet") && !marks.buildLogJson &&
+                                               marks.databaseEntry && marks.databaseEntry->providerId == 12;
+                                    }),
+              4);
+}
+
+TEST(AppDeclinationTest, ThePlugInInstallersRecordsKeepTheirDefaultsAndReadBackAsWritten)
+{
+    PluginsBuilderConfig builder;
+    ASSERT_EQ(PluginsBuilderConfig::Switches().size(), 11u);
+    int files = 0;
+    for (const auto& each : PluginsBuilderConfig::Switches())
+    {
+        SCOPED_TRACE(std::string(each.name));
+        EXPECT_TRUE(builder.*each.value) << "on in a new record";
+        EXPECT_FALSE(each.file && each.plugin);
+        if (each.file)
+        {
+            ++files;
+            EXPECT_TRUE(each.file->file.starts_with("Plugins/Android/"));
+            EXPECT_EQ(each.file->renamedFile, "");
+        }
+    }
+    EXPECT_EQ(files, 8);
+    const auto plugin = [](std::string_view name) {
+        return std::ranges::find(PluginsBuilderConfig::Switches(), name, &PluginsBuilderConfig::Switch::name)->plugin;
+    };
+    EXPECT_TRUE(plugin("Firebase")->android && !plugin("Firebase")->ios);
+    EXPECT_TRUE(!plugin("StatusBarManager")->android && plugin("StatusBarManager")->ios);
+    EXPECT_FALSE(plugin("PluginsAndroidIgnoreAssembly"));
+
+    builder.gradleMainTemplate = false;
+    builder.statusBarManager = false;
+    const Json written = ToJson(builder);
+    PluginsBuilderConfig read;
+    ReadJson(written, read, JsonMode::Strict);
+    EXPECT_FALSE(read.gradleMainTemplate || read.statusBarManager);
+    EXPECT_TRUE(read.androidManifest && read.firebase);
+    EXPECT_EQ(ToJson(read), written);
+
+    PluginsInstallConfig installed;
+    EXPECT_EQ(installed.version, 0);
+    installed.version = 3;
+    installed.installedFiles = {"Plugins/Android/AndroidManifest.xml"};
+    installed.enginePackages = {"com.example.ads"};
+    PluginsInstallConfig again;
+    ReadJson(ToJson(installed), again, JsonMode::Strict);
+    EXPECT_EQ(again.version, 3);
+    EXPECT_EQ(again.installedFiles, installed.installedFiles);
+    EXPECT_EQ(again.enginePackages, installed.enginePackages);
 }
 
 TEST(HelpersTest, HashesAndTimes)

@@ -7,11 +7,18 @@
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
 #include "events/fortune_wheel/fortune_wheel_home_button.h"
+#include "events/fortune_wheel/fortune_wheel_piece.h"
+#include "events/fortune_wheel/fortune_wheel_pointer_animation.h"
 #include "events/fortune_wheel/fortune_wheel_properties.h"
 #include "events/fortune_wheel/fortune_wheel_view_main.h"
 #include "kit/palette.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/rewards/reward_view.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
 
 namespace Tumbletile
 {
@@ -118,6 +125,93 @@ TEST_F(FortuneWheelTest, TheDaysFreeSpinComesFirstAndASlotWonAgainPaysItsGrownRe
     RunSeconds(16);
     EXPECT_EQ(Coins(), coins + 20 + 30);
 }
+
+/// The wheel of each seed draws other slots in turn.
+class FortuneWheelRestTest : public FortuneWheelTest, public testing::WithParamInterface<int>
+{
+protected:
+    /// Where the pointer stands on the disc, in degrees clockwise from the disc's top.
+    static float PointerOnTheDisc()
+    {
+        const Ref<SceneObject> disc = World::Find<FortuneWheelPiece>()->Owner()->Parent();
+        const Vector3 pointer =
+            disc->InverseTransformPoint(World::Find<FortuneWheelWofPointerAnimation>()->Owner()->Position());
+        const float degrees = std::atan2(pointer.x, pointer.y) * 180 / std::numbers::pi_v<float>;
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+
+    /// The text of the reward shown nearest the pointer.
+    static std::string RewardUnderThePointer()
+    {
+        const Vector3 pointer = World::Find<FortuneWheelWofPointerAnimation>()->Owner()->Position();
+        Ref<RewardView> nearest;
+        for (const Ref<RewardView>& view : World::FindAll<RewardView>())
+        {
+            if (view->Owner()->Parent()->Name() != "Rewards")
+                continue;
+            if (!nearest ||
+                Distance(view->Owner()->Position(), pointer) < Distance(nearest->Owner()->Position(), pointer))
+                nearest = view;
+        }
+        return nearest ? nearest->ItemAmount()->Text() : "";
+    }
+};
+
+TEST_P(FortuneWheelRestTest, TheWheelComesToRestWithThePaidSlotUnderThePointer)
+{
+    Options().seed = GetParam();
+    LaunchAtHome(40);
+    // Each slot but the chest pays coins of its own amount, and any of them can come out of each spin of the day.
+    FortuneWheelProperties& settings = Settings();
+    const int chest = settings.GetChestIndex();
+    const int slots = static_cast<int>(settings.slotRewards.size()) + 1;
+    std::map<int, int> slotOfAmount;
+    for (int slot = 0, reward = 0; slot < slots; ++slot)
+    {
+        if (slot == chest)
+            continue;
+        const int amount = 10 * (slot + 1);
+        settings.slotRewards.at(reward++) = {.baseReward = BaseReward::Counted("coins", amount),
+                                             .increasedRewards = {}};
+        slotOfAmount[amount] = slot;
+    }
+    std::vector<int> weights(slots, 1);
+    weights.at(chest) = 0;
+    for (int spin = 0; spin < settings.configuration.maxSpinsPerDay; ++spin)
+        SetWeights(spin, weights);
+    Wheel().MainPanel().Reset();
+    Tap("FortuneWheelButton");
+    RunSeconds(2);
+
+    int drawn = -1;
+    Generator().OnWillGiveRewardWithIndexEvent.Add([&](int slot) { drawn = slot; });
+    const float slotWidth = 360.0f / static_cast<float>(slots);
+    std::set<int> seen;
+    for (int spin = 0; spin < settings.configuration.maxSpinsPerDay; ++spin)
+    {
+        SCOPED_TRACE("spin " + std::to_string(spin));
+        const int coins = Coins();
+        Generator().SpinWheel();
+        RunSeconds(1);
+        ASSERT_TRUE(Generator().IsSpinning());
+        RunUntil([] { return !Generator().IsSpinning(); }, "the wheel to stop");
+        RunSeconds(1);
+
+        const int paid = Coins() - coins;
+        ASSERT_TRUE(slotOfAmount.contains(paid)) << paid;
+        const int slot = slotOfAmount.at(paid);
+        EXPECT_EQ(drawn, slot);
+        seen.insert(slot);
+        // At rest the pointer stands on the middle of the paid slot, and over the reward it shows.
+        const float pointer = PointerOnTheDisc();
+        EXPECT_EQ(static_cast<int>(pointer / slotWidth), slot) << pointer;
+        EXPECT_NEAR(pointer, (static_cast<float>(slot) + 0.5f) * slotWidth, 0.5f);
+        EXPECT_EQ(RewardUnderThePointer(), Hub().GetAmountForRewardFormattedText(BaseReward::Counted("coins", paid)));
+    }
+    EXPECT_GE(seen.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FortuneWheelRestTest, testing::Values(1, 7, 23));
 
 TEST_F(FortuneWheelTest, TheButtonAndTheStarsFollowTheSpinsLeftToday)
 {

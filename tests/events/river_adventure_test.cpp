@@ -593,6 +593,42 @@ TEST_F(RiverAdventureTest, LeavingAtACheckpointPaysAndEndsTheRaceAtOnce)
     EXPECT_FALSE(River().HandlePopupToShow());
 }
 
+// A race left with the checkpoint's prize is followed by the next one from midnight on, in this launch and the next;
+// only a lost race has the half hour's wait.
+TEST_F(RiverAdventureTest, AfterLeavingAtACheckpointTheNextRaceWaitsForTheDaysEnd)
+{
+    const auto waits = [] {
+        EXPECT_TRUE(River().ShouldShowRetryPanel());
+        EXPECT_FALSE(River().HandlePopupToShow());
+        EXPECT_NEAR(MinutesLeft(River().RetryTimeRemaining()), MinutesLeft(Now().Date().AddDays(1) - Now()), 1);
+    };
+    EarlierLaunch([&] {
+        StartRace();
+        WinLevels(7);
+        River().OpenMainPanel();
+        Tap("RiverLeave");
+        RunUntil([] { return !Record().GetIsExpired(); }, "the end of the race");
+        GoHome();
+        Skip(31 * 60);
+        RunSeconds(1);
+        waits();
+    });
+    StayAway(TimeSpan::FromHours(12));
+    LaunchGame();
+    GoHome();
+    ASSERT_EQ(Now().Date(), DateTime(2026, 3, 4));
+    waits();
+    Tap("RiverButton");
+    Until("RiverRetryOk");
+    Tap("RiverRetryOk");
+    Gone("RiverRetryOk");
+
+    // At midnight the invitation to the next race comes by itself.
+    SkipTo(DayOfWeek::Thursday, TimeSpan::FromSeconds(30));
+    Until("RiverStart");
+    EXPECT_FALSE(River().ShouldShowRetryPanel());
+}
+
 TEST_F(RiverAdventureTest, StayingAtACheckpointSendsTheBoatAwayWithItsRiders)
 {
     StartRace();
@@ -647,6 +683,22 @@ TEST_F(RiverAdventureTest, TheRacesDayTheMineCartsHourAndTheCooldownCountRealTim
     Skip(21 * 60);
     RunSeconds(1);
     EXPECT_FALSE(River().ShouldShowRetryPanel());
+}
+
+// The local end kept beside each instant reads as the local clock will at that instant: half an hour after 01:30,
+// on the night that summer time begins, is 03:00, and the mine cart's hour ends at 03:30.
+TEST_F(RiverAdventureTest, TheLocalEndBesideAnInstantReadsAsTheClockWillThen)
+{
+    Clock::SetTimeZone("Europe/Berlin");
+    Options().now = DateTime(2026, 3, 29, 0, 30, 0, DateTimeKind::Utc);
+    StartRace();
+    GoHome();
+    TakeTheMineCart();
+    LoseAndSeeTheEnd();
+    const auto reading = [](std::int64_t local) { return DateTime(local).ToString("HH:mm"); };
+    EXPECT_EQ(reading(Record().GetMineCartTime()), "03:30");
+    EXPECT_EQ(reading(Record().GetRetryLimitTime()), "03:00");
+    EXPECT_NEAR(MinutesLeft(River().RetryTimeRemaining()), 30, 1);
 }
 
 // A record stored before the ends were kept as instants counts its ends on the local clock, as it did.

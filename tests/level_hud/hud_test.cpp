@@ -1,5 +1,4 @@
 #include "device/settings.h"
-#include "drive/puzzle_player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -133,7 +132,7 @@ TEST_F(LevelHudTest, AnUndoneGoalTileCountsAgainOnItsGoal)
     EXPECT_EQ(goal->CurrentAmount(), before);
 }
 
-TEST_F(LevelHudTest, ALevelClosedLeavesEveryGoalSlotFreeForTheNext)
+TEST_F(LevelHudTest, AGoalMetLeavesItsSlotAndALevelClosedFreesEverySlotForTheNext)
 {
     OpenLevel(PlainLevel);
     const auto hud = GameplayManager::Get()->GetTopHud();
@@ -142,20 +141,29 @@ TEST_F(LevelHudTest, ALevelClosedLeavesEveryGoalSlotFreeForTheNext)
             hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include),
             [](const auto& slot) { return slot->Owner()->Name() == "GoalSlot" && slot->Owner()->ActiveSelf(); });
     };
-    ASSERT_EQ(activeSlots(), std::ssize(hud->GetAllTargetViews())) << "the tray closes round the goals";
+    ASSERT_GT(Constants::MaxGoalKinds, std::ssize(hud->GetAllTargetViews()));
+    EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds) << "the slots that a level leaves empty stay in the tray";
 
-    // The next level may have more goals, and its tray only closes round them.
+    // Every tile of the smallest goal, a triple at a time.
+    const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
+    const int kind = std::ranges::min_element(remaining, {}, [](const auto& goal) { return goal.second; })->first;
+    const auto pile = TripleMatchGameManager::Instance();
+    int taken = 0;
+    for (const auto& tile : pile->Tiles())
+    {
+        if (tile->SharedId() != kind || tile->IsInBottomBar())
+            continue;
+        pile->InputTileSystem().InvokeTileClickedActions(tile);
+        if (++taken % Constants::TilesPerMatch == 0)
+            RunSeconds(1.5);
+    }
+    RunSeconds(1.5);
+    ASSERT_FALSE(remaining.contains(kind));
+    EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds - 1);
+
+    // The next level may have more goals.
     GameplayManager::Get()->CloseLevel();
     EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds);
-}
-
-TEST_F(LevelHudTest, TheTrayShowsATickOnceEveryGoalIsMet)
-{
-    OpenLevel(4);
-    EXPECT_FALSE(Shows("GoalsMet"));
-    for (int move = 0; move < 200 && !Shows("GoalsMet"); ++move)
-        PuzzlePlayer::MakeMove(*this, PuzzlePlayer::Aim::Win);
-    EXPECT_TRUE(Shows("GoalsMet"));
 }
 
 TEST_F(LevelHudTest, TheTimerPulsesWhenShortAndShowsFreezesAndAddedTime)

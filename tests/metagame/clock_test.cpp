@@ -41,6 +41,11 @@ protected:
         RunFrames(5);
     }
 
+    static DateTime StoredGameTime()
+    {
+        return DateTime(Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY))["GameTime"].AsInt64());
+    }
+
     void ChangeConnectivityStatus(bool) override { connectivity.push_back(clock.OnlineTimeConnected()); }
 
     void Pass(TimeSpan time)
@@ -308,20 +313,30 @@ TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
 TEST_F(ClockTest, AClockThatLeapsForwardIsStoredAtOnceSoThatAKillCannotTakeTheGameBack)
 {
     StartClock();
-    const auto storedGameTime = [] {
-        return DateTime(Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY))["GameTime"].AsInt64());
-    };
-    const DateTime before = storedGameTime();
+    int leaps = 0;
+    const ListenerId listener = clock.OnLeaped.Add([&] {
+        ++leaps;
+        EXPECT_EQ(StoredGameTime(), clock.CurrentDateTime()) << "stored before anyone hears of the leap";
+    });
+    const DateTime before = StoredGameTime();
     // Time that runs is left for whatever a frame stores next, so that a still screen writes nothing.
     RunSeconds(5);
-    EXPECT_EQ(storedGameTime(), before);
+    EXPECT_EQ(StoredGameTime(), before);
+    EXPECT_EQ(leaps, 0);
 
     // A leap is kept at once: a kill before anything else is stored, and a launch with the clock set back, would
     // otherwise start from the earlier time and give that hour to every timer.
     Pass(TimeSpan::FromHours(1));
-    EXPECT_EQ(storedGameTime(), clock.CurrentDateTime());
+    EXPECT_EQ(StoredGameTime(), clock.CurrentDateTime());
     const auto latest = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
     EXPECT_EQ(DateTime(latest["DeviceTime"].AsInt64()), clock.CurrentDeviceTime());
+    EXPECT_EQ(leaps, 1);
+
+    // A step back leaps too: the game's time holds, but what reads the device's clock must hear of it.
+    Pass(TimeSpan::FromHours(-3));
+    RunSeconds(5);
+    EXPECT_EQ(leaps, 2);
+    clock.OnLeaped.Remove(listener);
 }
 
 TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)

@@ -12,6 +12,7 @@
 #include "foundation/events/game_event_listener.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/config/dez_configs_updater.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/segmentation/player_categorization.h"
@@ -201,14 +202,7 @@ void BaseChallengeController::OnComplete()
 
 TimeSpan BaseChallengeController::TimeUntilEndOfEvent() const
 {
-    return RealTimeUntil(_endOfEventTime);
-}
-
-TimeSpan BaseChallengeController::RealTimeUntil(DateTime reading)
-{
-    // Told as the moments they are, so that a change to or from summer time on the way neither lengthens nor
-    // shortens what is left.
-    return reading.WithKind(DateTimeKind::Local).ToUniversalTime() - GetAppTime().CurrentInstant();
+    return StoredEnd::RealTimeUntil(_endOfEventTime);
 }
 
 void BaseChallengeController::SetNewEndTime(DateTime newEnd)

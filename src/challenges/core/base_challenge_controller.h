@@ -71,11 +71,9 @@ public:
     // Time
 
     DateTime EventStartDate() const { return _eventStartDate; }
-    /// Real time, like every countdown: see `RealTimeUntil`.
+    /// Real time, like every countdown: see `StoredEnd::RealTimeUntil`.
     TimeSpan TimeUntilEndOfEvent() const;
 
-    /// The real time from the game clock's moment until that reading of the local clock.
-    static TimeSpan RealTimeUntil(DateTime reading);
     virtual void SetNewEndTime(DateTime newEnd);
     const std::string& TimeRemainingString() const { return _timeRemainingString; }
 

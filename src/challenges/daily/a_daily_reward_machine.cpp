@@ -8,6 +8,7 @@
 #include "challenges/daily/daily_rewards_button.h"
 #include "kit/labels.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
@@ -48,7 +49,7 @@ void ADailyRewardMachine::OnFixedUpdate()
     if (!record.GetRewardClaimedToday())
         return;
     const DateTime nextDay = DateTime(record.GetLastTimeTokenCollected()).Date().AddDays(1);
-    _machine.actualTimeText->SetText(CountdownText(BaseChallengeController::RealTimeUntil(nextDay)));
+    _machine.actualTimeText->SetText(CountdownText(StoredEnd::RealTimeUntil(nextDay)));
 }
 
 void ADailyRewardMachine::Grant(const RewardList& rewards) const

@@ -37,7 +37,8 @@ public:
 
     void Initialise(Ref<BaseChallengeController> baseChallenge) override;
 
-    /// Neither uses its callback, and it does not become the queue's active popup.
+    /// Neither uses its callback. It becomes the popup queue's active popup while it shows, as every panel does, since
+    /// its close tells the queue that none is active any more.
     void OnShow(Callback extraCallback) override;
     void OnClose(bool instant, Callback extraOnCloseCallback) override;
 

@@ -31,8 +31,6 @@ void WeeklyRewardContent::Setup(int number, const WeeklyChallengeReward& reward,
 
     CreateRewardView(_ui.rewardParent, reward, RewardSize);
     _ui.numberText->SetText(ToText(number));
-    Kit::SetText(_ui.requirementText,
-                 Localized("dez_weekly_challenge_tier_goal", "Collect {0}").With(reward.collectablesRequired));
     if (number <= currentRewardTier)
         SetState(RewardState::Claimed);
     else
@@ -72,11 +70,10 @@ Ref<WeeklyRewardContent> BuildWeeklyRewardContent(Ui::Node parent)
     Kit::Icon(claimed, "icons/tick", 76).At(Anchor::Right, {-24, 0});
 
     return row.Add<WeeklyRewardContent>({
-        .rewardParent = card.Child("Reward").Size(RewardSize).At(Anchor::Left, {30, 0}),
+        .rewardParent = card.Child("Reward").Size(RewardSize).At(Anchor::Center),
         .backgrounds = {inactive, highlight, claimed},
         .numberBackgrounds = {disc(Tone::Muted), disc(Tone::Gold), disc(Tone::Go)},
         .numberText = Kit::Label(track, "", {.size = 46, .wrap = false}).Size(76).CenterAt(Anchor::Center, {0, 5}),
-        .requirementText = Kit::Body(card, "", TextAlign::Left).Fill({.left = 200, .right = 110}),
         .lineTop = lineTop,
         .lineBottom = lineBottom,
     });

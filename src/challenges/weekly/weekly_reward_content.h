@@ -26,7 +26,6 @@ public:
         std::array<Ref<SceneObject>, 3> backgrounds;
         std::array<Ref<SceneObject>, 3> numberBackgrounds;
         Ref<Ui::Label> numberText;
-        Ref<Ui::Label> requirementText;
         /// The halves of the line to the next tier and to the one before.
         Ref<Ui::Image> lineTop;
         Ref<Ui::Image> lineBottom;

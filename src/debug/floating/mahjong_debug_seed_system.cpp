@@ -82,9 +82,18 @@ void MahjongDebugSeedSystem::RestartLevelWithSeedOverride()
     }
     // From the home screen there is no level to give up, and the level opens with the seed as it is; a level that is
     // already being given up is given up once.
-    const GameFlowState state = hub.GetGameFlowState();
-    if (state != GameFlowState::Home && state != GameFlowState::LevelAbandoned)
-        hub.DebugTransitionToState(GameFlowState::LevelAbandoned);
+    using enum GameFlowState;
+    GameFlowState state = hub.GetGameFlowState();
+    // A level is given up from play, a pause, its opening, its results or the revive offer. While the last move of a
+    // won or lost level plays out, its end is shown at once, so that a win pays what its results pay; a revive being
+    // played is over.
+    if (state == LevelWon || state == LevelLost)
+        hub.OnLevelVisualyCompleted();
+    else if (state == Revive)
+        hub.DebugTransitionToState(LevelTimerRunning);
+    state = hub.GetGameFlowState();
+    if (state != Home && state != LevelAbandoned)
+        hub.DebugTransitionToState(LevelAbandoned);
     hub.OpenLevel(true);
 }
 

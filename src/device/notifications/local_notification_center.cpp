@@ -81,6 +81,7 @@ public:
             notification.id = ++state.lastId;
             state.scheduled.push_back(notification);
         });
+        Journal::Write(JournalName, Json::Object({{"scheduled", ToJson(notification)}}));
     }
 
     std::vector<NotificationIntent> GetSavedIntents() override
@@ -95,7 +96,12 @@ public:
     {
         FailIfTold();
         DeliverWhatIsDue();
-        _state.Update([](State& state) { state.scheduled.clear(); });
+        std::size_t cancelled = 0;
+        _state.Update([&](State& state) {
+            cancelled = state.scheduled.size();
+            state.scheduled.clear();
+        });
+        Journal::Write(JournalName, Json::Object({{"cancelled", static_cast<int>(cancelled)}}));
     }
 
     void CancelAllDisplayed() override

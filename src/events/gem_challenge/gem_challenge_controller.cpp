@@ -121,9 +121,7 @@ void GemChallengeController::UpdateDateData()
 
 void GemChallengeController::UpdateEventData()
 {
-    const TimeSpan left = TimeUntilEndOfEvent();
-    const DateTime now = GetAppTime().CurrentDateTime();
-    if (left <= TimeSpan())
+    if (TimeUntilEndOfEvent() <= TimeSpan())
     {
         if (Record().GetIsExpired())
         {
@@ -142,7 +140,8 @@ void GemChallengeController::UpdateEventData()
         Debug::Log("failed to update data because " + GetChallengeName() + " is on screen");
         return;
     }
-    Record().SetEventEndTime((now + left).Ticks());
+    // The end stays as it was stored when the week's window was set: what is left is real time, and a reading of the
+    // local clock plus it would move the end at each update by a change of summer time or zone, or by a frame.
     if (Record().GetIsCompleted())
         return DisableButtonsOnScreen();
     LoadGemData();

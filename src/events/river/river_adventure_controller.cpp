@@ -8,11 +8,11 @@
 #include "events/river/river_adventure_machine.h"
 #include "events/river/river_adventure_properties.h"
 #include "events/river/river_adventure_views.h"
-#include "events/stored_end.h"
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
@@ -254,10 +254,10 @@ void RiverAdventureController::ActivateRiverAdventure(bool fromFooter)
     UpdateButtonsFill(0);
     record.SetIsExpired(true);
     Machine().CreateNewEntries();
-    const std::int64_t dayFromNow = (Now() + OneDay).Ticks();
-    record.SetCurrentAdventureEndTime(std::min(record.GetEventEndTime(), dayFromNow));
-    record.SetCurrentAdventureEndInstant(
-        std::min(StoredEnd::InstantOf(record.GetEventEndTime()), StoredEnd::InstantAfter(OneDay)));
+    // The race's day is real time; the local field beside it reads as the local clock will at that instant.
+    const std::int64_t end = std::min(StoredEnd::InstantOf(record.GetEventEndTime()), StoredEnd::InstantAfter(OneDay));
+    record.SetCurrentAdventureEndTime(StoredEnd::LocalOf(end));
+    record.SetCurrentAdventureEndInstant(end);
 
     GetMainPanel().As<RiverAdventureViewMain>()->ShowGenericText();
     if (fromFooter)
@@ -326,7 +326,9 @@ void RiverAdventureController::DropOutReset(bool withRewards)
     RiverAdventureDataManager& record = Record();
     const DateTime now = Now();
     const TimeSpan threshold = withRewards ? OneDay : ThirtyMinutes;
-    const DateTime retry = withRewards ? now.Date().AddDays(1) : now + ThirtyMinutes;
+    // Half an hour counts real time; the next midnight, after a prize, comes by the local calendar.
+    const std::int64_t retryInstant = withRewards ? 0 : StoredEnd::InstantAfter(ThirtyMinutes);
+    const std::int64_t retry = withRewards ? now.Date().AddDays(1).Ticks() : StoredEnd::LocalOf(retryInstant);
     const bool hasPeriod = Prefs::HasKey(StateKey);
     if (withRewards && hasPeriod)
         SendEnd("exit");
@@ -356,9 +358,8 @@ void RiverAdventureController::DropOutReset(bool withRewards)
     {
         if (hasPeriod)
             SendState("-1");
-        record.SetRetryLimitTime(retry.Ticks());
-        // Half an hour counts real time; the next midnight, after a prize, comes by the local calendar.
-        record.SetRetryLimitInstant(withRewards ? 0 : StoredEnd::InstantAfter(ThirtyMinutes));
+        record.SetRetryLimitTime(retry);
+        record.SetRetryLimitInstant(retryInstant);
         record.SetWaitingStart(true);
         record.SetActiveRetrySequence(true);
         const int attempt = record.StoredAttempt();

@@ -9,8 +9,7 @@
 #include "engine/ui/layout.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
-#include "events/stored_end.h"
-#include "metagame/clock/app_time.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/hub/data_manager.h"
 #include "ui_toolkit/pool/pool_manager.h"
 
@@ -21,11 +20,6 @@ namespace
 {
 
 const TimeSpan OneHour = TimeSpan::FromHours(1);
-
-DateTime Now()
-{
-    return AppTime::Get()->CurrentDateTime();
-}
 
 }
 
@@ -93,8 +87,9 @@ void RiverAdventureMineCart::Collect()
     if (const auto controller = RiverAdventureController::Get())
         controller->CacheReceivedRewards(_ui.newListRewards);
     const auto record = RiverAdventureDataManager::Get();
-    record->SetMineCartTime((Now() + OneHour).Ticks());
-    record->SetMineCartInstant(StoredEnd::InstantAfter(OneHour));
+    const std::int64_t next = StoredEnd::InstantAfter(OneHour);
+    record->SetMineCartTime(StoredEnd::LocalOf(next));
+    record->SetMineCartInstant(next);
     StartRoutine(PopCoin());
     StartRoutine(RollTo(_ui.hidePosition));
 }

@@ -55,20 +55,11 @@ void TopHud::OnCreate()
     const Ref<Ui::Graphic> timer = _parts.timerText;
     _timeRemainingBelow30sAnimation = Sequence::Create(this)
                                           .Append(Tweens::Tint(timer, Color::Hex(0xFF0000), 1))
-                                          .Join(Tweens::Fade(_parts.timerShade, 1, 1))
                                           .Append(Tweens::Tint(timer, Color::White(), 1))
-                                          .Join(Tweens::Fade(_parts.timerShade, 0, 1))
                                           .SetLoops(Endless)
                                           .SetAutoKill(false)
                                           .Pause();
     EnableCanvasGroup(false);
-}
-
-void TopHud::OnLateUpdate()
-{
-    // A goal that is met hides its own slot.
-    const auto isOpen = [](const auto& slot) { return slot->Owner()->ActiveSelf(); };
-    _parts.allTargetsMetMark->SetActive(std::ranges::none_of(_parts.targetSlots, isOpen));
 }
 
 Task<> TopHud::SetupIndexTimeAndTargets(std::shared_ptr<LevelRuntimeData> levelData)
@@ -181,10 +172,6 @@ Task<> TopHud::SetupLevelTargets()
     std::vector<std::pair<int, int>> goals(remaining.begin(), remaining.end());
     std::ranges::stable_sort(goals, std::greater(), &std::pair<int, int>::second);
     goals.resize(std::min(goals.size(), _parts.targetSlots.size()));
-
-    // The tray closes round the slots that are used.
-    for (std::size_t i = goals.size(); i < _parts.targetSlots.size(); ++i)
-        _parts.targetSlots[i]->Owner()->SetActive(false);
     if (goals.empty())
         co_return;
     Ui::Layout::Flush();
@@ -304,7 +291,6 @@ void TopHud::UpdatePulse(float timeRemaining)
 void TopHud::PausePulse()
 {
     _timeRemainingBelow30sAnimation.Pause();
-    _parts.timerShade->SetAlpha(0);
 }
 
 void TopHud::OnIncreaseTimer(int secondsIncreased, Action onAnimationStart, Action onAnimationCompleted)

@@ -33,16 +33,12 @@ public:
         Ref<Ui::RectTransform> topHudBound;
         Ref<LocalizedRichText> levelIndexText;
         Ref<Ui::Label> timerText;
-
-        /// Darkens behind the timer as that turns red, which would be hard to read on navy.
-        Ref<Ui::Graphic> timerShade;
         Ref<Ui::Label> increaseTimerText;
         Vector2 increaseTimerTextDestination;
 
         /// Where the pooled goal icons wait.
         Ref<Ui::RectTransform> outsideSlot;
         std::vector<Ref<Ui::RectTransform>> targetSlots;
-        Ref<SceneObject> allTargetsMetMark;
         Ref<Ui::Image> targetsBackgroundBorder1;
         Ref<Ui::Image> targetsBackgroundBorder2;
         Ref<Ui::Image> targetsBackground;
@@ -83,7 +79,6 @@ public:
     void OnSkipTutorial() { EnableCanvasGroup(true); }
 
     void OnCreate() override;
-    void OnLateUpdate() override;
 
 private:
     static constexpr float HurrySeconds = 30;

@@ -16,13 +16,14 @@ namespace Anchor = Ui::Anchor;
 
 constexpr float HeaderHeight = 150;
 constexpr float GoalsHeight = 184;
-constexpr Color Ember = Color::Hex(0x1A0208);
+constexpr float GoalSide = 140;
+constexpr float GoalSpacing = 22;
+constexpr float TrayPadding = 30;
 constexpr Color Ice = Color::Hex(0xC9F2FF);
 
 struct TimerParts
 {
     Ui::Node label;
-    Ui::Node shade;
     Ui::Node freezeFill;
     Ui::Node leftFlake;
     Ui::Node rightFlake;
@@ -32,8 +33,6 @@ TimerParts BuildTimer(Ui::Node header)
 {
     const auto pill = header.Child("Timer").Size(330, 100).At(Anchor::Center);
     pill.Icon(Kit::Frames::Pill(100)).Fill({.left = 24});
-    const auto shade = pill.Icon(Kit::Frames::Rounded(44)).Fill({.left = 30, .right = 6, .top = 6, .bottom = 6});
-    shade.Named("TimerShade").Tint(Ember.WithAlpha(0));
     const auto fill =
         pill.Icon(Kit::Frames::Fill(Tone::Calm, 84)).Fill({.left = 70, .right = 8, .top = 8, .bottom = 8});
     fill.Named("FreezeFill").Hidden().Get<Ui::Image>()->SetFillMethod(Ui::FillMethod::Horizontal);
@@ -48,7 +47,6 @@ TimerParts BuildTimer(Ui::Node header)
     };
     return {
         .label = label.Fill({.left = 104, .right = 28}),
-        .shade = shade,
         .freezeFill = fill,
         .leftFlake = flake(Anchor::Left, {0, -26}),
         .rightFlake = flake(Anchor::Right, {-2, -26}),
@@ -59,7 +57,12 @@ std::vector<Ref<Ui::RectTransform>> BuildGoalSlots(Ui::Node tray)
 {
     std::vector<Ref<Ui::RectTransform>> slots;
     for (int i = 0; i < Constants::MaxGoalKinds; ++i)
-        slots.push_back(tray.Child("GoalSlot").Size(140));
+    {
+        const auto slot = tray.Child("GoalSlot").Size(GoalSide);
+        // A faint socket, so that the places a level leaves empty read as the tray's own.
+        slot.Icon(Kit::Frames::Rounded(30)).Fill(12).Tint(Color::White().WithAlpha(0.07f));
+        slots.push_back(slot);
+    }
     return slots;
 }
 
@@ -79,8 +82,12 @@ TopHudParts BuildTopHud(Ui::Node canvas)
     counters.CenterAt(Anchor::Center, {286, 0});
 
     const auto goals = hud.Child("Goals").Dock(Ui::Edge::Top, GoalsHeight, {.top = HeaderHeight}).With<Ui::Canvas>();
-    const auto tray = goals.Row({.spacing = 22, .padding = Ui::Insets::Symmetric(30, 0)}).Named("Tray");
-    tray.Height(GoalsHeight).At(Anchor::Center).MinSize(200, 0);
+    // As wide as all its slots: the goals of a level take the first, and a goal that is met leaves its slot.
+    constexpr float TrayWidth =
+        Constants::MaxGoalKinds * GoalSide + (Constants::MaxGoalKinds - 1) * GoalSpacing + 2 * TrayPadding;
+    const auto tray =
+        goals.Row({.spacing = GoalSpacing, .padding = Ui::Insets::Symmetric(TrayPadding, 0)}).Named("Tray");
+    tray.Size(TrayWidth, GoalsHeight).At(Anchor::Center);
     const auto lip = tray.Icon(Kit::Frames::Outline(52, 3)).IgnoreLayout().Fill(-5).Opacity(0.35f);
     const auto ground = tray.Icon(Kit::Frames::Rounded(48)).IgnoreLayout();
     const auto rim = tray.Icon(Kit::Frames::Outline(48, 3)).IgnoreLayout();
@@ -92,12 +99,10 @@ TopHudParts BuildTopHud(Ui::Node canvas)
         .topHudBound = hud,
         .levelIndexText = level.label.Add<LocalizedRichText>("hud_level", "Level {0}", std::vector<std::string>{""}),
         .timerText = timer.label,
-        .timerShade = timer.shade,
         .increaseTimerText = addedTime,
         .increaseTimerTextDestination = {38, -HeaderHeight / 2},
         .outsideSlot = goals.Child("OutsideSlot").Size(140).CenterAt(Anchor::Right, {200, 0}),
         .targetSlots = BuildGoalSlots(tray),
-        .allTargetsMetMark = Kit::Icon(tray, "icons/tick", 140).Named("GoalsMet").Hidden(),
         .targetsBackgroundBorder1 = lip,
         .targetsBackgroundBorder2 = rim,
         .targetsBackground = ground,

@@ -199,9 +199,11 @@ void AppTime::Tick()
 
     // A clock that leaps is stored at once, either way: left for the next frame that stores something, a kill on a
     // still screen would leave the earlier time, and the next launch would count from it.
-    if (_game.instant > AddSaturated(game.instant, elapsed) ||
-        _device.instant > AddSaturated(device.instant, elapsed) || _calendar > AddSaturated(calendar, elapsed) ||
-        AddSaturated(now, LeapBeyondUptime) < device.reading)
+    const bool leaped = _game.instant > AddSaturated(game.instant, elapsed) ||
+                        _device.instant > AddSaturated(device.instant, elapsed) ||
+                        _calendar > AddSaturated(calendar, elapsed) ||
+                        AddSaturated(now, LeapBeyondUptime) < device.reading;
+    if (leaped)
         SaveLatest();
 
     const DateTime live = _calendar;
@@ -222,6 +224,8 @@ void AppTime::Tick()
         dayChangedTimeEvent.Invoke(_current);
     if (_current.Hour() != before.Hour())
         hourChangedTimeEvent.Invoke(_current);
+    if (leaped)
+        OnLeaped.Invoke();
 }
 
 DateTime AppTime::SourceInstant() const

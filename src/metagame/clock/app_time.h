@@ -44,6 +44,10 @@ public:
     DateTimeEvent hourChangedTimeEvent;
     DateTimeEvent dayChangedTimeEvent;
 
+    /// Raised at the end of a tick in which the device's clock was set, on or back, or either moment leaped, for
+    /// example when online time came. The moments are stored by then, and the tick's day and hour events raised.
+    Event<> OnLeaped;
+
     /// Whether today is later than the day of the previous launch.
     bool DayPassedSinceLastLaunch = false;
 

@@ -409,9 +409,9 @@ void DataManager::Revive(bool usingCoins, bool userInitiallyPressedCloseOnRevive
 
 void DataManager::OnReviveVisualyCompleted()
 {
-    // The revive's own matches may have won the level.
-    const GameFlowState state = GetGameFlowState();
-    if (state != GameFlowState::LevelWon && state != GameFlowState::LevelVisualyCompleted)
+    // The revive's own matches may have won the level, and the seed panel's restart may have left it for another,
+    // whose opening starts its own clock.
+    if (GetGameFlowState() == GameFlowState::Revive)
         StartLevelTimer();
 }
 

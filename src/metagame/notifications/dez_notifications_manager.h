@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "runtime/time_span.h"
 
 namespace Tumbletile
 {
 
-/// Keeps one local notification scheduled for the moment at which all lives will be back.
+/// Keeps one local notification scheduled for the reading of the device's clock at which all lives will be back. It
+/// follows the lives, and works the reading out again when the clock leaps and as the game leaves the foreground.
 class DezNotificationsManager : public Component
 {
 public:
@@ -17,11 +17,14 @@ public:
 
     /// Follows the lives from the first frame on, when the data hub exists.
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
-    /// Both wait for the notifications module.
-    Task<> ScheduleRefilledLivesNotification(int livesCount, TimeSpan livesTimerTimeRemaining);
-    Task<> ClearCustomScheduledNotifications();
+    void FollowTheClock();
+    /// Waits for the notifications module.
+    Task<> ScheduleWhenReady();
+    /// Clears the notice, and schedules it again while lives are missing and refilling.
+    void Schedule();
 
     Routine _pending;
 };

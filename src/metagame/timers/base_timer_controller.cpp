@@ -133,12 +133,27 @@ void BaseTimerController::RestartIfAheadOfTheClock()
     Save();
 }
 
+TimeSpan BaseTimerController::RemainingOf(const TimerRequestData& request) const
+{
+    return request.RequestedDuration() - (appTime->CurrentDeviceInstant() - request.RequestedInstant());
+}
+
+TimeSpan BaseTimerController::CurrentTimeRemaining() const
+{
+    if (!_isRunning || !_timerRequestData)
+        return _timeRemaining;
+    // A start ahead of the clock begins the period anew at the next update.
+    if (_timerRequestData->RequestedInstant() > appTime->CurrentDeviceInstant())
+        return _timerRequestData->RequestedDuration();
+    return RemainingOf(*_timerRequestData);
+}
+
 void BaseTimerController::OnTimeRemainingUpdate()
 {
     RestartIfAheadOfTheClock();
     const TimerRequestData request = *_timerRequestData;
     const unsigned run = _run;
-    _timeRemaining = request.RequestedDuration() - (appTime->CurrentDeviceInstant() - request.RequestedInstant());
+    _timeRemaining = RemainingOf(request);
     onTimeRemainingUpdate.Invoke(_timeRemaining);
 
     // A listener may have stopped, restarted or lengthened the timer.

@@ -30,6 +30,8 @@ public:
 
     /// As of the latest update.
     TimeSpan TimeRemaining() const { return _timeRemaining; }
+    /// As the game's clock reads now, which may have leapt since the latest update; the latest update's when stopped.
+    TimeSpan CurrentTimeRemaining() const;
     bool IsRunning() const { return _isRunning; }
     static DateTime DeviceLocalTime() { return DateTime::Now(); }
 
@@ -57,6 +59,7 @@ private:
     void ContinueTimer();
     void CatchUp(DateTime now);
     void RestartIfAheadOfTheClock();
+    TimeSpan RemainingOf(const TimerRequestData& request) const;
     Task<> RunUpdates(unsigned run);
 
     std::optional<TimerRequestData> _timerRequestData;

@@ -130,6 +130,7 @@ void LocalNotifications::OnApplicationFocus(bool hasFocus)
 {
     if (hasFocus || _status != ModuleStatus::Ready)
         return;
+    OnLeavingForeground.Invoke();
     CheckOpenedByNotification();
     Schedule();
 }

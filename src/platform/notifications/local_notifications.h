@@ -5,6 +5,7 @@
 #include "foundation/singletons/persistent_singleton_behaviour.h"
 #include "platform/notifications/local_notifications_platform.h"
 #include "platform/notifications/notifications_record.h"
+#include "runtime/event.h"
 
 #include <array>
 #include <memory>
@@ -18,6 +19,10 @@ class LocalNotifications final : public PersistentSingletonBehaviour<LocalNotifi
 {
 public:
     using Definitions = std::vector<LocalizedNotificationDefinition>;
+
+    /// Raised as the game loses the focus, before the schedule goes to the device, so that the game's own
+    /// notifications can be brought up to date first.
+    Event<> OnLeavingForeground;
 
     static constexpr std::size_t MaxNotificationsToSchedule = 64;
     /// The day reminders have the ids below this, and come 1, 3, 5 and so on days after today.

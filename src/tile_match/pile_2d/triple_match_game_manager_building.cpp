@@ -192,8 +192,13 @@ std::vector<float> TripleMatchGameManager::CalculateTilesZPosition(const Pile& t
 
 void TripleMatchGameManager::SpecificLevelsSetup(bool isLevelTwo)
 {
-    // What a tutorial points at must lie on top.
+    // What a tutorial points at must lie on top. The pile's top follows, so that a tile a revive puts back lies above
+    // these too.
     float z = _mostTopZ - PileRules::DepthStep;
+    const auto putOnTop = [this](const Tile& tile, float depth) {
+        tile->SetPositionZ(depth);
+        _mostTopZ = std::min(_mostTopZ, depth);
+    };
     if (isLevelTwo)
     {
         for (int index = 0; index < std::ssize(_tiles); ++index)
@@ -201,12 +206,12 @@ void TripleMatchGameManager::SpecificLevelsSetup(bool isLevelTwo)
             _tiles[index]->SetClickable(_wiring.level2TutorialStep->isTutorialComplete);
             if (index >= Constants::TilesPerMatch)
                 continue;
-            _tiles[index]->SetPositionZ(z);
+            putOnTop(_tiles[index], z);
             z -= PileRules::DepthStep;
         }
     }
     for (const CollectableTutorial& tutorial : _collectableTutorials)
-        tutorial.tile->SetPositionZ(z);
+        putOnTop(tutorial.tile, z);
 }
 
 void TripleMatchGameManager::SpawnTilesAnimation()

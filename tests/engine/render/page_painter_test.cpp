@@ -19,6 +19,8 @@
 #include <cairo.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <latch>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -213,10 +215,17 @@ TEST(PagePainterTest, AFrameThatCannotWaitOrHasWaitedLongGetsItsPicturesPainted)
 class BusyWorkers
 {
 public:
+    /// Returns once every worker has begun to wait: work queued first (as the painter's is) would otherwise come
+    /// before a wait that no worker had yet taken.
     BusyWorkers()
     {
+        const auto begun = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(Jobs::WorkerCount()));
         for (std::size_t worker = 0; worker < Jobs::WorkerCount(); ++worker)
-            Jobs::Enqueue([opened = _opened] { opened.wait_for(5s); });
+            Jobs::Enqueue([begun, opened = _opened] {
+                begun->count_down();
+                opened.wait_for(5s);
+            });
+        begun->wait();
     }
 
     ~BusyWorkers() { Free(); }

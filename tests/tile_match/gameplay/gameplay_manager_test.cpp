@@ -1,6 +1,7 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
@@ -16,6 +17,7 @@
 #include "tile_match/level_data/layered/layer.h"
 #include "tile_match/level_data/layered/tile_settings.h"
 #include "tile_match/level_data/settings_configuration.h"
+#include "tile_match/pile_2d/input/triple_match_raycast_logic.h"
 #include "tile_match/pile_2d/match_duck_animation.h"
 #include "ui_toolkit/footer/banner_height_provider.h"
 
@@ -98,6 +100,64 @@ TEST_F(GameplayTest, AnUndoBreaksUpATripleThatHasNotLandedYet)
     RunSeconds(1.5);
     EXPECT_EQ(TilesInBar(), 0);
     EXPECT_FALSE(Gameplay().HaveAvailableUndoMoves());
+}
+
+// A revive after a full bar flies the tiles back to the board above the whole pile: painted over every tile they
+// overlap and within reach of a tap, though each was taken from under others.
+TEST_F(GameplayTest, TilesPutBackByAReviveLieOnTopOfThePileWhereATapTakesThem)
+{
+    OpenLevel(100);
+    std::set<int> returned;
+    std::set<int> kinds;
+    for (int taken = 0; taken < 7; ++taken)
+    {
+        for (const Tile& tile : OnBoard())
+        {
+            const bool covered = !Pile().FindOverlapTiles(*tile, FindTilesQueryType::Above).empty();
+            if (covered && !tile->IsTarget() && !tile->IsCollectable() && !kinds.contains(tile->SharedId()))
+            {
+                kinds.insert(tile->SharedId());
+                returned.insert(tile->UniqueId());
+                Take(tile);
+                break;
+            }
+        }
+        // Until the tiles drawn into the gap have come to rest.
+        RunSeconds(1);
+    }
+    ASSERT_EQ(returned.size(), 7u);
+    RunUntil([] { return State() == GameFlowState::LevelVisualyCompleted; }, "the end of the losing move", 3);
+    screens.revive(true, false);
+    RunUntil([this] { return isInputOn && DataManager::Get()->TimerIsRunning(); }, "the revive", 3);
+    RunSeconds(1);
+
+    const auto paintedAt = [](const Tile& tile) {
+        return tile->Owner()->GetInChildren<SpriteRenderer>()->GetSortKey();
+    };
+    Tile top;
+    for (const Tile& tile : Pile().Tiles())
+    {
+        if (!returned.contains(tile->UniqueId()))
+            continue;
+        SCOPED_TRACE("tile " + std::to_string(tile->UniqueId()));
+        ASSERT_FALSE(tile->IsInBottomBar());
+        for (const Tile& other : Pile().FindOverlapTiles(*tile, FindTilesQueryType::All))
+        {
+            if (!returned.contains(other->UniqueId()))
+                EXPECT_GT(paintedAt(tile), paintedAt(other)) << "over tile " << other->UniqueId();
+        }
+        const Tile picked = TripleMatchRaycastLogic::Instance()->GetTileFromTouch(OnScreen(*tile));
+        EXPECT_TRUE(picked && returned.contains(picked->UniqueId()));
+        if (!top || tile->GetPosition().z < top->GetPosition().z)
+            top = tile;
+    }
+    // The last one back lies above them all, and a tap on its middle takes it.
+    const Vector2 middle = OnScreen(*top);
+    EXPECT_EQ(TripleMatchRaycastLogic::Instance()->GetTileFromTouch(middle), top);
+    TapAt(middle);
+    RunSeconds(1);
+    EXPECT_TRUE(top->IsInBottomBar());
+    EXPECT_EQ(TilesInBar(), 1);
 }
 
 TEST_F(GameplayTest, ACollectableCountsOnlyWhenItsTapIsAccepted)

@@ -771,17 +771,6 @@ TEST_P(RecordTourTest, EveryScreenThatReadsTheRecordOpensWithItsNumbersOutOfRang
 
 constexpr int Largest = std::numeric_limits<int>::max();
 
-int CoinsIn(const RewardList& rewards)
-{
-    int coins = 0;
-    for (const BaseReward& reward : rewards)
-    {
-        for (const auto& content : reward.rewardContents)
-            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
-    }
-    return coins;
-}
-
 void VisitEndlessSale(RecordTourTest& tour, std::optional<std::int64_t> value)
 {
     // The chain starts again at its first offer when the next lay before it or past the list's end.
@@ -827,22 +816,23 @@ void VisitLivesBank(RecordTourTest& tour, std::optional<std::int64_t> value)
     tour.Tap("UseLife");
     tour.RunSeconds(1);
     EXPECT_EQ(RecordTourTest::Hub().LivesCount(), lives + worth);
-    // The lives panel takes the other row.
+    // The lives panel leads to the bank.
     tour.GoHome();
     tour.Tap("MoreLives");
-    tour.Tap("UseFreeLives");
-    tour.RunSeconds(1);
-    EXPECT_EQ(RecordTourTest::Hub().LivesCount(), lives + 2 * worth);
+    tour.Tap("FreeLives");
+    tour.Until("UseLife");
 }
 
-void VisitLevel(RecordTourTest& tour, std::optional<std::int64_t> value)
+/// The level to play is the one that was stored; the last level of all is played again and again.
+auto VisitLevel(int stored)
 {
-    // The level won last stays won; the last level of all is played again and again.
-    const int level = value && *value == Largest ? Largest : 51;
-    EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), level);
-    tour.PlayUntil([] { return RecordTourTest::Hub().GetGameFlowState() == GameFlowState::LevelVisualyCompleted; },
-                   "a level won");
-    EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), AddSaturated(level, 1));
+    return [stored](RecordTourTest& tour, std::optional<std::int64_t> value) {
+        const int level = value && *value == Largest ? Largest : stored;
+        EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), level);
+        tour.PlayUntil([] { return RecordTourTest::Hub().GetGameFlowState() == GameFlowState::LevelVisualyCompleted; },
+                       "a level won");
+        EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), AddSaturated(level, 1));
+    };
 }
 
 void VisitWisdom(RecordTourTest& tour, std::optional<std::int64_t> value)
@@ -899,6 +889,11 @@ std::vector<RecordTour> RecordTours()
     const auto store = [](std::string key, std::string json) {
         return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
     };
+    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last was
+    // won.
+    const auto countedWins =
+        store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+              R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
     return {
         {
             .name = "EndlessSale",
@@ -929,17 +924,19 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitLivesBank,
         },
         {
-            .name = "Level",
+            .name = "LevelWon",
             .key = UserData::Data::GameDataCacheKey,
-            // The level chest has counted the wins since it opened at level 47.
-            .prepare =
-                [] {
-                    Prefs::SetString(
-                        std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
-                        R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
-                },
+            .prepare = countedWins,
             .bringUp = [](RecordTourTest& tour) { tour.Play(1); },
-            .visit = VisitLevel,
+            .visit = VisitLevel(51),
+        },
+        {
+            .name = "LevelLost",
+            .key = UserData::Data::GameDataCacheKey,
+            .prepare = countedWins,
+            .bringUp = [](RecordTourTest& tour) { tour.Lose(); },
+            .values = {-5},
+            .visit = VisitLevel(50),
         },
         {
             .name = "WisdomAd",

@@ -26,6 +26,10 @@ public:
         value = value < low ? low : high;
     }
 
+    /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
+    /// clock or past the calendar, is noted and becomes `sound`. 0 stands for no date. Says whether it was one.
+    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
     const std::string& Outside() const { return _outside; }
 
@@ -36,35 +40,32 @@ private:
 /// Reports a record that held values outside their ranges, when `check` found any.
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
-/// Writes a record under a preference key, and flushes the store.
-template <class Record>
-void SaveStored(std::string_view key, const Record& record)
-{
-    Prefs::SetString(key, ToJsonText(record));
-    Prefs::Save();
-}
-
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside; it is then stored as held,
-/// so that the next launch finds it sound and reports nothing.
+/// `HoldToRange` has its values held to their ranges, and one with `HoldDates` its dates, and is reported once when one
+/// lay outside.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key)
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
     auto record = OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
-    if constexpr (requires(Record& held, RangeCheck& check) { held.HoldToRange(check); })
-    {
-        if (record)
-        {
-            RangeCheck check;
-            record->HoldToRange(check);
-            ReportOutOfRange(key, check);
-            if (!check.Outside().empty())
-                SaveStored(key, *record);
-        }
-    }
+    if (!record)
+        return record;
+    RangeCheck check;
+    if constexpr (requires(Record& held) { held.HoldToRange(check); })
+        record->HoldToRange(check);
+    if constexpr (requires(Record& held) { held.HoldDates(check); })
+        record->HoldDates(check);
+    ReportOutOfRange(key, check);
     return record;
+}
+
+/// Writes a record under a preference key, and flushes the store.
+template <class Record>
+void SaveStored(std::string_view key, const Record& record)
+{
+    Prefs::SetString(key, ToJsonText(record));
+    Prefs::Save();
 }
 
 /// A field of a stored record that holds a date as ticks. A number that is no date makes the record unreadable.

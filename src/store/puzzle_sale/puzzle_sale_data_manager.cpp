@@ -9,7 +9,7 @@ namespace Tumbletile
 
 void PuzzleSaleData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", EventEndTime);
+    field("EventEndTime", EventEndTime);
     field("FirstTimeShowing", FirstTimeShowing);
     field("PiecesClaimed", PiecesClaimed);
     field("WeekIndex", WeekIndex);

@@ -14,8 +14,11 @@ struct PuzzleSaleData
     /// The calendar week whose picture the board shows; 0 for the present one.
     int WeekIndex = 0;
     bool IsCompleted = false;
+    /// Not stored: the end read was one that no window could have.
+    bool EventEndDamaged = false;
 
     void Fields(JsonFields& field);
+    void HoldDates(RangeCheck& range) { EventEndDamaged = range.Date("EventEndTime", EventEndTime, 0); }
 };
 
 /// The stored record of the puzzle sale. Each of its setters saves.

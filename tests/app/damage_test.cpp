@@ -894,13 +894,12 @@ std::vector<RecordTour> RecordTours()
     const auto countedWins =
         store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
-    return {
+    std::vector<RecordTour> tours = {
         {
             .name = "EndlessSale",
             .key = EndlessSaleDataManager::KEY_FOR_SAVE,
             .prepare =
                 store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
-            .members = {"PiecesClaimed"},
             .values = {-1, -5, 999, Largest},
             .visit = VisitEndlessSale,
         },
@@ -908,7 +907,6 @@ std::vector<RecordTour> RecordTours()
             .name = "PuzzleSale",
             .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
             .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})"),
-            .members = {"PiecesClaimed"},
             .values = {-1, -5, PuzzleSaleMachine::Pieces, Largest},
             .visit = VisitPuzzleSale,
         },
@@ -964,6 +962,15 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitChests,
         },
     };
+    // The sales read their records alike in the edition with ads, from offers of its own.
+    for (const std::string name : {"EndlessSale", "PuzzleSale"})
+    {
+        RecordTour tour = *std::ranges::find(tours, name, &RecordTour::name);
+        tour.name += "Ad";
+        tour.edition = GameConfig::Ad;
+        tours.push_back(std::move(tour));
+    }
+    return tours;
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),

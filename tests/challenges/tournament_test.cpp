@@ -19,6 +19,7 @@
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -383,6 +384,50 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Score(), 0);
 }
+
+/// A stored date of the joined tournament that no clock could have written.
+class TournamentDamagedDateTest : public TournamentTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(TournamentDamagedDateTest, IsReportedOnceAndTheJoinedTournamentKeepsItsStarsAndItsBots)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        ASSERT_EQ(Score(), 3);
+        Prefs::SetString("start", ToText(Tournament().Record().GetTournamentStartDate()));
+    });
+    StayAway(TimeSpan::FromHours(6));
+    OpenData();
+    SetStoredMember(TournamentDataManager::SAVE_KEY, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(26);
+    EXPECT_EQ(log.Count("TOURNAMENT_SAVE_KEY is damaged"), 1);
+    TournamentDataManager& record = Tournament().Record();
+    EXPECT_EQ(Score(), 3);
+    EXPECT_TRUE(record.GetIsExpired());
+    EXPECT_EQ(record.GetTournamentBots().size(), 49u);
+    EXPECT_TRUE(Tournament().IsEventPeriodActive());
+    EXPECT_EQ(ToText(record.GetTournamentStartDate()), Prefs::GetString("start"));
+    EXPECT_GE(record.GetLeaderBoardStartTime(), record.GetTournamentStartDate());
+    // The bots play on from the tournament's start: six hours in, the best of them is past the player's first win.
+    Machine().UpdateSavedEntries();
+    EXPECT_GT(Machine().SortedEntries().front().score, 3);
+    EXPECT_FALSE(Machine().SortedEntries().front().isPlayer);
+}
+
+std::vector<DamagedMember> DamagedTournamentDates()
+{
+    std::vector<DamagedMember> rows =
+        DamagedMembers({"EventEndTime", "EventStartDate", "LastTimeTokenCollected", "LeaderboardStartTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"EventStartDate"}, {std::numeric_limits<int>::max()}), std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, TournamentDamagedDateTest, testing::ValuesIn(DamagedTournamentDates()),
+                         NameOfDamagedMember);
 
 TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {

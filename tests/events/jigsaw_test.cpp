@@ -10,9 +10,12 @@
 #include "events/jigsaw/jigsaw_properties.h"
 #include "events/jigsaw/jigsaw_rules.h"
 #include "events/jigsaw/jigsaw_texts.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "runtime/json_record.h"
 #include "support/game_journals.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -312,6 +315,39 @@ TEST_F(JigsawTest, AGameKilledWhilePiecesLandKeepsEachPlacedPieceAndItsTier)
     EXPECT_EQ(Placed(), 35);
     EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + tier);
 }
+
+/// An end of the started puzzle that no window could have.
+class JigsawDamagedEndTest : public JigsawTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(JigsawDamagedEndTest, IsReportedOnceAndTheStartedPuzzleIsKeptInThisWindow)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        StartAtHome();
+        GoHome();
+        Earn(2);
+        PlaceAll();
+        Prefs::SetInt("placed", Placed());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    const int placed = Prefs::GetInt("placed");
+    ASSERT_GT(placed, 0);
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(Level);
+    EXPECT_EQ(log.Count("JIGSAW_SAVE_KEY is damaged"), 1);
+    EXPECT_TRUE(Jigsaw().IsEventPeriodActive());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Placed(), placed);
+    EXPECT_GT(Record().GetEventEndTime(), AppTime::Get()->CurrentDateTime().Ticks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, JigsawDamagedEndTest,
+                         testing::ValuesIn(DamagedMembers({"EventEndTime"}, {-1, -5, std::numeric_limits<int>::max()})),
+                         NameOfDamagedMember);
 
 TEST_F(JigsawTest, TheBlockerComesDownWhenAChestFails)
 {

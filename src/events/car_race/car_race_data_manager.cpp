@@ -28,7 +28,7 @@ void CarBot::Fields(JsonFields& field)
 
 void CarRaceData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("ShouldShowExpired", isExpired);
     field("ForceOpenCarRace", forceOpenCarRace);
@@ -46,6 +46,13 @@ void CarRaceData::Fields(JsonFields& field)
     field("CachedDateSettings", cachedDateSettings);
     field("Attempt", attempt);
     field("BotsOnInstant", botsOnInstant);
+}
+
+void CarRaceData::HoldDates(RangeCheck& range)
+{
+    ChallengeData::HoldDates(range);
+    if (cachedDateSettings.NoteOutsideWeek(range, "CachedDateSettings"))
+        cachedDateSettings = {.activationDay = DayOfWeek::Sunday};
 }
 
 Ref<CarRaceDataManager> CarRaceDataManager::Get()

@@ -63,6 +63,8 @@ struct CarRaceData : ChallengeData
     int attempt = 0;
 
     void Fields(JsonFields& field);
+    /// Cached settings that no weekly window has are forgotten, so that the configured ones fill the cache again.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the car race's record: the flags of the race, the tier, the player's streak and the rivals. Each setter saves.

@@ -8,7 +8,7 @@ namespace Tumbletile
 
 void JigsawData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("WaitingStart", waitingStart);
     field("IsCompleted", isCompleted);

@@ -44,7 +44,7 @@ void RenovateTierSaveData::Fields(JsonFields& field)
 
 void RenovateDataClass::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("WaitingStart", waitingStart);
     field("IsCompleted", isCompleted);
@@ -57,7 +57,7 @@ void RenovateDataClass::Fields(JsonFields& field)
     field("EventActivated", eventActivated);
     field("AmountOfTimesActivated", amountOfTimesActivated);
     field("RenovateState", state);
-    TicksField(field, "DateStateUpdated", dateStateUpdated);
+    field("DateStateUpdated", dateStateUpdated);
     field("LastEventIndex", lastEventIndex);
     field("SelectedEvent", selectedEvent);
     field("LastSelectedEvent", lastSelectedEvent);

@@ -28,7 +28,7 @@ void RiverBot::Fields(JsonFields& field)
 
 void RiverAdventureData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("RetryLimitTime", retryLimitTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("ActiveRetrySequence", activeRetrySequence);

@@ -26,6 +26,10 @@ public:
         value = value < low ? low : high;
     }
 
+    /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
+    /// clock or past the calendar, is noted and becomes `sound`. 0 stands for no date. Says whether it was one.
+    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
     const std::string& Outside() const { return _outside; }
 
@@ -37,22 +41,22 @@ private:
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, and is reported when one lay outside.
+/// `HoldToRange` has its values held to their ranges, and one with `HoldDates` its dates, and is reported once when one
+/// lay outside.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key)
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
     auto record = OrEmptyIfDamaged(key, [&] { return FromJsonText<std::optional<Record>>(Prefs::GetString(key)); });
-    if constexpr (requires(Record& held, RangeCheck& check) { held.HoldToRange(check); })
-    {
-        if (record)
-        {
-            RangeCheck check;
-            record->HoldToRange(check);
-            ReportOutOfRange(key, check);
-        }
-    }
+    if (!record)
+        return record;
+    RangeCheck check;
+    if constexpr (requires(Record& held) { held.HoldToRange(check); })
+        record->HoldToRange(check);
+    if constexpr (requires(Record& held) { held.HoldDates(check); })
+        record->HoldDates(check);
+    ReportOutOfRange(key, check);
     return record;
 }
 

@@ -24,6 +24,7 @@
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -405,6 +406,55 @@ TEST_F(DailyRewardTest, ADamagedRecordIsReportedAndTheDayStartsFromTheDefaults)
     // The day's popup opened on the defaults.
     EXPECT_EQ(Prefs::GetInt(DailyRewardController::DailyFirstForceKey), 1);
 }
+
+/// A stored number of the day that no day could have: a member of the daily record, or the count of rows (no member).
+class DailyRewardDamagedValueTest : public DailyRewardTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(DailyRewardDamagedValueTest, IsReportedOnceAndPaysNoRowOfThePartlyClaimedDayAgain)
+{
+    const DamagedMember& damage = GetParam();
+    Options().launch.config = damage.edition;
+    EarlierLaunch([&] {
+        StoreClaim(2, TimeSpan::FromDays(1), true);
+        LaunchAtHome(Level);
+        ClaimFreeRow();
+        Tap("WatchDailyVideo");
+        Tap("FinishAd");
+        RunSeconds(1.5);
+        ASSERT_EQ(RowsClaimed(), 2);
+        Prefs::SetInt("coins-claimed", Coins());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    if (!damage.member.empty())
+        SetStoredMember(DailyRewardDataManager::KEY_FOR_SAVE, damage.member, damage.value);
+    else
+        Prefs::SetInt(MultipleDailyRewards::MultipleDailyRewardsSaveKey, static_cast<int>(damage.value));
+    const LogRecorder log;
+    LaunchAtHome(Level);
+    RunSeconds(1);
+    EXPECT_EQ(log.Count("is damaged"), 1);
+    if (damage.member != "CurrentDailyRewardsStreak")
+        EXPECT_EQ(Record().GetCurrentDailyRewardStreak(), 2);
+
+    Tap("DailyRewardButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("ClaimDailyGift"));
+    Machine().OnClaimGift(0, AppTime::Get()->CurrentDateTime().Ticks());
+    Machine().OnClaimGift(1, AppTime::Get()->CurrentDateTime().Ticks());
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-claimed"));
+    EXPECT_GE(RowsClaimed(), 2);
+    EXPECT_EQ(log.Count("is damaged"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DailyRewardDamagedValueTest,
+                         testing::ValuesIn(DamagedMembers({"", "CurrentDailyRewardsStreak", "EventEndTime",
+                                                           "LastTimeShown", "LastTimeTokenCollected"},
+                                                          {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(DailyRewardTest, ThePlainMachineGivesAChestOnTheSeventhDayAndThenCountsOn)
 {

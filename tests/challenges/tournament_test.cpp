@@ -19,6 +19,9 @@
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
@@ -373,6 +376,46 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
     EXPECT_EQ(webView->ContentPlace(), TournamentWebView::Place::Bottom);
 }
 
+/// A score stored by a player who has scored, and what the next launch holds of it.
+class TournamentScoreTest : public TournamentTest,
+                            public testing::WithParamInterface<std::tuple<std::pair<int, int>, GameConfig>>
+{
+};
+
+TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNeverWrapsIt)
+{
+    const auto [stored, held] = std::get<0>(GetParam());
+    Options().launch.config = std::get<1>(GetParam());
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        GoHome();
+    });
+    OpenData();
+    SetStoredMember(TournamentDataManager::SAVE_KEY, "TokensHeld", stored);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record TOURNAMENT_SAVE_KEY is damaged"), stored == held ? 0 : 1);
+    EXPECT_EQ(Score(), held);
+    EXPECT_EQ(Machine().TokensHeld(), held);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    // The sum stops at the largest score.
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), held == std::numeric_limits<int>::max() ? held : held + 3);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    OpenLeaderboard();
+    EXPECT_TRUE(Tournament().GetMainPanel()->IsShowing());
+    EXPECT_FALSE(Shows("-2147483646"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, TournamentScoreTest,
+                         testing::Combine(testing::Values(std::pair(std::numeric_limits<int>::max(),
+                                                                    std::numeric_limits<int>::max()),
+                                                          std::pair(-1, 1), std::pair(-5, 1)),
+                                          testing::Values(GameConfig::Iap, GameConfig::Ad)));
+
 TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
 {
     OpenData();
@@ -383,6 +426,50 @@ TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
     EXPECT_TRUE(Tournament().Record().GetTokensAreOn());
     EXPECT_EQ(Score(), 0);
 }
+
+/// A stored date of the joined tournament that no clock could have written.
+class TournamentDamagedDateTest : public TournamentTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(TournamentDamagedDateTest, IsReportedOnceAndTheJoinedTournamentKeepsItsStarsAndItsBots)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        ASSERT_EQ(Score(), 3);
+        Prefs::SetString("start", ToText(Tournament().Record().GetTournamentStartDate()));
+    });
+    StayAway(TimeSpan::FromHours(6));
+    OpenData();
+    SetStoredMember(TournamentDataManager::SAVE_KEY, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(26);
+    EXPECT_EQ(log.Count("TOURNAMENT_SAVE_KEY is damaged"), 1);
+    TournamentDataManager& record = Tournament().Record();
+    EXPECT_EQ(Score(), 3);
+    EXPECT_TRUE(record.GetIsExpired());
+    EXPECT_EQ(record.GetTournamentBots().size(), 49u);
+    EXPECT_TRUE(Tournament().IsEventPeriodActive());
+    EXPECT_EQ(ToText(record.GetTournamentStartDate()), Prefs::GetString("start"));
+    EXPECT_GE(record.GetLeaderBoardStartTime(), record.GetTournamentStartDate());
+    // The bots play on from the tournament's start: six hours in, the best of them is past the player's first win.
+    Machine().UpdateSavedEntries();
+    EXPECT_GT(Machine().SortedEntries().front().score, 3);
+    EXPECT_FALSE(Machine().SortedEntries().front().isPlayer);
+}
+
+std::vector<DamagedMember> DamagedTournamentDates()
+{
+    std::vector<DamagedMember> rows =
+        DamagedMembers({"EventEndTime", "EventStartDate", "LastTimeTokenCollected", "LeaderboardStartTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"EventStartDate"}, {std::numeric_limits<int>::max()}), std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, TournamentDamagedDateTest, testing::ValuesIn(DamagedTournamentDates()),
+                         NameOfDamagedMember);
 
 TEST_F(TournamentTest, TheTestersMenuAddsAStarAndResets)
 {

@@ -18,7 +18,10 @@
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
+#include "support/log_recorder.h"
+#include "support/stored_number.h"
 
+#include <limits>
 #include <set>
 
 namespace Tumbletile
@@ -177,6 +180,21 @@ protected:
         GoHome();
     }
 
+    /// Claims the won race from its button, as `ClaimFromTheButton` does, noting the coins before and after the claim
+    /// as "coins-before-claim" and "coins-after-claim", and runs two frames more.
+    void ClaimNotingTheCoins()
+    {
+        Prefs::SetInt("coins-before-claim", Coins());
+        Tap("CarRaceButton");
+        Until("ClaimRace");
+        // The cars drive in, and then the banner.
+        RunSeconds(3);
+        Tap("ClaimRace");
+        Until("ChestScene");
+        Prefs::SetInt("coins-after-claim", Coins());
+        RunFrames(2);
+    }
+
     /// Loses the next level, and says whether the give-up box that the revive offer has built holds the race's page.
     bool GiveUpBoxShowsTheRace()
     {
@@ -199,6 +217,48 @@ std::string RivalSteps(const std::vector<CarBot>& rivals)
 }
 
 // Flown from Los Angeles to Kiritimati the calendar leaps on by 22 hours, but the rivals have driven no further.
+class CarRaceScoreTest : public CarRaceTest, public testing::WithParamInterface<StoredNumber>
+{
+};
+
+TEST_P(CarRaceScoreTest, AStreakOffTheTrackIsReportedOnceAndStartsAgainWithoutAPrize)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Race().CanMoveForward(true);
+        GoHome();
+        ASSERT_EQ(Record().GetCurrentScore(), 1);
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, "CurrentScore", GetParam().value);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record CAR_RACE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(CarRaceController::PlayerHasWon());
+    Tap("CarRaceButton");
+    Until("CarRacePanel");
+    RunSeconds(3);
+    EXPECT_FALSE(Shows(ToText(GetParam().value)));
+    EXPECT_FALSE(Shows("ClaimRace"));
+    GoHome();
+    Race().CanMoveForward(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, CarRaceScoreTest,
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"MinusOne", "CurrentScore", -1},
+                             {"MinusFive", "CurrentScore", -5},
+                             {"Largest", "CurrentScore", std::numeric_limits<int>::max()},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
+
 TEST_F(CarRaceTest, AFlightEastMovesNoRivalOn)
 {
     Clock::SetTimeZone("America/Los_Angeles");
@@ -522,15 +582,7 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
         [&] {
             LaunchGame();
             GoHome();
-            Prefs::SetInt("coins-before-claim", Coins());
-            Tap("CarRaceButton");
-            Until("ClaimRace");
-            // The cars drive in, and then the banner.
-            RunSeconds(3);
-            Tap("ClaimRace");
-            Until("ChestScene");
-            Prefs::SetInt("coins-after-claim", Coins());
-            RunFrames(2);
+            ClaimNotingTheCoins();
         },
         Ending::Kill);
 
@@ -543,6 +595,55 @@ TEST_F(CarRaceTest, AClaimCutShortByAKillHasPaidOnceAndOffersTheNextTier)
     EXPECT_FALSE(CarRaceController::RaceStarted());
     EXPECT_FALSE(Race().Machine().CheckForWinner() && Race().Machine().CheckForWinner()->GetIfPlayer());
 }
+
+/// A stored date or window setting of a won race that no window could have.
+class CarRaceDamagedValueTest : public CarRaceTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(CarRaceDamagedValueTest, IsReportedOnceAndTheWonRacesClaimPaysOnceAcrossAKill)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Record().SetCurrentScore(Wins());
+    });
+    EarlierLaunch(
+        [&] {
+            OpenData();
+            SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+            const LogRecorder log;
+            LaunchGame();
+            GoHome();
+            EXPECT_EQ(log.Count("CAR_RACE_SAVE_KEY is damaged"), 1);
+            ASSERT_TRUE(CarRaceController::RaceStarted());
+            ASSERT_TRUE(CarRaceController::PlayerHasWon());
+            ClaimNotingTheCoins();
+        },
+        Ending::Kill);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("is damaged"), 0);
+    EXPECT_EQ(Prefs::GetInt("coins-after-claim"),
+              Prefs::GetInt("coins-before-claim") + CoinsOfTier(Race().GetCastProperties(), 1));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-after-claim"));
+    EXPECT_EQ(Record().GetCurrentLevel(), 2);
+    EXPECT_FALSE(CarRaceController::RaceStarted());
+}
+
+std::vector<DamagedMember> DamagedRaceValues()
+{
+    std::vector<DamagedMember> rows = DamagedMembers({"EventEndTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"CachedDateSettings.activationDay", "CachedDateSettings.activationTimeHour",
+                                      "CachedDateSettings.durationHours"},
+                                     {std::numeric_limits<int>::max()}),
+                      std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, CarRaceDamagedValueTest, testing::ValuesIn(DamagedRaceValues()), NameOfDamagedMember);
 
 TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {

@@ -15,6 +15,9 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/rewards/reward_view.h"
+#include "runtime/format.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 #include <cmath>
 #include <numbers>
@@ -369,6 +372,38 @@ TEST_F(FortuneWheelTest, ASpinCutShortByAKillHasPaidAndCountedOnce)
     EXPECT_EQ(counted, 1);
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
 }
+
+/// A stored date of the wheel's day that no clock could have written.
+class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(40);
+        Tap("FortuneWheelButton");
+        Tap("SpinButton");
+        RunSeconds(16);
+        ASSERT_FALSE(Wheel().HasAvailableFreeSpins());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(FortuneWheelDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(40);
+    EXPECT_EQ(log.Count("FORTUNE_WHEEL_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
+    EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
+    EXPECT_FALSE(AttentionShown());
+    EXPECT_TRUE(Wheel().IsEventPeriodActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, FortuneWheelDamagedDateTest,
+                         testing::ValuesIn(DamagedMembers({"LastTimeShown", "EventEndTime", "LastTimeTokenCollected"},
+                                                          {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(FortuneWheelTest, ASpinThatEndsEarlyGivesBackTheCloseButtonAndTheDailyReset)
 {

@@ -11,6 +11,9 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/collectables/collectable_gameplay_data.h"
 #include "metagame/config/game_configuration.h"
+#include "runtime/format.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 namespace Tumbletile
 {
@@ -62,6 +65,16 @@ protected:
     /// The home screen shows the activator, which joins the week, and closes it.
     void JoinAtHome() { LaunchAtHome(40); }
 
+    /// Claims the full bronze chest from the button, which pays it.
+    void ClaimTheFullBronzeChest()
+    {
+        const int coins = Coins();
+        Tap("GemButton");
+        Until("ChestScene");
+        EXPECT_TRUE(Record().GetBronzeClaimed());
+        EXPECT_GT(Coins(), coins);
+    }
+
     /// Claims the gold chest from the button, which ends the week.
     void CompleteTheWeek()
     {
@@ -83,11 +96,7 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     EXPECT_EQ(Gems().TokensHeld(), Bronze());
     EXPECT_TRUE(Gems().ShouldShowForGift());
 
-    const int coins = Coins();
-    Tap("GemButton");
-    Until("ChestScene");
-    EXPECT_TRUE(Record().GetBronzeClaimed());
-    EXPECT_GT(Coins(), coins);
+    ClaimTheFullBronzeChest();
     EXPECT_FALSE(Gems().ShouldShowForGift());
     EXPECT_EQ(Gems().GetFillAmount(), 0);
 
@@ -96,6 +105,38 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
 }
+
+/// A stored date of the week's gems that no clock could have written.
+class GemChallengeDamagedDateTest : public GemChallengeTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(GemChallengeDamagedDateTest, IsReportedOnceAndTheGemsAndTheFullChestAreKept)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        JoinAtHome();
+        Gems().CollectGems(Bronze() + 2, true);
+        ASSERT_EQ(Gems().TokensHeld(), Bronze());
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(GemChallengeDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchAtHome(40);
+    EXPECT_EQ(log.Count("is damaged"), 1);
+    ASSERT_TRUE(Gems().IsEventPeriodActive());
+    EXPECT_EQ(Gems().TokensHeld(), Bronze());
+    EXPECT_TRUE(Gems().ShouldShowForGift());
+
+    ClaimTheFullBronzeChest();
+    GoHome();
+    EXPECT_FALSE(Gems().ShouldShowForGift());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, GemChallengeDamagedDateTest,
+                         testing::ValuesIn(DamagedMembers({"LastTimeTokenCollected", "EventEndTime"}, {-1, -5})),
+                         NameOfDamagedMember);
 
 TEST_F(GemChallengeTest, TheSilverChestFillsPastBronzeHoldsItsGemsWhenFullAndPaysOnceForTwoTaps)
 {

@@ -11,6 +11,8 @@
 #include "store/puzzle_sale/puzzle_sale_properties.h"
 #include "store/puzzle_sale/puzzle_sale_week_loader.h"
 #include "store/store_test.h"
+#include "support/log_recorder.h"
+#include "support/stored_member.h"
 #include "ui_toolkit/helpers/texture_2d_helper.h"
 
 #include <algorithm>
@@ -22,17 +24,6 @@ namespace
 {
 
 constexpr int Level = 30;
-
-int CoinsIn(const RewardList& rewards)
-{
-    int coins = 0;
-    for (const BaseReward& reward : rewards)
-    {
-        for (const auto& content : reward.rewardContents)
-            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
-    }
-    return coins;
-}
 
 class PuzzleSaleTest : public StoreTest
 {
@@ -294,6 +285,37 @@ TEST_F(PuzzleSaleTest, ThePurchaseBlockerComesDownHoweverItsShowEnds)
     EXPECT_EQ(Record().GetPiecesClaimed(), 2);
     EXPECT_EQ(Coins(), 1000);
 }
+
+class PuzzleSaleDamagedEndTest : public PuzzleSaleTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(PuzzleSaleDamagedEndTest, IsReportedOnceAndThePiecePaidForStaysInThisWindow)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        LaunchWithSale();
+        Buy("PuzzleSaleBuy1");
+        RunSeconds(3);
+        ASSERT_EQ(Record().GetPiecesClaimed(), 1);
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(PuzzleSaleDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchWithMarket(Level);
+    EXPECT_EQ(log.Count("PUZZLE_SALE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetPiecesClaimed(), 1);
+    EXPECT_TRUE(PuzzleSaleController::Get()->IsEventPeriodActive());
+    Tap("PuzzleSaleButton");
+    RunSeconds(1);
+    EXPECT_EQ(PlacedPieces(), 1);
+    EXPECT_EQ(BuyablePieces(), std::vector{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PuzzleSaleDamagedEndTest,
+                         testing::ValuesIn(DamagedMembers({"EventEndTime"}, {-1, -5, std::numeric_limits<int>::max()})),
+                         NameOfDamagedMember);
 
 TEST_F(PuzzleSaleTest, ABoardForAnyOtherNumberOfOffersThanFourIsRefusedPlainly)
 {

@@ -211,6 +211,15 @@ void BaseChallengeController::SetNewEndTime(DateTime newEnd)
     GetDataManager()->SetEventEndTime(newEnd.Ticks());
 }
 
+void BaseChallengeController::MendDamagedEnd(std::optional<DateTime> windowEnd)
+{
+    if (!GetDataManager()->EventEndDamaged())
+        return;
+    Debug::Log(Format("{0} keeps its progress in the window that ends {1}", GetChallengeName(),
+                      windowEnd.value_or(DateTime())));
+    SetNewEndTime(windowEnd.value_or(DateTime()));
+}
+
 void BaseChallengeController::SetPeriod(const ChallengeWindow& window)
 {
     _eventStartDate = window.activation.Date();

@@ -6,6 +6,8 @@
 #include "metagame/popups/popup.h"
 #include "metagame/rewards/base_reward.h"
 
+#include <optional>
+
 namespace Tumbletile
 {
 
@@ -132,6 +134,10 @@ protected:
     /// Works out the period and hands it to `SetPeriod`: at start-up, on a new day and after a remote update.
     virtual void UpdateDateData() = 0;
     void SetPeriod(const ChallengeWindow& window);
+    /// Where the stored end was one that no window could have, gives the record `windowEnd`, the end of the window open
+    /// now, so that the progress it holds stays in the current window; with no window open it keeps no end. Called by
+    /// `UpdateDateData` before the stored end is read.
+    void MendDamagedEnd(std::optional<DateTime> windowEnd);
     /// Like `SetPeriod`, for a window that counts from the midnight of its first day: outside it no time is left,
     /// and the record keeps the end it has. Says whether `now` lies inside.
     bool SetPeriodFromMidnight(const ChallengeWindow& window, DateTime now);

@@ -1,5 +1,6 @@
 #include "challenges/core/challenge_data_manager.h"
 
+#include "metagame/clock/app_time.h"
 #include "metagame/storage/stored_json.h"
 
 namespace Tumbletile
@@ -13,6 +14,12 @@ void ChallengeData::Fields(JsonFields& field)
     TicksField(field, "lastTimeTokenCollected", lastTimeTokenCollected);
 }
 
+void ChallengeData::HoldDates(RangeCheck& range)
+{
+    eventEndDamaged = range.Date("EventEndTime", eventEndTime, 0);
+    range.Date("LastTimeTokenCollected", lastTimeTokenCollected, AppTime::Get()->CurrentDateTime().Ticks());
+}
+
 void ChallengeDataManager::OnStart()
 {
     if (initialiseSelf)
@@ -22,6 +29,7 @@ void ChallengeDataManager::OnStart()
 void ChallengeDataManager::SetEventEndTime(std::int64_t endTime)
 {
     _shared.eventEndTime = endTime;
+    _shared.eventEndDamaged = false;
     Save();
 }
 

@@ -8,8 +8,9 @@ namespace Tumbletile
 {
 
 class JsonFields;
+class RangeCheck;
 
-/// What the record of every challenge begins with. Times are ticks.
+/// What the record of every challenge begins with. Times are ticks of the local clock.
 struct ChallengeData
 {
     std::int64_t eventEndTime = 0;
@@ -17,8 +18,14 @@ struct ChallengeData
     bool firstTimeShowing = true;
     bool isCompleted = false;
     std::int64_t lastTimeTokenCollected = 0;
+    /// Not stored: the end read was one that no window could have. It counts as none until the controller gives it the
+    /// end of the window open now (`BaseChallengeController::MendDamagedEnd`).
+    bool eventEndDamaged = false;
 
     void Fields(JsonFields& field);
+    /// A last collection that no clock could have written is taken to be now, so that nothing that was collected
+    /// today counts as due again.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the stored record of one challenge. Each of its setters saves. See `StoredChallengeDataManager`.
@@ -36,7 +43,10 @@ public:
     bool GetFirstTimeShowing() const { return _shared.firstTimeShowing; }
     bool GetIsCompleted() const { return _shared.isCompleted; }
     std::int64_t GetLastTimeTokenCollected() const { return _shared.lastTimeTokenCollected; }
+    /// The stored end was one that no window could have, and has not been given one since.
+    bool EventEndDamaged() const { return _shared.eventEndDamaged; }
 
+    /// Also mends a damaged end.
     void SetEventEndTime(std::int64_t endTime);
     void SetFirstTimeShowing(bool firstTime);
     void SetIsCompleted(bool isComplete);

@@ -1,5 +1,6 @@
 #include "challenges/core/date_handler.h"
 
+#include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
 
 namespace Tumbletile
@@ -34,6 +35,23 @@ DateTime DateHandler::EndOfWindowFrom(DateTime activation) const
         return activation.AddDays(durationHours / HoursInDay);
     const DateTime end = activation.ToUniversalTime() + TimeSpan::FromHours(durationHours);
     return end.ToLocalTime().WithKind(activation.Kind());
+}
+
+bool DateHandler::NoteOutsideWeek(RangeCheck& range, std::string_view name) const
+{
+    constexpr int HoursInWeek = 7 * 24;
+    const std::size_t before = range.Outside().size();
+    // Copies, held only to note them.
+    int day = static_cast<int>(activationDay);
+    int hour = activationTimeHour;
+    int duration = durationHours;
+    int minimum = minimumStartHours;
+    const std::string prefix(name);
+    range(prefix + ".activationDay", day, 0, 6);
+    range(prefix + ".activationTimeHour", hour, 0, 23);
+    range(prefix + ".durationHours", duration, 0, HoursInWeek);
+    range(prefix + ".minimumStartHours", minimum, 0, HoursInWeek);
+    return range.Outside().size() != before;
 }
 
 void DateHandler::Fields(JsonFields& field)

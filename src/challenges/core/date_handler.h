@@ -6,6 +6,7 @@ namespace Tumbletile
 {
 
 class JsonFields;
+class RangeCheck;
 
 /// One run of a challenge.
 struct ChallengeWindow
@@ -42,6 +43,9 @@ struct DateHandler
     /// midnight, also in a week whose clock turns to or from summer time. One that opens at an hour of the day, or
     /// lasts hours that make no whole days, lasts its hours of real time. Both are readings of the local clock.
     DateTime EndOfWindowFrom(DateTime activation) const;
+    /// Notes, under `name`, settings that no weekly window has: a day that is no weekday, an hour past the day's
+    /// last, or a length past the week. Says whether there were any.
+    bool NoteOutsideWeek(RangeCheck& range, std::string_view name) const;
     void Fields(JsonFields& field);
 };
 

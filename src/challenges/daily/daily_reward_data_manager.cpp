@@ -1,21 +1,33 @@
 #include "challenges/daily/daily_reward_data_manager.h"
 
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/storage/stored_json.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
 
 void DailyRewardSaveClass::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", EventEndTime);
-    TicksField(field, "LastTimeTokenCollected", LastTimeTokenCollected);
-    TicksField(field, "LastTimeShown", LastTimeShown);
+    field("EventEndTime", EventEndTime);
+    field("LastTimeTokenCollected", LastTimeTokenCollected);
+    field("LastTimeShown", LastTimeShown);
     field("DailyRewardAlreadyClaimedToday", DailyRewardAlreadyClaimedToday);
     field("CurrentDailyRewardsStreak", CurrentDailyRewardsStreak);
-    if (field.IsReading() && CurrentDailyRewardsStreak < 0)
-        throw JsonException("is below zero", "CurrentDailyRewardsStreak");
     field("FirstTimeShowing", FirstTimeShowing);
+}
+
+void DailyRewardSaveClass::HoldDates(RangeCheck& range)
+{
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    range("CurrentDailyRewardsStreak", CurrentDailyRewardsStreak, DailyRewardAlreadyClaimedToday ? 1 : 0,
+          std::numeric_limits<int>::max());
+    // The window is worked out anew from the settings.
+    range.Date("EventEndTime", EventEndTime, 0);
+    range.Date("LastTimeTokenCollected", LastTimeTokenCollected, now.Ticks());
+    range.Date("LastTimeShown", LastTimeShown, now.Date().Ticks());
 }
 
 Ref<DailyRewardDataManager> DailyRewardDataManager::Get()

@@ -16,6 +16,9 @@ struct DailyRewardSaveClass
     bool FirstTimeShowing = true;
 
     void Fields(JsonFields& field);
+    /// A day claimed counts in the streak. A last claim or day shown that no clock could have written is taken to be
+    /// today's, so that nothing claimed today is offered again.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the daily reward's record: the streak of days claimed in a row and today's claim.

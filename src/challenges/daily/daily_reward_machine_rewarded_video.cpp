@@ -45,6 +45,9 @@ bool DailyRewardMachineRewardedVideo::IsDayPartlyClaimed() const
 void DailyRewardMachineRewardedVideo::UpdateView()
 {
     const DailyRewardDataManager& record = Controller().Record();
+    const DateTime today = AppTime::Get()->CurrentDateTime().Date();
+    _multipleDailyRewards.HoldToRange(static_cast<int>(Rows().size()),
+                                      today == DateTime(record.GetLastTimeTokenCollected()).Date());
     const bool claimed = record.GetRewardClaimedToday();
     int streak = record.GetCurrentDailyRewardStreak();
     if (claimed)
@@ -52,7 +55,7 @@ void DailyRewardMachineRewardedVideo::UpdateView()
         _multipleDailyRewards.SetRewardsClaimedToday(static_cast<int>(Rows().size()));
         streak = std::max(0, streak - 1);
     }
-    else if (AppTime::Get()->CurrentDateTime().Date() > DateTime(record.GetLastTimeTokenCollected()).Date())
+    else if (today > DateTime(record.GetLastTimeTokenCollected()).Date())
         _multipleDailyRewards.SetRewardsClaimedToday(0);
 
     const int first = streak / 7 * 7 + 1;

@@ -1,17 +1,28 @@
 #include "challenges/daily/multiple_daily_rewards.h"
 
 #include "engine/storage/prefs.h"
-
-#include <algorithm>
+#include "metagame/storage/stored_json.h"
 
 namespace Tumbletile
 {
 
 void MultipleDailyRewards::Load()
 {
-    // A damaged count below zero would show rows as claimable twice.
     if (Prefs::HasKey(MultipleDailyRewardsSaveKey))
-        _rewardsClaimedToday = std::max(0, Prefs::GetInt(MultipleDailyRewardsSaveKey));
+        _rewardsClaimedToday = Prefs::GetInt(MultipleDailyRewardsSaveKey);
+}
+
+void MultipleDailyRewards::HoldToRange(int rows, bool claimedToday)
+{
+    RangeCheck check;
+    int held = _rewardsClaimedToday;
+    check("DAILY_MULTIPLE_REWARDS", held, 0, rows);
+    if (check.Outside().empty())
+        return;
+    ReportOutOfRange(MultipleDailyRewardsSaveKey, check);
+    // How many rows a day with a claim has had paid is lost with the count: the day counts as complete, so that none is
+    // paid twice.
+    SetRewardsClaimedToday(claimedToday ? rows : held);
 }
 
 void MultipleDailyRewards::Save() const

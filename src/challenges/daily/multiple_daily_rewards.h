@@ -11,6 +11,9 @@ public:
 
     /// Keeps 0 while there is no stored count.
     void Load();
+    /// A count that no day of `rows` rows has is reported, and held: to the whole day when a claim was made today,
+    /// else to the nearest count.
+    void HoldToRange(int rows, bool claimedToday);
     /// Written with the frame, not flushed at once.
     void Save() const;
 

@@ -103,10 +103,14 @@ void TournamentController::UpdateDateData()
         _minimumStartHours = handler.minimumStartHours;
     }
 
-    if (current)
+    if (!current)
+        MendDamagedEnd(std::nullopt);
+    else
     {
         const auto& [handler, window] = *current;
         Debug::Log(Format("setting new endtime {0} for {1}, now is {2}", window.end, GetChallengeName(), now));
+        MendDamagedEnd(window.end);
+        Record().MendDamagedStarts(window.activation);
         const DateTime saved(Record().GetEventEndTime());
         if (Record().GetIsExpired())
         {

@@ -1,25 +1,52 @@
 #include "challenges/tournament/tournament_data_manager.h"
 
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/storage/stored_json.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
+
+#include <limits>
+#include <utility>
 
 namespace Tumbletile
 {
 
 void TournamentData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("ShouldShowExpired", isExpired);
-    TicksField(field, "LastTimeTokenCollected", lastTimeTokenCollected);
+    field("LastTimeTokenCollected", lastTimeTokenCollected);
     field("TokensHeld", tokensHeld);
     field("HasOpenedGameBefore", hasOpenedGameBefore);
     field("TokensAreOn", tokensAreOn);
     field("ForceOpenTournament", forceOpenTournament);
-    TicksField(field, "LeaderboardStartTime", leaderboardStartTime);
-    TicksField(field, "EventStartDate", eventStartDate);
+    field("LeaderboardStartTime", leaderboardStartTime);
+    field("EventStartDate", eventStartDate);
     field("TournamentBots", tournamentBots);
+}
+
+void TournamentData::HoldToRange(RangeCheck& range)
+{
+    range("TokensHeld", tokensHeld, isExpired ? 1 : 0, std::numeric_limits<int>::max());
+}
+
+void TournamentData::HoldDates(RangeCheck& range)
+{
+    ChallengeData::HoldDates(range);
+    eventStartDamaged = range.Date("EventStartDate", eventStartDate, 0);
+    leaderboardStartDamaged = range.Date("LeaderboardStartTime", leaderboardStartTime, 0);
+}
+
+void TournamentDataManager::MendDamagedStarts(DateTime start)
+{
+    if (!_record.eventStartDamaged && !_record.leaderboardStartDamaged)
+        return;
+    if (std::exchange(_record.eventStartDamaged, false))
+        _record.eventStartDate = start.Ticks();
+    if (std::exchange(_record.leaderboardStartDamaged, false))
+        _record.leaderboardStartTime = _record.eventStartDate;
+    Save();
 }
 
 Ref<TournamentDataManager> TournamentDataManager::Get()

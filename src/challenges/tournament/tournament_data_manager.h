@@ -20,8 +20,14 @@ struct TournamentData : ChallengeData
     std::int64_t leaderboardStartTime = 0;
     std::int64_t eventStartDate = 0;
     std::vector<Bot> tournamentBots = {};
+    /// Not stored: the start or the player's join read were dates that no clock could have written.
+    bool eventStartDamaged = false;
+    bool leaderboardStartDamaged = false;
 
     void Fields(JsonFields& field);
+    /// A score is never negative, and a player who has scored (the ended panel is owed) holds at least a star.
+    void HoldToRange(RangeCheck& range);
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the tournament's record. Each setter saves.
@@ -55,6 +61,9 @@ public:
     void SetLeaderBoardStartTime(std::int64_t ticks);
     void SetTournamentStartDate(std::int64_t ticks);
     void SetTournamentBots(std::vector<Bot> bots);
+    /// A damaged start becomes `start`, that of the window open now, and a damaged join the start: the nearest moment
+    /// at which the player could have joined. Saves when either was damaged.
+    void MendDamagedStarts(DateTime start);
     /// Kept in memory only: the connection screen has waited once in this run.
     void SetSecondLoad() { _isSecondLoad = true; }
 

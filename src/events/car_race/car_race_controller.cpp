@@ -141,6 +141,7 @@ void CarRaceController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     Debug::Log(Format("CAR RACE TIME{0}", now));
     const ChallengeWindow window = settings.WindowInWeekOf(now);
+    MendDamagedEnd(window.IsOpenFromMidnight(now) ? std::optional(window.end) : std::nullopt);
     // Where the next window opens as the last one ends, the week never finds its window closed, which is what resets
     // it: a week that has no race left to end starts afresh once the window it was stored under is over, and a panel
     // still showing the old week's offer goes. A race still running goes on into the new window, as it does at any

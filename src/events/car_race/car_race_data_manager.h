@@ -63,6 +63,8 @@ struct CarRaceData : ChallengeData
     int attempt = 0;
 
     void Fields(JsonFields& field);
+    /// Cached settings that no weekly window has are forgotten, so that the configured ones fill the cache again.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the car race's record: the flags of the race, the tier, the player's streak and the rivals. Each setter saves.
@@ -77,6 +79,11 @@ public:
 
     CarRaceData& Data() { return _record; }
 
+protected:
+    /// The streak runs from 0 to the wins that the tier asks for; one found past them pays nothing and starts again.
+    void HoldToSettings(CarRaceData& record, RangeCheck& range) override;
+
+public:
     bool GetIsExpired() const { return _record.isExpired; }
     bool GetForceOpenCarRace() const { return _record.forceOpenCarRace; }
     std::int64_t GetCarRaceStartDate() const { return _record.eventStartDate; }

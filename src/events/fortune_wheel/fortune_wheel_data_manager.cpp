@@ -1,5 +1,6 @@
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
 
+#include "metagame/clock/app_time.h"
 #include "metagame/storage/stored_json.h"
 
 namespace Tumbletile
@@ -9,10 +10,16 @@ void FortuneWheelData::Fields(JsonFields& field)
 {
     field("CurrentSpin", currentSpin);
     field("RewardsNoOfTimesCollected", rewardsNoOfTimesCollected);
-    TicksField(field, "EventEndTime", eventEndTime);
-    TicksField(field, "LastTimeShown", lastTimeShown);
-    TicksField(field, "LastTimeTokenCollected", lastTimeTokenCollected);
+    field("EventEndTime", eventEndTime);
+    field("LastTimeShown", lastTimeShown);
+    field("LastTimeTokenCollected", lastTimeTokenCollected);
     field("FirstTimeShowing", firstTimeShowing);
+}
+
+void FortuneWheelData::HoldDates(RangeCheck& range)
+{
+    ChallengeData::HoldDates(range);
+    range.Date("LastTimeShown", lastTimeShown, AppTime::Get()->CurrentDateTime().Date().Ticks());
 }
 
 void FortuneWheelDataManager::Initialise()

@@ -18,6 +18,8 @@ struct FortuneWheelData : ChallengeData
     std::int64_t lastTimeShown = 0;
 
     void Fields(JsonFields& field);
+    /// A day shown that no clock could have written is taken to be today, so that the day's spins are not given again.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the fortune wheel's record. `lastTimeTokenCollected` is the time of the last spin.

@@ -92,6 +92,7 @@ void GemChallengeController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     _eventStartDate = window.activation.Date();
+    MendDamagedEnd(window.IsOpenFromMidnight(now) ? std::optional(window.end) : std::nullopt);
     if (window.day <= now && now < window.end)
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));

@@ -9,10 +9,10 @@ namespace Tumbletile
 void GemChallengeData::Fields(JsonFields& field)
 {
     field("ShouldShowExpired", isExpired);
-    TicksField(field, "EventEndTime", eventEndTime);
+    field("EventEndTime", eventEndTime);
     field("FirstTimeShowing", firstTimeShowing);
     field("isCompleted", isCompleted);
-    TicksField(field, "LastTimeTokenCollected", lastTimeTokenCollected);
+    field("LastTimeTokenCollected", lastTimeTokenCollected);
     field("TokensHeld", tokensHeld);
     field("bronzeClaimed", bronzeClaimed);
     field("silverClaimed", silverClaimed);

@@ -115,9 +115,13 @@ void JigsawController::UpdateDateData()
     else
     {
         const DateTime activationDay = record.GetProperActivationDate(now.Date());
-        if (!GetCastProperties().dynamicLevelActivation.IsActiveOn(now, activationDay))
+        const bool active = GetCastProperties().dynamicLevelActivation.IsActiveOn(now, activationDay);
+        const auto [start, end] = CurrentWindow();
+        const bool open = active && now >= start && now < end;
+        MendDamagedEnd(open ? std::optional(end) : std::nullopt);
+        if (!active)
             _endOfEventTime = DateTime();
-        else if (const auto [start, end] = CurrentWindow(); now >= start && now < end)
+        else if (open)
         {
             if (!record.GetIsExpired())
                 SetNewEndTime(end);

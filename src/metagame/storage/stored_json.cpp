@@ -5,6 +5,23 @@
 namespace Tumbletile
 {
 
+namespace
+{
+
+/// 1970-01-01, to which a device's clock falls back when it has lost the time.
+constexpr std::int64_t EarliestClockReading = 621'355'968'000'000'000;
+
+}
+
+bool RangeCheck::Date(std::string_view name, std::int64_t& ticks, std::int64_t sound)
+{
+    if (ticks == 0 || (ticks >= EarliestClockReading && ticks <= DateTime::MaxTicks))
+        return false;
+    _outside += Format("{0}{1} {2}", _outside.empty() ? "" : ", ", name, ticks);
+    ticks = sound;
+    return true;
+}
+
 void ReportOutOfRange(std::string_view key, const RangeCheck& check)
 {
     if (!check.Outside().empty())

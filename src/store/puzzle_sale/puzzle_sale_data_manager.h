@@ -14,8 +14,13 @@ struct PuzzleSaleData
     /// The calendar week whose picture the board shows; 0 for the present one.
     int WeekIndex = 0;
     bool IsCompleted = false;
+    /// Not stored: the end read was one that no window could have.
+    bool EventEndDamaged = false;
 
     void Fields(JsonFields& field);
+    /// The last piece is stored with the prize, so a puzzle not completed has fewer pieces than the board.
+    void HoldToRange(RangeCheck& range);
+    void HoldDates(RangeCheck& range) { EventEndDamaged = range.Date("EventEndTime", EventEndTime, 0); }
 };
 
 /// The stored record of the puzzle sale. Each of its setters saves.

@@ -36,6 +36,8 @@ public:
         _shared.firstTimeShowing = _record.FirstTimeShowing;
         if constexpr (requires { _record.IsCompleted; })
             _shared.isCompleted = _record.IsCompleted;
+        if constexpr (requires { _record.EventEndDamaged; })
+            _shared.eventEndDamaged = _record.EventEndDamaged;
     }
 
 protected:

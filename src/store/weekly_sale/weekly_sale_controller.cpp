@@ -50,8 +50,9 @@ void WeeklySaleController::UpdateDateData()
     // or before the midnight from which this window counts is an earlier window's; one after it is this window's,
     // also where it lies an hour from today's, as an end stored before a window of hours lasted them in real time
     // does in a week that turns to or from summer time.
-    const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
     const ChallengeWindow window = properties->WindowInWeekOf(now);
+    MendDamagedEnd(window.IsOpenFromMidnight(now) ? std::optional(window.end) : std::nullopt);
+    const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
     if (!SetPeriodFromMidnight(window, now))
         OnOutsideWindow();
     else if (endOfStoredWindow > 0 && endOfStoredWindow <= window.day.Ticks())

@@ -507,7 +507,9 @@ protected:
         std::filesystem::remove_all(copy);
         std::filesystem::remove(Within("held"));
         std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+        // Every copy is launched on the same device at the same moment, with as long since its machine started.
         const DateTime now = Options().now;
+        const DriverOptions::Machine machine = Options().machine;
         Options().launch.dataPath = copy;
         // Like an earlier launch, but one that fails only for what went wrong in it, after rows that failed before.
         const int partsBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -533,6 +535,7 @@ protected:
         });
         EXPECT_EQ(report.end, LaunchEnd::Finished);
         Options().now = now;
+        Options().machine = machine;
         Options().launch.dataPath = folder;
         if (report.end != LaunchEnd::Finished)
             return std::nullopt;
@@ -724,7 +727,9 @@ protected:
         std::filesystem::remove_all(copy);
         std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
         std::filesystem::remove(copy + "/journal/crash_reports.jsonl");
+        // Every copy is launched on the same device at the same moment, with as long since its machine started.
         const DateTime now = Options().now;
+        const DriverOptions::Machine machine = Options().machine;
         Options().launch.dataPath = copy;
         const int partsBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         const ChildReport report = RunChildLaunch(Options(), [&] {
@@ -755,6 +760,7 @@ protected:
         });
         EXPECT_EQ(report.end, LaunchEnd::Finished) << (value ? ToText(*value) : "as it was");
         Options().now = now;
+        Options().machine = machine;
         Options().launch.dataPath = folder;
     }
 

@@ -1,5 +1,6 @@
 #include "challenges/core/date_handler.h"
 
+#include "metagame/clock/stored_end.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
 
@@ -9,6 +10,11 @@ namespace Tumbletile
 bool ChallengeWindow::IsOpenFromMidnight(DateTime now) const
 {
     return day <= now && now < end;
+}
+
+bool ChallengeWindow::IsOpenNow(DateTime now) const
+{
+    return day <= now && !StoredEnd::HasPassed(end);
 }
 
 ChallengeWindow DateHandler::WindowInWeekOf(DateTime now) const

@@ -18,6 +18,7 @@
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
@@ -154,7 +155,7 @@ void RenovateController::UpdateDateData()
 
             const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
             const DateTime end = start.AddDays(settings.durationDays);
-            if (start <= now && now < end)
+            if (start <= now && !StoredEnd::HasPassed(end))
             {
                 if (record.GetIsExpired())
                     _endOfEventTime = DateTime(record.GetEventEndTime());
@@ -219,7 +220,7 @@ void RenovateController::UpdateEventData()
 
 void RenovateController::ApplySaveToButtons()
 {
-    if (Record().GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
+    if (StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())))
     {
         DisableButtonsOnScreen();
         DevelopmentReset();
@@ -265,7 +266,7 @@ std::string RenovateController::FindCurrentActivePeriod()
     const DynamicLevelActivation& settings = GetCastProperties().dynamicLevelActivation;
     const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
     Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
-    if (now < start || now >= start.AddDays(settings.durationDays))
+    if (now < start || StoredEnd::HasPassed(start.AddDays(settings.durationDays)))
         throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(anchor).AnalyticsString();
 }

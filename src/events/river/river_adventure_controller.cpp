@@ -120,7 +120,7 @@ std::string RiverAdventureController::FindCurrentActivePeriod() const
 {
     const DateTime now = Now();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
-    if (!window.IsOpenFromMidnight(now))
+    if (!window.IsOpenNow(now))
         throw Exception("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(window.day).AnalyticsString();
 }
@@ -174,7 +174,7 @@ void RiverAdventureController::UpdateEventData()
 
 void RiverAdventureController::LoadRiverSave()
 {
-    if (Record().GetEventEndTime() < Now().Ticks() && !Record().GetIsExpired())
+    if (StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())) && !Record().GetIsExpired())
         return DevelopmentReset();
     SetButtonsWaitingStart(Record().GetWaitingStart());
     Machine().LoadData(IsOnline());

@@ -9,9 +9,14 @@ namespace Tumbletile
 
 void EndlessSaleData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", EventEndTime);
+    field("EventEndTime", EventEndTime);
     field("FirstTimeShowing", FirstTimeShowing);
     field("PiecesClaimed", PiecesClaimed);
+}
+
+void EndlessSaleData::HoldToRange(RangeCheck& range)
+{
+    range("PiecesClaimed", PiecesClaimed, 0, static_cast<int>(EndlessSaleProperties::piecesDetails().SaleItems.size()));
 }
 
 Ref<EndlessSaleDataManager> EndlessSaleDataManager::Get()

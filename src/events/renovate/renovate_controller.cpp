@@ -121,6 +121,7 @@ void RenovateController::UpdateDateData()
     else
     {
         const DateTime anchor = record.GetProperActivationDate(today);
+        record.MendDamagedState(settings, now);
         const RenovateState before = record.GetState();
         const RenovateState state = record.UpdateState(settings, today);
         // A change of state is stored at once. Nothing else may be saved while the event rests, and a rest that is
@@ -129,6 +130,7 @@ void RenovateController::UpdateDateData()
             record.Save();
         if (state != RenovateState::Active)
         {
+            MendDamagedEnd(std::nullopt);
             _endOfEventTime = DateTime();
             WaitForContentLoadInSplashScreen(false);
         }
@@ -154,6 +156,7 @@ void RenovateController::UpdateDateData()
 
             const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
             const DateTime end = start.AddDays(settings.durationDays);
+            MendDamagedEnd(start <= now && now < end ? std::optional(end) : std::nullopt);
             if (start <= now && now < end)
             {
                 if (record.GetIsExpired())

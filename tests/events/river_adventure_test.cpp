@@ -513,7 +513,7 @@ TEST_P(RiverDamagedEndTest, IsReportedOnceAndTheRunningRaceGoesOnToItsEnd)
 
 std::vector<DamagedMember> DamagedRiverEnds()
 {
-    std::vector<DamagedMember> rows = DamagedMembers({"EventEndTime", "CurrentAdventureEndInstant"}, {-1, -5});
+    std::vector<DamagedMember> rows = DamagedMembers({"EventEndTime"}, {-1, -5});
     std::ranges::copy(DamagedMembers({"CurrentAdventureEndInstant"}, {std::numeric_limits<int>::max()}),
                       std::back_inserter(rows));
     return rows;

@@ -1,14 +1,27 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "challenges/chests/chest_challenge_data_manager.h"
+#include "device/journal.h"
 #include "drive/child_launch.h"
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
 #include "events/river/river_adventure_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
+#include "metagame/lives_bank/lives_bank_data_manager.h"
+#include "metagame/progression/user_data.h"
+#include "metagame/wisdom/home_progress_indicator.h"
+#include "metagame/wisdom/wisdom_controller.h"
 #include "platform/rating/app_rating_module.h"
 #include "runtime/base64.h"
+#include "runtime/rounding.h"
 #include "store/catalogue/store_module.h"
+#include "store/endless_sale/endless_sale_data_manager.h"
+#include "store/endless_sale/endless_sale_machine.h"
+#include "store/endless_sale/endless_sale_piece.h"
+#include "store/endless_sale/endless_sale_properties.h"
+#include "store/puzzle_sale/puzzle_sale_data_manager.h"
+#include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
 #include "support/log_recorder.h"
 
@@ -276,20 +289,23 @@ std::int64_t NumberFor(OutOfRange kind, double held)
     return 0;
 }
 
-std::optional<std::string> WithNumbers(std::string_view text, OutOfRange kind);
+/// The number that takes the place of one that a record holds.
+using NumberRule = std::function<std::int64_t(double held)>;
 
-/// Gives every number in `json` a value of that kind, also in the texts that it holds as JSON or as Base64 of JSON.
+std::optional<std::string> WithNumbers(std::string_view text, const NumberRule& rule);
+
+/// Gives every number in `json` the value of the rule, also in the texts that it holds as JSON or as Base64 of JSON.
 /// Says whether it found one.
-bool SetNumbers(Json& json, OutOfRange kind)
+bool SetNumbers(Json& json, const NumberRule& rule)
 {
     if (json.IsNumber())
     {
-        json = Json(NumberFor(kind, json.AsDouble()));
+        json = Json(rule(json.AsDouble()));
         return true;
     }
     if (json.IsString())
     {
-        const std::optional<std::string> text = WithNumbers(json.AsString(), kind);
+        const std::optional<std::string> text = WithNumbers(json.AsString(), rule);
         if (text)
             json = Json(*text);
         return text.has_value();
@@ -298,7 +314,7 @@ bool SetNumbers(Json& json, OutOfRange kind)
     if (json.IsArray())
     {
         for (Json& item : json.Items())
-            found = SetNumbers(item, kind) || found;
+            found = SetNumbers(item, rule) || found;
     }
     if (json.IsObject())
     {
@@ -306,22 +322,32 @@ bool SetNumbers(Json& json, OutOfRange kind)
         for (const JsonMember& member : json.Members())
             names.push_back(member.name);
         for (const std::string& name : names)
-            found = SetNumbers(*json.Find(name), kind) || found;
+            found = SetNumbers(*json.Find(name), rule) || found;
     }
     return found;
 }
 
+bool SetNumbers(Json& json, OutOfRange kind)
+{
+    return SetNumbers(json, [kind](double held) { return NumberFor(kind, held); });
+}
+
 /// A stored text with its numbers changed, in the form it had; nothing when it holds none.
-std::optional<std::string> WithNumbers(std::string_view text, OutOfRange kind)
+std::optional<std::string> WithNumbers(std::string_view text, const NumberRule& rule)
 {
     if (std::optional<Json> json = Json::TryParse(text))
-        return SetNumbers(*json, kind) ? std::optional(json->ToString()) : std::nullopt;
+        return SetNumbers(*json, rule) ? std::optional(json->ToString()) : std::nullopt;
     if (const std::optional<std::string> decoded = text.empty() ? std::nullopt : Base64::TryDecode(text))
     {
-        if (const std::optional<std::string> changed = WithNumbers(*decoded, kind))
+        if (const std::optional<std::string> changed = WithNumbers(*decoded, rule))
             return Base64::Encode(*changed);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> WithNumbers(std::string_view text, OutOfRange kind)
+{
+    return WithNumbers(text, [kind](double held) { return NumberFor(kind, held); });
 }
 
 /// One place where a stored record holds numbers: the value of a key, or one member of the object that it holds.
@@ -558,6 +584,390 @@ INSTANTIATE_TEST_SUITE_P(Places, StoredRangeTest,
                                                           OutOfRange::PastTheDates, OutOfRange::AtTheCalendarsEnd),
                                           testing::Range(0, Shards)),
                          NameOfRow);
+
+}
+}
+
+namespace Tumbletile
+{
+namespace
+{
+
+class RecordTourTest;
+
+/// One stored record and the home buttons, panels and popups that read it. Its tour gives the record's numbers each of
+/// the values in turn, all at once, launches and visits them; a tour of the record as it was goes first.
+struct RecordTour
+{
+    std::string name;
+    std::string key;
+    GameConfig edition = GameConfig::Iap;
+    int level = 50;
+    /// A Friday morning, inside the windows of both sales.
+    DateTime now = DateTime(2026, 3, 6, 10, 0, 0);
+    /// Before the launch that brings the player there: gives the record some progress, which the game then keeps.
+    std::function<void()> prepare = nullptr;
+    /// In that launch, at home.
+    std::function<void(RecordTourTest&)> bringUp = nullptr;
+    /// The members whose numbers change; every number that the record holds when empty.
+    std::vector<std::string> members = {};
+    std::vector<std::int64_t> values = {-1, -5, std::numeric_limits<int>::max()};
+    /// From the home screen: visits what reads the record, and checks what it shows. The value is the number given,
+    /// empty on the tour of the record as it was.
+    std::function<void(RecordTourTest&, std::optional<std::int64_t>)> visit;
+};
+
+void PrintTo(const RecordTour& tour, std::ostream* out)
+{
+    *out << tour.name;
+}
+
+/// Gives every number of the record, or of the members named, that value.
+void ChangeNumbers(const RecordTour& tour, std::int64_t value)
+{
+    const std::optional<Prefs::Value> stored = Prefs::Find(tour.key);
+    ASSERT_TRUE(stored) << tour.key << " is not stored";
+    const NumberRule rule = [value](double) { return value; };
+    if (std::holds_alternative<std::int64_t>(*stored))
+        Prefs::SetInt(tour.key, static_cast<int>(value));
+    else if (std::holds_alternative<double>(*stored))
+        Prefs::SetFloat(tour.key, static_cast<float>(value));
+    else if (tour.members.empty())
+    {
+        const std::optional<std::string> changed = WithNumbers(std::get<std::string>(*stored), rule);
+        ASSERT_TRUE(changed) << tour.key << " holds no number";
+        Prefs::SetString(tour.key, *changed);
+    }
+    else
+    {
+        Json record = Json::Parse(std::get<std::string>(*stored));
+        for (const std::string& member : tour.members)
+        {
+            Json* number = record.Find(member);
+            ASSERT_TRUE(number) << tour.key << " has no " << member;
+            ASSERT_TRUE(SetNumbers(*number, rule)) << member << " holds no number";
+        }
+        Prefs::SetString(tour.key, record.ToString());
+    }
+}
+
+/// The errors logged while it exists, and the reports that the crash reporter was given.
+class Complaints
+{
+public:
+    Complaints() = default;
+    Complaints(const Complaints&) = delete;
+    Complaints& operator=(const Complaints&) = delete;
+    ~Complaints() { Log::RemoveListener(_listener); }
+
+    std::vector<std::string> Logged() const { return _lines; }
+
+    static std::vector<std::string> Reported()
+    {
+        std::vector<std::string> reports;
+        for (const Json& report : Device::Journal::Read("crash_reports"))
+        {
+            if (report["kind"].AsString() == "non_fatal")
+                reports.push_back(report.ToString());
+        }
+        return reports;
+    }
+
+private:
+    std::vector<std::string> _lines;
+    Log::ListenerId _listener = Log::AddListener([this](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Assert)
+            _lines.emplace_back(line);
+    });
+};
+
+class RecordTourTest : public StoreTest, public testing::WithParamInterface<RecordTour>
+{
+public:
+    using StoreTest::Buy;
+    using StoreTest::Coins;
+    using StoreTest::Hub;
+    using StoreTest::ScrollAndTap;
+    using StoreTest::SetAmount;
+
+protected:
+    std::string Within(std::string_view name) const { return _root + "/" + std::string(name); }
+
+    void BringUpThePlayer()
+    {
+        const RecordTour& tour = GetParam();
+        _root = DataFolder::Path();
+        Options().launch.dataPath = Within("player");
+        Options().launch.config = tour.edition;
+        Options().now = tour.now;
+        EarlierLaunch([&] {
+            OpenData();
+            SetDailyGiftSeen(Options().now);
+            if (tour.prepare)
+                tour.prepare();
+            LaunchWithMarket(tour.level);
+            if (tour.bringUp)
+                tour.bringUp(*this);
+            GoHome();
+            RunSeconds(1);
+        });
+        StayAway(TimeSpan::FromMinutes(1));
+    }
+
+    /// Launches from a copy of the player's data with the record's numbers changed to the value, and visits it.
+    void TourFromCopy(std::optional<std::int64_t> value)
+    {
+        const RecordTour& tour = GetParam();
+        const std::string folder = Within("player");
+        const std::string copy = Within("copy");
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy + "/journal/crash_reports.jsonl");
+        const DateTime now = Options().now;
+        Options().launch.dataPath = copy;
+        const int partsBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const ChildReport report = RunChildLaunch(Options(), [&] {
+            OpenData();
+            if (value)
+                ChangeNumbers(tour, *value);
+            const Complaints complaints;
+            Relaunch();
+            RunUntil(StoreUtility::IsReady, "the market");
+            tour.visit(*this, value);
+            GoHome();
+            Quit();
+            CheckUncaught();
+            // The record that was changed is reported, once; nothing else is.
+            for (const std::string& line : complaints.Logged())
+            {
+                EXPECT_TRUE(value && line.find(tour.key) != line.npos) << line;
+            }
+            int reports = 0;
+            for (const std::string& line : Complaints::Reported())
+            {
+                const bool named = value && line.find(tour.key) != line.npos;
+                EXPECT_TRUE(named) << line;
+                EXPECT_LE(reports += named ? 1 : 0, 1) << line;
+            }
+            const int parts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            return ChildReport{.end = parts == partsBefore ? LaunchEnd::Finished : LaunchEnd::Failed};
+        });
+        EXPECT_EQ(report.end, LaunchEnd::Finished) << (value ? ToText(*value) : "as it was");
+        Options().now = now;
+        Options().launch.dataPath = folder;
+    }
+
+private:
+    std::string _root;
+};
+
+TEST_P(RecordTourTest, EveryScreenThatReadsTheRecordOpensWithItsNumbersOutOfRange)
+{
+    BringUpThePlayer();
+    TourFromCopy(std::nullopt);
+    for (const std::int64_t value : GetParam().values)
+        TourFromCopy(value);
+}
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+void VisitEndlessSale(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The chain starts again at its first offer when the next lay before it or past the list's end.
+    const int first = value ? 0 : 3;
+    tour.Tap("EndlessSaleButton");
+    tour.Until("EndlessSalePanel");
+    tour.RunSeconds(1);
+    const auto& pieces = World::Find<EndlessSaleMachine>()->ActivePieces();
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_EQ(pieces.front()->Index(), first);
+    // Its offer is free, and is bought at once.
+    const int coins = tour.Coins();
+    tour.ScrollAndTap("EndlessSaleBuy");
+    tour.RunSeconds(3);
+    EXPECT_EQ(EndlessSaleDataManager::Get()->GetPiecesClaimed(), first + 1);
+    EXPECT_EQ(tour.Coins(), coins + CoinsIn(EndlessSaleProperties::piecesDetails().SaleItems.at(first).items));
+}
+
+void VisitPuzzleSale(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The last piece is bought with the prize, so a board not completed lacks it.
+    const int bought = !value ? 1 : *value < 0 ? 0 : PuzzleSaleMachine::Pieces - 1;
+    const int coins = tour.Coins();
+    tour.Tap("PuzzleSaleButton");
+    tour.Until("PuzzleSalePanel");
+    tour.RunSeconds(2);
+    EXPECT_EQ(PuzzleSaleDataManager::Get()->GetPiecesClaimed(), bought);
+    EXPECT_FALSE(PuzzleSaleDataManager::Get()->GetIsCompleted());
+    EXPECT_EQ(tour.Coins(), coins) << "the prize is paid for a completed board only";
+    for (int piece = 1; piece <= PuzzleSaleMachine::Pieces; ++piece)
+        EXPECT_EQ(Sight::TapPoint("PuzzleSaleBuy" + ToText(piece)).has_value(), piece == bought + 1) << piece;
+}
+
+void VisitLivesBank(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int lives = RecordTourTest::Hub().LivesCount();
+    tour.Tap("LivesTab");
+    tour.RunSeconds(1);
+    // A row is worth one life, as every way into the bank gives it; a row of none is kept.
+    const int worth = value && *value < 0 ? 0 : 1;
+    for (const ReceivedLifeInfo& life : LivesBankDataManager::Get()->GetLivesHeld())
+        EXPECT_EQ(life.amount, worth);
+    tour.Tap("UseLife");
+    tour.RunSeconds(1);
+    EXPECT_EQ(RecordTourTest::Hub().LivesCount(), lives + worth);
+    // The lives panel leads to the bank.
+    tour.GoHome();
+    tour.Tap("MoreLives");
+    tour.Tap("FreeLives");
+    tour.Until("UseLife");
+}
+
+/// The level to play is the one that was stored; the last level of all is played again and again.
+auto VisitLevel(int stored)
+{
+    return [stored](RecordTourTest& tour, std::optional<std::int64_t> value) {
+        const int level = value && *value == Largest ? Largest : stored;
+        EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), level);
+        tour.PlayUntil([] { return RecordTourTest::Hub().GetGameFlowState() == GameFlowState::LevelVisualyCompleted; },
+                       "a level won");
+        EXPECT_EQ(RecordTourTest::Hub().GlobalLevelIndex(), AddSaturated(level, 1));
+    };
+}
+
+void VisitWisdom(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int held = !value ? 120 : *value < 0 ? 0 : Largest;
+    const auto badge = [] { return World::Find<HomeProgressIndicator>()->Progress(); };
+    EXPECT_EQ(badge(), held);
+    tour.Play(1);
+    tour.GoHome();
+    // Every win gives some points.
+    if (held == Largest)
+        EXPECT_EQ(WisdomController::Instance().WisdomPoints(), Largest);
+    else
+        EXPECT_GE(WisdomController::Instance().WisdomPoints(), held + 5);
+    EXPECT_EQ(badge(), WisdomController::Instance().WisdomPoints());
+}
+
+void VisitCoins(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int held = !value ? 777 : *value < 0 ? 0 : Largest;
+    EXPECT_EQ(tour.Coins(), held);
+    tour.Tap("StoreTab");
+    tour.RunSeconds(1);
+    tour.GoHome();
+    // The endless sale's first offer is free coins, which the most that can be held takes in without turning over.
+    tour.Tap("EndlessSaleButton");
+    tour.Until("EndlessSalePanel");
+    tour.RunSeconds(1);
+    tour.ScrollAndTap("EndlessSaleBuy");
+    tour.RunSeconds(3);
+    const int paid = CoinsIn(EndlessSaleProperties::piecesDetails().SaleItems.at(0).items);
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(tour.Coins(), AddSaturated(held, paid));
+}
+
+void VisitChests(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    for (const char* chest : {"StarChestButton", "LevelChestButton"})
+    {
+        tour.Tap(chest);
+        tour.Tap("ChestContinue");
+        tour.RunSeconds(1);
+    }
+    tour.Play(1);
+    tour.GoHome();
+    const auto chests = ChestChallengeDataManager::Get();
+    EXPECT_GE(chests->GetCurrentChestStars(), 0);
+    EXPECT_GE(chests->GetCurrentChestLevels(), 0);
+}
+
+/// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
+std::vector<RecordTour> RecordTours()
+{
+    const auto store = [](std::string key, std::string json) {
+        return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
+    };
+    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last was
+    // won.
+    const auto countedWins =
+        store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+              R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
+    return {
+        {
+            .name = "EndlessSale",
+            .key = EndlessSaleDataManager::KEY_FOR_SAVE,
+            .prepare =
+                store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
+            .members = {"PiecesClaimed"},
+            .values = {-1, -5, 999, Largest},
+            .visit = VisitEndlessSale,
+        },
+        {
+            .name = "PuzzleSale",
+            .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
+            .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})"),
+            .members = {"PiecesClaimed"},
+            .values = {-1, -5, PuzzleSaleMachine::Pieces, Largest},
+            .visit = VisitPuzzleSale,
+        },
+        {
+            .name = "LivesBank",
+            .key = "lives_bank_InventoryItem",
+            .prepare =
+                [] {
+                    Prefs::SetString("lives_bank_InventoryItem",
+                                     R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"B","amount":1}]})");
+                },
+            .bringUp = [](RecordTourTest& tour) { tour.SetAmount("lives", 2); },
+            .visit = VisitLivesBank,
+        },
+        {
+            .name = "LevelWon",
+            .key = UserData::Data::GameDataCacheKey,
+            .prepare = countedWins,
+            .bringUp = [](RecordTourTest& tour) { tour.Play(1); },
+            .visit = VisitLevel(51),
+        },
+        {
+            .name = "LevelLost",
+            .key = UserData::Data::GameDataCacheKey,
+            .prepare = countedWins,
+            .bringUp = [](RecordTourTest& tour) { tour.Lose(); },
+            .values = {-5},
+            .visit = VisitLevel(50),
+        },
+        {
+            .name = "WisdomAd",
+            .key = std::string(WisdomData::WisdomSaveKey),
+            .edition = GameConfig::Ad,
+            .prepare = [] { Prefs::SetInt(WisdomData::WisdomSaveKey, 120); },
+            .visit = VisitWisdom,
+        },
+        {
+            .name = "Coins",
+            .key = "coins_InventoryItem",
+            .prepare = store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
+            .bringUp = [](RecordTourTest& tour) { tour.SetAmount("coins", 777); },
+            .visit = VisitCoins,
+        },
+        {
+            .name = "Chests",
+            .key = std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+            .prepare =
+                [] {
+                    Prefs::SetString(
+                        std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+                        R"({"currentChestStars":7,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":40})");
+                },
+            .visit = VisitChests,
+        },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),
+                         [](const auto& info) { return info.param.name; });
 
 }
 }

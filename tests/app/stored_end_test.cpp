@@ -30,13 +30,14 @@ namespace Tumbletile
 namespace
 {
 
-/// Eight launches three hours apart from 13:00 in Berlin, the first two there and, after a flight, the rest in
+/// Eight launches three hours apart from 13:00 in `zone`, the first two there and, after a flight, the rest in
 /// `laterZone`.
 struct Week
 {
     std::string name;
     DateTime start;
-    std::string laterZone = "Europe/Berlin";
+    std::string zone = "Europe/Berlin";
+    std::string laterZone = zone;
 };
 
 /// What one launch reads of a subject.
@@ -89,7 +90,7 @@ protected:
     {
         const Week& week = Weeks().at(std::get<0>(GetParam()));
         const Subject& subject = Subjects().at(std::get<1>(GetParam()));
-        Clock::SetTimeZone("Europe/Berlin");
+        Clock::SetTimeZone(week.zone);
         Options().now = week.start;
         for (int launch = 0; launch < Launches; ++launch)
         {
@@ -208,7 +209,9 @@ const std::vector<Week>& Weeks()
         {"Ordinary", DateTime(2026, 3, 19, 12, 0, 0, DateTimeKind::Utc)},
         // From a Friday, when every window is open. Los Angeles is eight hours behind: the calendar holds until its
         // local time catches up.
-        {"FlightWest", DateTime(2026, 3, 20, 12, 0, 0, DateTimeKind::Utc), "America/Los_Angeles"},
+        {"FlightWest", DateTime(2026, 3, 20, 12, 0, 0, DateTimeKind::Utc), "Europe/Berlin", "America/Los_Angeles"},
+        // Lord Howe Island's summer time, half an hour, ends on Sunday 5 April at 02:00.
+        {"LordHoweSummerTimeEnds", DateTime(2026, 4, 2, 2, 0, 0, DateTimeKind::Utc), "Australia/Lord_Howe"},
     };
     return weeks;
 }

@@ -136,13 +136,19 @@ TEST_F(LevelHudTest, AGoalMetLeavesItsSlotAndALevelClosedFreesEverySlotForTheNex
 {
     OpenLevel(PlainLevel);
     const auto hud = GameplayManager::Get()->GetTopHud();
-    const auto activeSlots = [&] {
-        return std::ranges::count_if(
-            hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include),
-            [](const auto& slot) { return slot->Owner()->Name() == "GoalSlot" && slot->Owner()->ActiveSelf(); });
+    const auto named = [&](std::string_view name) {
+        std::vector<Ref<Ui::RectTransform>> found;
+        for (const auto& rect : hud->Owner()->GetAllInChildren<Ui::RectTransform>(Inactive::Include))
+        {
+            if (rect->Owner()->Name() == name && rect->Owner()->ActiveSelf())
+                found.push_back(rect);
+        }
+        return found;
     };
+    const auto activeSlots = [&] { return std::ssize(named("GoalSlot")); };
     ASSERT_GT(Constants::MaxGoalKinds, std::ssize(hud->GetAllTargetViews()));
     EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds) << "the slots that a level leaves empty stay in the tray";
+    const Rect firstPlace = named("GoalSlot").front()->WorldRect();
 
     // Every tile of the smallest goal, a triple at a time.
     const auto& remaining = LevelManager::Get()->GetRemainingTargetTiles();
@@ -160,6 +166,10 @@ TEST_F(LevelHudTest, AGoalMetLeavesItsSlotAndALevelClosedFreesEverySlotForTheNex
     RunSeconds(1.5);
     ASSERT_FALSE(remaining.contains(kind));
     EXPECT_EQ(activeSlots(), Constants::MaxGoalKinds - 1);
+    // The goals left close up from the tray's start rather than drift to its middle, and the empty places keep
+    // their sockets.
+    EXPECT_EQ(named("GoalSlot").front()->WorldRect(), firstPlace);
+    EXPECT_EQ(std::ssize(named("GoalSocket")), Constants::MaxGoalKinds);
 
     // The next level may have more goals.
     GameplayManager::Get()->CloseLevel();

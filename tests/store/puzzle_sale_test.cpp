@@ -25,17 +25,6 @@ namespace
 
 constexpr int Level = 30;
 
-int CoinsIn(const RewardList& rewards)
-{
-    int coins = 0;
-    for (const BaseReward& reward : rewards)
-    {
-        for (const auto& content : reward.rewardContents)
-            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
-    }
-    return coins;
-}
-
 class PuzzleSaleTest : public StoreTest
 {
 protected:

@@ -15,17 +15,6 @@ class SaleProductsTest : public StoreTest, public testing::WithParamInterface<Ga
 {
 };
 
-int CoinsIn(const RewardList& rewards)
-{
-    int coins = 0;
-    for (const BaseReward& reward : rewards)
-    {
-        for (const RewardContents& content : reward.rewardContents)
-            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
-    }
-    return coins;
-}
-
 /// An offer that the market does not list is not sold, so that a missing product would take the offer away.
 TEST_P(SaleProductsTest, EveryPaidOfferIsListedAndTheCatalogueHoldsItsGoods)
 {

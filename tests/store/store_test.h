@@ -6,12 +6,25 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "metagame/rewards/base_reward.h"
 #include "scenes/home_test.h"
 #include "store/catalogue/store_utility.h"
 #include "store/market/market_manager.h"
 
 namespace Tumbletile
 {
+
+/// The coins among the goods.
+inline int CoinsIn(const RewardList& rewards)
+{
+    int coins = 0;
+    for (const BaseReward& reward : rewards)
+    {
+        for (const auto& content : reward.rewardContents)
+            coins += content.itemIdToReward.itemId == "coins" ? content.rewardAmount : 0;
+    }
+    return coins;
+}
 
 /// The game on its home screen, with the market ready.
 class StoreTest : public HomeTest

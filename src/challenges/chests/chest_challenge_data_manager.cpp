@@ -8,6 +8,7 @@
 #include "metagame/hub/data_manager.h"
 #include "metagame/storage/stored_json.h"
 #include "metagame/view/duri_radi_durozav_view.h"
+#include "runtime/rounding.h"
 #include "scenes/home/home_screen_panel.h"
 #include "scenes/results/a_results_panel.h"
 
@@ -33,6 +34,14 @@ void ChestChallengeData::Fields(JsonFields& field)
     field("currentChestStars", currentChestStars);
     field("currentChestLevels", currentChestLevels);
     field("lastLevelWhichOpenedLevelChest", lastLevelWhichOpenedLevelChest);
+}
+
+void ChestChallengeData::HoldToRange(RangeCheck& range)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    range("currentChestStars", currentChestStars, 0, Most);
+    range("currentChestLevels", currentChestLevels, 0, Most);
+    range("lastLevelWhichOpenedLevelChest", lastLevelWhichOpenedLevelChest, 0, Most);
 }
 
 Ref<ChestChallengeDataManager> ChestChallengeDataManager::Get()
@@ -98,8 +107,8 @@ Progress ChestChallengeDataManager::LevelProgress() const
 
 void ChestChallengeDataManager::OnLevelWon(int stars)
 {
-    _data.currentChestStars += stars;
-    ++_data.currentChestLevels;
+    _data.currentChestStars = AddSaturated(_data.currentChestStars, stars);
+    _data.currentChestLevels = AddSaturated(_data.currentChestLevels, 1);
     UpdateButton(_star.homeButton, false);
     UpdateButton(_level.resultsButton, false);
     UpdateButton(_level.homeButton, static_cast<bool>(_level.resultsButton));
@@ -148,7 +157,7 @@ void ChestChallengeDataManager::Grant(const Chest& chest, const RewardList& rewa
 
 void ChestChallengeDataManager::DebugAddExtraStars(int stars)
 {
-    _data.currentChestStars += stars;
+    _data.currentChestStars = AddSaturated(_data.currentChestStars, stars);
     UpdateButton(_star.homeButton, true);
     Save();
 }

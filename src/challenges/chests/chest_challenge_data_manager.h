@@ -8,6 +8,7 @@ namespace Tumbletile
 {
 
 class BaseChestHomeButton;
+class RangeCheck;
 class ChestChallengeProperties;
 
 /// What is stored of the two chests.
@@ -18,6 +19,8 @@ struct ChestChallengeData
     int lastLevelWhichOpenedLevelChest = 0;
 
     void Fields(JsonFields& field);
+    /// Counts, which start from nothing; a full chest may hold more than its goal.
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Counts stars and won levels towards the two chests, and pays them out. A full chest stays full until it is opened.

@@ -57,12 +57,7 @@ std::vector<Ref<Ui::RectTransform>> BuildGoalSlots(Ui::Node tray)
 {
     std::vector<Ref<Ui::RectTransform>> slots;
     for (int i = 0; i < Constants::MaxGoalKinds; ++i)
-    {
-        const auto slot = tray.Child("GoalSlot").Size(GoalSide);
-        // A faint socket, so that the places a level leaves empty read as the tray's own.
-        slot.Icon(Kit::Frames::Rounded(30)).Fill(12).Tint(Color::White().WithAlpha(0.07f));
-        slots.push_back(slot);
-    }
+        slots.push_back(tray.Child("GoalSlot").Size(GoalSide));
     return slots;
 }
 
@@ -82,15 +77,29 @@ TopHudParts BuildTopHud(Ui::Node canvas)
     counters.CenterAt(Anchor::Center, {286, 0});
 
     const auto goals = hud.Child("Goals").Dock(Ui::Edge::Top, GoalsHeight, {.top = HeaderHeight}).With<Ui::Canvas>();
-    // As wide as all its slots: the goals of a level take the first, and a goal that is met leaves its slot.
+    // As wide as all its slots: the goals of a level take the first, and a goal that is met leaves its slot, so the
+    // rest close up from the tray's start.
     constexpr float TrayWidth =
         Constants::MaxGoalKinds * GoalSide + (Constants::MaxGoalKinds - 1) * GoalSpacing + 2 * TrayPadding;
     const auto tray =
-        goals.Row({.spacing = GoalSpacing, .padding = Ui::Insets::Symmetric(TrayPadding, 0)}).Named("Tray");
+        goals.Row({.spacing = GoalSpacing, .padding = Ui::Insets::Symmetric(TrayPadding, 0), .align = Anchor::Left})
+            .Named("Tray");
     tray.Size(TrayWidth, GoalsHeight).At(Anchor::Center);
     const auto lip = tray.Icon(Kit::Frames::Outline(52, 3)).IgnoreLayout().Fill(-5).Opacity(0.35f);
     const auto ground = tray.Icon(Kit::Frames::Rounded(48)).IgnoreLayout();
     const auto rim = tray.Icon(Kit::Frames::Outline(48, 3)).IgnoreLayout();
+    // Faint sockets in the tray itself, not in the slots, so that the places a level leaves empty, or that its met
+    // goals leave, read as the tray's own and stay where they are.
+    for (int i = 0; i < Constants::MaxGoalKinds; ++i)
+    {
+        const float x = TrayPadding + GoalSide / 2 + static_cast<float>(i) * (GoalSide + GoalSpacing);
+        tray.Icon(Kit::Frames::Rounded(30))
+            .IgnoreLayout()
+            .Named("GoalSocket")
+            .Size(GoalSide - 24)
+            .CenterAt(Anchor::Left, {x, 0})
+            .Tint(Color::White().WithAlpha(0.07f));
+    }
 
     const auto addedTime = Kit::Title(hud, "", Tone::Go, 110).Named("AddedTime").Size(500, 140);
     addedTime.CenterAt(Anchor::Top, {0, -820}).Hidden();

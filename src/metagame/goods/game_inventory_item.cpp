@@ -10,6 +10,7 @@
 #include "metagame/rewards/reward_amount_string.h"
 #include "metagame/storage/stored_json.h"
 #include "metagame/timers/base_timer_controller.h"
+#include "runtime/rounding.h"
 #include "runtime/type_name.h"
 
 #include <limits>
@@ -84,7 +85,7 @@ void GameInventoryItem::ChangeBy(int amountToChangeBy, bool notifyListeners)
     if (amountToChangeBy == 0)
         Debug::LogError("Probably should not be happening investigate why we trying to change by 0. If we want to get "
                         "the value use the Amount() instead");
-    _currentAmount += amountToChangeBy;
+    _currentAmount = AddSaturated(_currentAmount, amountToChangeBy);
     if (notifyListeners)
         InvokeOnItemAmountChanged();
 }

@@ -9,6 +9,7 @@
 #include "metagame/rewards/reward_asset_reference.h"
 #include "metagame/rewards/reward_view_database.h"
 #include "runtime/ordered_map.h"
+#include "runtime/rounding.h"
 
 #include <algorithm>
 
@@ -27,7 +28,8 @@ Totals TotalsOf(const RewardList& rewards, Totals totals = {})
         for (const auto& [id, amount] : reward.rewardContents)
         {
             totals.TryAdd(id, 0);
-            *totals.Find(id) += amount;
+            int& total = *totals.Find(id);
+            total = AddSaturated(total, amount);
         }
     }
     return totals;
@@ -50,7 +52,7 @@ int SumWhere(const RewardList& rewards, const std::function<bool(const Inventory
     for (const auto& [id, amount] : TotalsOf(rewards))
     {
         if (counts(id))
-            sum += amount;
+            sum = AddSaturated(sum, amount);
     }
     return sum;
 }

@@ -11,17 +11,26 @@ namespace Tumbletile
 namespace
 {
 
+constexpr int LivesPerRow = 1;
+
 struct LivesBankInventorySaveData
 {
     LivesBankInventoryItem::Lives livesHeld;
 
     void Fields(JsonFields& field) { field("LivesHeld", livesHeld); }
+
+    /// Every way into the bank gives a row of one life; the development menu's rows of none are kept.
+    void HoldToRange(RangeCheck& range)
+    {
+        for (ReceivedLifeInfo& life : livesHeld)
+            range("amount", life.amount, 0, LivesPerRow);
+    }
 };
 
 LivesBankInventoryItem::Lives FreeLives(int count)
 {
     return LivesBankInventoryItem::Lives(std::max(count, 0),
-                                         {.sender = ReceivedLifeInfo::FreeLivesSender, .amount = 1});
+                                         {.sender = ReceivedLifeInfo::FreeLivesSender, .amount = LivesPerRow});
 }
 
 }

@@ -27,6 +27,9 @@ public:
     void DebugSetCurrentLevelIndex(int index) { _currentLevelIndex = index; }
 
 private:
+    /// Whether the stored records show that the level was won.
+    static bool LevelWon(int level);
+
     int _currentLevelIndex = -1;
 };
 

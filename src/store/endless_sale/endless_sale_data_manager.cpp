@@ -14,6 +14,11 @@ void EndlessSaleData::Fields(JsonFields& field)
     field("PiecesClaimed", PiecesClaimed);
 }
 
+void EndlessSaleData::HoldToRange(RangeCheck& range)
+{
+    range("PiecesClaimed", PiecesClaimed, 0, static_cast<int>(EndlessSaleProperties::piecesDetails().SaleItems.size()));
+}
+
 Ref<EndlessSaleDataManager> EndlessSaleDataManager::Get()
 {
     return World::Find<EndlessSaleDataManager>();

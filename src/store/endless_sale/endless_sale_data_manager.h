@@ -13,6 +13,8 @@ struct EndlessSaleData
     int PiecesClaimed = 0;
 
     void Fields(JsonFields& field);
+    /// The next offer lies in the list, or just past its end once the whole list is bought.
+    void HoldToRange(RangeCheck& range);
 };
 
 /// The stored record of the endless sale. Each of its setters saves.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "metagame/config/game_configuration.h"
+#include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/puzzle_sale/puzzle_sale_properties.h"
 
 namespace Tumbletile
@@ -14,6 +15,12 @@ void PuzzleSaleData::Fields(JsonFields& field)
     field("PiecesClaimed", PiecesClaimed);
     field("WeekIndex", WeekIndex);
     field("IsCompleted", IsCompleted);
+}
+
+void PuzzleSaleData::HoldToRange(RangeCheck& range)
+{
+    constexpr int Pieces = PuzzleSaleMachine::Pieces;
+    range("PiecesClaimed", PiecesClaimed, IsCompleted ? Pieces : 0, IsCompleted ? Pieces : Pieces - 1);
 }
 
 Ref<PuzzleSaleDataManager> PuzzleSaleDataManager::Get()

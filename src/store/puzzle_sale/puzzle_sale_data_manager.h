@@ -18,6 +18,8 @@ struct PuzzleSaleData
     bool EventEndDamaged = false;
 
     void Fields(JsonFields& field);
+    /// The last piece is stored with the prize, so a puzzle not completed has fewer pieces than the board.
+    void HoldToRange(RangeCheck& range);
     void HoldDates(RangeCheck& range) { EventEndDamaged = range.Date("EventEndTime", EventEndTime, 0); }
 };
 

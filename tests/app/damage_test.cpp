@@ -609,8 +609,6 @@ struct RecordTour
     std::function<void()> prepare = nullptr;
     /// In that launch, at home.
     std::function<void(RecordTourTest&)> bringUp = nullptr;
-    /// The members whose numbers change; every number that the record holds when empty.
-    std::vector<std::string> members = {};
     std::vector<std::int64_t> values = {-1, -5, std::numeric_limits<int>::max()};
     /// From the home screen: visits what reads the record, and checks what it shows. The value is the number given,
     /// empty on the tour of the record as it was.
@@ -622,7 +620,7 @@ void PrintTo(const RecordTour& tour, std::ostream* out)
     *out << tour.name;
 }
 
-/// Gives every number of the record, or of the members named, that value.
+/// Gives every number of the record that value.
 void ChangeNumbers(const RecordTour& tour, std::int64_t value)
 {
     const std::optional<Prefs::Value> stored = Prefs::Find(tour.key);
@@ -632,22 +630,11 @@ void ChangeNumbers(const RecordTour& tour, std::int64_t value)
         Prefs::SetInt(tour.key, static_cast<int>(value));
     else if (std::holds_alternative<double>(*stored))
         Prefs::SetFloat(tour.key, static_cast<float>(value));
-    else if (tour.members.empty())
+    else
     {
         const std::optional<std::string> changed = WithNumbers(std::get<std::string>(*stored), rule);
         ASSERT_TRUE(changed) << tour.key << " holds no number";
         Prefs::SetString(tour.key, *changed);
-    }
-    else
-    {
-        Json record = Json::Parse(std::get<std::string>(*stored));
-        for (const std::string& member : tour.members)
-        {
-            Json* number = record.Find(member);
-            ASSERT_TRUE(number) << tour.key << " has no " << member;
-            ASSERT_TRUE(SetNumbers(*number, rule)) << member << " holds no number";
-        }
-        Prefs::SetString(tour.key, record.ToString());
     }
 }
 
@@ -894,13 +881,12 @@ std::vector<RecordTour> RecordTours()
     const auto countedWins =
         store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
-    return {
+    std::vector<RecordTour> tours = {
         {
             .name = "EndlessSale",
             .key = EndlessSaleDataManager::KEY_FOR_SAVE,
             .prepare =
                 store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
-            .members = {"PiecesClaimed"},
             .values = {-1, -5, 999, Largest},
             .visit = VisitEndlessSale,
         },
@@ -908,7 +894,6 @@ std::vector<RecordTour> RecordTours()
             .name = "PuzzleSale",
             .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
             .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})"),
-            .members = {"PiecesClaimed"},
             .values = {-1, -5, PuzzleSaleMachine::Pieces, Largest},
             .visit = VisitPuzzleSale,
         },
@@ -964,6 +949,15 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitChests,
         },
     };
+    // The sales read their records alike in the edition with ads, from offers of its own.
+    for (const std::string name : {"EndlessSale", "PuzzleSale"})
+    {
+        RecordTour tour = *std::ranges::find(tours, name, &RecordTour::name);
+        tour.name += "Ad";
+        tour.edition = GameConfig::Ad;
+        tours.push_back(std::move(tour));
+    }
+    return tours;
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),

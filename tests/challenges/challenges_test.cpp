@@ -33,7 +33,9 @@
 #include "scenes/rewards/reward_animation_test.h"
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
 #include "support/log_recorder.h"
+#include "support/stored_number.h"
 
+#include <limits>
 #include <set>
 
 namespace Tumbletile
@@ -412,6 +414,85 @@ TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
         EXPECT_TRUE(LocalizationController::GetValueFromDictionary(theme->WeekTitleKey())) << theme.Path();
     }
 }
+
+/// One stored number of a week whose first two tiers are paid and whose third holds 4 of its 15 tokens.
+struct WeeklyNumber
+{
+    std::string name;
+    std::string field;
+    std::int64_t value;
+    /// What the week holds at the next launch, and whether the number was reported.
+    int tier;
+    int tokens;
+    bool reported;
+    GameConfig edition = GameConfig::Iap;
+};
+
+void PrintTo(const WeeklyNumber& number, std::ostream* out)
+{
+    *out << number.name;
+}
+
+class WeeklyNumberTest : public ChallengesTest, public testing::WithParamInterface<WeeklyNumber>
+{
+};
+
+TEST_P(WeeklyNumberTest, ASpoiltNumberKeepsTheWeekAndPaysNoTierTwice)
+{
+    const WeeklyNumber& number = GetParam();
+    Options().launch.config = number.edition;
+    EarlierLaunch([&] {
+        LaunchAtHome(24);
+        Weekly().NotifyCollectableObtained(6 + 10 + 4, 0);
+        GoHome();
+        Until("4/15");
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    SetStoredMember(WeeklyChallengeDataManager::KEY_FOR_SAVE, number.field, number.value);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record weekly-challenge-data is damaged"), number.reported ? 1 : 0);
+    EXPECT_EQ(Tier(), number.tier);
+    EXPECT_EQ(Weekly().Record().GetCurrentChallengeCollectables(), number.tokens);
+    EXPECT_FALSE(Weekly().Record().GetFirstTimeShowing());
+    EXPECT_EQ(Weekly().Record().GetPreSavedWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+    const int required = Weekly().GetCastProperties().GetTierReward(number.tier).collectablesRequired;
+    Until(Format("{0}/{1}", number.tokens, required));
+    // A win adds to what was kept, and pays nothing short of the tier's tokens.
+    Weekly().NotifyCollectableObtained(1, 0);
+    GoHome();
+    Until(Format("{0}/{1}", number.tokens + 1, required));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+}
+
+constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WeeklyNumberTest,
+                         testing::ValuesIn(InBothEditions<WeeklyNumber>(
+                             {WeeklyNumber{"EndMinusOne", "eventEndTime", -1, 2, 4, true},
+                              WeeklyNumber{"EndMinusFive", "eventEndTime", -5, 2, 4, true},
+                              WeeklyNumber{"LastTokenMinusOne", "lastTimeTokenCollected", -1, 2, 4, true},
+                              WeeklyNumber{"LastTokenMinusFive", "lastTimeTokenCollected", -5, 2, 4, true},
+                              // A week of the progress that is not this one, or none, with this window's end.
+                              WeeklyNumber{"AnotherWeek", "PreSavedWeekIndex", 30, 2, 4, false},
+                              WeeklyNumber{"NoWeek", "PreSavedWeekIndex", -5, 2, 4, true},
+                              WeeklyNumber{"WeekLargest", "PreSavedWeekIndex", Largest, 2, 4, true},
+                              WeeklyNumber{"ThemeWeekMinusFive", "currentWeeklyChallengeIndex", -5, 2, 4, true},
+                              WeeklyNumber{"ThemeWeekLargest", "currentWeeklyChallengeIndex", Largest, 2, 4, true},
+                              // A tier off the list is the nearest one that a week can be filling.
+                              WeeklyNumber{"TierMinusOne", "currentWeeklyChallengeRewardTier", -1, 0, 4, true},
+                              WeeklyNumber{"TierMinusFive", "currentWeeklyChallengeRewardTier", -5, 0, 4, true},
+                              WeeklyNumber{"TierPastTheLast", "currentWeeklyChallengeRewardTier", 15, 14, 4, true},
+                              WeeklyNumber{"TierLargest", "currentWeeklyChallengeRewardTier", Largest, 14, 4, true},
+                              // Tokens that would fill the tier were never won.
+                              WeeklyNumber{"TokensLargest", "currentWeeklyChallengeCollectables", Largest, 2, 0, true},
+                              WeeklyNumber{"TokensMinusOne", "currentWeeklyChallengeCollectables", -1, 2, 0, true},
+                              WeeklyNumber{"TokensMinusFive", "currentWeeklyChallengeCollectables", -5, 2, 0, true}})),
+                         NameOfStoredNumber<testing::TestParamInfo<WeeklyNumber>>);
 
 TEST_F(ChallengesTest, TheTestersMenuFillsTiersStepsThroughThemesAndResets)
 {

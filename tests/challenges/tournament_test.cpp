@@ -19,7 +19,9 @@
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
-#include "support/stored_member.h"
+#include "support/stored_number.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
@@ -373,6 +375,46 @@ TEST_F(TournamentTest, ThePlayersRowHangsAtTheEdgeWhileItIsScrolledOutOfSight)
     RunFrames(3);
     EXPECT_EQ(webView->ContentPlace(), TournamentWebView::Place::Bottom);
 }
+
+/// A score stored by a player who has scored, and what the next launch holds of it.
+class TournamentScoreTest : public TournamentTest,
+                            public testing::WithParamInterface<std::tuple<std::pair<int, int>, GameConfig>>
+{
+};
+
+TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNeverWrapsIt)
+{
+    const auto [stored, held] = std::get<0>(GetParam());
+    Options().launch.config = std::get<1>(GetParam());
+    EarlierLaunch([&] {
+        LaunchAtHome(26);
+        Tournament().CollectStars(3);
+        GoHome();
+    });
+    OpenData();
+    SetStoredMember(TournamentDataManager::SAVE_KEY, "TokensHeld", stored);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record TOURNAMENT_SAVE_KEY is damaged"), stored == held ? 0 : 1);
+    EXPECT_EQ(Score(), held);
+    EXPECT_EQ(Machine().TokensHeld(), held);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    // The sum stops at the largest score.
+    Tournament().CollectStars(3);
+    EXPECT_EQ(Score(), held == std::numeric_limits<int>::max() ? held : held + 3);
+    EXPECT_TRUE(Tournament().IsTournamentActive());
+    OpenLeaderboard();
+    EXPECT_TRUE(Tournament().GetMainPanel()->IsShowing());
+    EXPECT_FALSE(Shows("-2147483646"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, TournamentScoreTest,
+                         testing::Combine(testing::Values(std::pair(std::numeric_limits<int>::max(),
+                                                                    std::numeric_limits<int>::max()),
+                                                          std::pair(-1, 1), std::pair(-5, 1)),
+                                          testing::Values(GameConfig::Iap, GameConfig::Ad)));
 
 TEST_F(TournamentTest, ADamagedRecordIsReportedAndTheTournamentStartsAnew)
 {

@@ -19,8 +19,9 @@
 #include "runtime/format.h"
 #include "runtime/json.h"
 #include "support/log_recorder.h"
-#include "support/stored_member.h"
+#include "support/stored_number.h"
 
+#include <limits>
 #include <set>
 
 namespace Tumbletile
@@ -216,6 +217,48 @@ std::string RivalSteps(const std::vector<CarBot>& rivals)
 }
 
 // Flown from Los Angeles to Kiritimati the calendar leaps on by 22 hours, but the rivals have driven no further.
+class CarRaceScoreTest : public CarRaceTest, public testing::WithParamInterface<StoredNumber>
+{
+};
+
+TEST_P(CarRaceScoreTest, AStreakOffTheTrackIsReportedOnceAndStartsAgainWithoutAPrize)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        RaceAtHome();
+        Race().CanMoveForward(true);
+        GoHome();
+        ASSERT_EQ(Record().GetCurrentScore(), 1);
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, "CurrentScore", GetParam().value);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record CAR_RACE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetCurrentScore(), 0);
+    EXPECT_FALSE(CarRaceController::PlayerHasWon());
+    Tap("CarRaceButton");
+    Until("CarRacePanel");
+    RunSeconds(3);
+    EXPECT_FALSE(Shows(ToText(GetParam().value)));
+    EXPECT_FALSE(Shows("ClaimRace"));
+    GoHome();
+    Race().CanMoveForward(true);
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, CarRaceScoreTest,
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"MinusOne", "CurrentScore", -1},
+                             {"MinusFive", "CurrentScore", -5},
+                             {"Largest", "CurrentScore", std::numeric_limits<int>::max()},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
+
 TEST_F(CarRaceTest, AFlightEastMovesNoRivalOn)
 {
     Clock::SetTimeZone("America/Los_Angeles");

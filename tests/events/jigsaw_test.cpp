@@ -12,10 +12,13 @@
 #include "events/jigsaw/jigsaw_texts.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
-#include "support/stored_member.h"
+#include "support/stored_number.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
@@ -112,6 +115,51 @@ TEST(JigsawRules, PiecesLandFasterInLongRunsAndAPictureIsAlwaysAMonth)
     EXPECT_EQ(JigsawRules::ClampPictureIndex(0), 1);
     EXPECT_EQ(JigsawRules::ClampPictureIndex(7), 7);
     EXPECT_EQ(JigsawRules::ClampPictureIndex(1000), 12);
+}
+
+TEST(JigsawData, StoredCountsAreHeldToWhatThePlacedPiecesAllow)
+{
+    constexpr int Largest = std::numeric_limits<int>::max();
+    struct Case
+    {
+        int placed, completedRewards, available;
+        int heldRewards, heldAvailable;
+    };
+    const Case cases[] = {
+        // Sound records stay as they are, also one whose tier was not yet paid when the game stopped.
+        {40, 1, 10, 1, 10},
+        {34, 0, 0, 0, 0},
+        {100, 3, 0, 3, 0},
+        // The tiers paid are those that the placed pieces reached.
+        {40, -1, 0, 1, 0},
+        {70, -5, 0, 2, 0},
+        {5, Largest, 0, 0, 0},
+        {100, 4, 0, 3, 0},
+        // Pieces past the next unpaid threshold, or past those left, were never earned.
+        {5, 0, 100, 0, 0},
+        {5, 0, Largest, 0, 0},
+        {40, 1, 28, 1, 0},
+        {0, 0, -5, 0, 0},
+        {99, 2, 2, 2, 0},
+        {99, 2, 1, 2, 1},
+    };
+    const std::vector<JigsawPieceData> pieces = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    for (const Case& c : cases)
+    {
+        JigsawData record;
+        record.allPiecesData = pieces;
+        record.claimedPiecesData.assign(pieces.begin(), pieces.begin() + c.placed);
+        record.unclaimedPiecesData.assign(pieces.begin() + c.placed, pieces.end());
+        record.completedRewards = c.completedRewards;
+        record.availablePieces = c.available;
+        RangeCheck range;
+        record.HoldToRange(range);
+        const std::string row = Format("{0} placed, {1} paid, {2} earned", c.placed, c.completedRewards, c.available);
+        EXPECT_EQ(record.completedRewards, c.heldRewards) << row;
+        EXPECT_EQ(record.availablePieces, c.heldAvailable) << row;
+        const bool held = c.heldRewards != c.completedRewards || c.heldAvailable != c.available;
+        EXPECT_EQ(range.Outside().empty(), !held) << row << ": " << range.Outside();
+    }
 }
 
 TEST(JigsawProperties, TierOneOpensTheSmallestChest)
@@ -361,6 +409,62 @@ TEST_F(JigsawTest, TheBlockerComesDownWhenAChestFails)
     EXPECT_FALSE(Jigsaw().Machine()->IsPlacing());
     EXPECT_FALSE(Sight::Shows("JigsawPlacingBlocker"));
 }
+
+/// A stored count that no play could have left, on a puzzle with its first tier paid.
+class JigsawDamagedCountTest : public JigsawTest, public testing::WithParamInterface<StoredNumber>
+{
+};
+
+TEST_P(JigsawDamagedCountTest, TheBoardOpensAndPaysOnlyTheTiersThatPlacedPiecesReach)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        StartAtHome();
+        Earn(1000);
+        Place();
+        RunUntil([] { return Placed() == 34; }, "the tier's piece", 60);
+        Until("ChestScene");
+        GoHome();
+        Earn(2);
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    SetStoredMember(JigsawDataManager::KEY_FOR_SAVE, GetParam().field, GetParam().value);
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record JIGSAW_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetCompletedRewards(), 1);
+    // The earned pieces are kept unless they were the damaged count; the board may have opened by itself for them.
+    const int earned = GetParam().field == "AvailablePieces" ? 0 : 2;
+    EXPECT_EQ(Placed() + Record().GetAmountOfAvailablePieces(), 34 + earned);
+    OpenBoard();
+    RunUntil([] { return Record().GetAmountOfAvailablePieces() == 0 && !Jigsaw().Machine()->IsPlacing(); },
+             "the pieces to be placed", 60);
+    EXPECT_EQ(Placed(), 34 + earned);
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+    // Up to the next tier, and that tier pays once, at its own piece.
+    Earn(1000);
+    EXPECT_EQ(Placed() + Record().GetAmountOfAvailablePieces(), 67);
+    Place();
+    RunUntil([] { return Placed() == 67; }, "the tier's piece", 60);
+    const int second = Jigsaw().GetCastProperties().jisgawRewards[1].rewards[0].First().rewardAmount;
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + second);
+    EXPECT_EQ(Record().GetCompletedRewards(), 2);
+    Until("ChestScene");
+    GoHome();
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before") + second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, JigsawDamagedCountTest,
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"TiersPaidMinusOne", "CompletedRewards", -1},
+                             {"TiersPaidMinusFive", "CompletedRewards", -5},
+                             {"EarnedPastTheBoard", "AvailablePieces", 100},
+                             {"EarnedLargest", "AvailablePieces", std::numeric_limits<int>::max()},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 TEST_F(JigsawTest, ADamagedPictureNumberShowsTheNearestMonth)
 {

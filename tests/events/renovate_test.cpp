@@ -30,8 +30,9 @@
 #include "scenes/rewards/reward_animation_properties.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
-#include "support/stored_member.h"
+#include "support/stored_number.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -595,6 +596,67 @@ TEST_F(RenovateTest, AStoredStepThatNoTierHoldsIsReportedOnceAndDropped)
     PlayUntil([] { return Hub().TimerIsRunning(); }, "the level");
     EXPECT_EQ(log.Count("The stored record RENOVATE_SAVE_KEY is damaged"), 1);
 }
+
+/// One number of a room in its first tier, with a few tools on its first step, that no play could have stored: its
+/// "tierNumber", or a member of the first tool step's record.
+class RenovateDamagedNumberTest : public RenovateTest, public testing::WithParamInterface<StoredNumber>
+{
+};
+
+TEST_P(RenovateDamagedNumberTest, TheRoomShowsItsOwnTierAndNoStepIsClaimableWithoutItsTools)
+{
+    const StoredNumber& number = GetParam();
+    Options().launch.config = number.edition;
+    EarlierLaunch([&] {
+        StartTheEvent();
+        Record().IncreaseStepAmount(2, 3);
+        GoHome();
+        Prefs::SetInt("coins-before", Coins());
+    });
+    OpenData();
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    Json& tier = *stored.Find("TierSave");
+    if (number.field == "tierNumber")
+        tier.Set("tierNumber", Json(number.value));
+    for (Json& step : tier.Find("stepData")->Items())
+    {
+        if (step["stepType"].AsInt() == 2 && number.field != "tierNumber")
+            step.Set(number.field, Json(number.value));
+    }
+    Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("The stored record RENOVATE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Tier(), 1);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    const RenovateTierStepSaveData& step = Record().GetStepData(2);
+    EXPECT_EQ(step.requiredAmount, Renovate().GetCastProperties().GetStepBasedOnStepIndex(2).RequiredAmount);
+    EXPECT_EQ(step.currentAmount, number.field == "currentAmount" ? 0 : 3);
+
+    Tap("RenovateButton");
+    Until("RenovateGift1");
+    RunSeconds(3);
+    // Only the first tier's steps, none of them claimable, and the bar with all its gifts.
+    EXPECT_EQ(Record().GetCurrentTierData().stepData.size(), 4u);
+    EXPECT_FALSE(Shows("StepClaim"));
+    EXPECT_TRUE(Shows("RenovateGift2"));
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, RenovateDamagedNumberTest,
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"TierPastTheLast", "tierNumber", 6},
+                             {"TierLargest", "tierNumber", std::numeric_limits<int>::max()},
+                             {"TierMinusOne", "tierNumber", -1},
+                             {"RequiredMinusOne", "requiredAmount", -1},
+                             {"RequiredMinusFive", "requiredAmount", -5},
+                             {"RequiredLargest", "requiredAmount", std::numeric_limits<int>::max()},
+                             {"ToolsLargest", "currentAmount", std::numeric_limits<int>::max()},
+                             {"ToolsMinusFive", "currentAmount", -5},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 /// The last step of a tier, the first or the last, is claimed in time, and the window ends before its renovation has
 /// played.

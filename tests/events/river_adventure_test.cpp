@@ -17,12 +17,15 @@
 #include "events/river/river_adventure_views.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/storage/stored_json.h"
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
 #include "support/game_journals.h"
 #include "support/log_recorder.h"
-#include "support/stored_member.h"
+#include "support/stored_number.h"
+
+#include <limits>
 
 #include <set>
 
@@ -449,39 +452,104 @@ TEST_F(RiverAdventureTest, TheFooterShowsTheIslandsPassedAndKeepsBannersAwayOnly
 }
 
 /// A race whose stored score and last island seen lie outside the river.
-class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInterface<int>
+TEST(RiverAdventureData, AStoredScoreOrIslandOffTheRiverKeepsWhatTheRestOfTheRecordShows)
+{
+    constexpr int Largest = std::numeric_limits<int>::max();
+    struct Case
+    {
+        int score, last;
+        bool boat7Left, boat14Left;
+        int heldScore, heldLast;
+    };
+    const Case cases[] = {
+        {9, 9, false, false, 9, 9},
+        {9, 4, false, false, 9, 4},
+        {21, 21, true, true, 21, 21},
+        // A score past the river is the island that the board last showed, or the checkpoint stayed past.
+        {22, 3, false, false, 3, 3},
+        {Largest, 3, false, false, 3, 3},
+        {-5, 3, false, false, 3, 3},
+        {22, 3, true, false, 7, 3},
+        {-1, 30, true, true, 14, 14},
+        {30, 30, false, false, 0, 0},
+        // The board never shows an island past the score, nor one off the river.
+        {5, -1, false, false, 5, 5},
+        {5, -5, false, false, 5, 5},
+        {5, 22, false, false, 5, 5},
+        {5, Largest, false, false, 5, 5},
+        {5, 9, false, false, 5, 5},
+    };
+    for (const Case& c : cases)
+    {
+        RiverAdventureData record;
+        record.currentScore = c.score;
+        record.lastStageVisited = c.last;
+        record.boat7Left = c.boat7Left;
+        record.boat14Left = c.boat14Left;
+        RangeCheck range;
+        record.HoldToRange(range);
+        const std::string row = Format("score {0}, island {1}", c.score, c.last);
+        EXPECT_EQ(record.currentScore, c.heldScore) << row;
+        EXPECT_EQ(record.lastStageVisited, c.heldLast) << row;
+        EXPECT_EQ(range.Outside().empty(), c.heldScore == c.score && c.heldLast == c.last) << row;
+    }
+}
+
+/// One number of a race at island 3 that no race could have stored.
+class RiverScoreTest : public RiverAdventureTest, public testing::WithParamInterface<StoredNumber>
 {
 };
 
-TEST_P(RiverScoreTest, AStoredScoreOffTheRiverIsReportedOnceAndHeldToIt)
+TEST_P(RiverScoreTest, AStoredScoreOrIslandOffTheRiverIsReportedOnceAndTheRaceGoesOnFromItsIsland)
 {
+    Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
         StartRace();
         WinLevels(3);
+        // The board shows the move, and closes by itself.
+        River().OpenMainPanel();
+        Until("RiverPanel");
+        Gone("RiverPanel");
         GoHome();
+        ASSERT_EQ(Record().GetLastVisitedStage(), 3);
+        Prefs::SetInt("coins-before", Coins());
     });
     OpenData();
-    Json stored = Json::Parse(Prefs::GetString(RiverAdventureDataManager::KEY_FOR_SAVE));
-    stored.Set("CurrentScore", GetParam());
-    stored.Set("LastStageVisited", GetParam());
-    Prefs::SetString(RiverAdventureDataManager::KEY_FOR_SAVE, stored.ToString());
+    SetStoredMember(RiverAdventureDataManager::KEY_FOR_SAVE, GetParam().field, GetParam().value);
 
     const LogRecorder log;
     LaunchGame();
     GoHome();
-    // A score past the last island has reached it, and the home screen has paid its prize.
-    const int held = GetParam() < 0 ? 0 : RiverAdventureController::LastIsland;
-    EXPECT_EQ(Record().GetCurrentScore(), held);
-    EXPECT_EQ(Record().GetLastVisitedStage(), held);
-    EXPECT_EQ(Record().GetIsCompleted(), held > 0);
-    OpenBoosterPanel();
-    EXPECT_EQ(Footer().CurrentIndex(), held > 0 ? -1 : 0);
-    Tap("BoosterPlayButton");
-    RunUntil([] { return Hub().TimerIsRunning(); }, "the level");
+    // Nothing is paid for an island not reached, and the race runs on.
+    EXPECT_EQ(Record().GetCurrentScore(), 3);
+    EXPECT_EQ(Record().GetLastVisitedStage(), 3);
+    EXPECT_FALSE(Record().GetIsCompleted());
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(Coins(), Prefs::GetInt("coins-before"));
+    // The button opens the board on the player's island, with the mine cart.
+    Tap("RiverButton");
+    Until("RiverPanel");
+    RunSeconds(3);
+    EXPECT_TRUE(Shows("LEVEL 3/21"));
+    EXPECT_TRUE(Shows("RiverMineCart"));
+    Tap("Close");
+    Gone("RiverPanel");
+    WinLevels(1);
+    EXPECT_EQ(Record().GetCurrentScore(), 4);
     EXPECT_EQ(log.Count("The stored record RIVER_ADVENTURE_SAVE_KEY is damaged"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, RiverScoreTest, testing::Values(30, -5));
+INSTANTIATE_TEST_SUITE_P(Numbers, RiverScoreTest,
+                         testing::ValuesIn(InBothEditions<StoredNumber>({
+                             {"ScorePastTheRiver", "CurrentScore", 22},
+                             {"ScoreLargest", "CurrentScore", std::numeric_limits<int>::max()},
+                             {"ScoreNegative", "CurrentScore", -5},
+                             {"IslandMinusOne", "LastStageVisited", -1},
+                             {"IslandMinusFive", "LastStageVisited", -5},
+                             {"IslandPastTheRiver", "LastStageVisited", 22},
+                             {"IslandLargest", "LastStageVisited", std::numeric_limits<int>::max()},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
 /// A stored end of the running race that no window could have.
 class RiverDamagedEndTest : public RiverAdventureTest, public testing::WithParamInterface<DamagedMember>

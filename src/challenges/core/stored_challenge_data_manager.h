@@ -24,7 +24,8 @@ public:
 
     void Load() override
     {
-        const auto stored = LoadStored<Record>(_key);
+        const auto stored =
+            LoadStored<Record>(_key, [this](Record& record, RangeCheck& range) { HoldToSettings(record, range); });
         if (!stored)
             return Save();
         _record = *stored;
@@ -32,6 +33,9 @@ public:
     }
 
 protected:
+    /// Holds the values of a record just read whose ranges come from the challenge's settings.
+    virtual void HoldToSettings(Record&, RangeCheck&) {}
+
     /// Changes one of the record's fields and saves the record.
     template <class T>
     void Store(T& field, T value)

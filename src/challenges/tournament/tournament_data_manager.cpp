@@ -5,6 +5,7 @@
 #include "runtime/format.h"
 #include "runtime/random.h"
 
+#include <limits>
 #include <utility>
 
 namespace Tumbletile
@@ -23,6 +24,11 @@ void TournamentData::Fields(JsonFields& field)
     field("LeaderboardStartTime", leaderboardStartTime);
     field("EventStartDate", eventStartDate);
     field("TournamentBots", tournamentBots);
+}
+
+void TournamentData::HoldToRange(RangeCheck& range)
+{
+    range("TokensHeld", tokensHeld, isExpired ? 1 : 0, std::numeric_limits<int>::max());
 }
 
 void TournamentData::HoldDates(RangeCheck& range)

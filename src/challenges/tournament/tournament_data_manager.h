@@ -25,6 +25,8 @@ struct TournamentData : ChallengeData
     bool leaderboardStartDamaged = false;
 
     void Fields(JsonFields& field);
+    /// A score is never negative, and a player who has scored (the ended panel is owed) holds at least a star.
+    void HoldToRange(RangeCheck& range);
     void HoldDates(RangeCheck& range);
 };
 

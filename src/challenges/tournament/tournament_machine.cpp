@@ -15,6 +15,7 @@
 #include "metagame/hub/data_manager.h"
 #include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/format.h"
+#include "runtime/rounding.h"
 #include "ui_toolkit/pool/pool_manager.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void TournamentMachine::IncreaseToken(int amount)
             Analytics::SendChallengeStartEvent({periodId, "1", TOURNAMENT_NAME, TOURNAMENT_STATE, ACTIVE});
         });
     }
-    _tokensHeld += amount;
+    _tokensHeld = AddSaturated(_tokensHeld, amount);
     StoreScore();
     DEZAnalyticsController::SendEvent(
         [score = ToText(_tokensHeld)] { Analytics::SetChallengeState(TOURNAMENT_STATE, score); });
@@ -123,7 +124,7 @@ void TournamentMachine::IncreaseToken(int amount)
 
 void TournamentMachine::IncreaseTokenDev(int amount)
 {
-    _tokensHeld += amount;
+    _tokensHeld = AddSaturated(_tokensHeld, amount);
     StoreScore();
 }
 

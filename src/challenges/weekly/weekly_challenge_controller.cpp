@@ -83,12 +83,16 @@ Progress WeeklyChallengeController::TierProgress() const
 void WeeklyChallengeController::UpdateDateData()
 {
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(GetAppTime().CurrentDateTime());
-    if (const int week = GetAppTime().GetSpecifiedWeekIndex(window.day); week != Record().GetPreSavedWeekIndex())
+    const int week = GetAppTime().GetSpecifiedWeekIndex(window.day);
+    // The progress is this week's when the stored week says so, or when the stored end is this window's: one of the
+    // two spoilt does not start the week again.
+    const bool sameWindow = Record().GetEventEndTime() == window.end.Ticks();
+    if (week != Record().GetPreSavedWeekIndex() && !sameWindow)
     {
         DevelopmentReset();
         CloseAllPanels(false);
-        Record().SetPreSavedWeekIndex(week);
     }
+    Record().SetPreSavedWeekIndex(week);
     Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
     SetPeriod(window);
 

@@ -20,7 +20,9 @@ struct WeeklyChallengeData : ChallengeData
     /// A banner has played the completion of the last tier.
     bool AnimationFullCompleted = false;
 
+    /// A week that no year has is reported and held, so that the week's progress is kept.
     void Fields(JsonFields& field);
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Keeps the weekly challenge's record, and grants its tiers.
@@ -50,6 +52,11 @@ public:
 
     /// Adds the tokens tier by tier, and grants each tier that they fill. What is left after the last is dropped.
     void OnCollectWeeklyChallengeCollectable(int amount, const std::function<void()>& onCompleteChallenge);
+
+protected:
+    /// The tier runs up to the last (past it once the week is complete), and the tokens stay short of what the tier
+    /// asks for, since reaching it grants the tier; tokens found past that pay nothing.
+    void HoldToSettings(WeeklyChallengeData& record, RangeCheck& range) override;
 
 private:
     Ref<WeeklyChallengesProperties> _properties;

@@ -1,7 +1,11 @@
 #include "events/car_race/car_race_data_manager.h"
 
+#include "events/car_race/car_race_properties.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/config/game_configuration.h"
 #include "metagame/storage/stored_json.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -58,6 +62,16 @@ void CarRaceData::HoldDates(RangeCheck& range)
 Ref<CarRaceDataManager> CarRaceDataManager::Get()
 {
     return FindOnce<CarRaceDataManager>();
+}
+
+void CarRaceDataManager::HoldToSettings(CarRaceData& record, RangeCheck& range)
+{
+    const auto properties = GameConfiguration::Get().carRaceProperties.As<CarRaceProperties>();
+    if (!properties || properties->carRaceSettings.empty())
+        return;
+    // The tier itself is held where it is read; the streak belongs to the tier that it will be read with.
+    const int tier = std::clamp(record.currentLevel, 1, static_cast<int>(properties->carRaceSettings.size()));
+    range("CurrentScore", record.currentScore, 0, properties->GetTier(tier).requiredWins, 0);
 }
 
 int CarRaceDataManager::GetCurrentLevel()

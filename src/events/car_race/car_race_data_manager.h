@@ -79,6 +79,11 @@ public:
 
     CarRaceData& Data() { return _record; }
 
+protected:
+    /// The streak runs from 0 to the wins that the tier asks for; one found past them pays nothing and starts again.
+    void HoldToSettings(CarRaceData& record, RangeCheck& range) override;
+
+public:
     bool GetIsExpired() const { return _record.isExpired; }
     bool GetForceOpenCarRace() const { return _record.forceOpenCarRace; }
     std::int64_t GetCarRaceStartDate() const { return _record.eventStartDate; }

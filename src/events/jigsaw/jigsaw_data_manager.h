@@ -29,6 +29,9 @@ struct JigsawData : ChallengeData
 
     /// Its own names, in its own order; the time of the last token is not stored.
     void Fields(JsonFields& field);
+    /// The tiers paid are those that the placed pieces have reached, and the pieces earned stop at the next unpaid
+    /// threshold and at the pieces left: a count past them is one that no play could have stored.
+    void HoldToRange(RangeCheck& range);
 };
 
 /// Keeps the jigsaw's record. Every setter saves the whole of it at once.

@@ -1,12 +1,13 @@
 #include "events/renovate/renovate_data_manager.h"
 
 #include "events/cycle/dynamic_level_activation.h"
+#include "events/renovate/renovate_properties.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/exception.h"
+#include "runtime/rounding.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Tumbletile
 {
@@ -22,18 +23,6 @@ void RenovateTierStepSaveData::Fields(JsonFields& field)
 bool RenovateTierSaveData::AreAllTierStepsComplete() const
 {
     return std::ranges::all_of(stepData, &RenovateTierStepSaveData::claimed);
-}
-
-void RenovateDataClass::HoldToRange(RangeCheck& range)
-{
-    if (!tierSave)
-        return;
-    range("tierNumber", tierSave->tierNumber, 0, std::numeric_limits<int>::max());
-    for (RenovateTierStepSaveData& step : tierSave->stepData)
-    {
-        range("currentAmount", step.currentAmount, 0, std::numeric_limits<int>::max());
-        range("requiredAmount", step.requiredAmount, 0, std::numeric_limits<int>::max());
-    }
 }
 
 void RenovateDataClass::HoldDates(RangeCheck& range)
@@ -79,9 +68,67 @@ Ref<RenovateDataManager> RenovateDataManager::Get()
     return FindOnce<RenovateDataManager>();
 }
 
-RenovateDataManager::RenovateDataManager(RequiredAmountOf requiredAmountOf)
-    : StoredChallengeDataManager(KEY_FOR_SAVE), _requiredAmountOf(std::move(requiredAmountOf))
+RenovateDataManager::RenovateDataManager(Settings settings)
+    : StoredChallengeDataManager(KEY_FOR_SAVE), _settings(std::move(settings))
 {
+}
+
+int RenovateDataManager::RequiredAmountOf(int stepType) const
+{
+    return _settings().GetStepBasedOnStepIndex(stepType).RequiredAmount;
+}
+
+void RenovateDataManager::HoldToSettings(RenovateDataClass& record, RangeCheck& range)
+{
+    if (!record.tierSave)
+        return;
+    const RenovateProperties& settings = _settings();
+    const std::vector<RenovateProperties::Tier>& tiers = settings.renovateTiers;
+    const int last = settings.GetMaximumTierID();
+    const auto tierOf = [&](int stepType) -> std::optional<int> {
+        for (std::size_t index = 0; index < tiers.size(); ++index)
+        {
+            const auto& steps = tiers[index].Steps;
+            if (std::ranges::find(steps, stepType, &RenovateProperties::Step::ItemType) != steps.end())
+                return static_cast<int>(index);
+        }
+        return std::nullopt;
+    };
+
+    RenovateTierSaveData& tier = *record.tierSave;
+    // A level gives each of its tools to a step still short of its requirement, so a step passes it by fewer tools
+    // than a level can drop.
+    const int mostOfALevel = std::max(static_cast<int>(settings.probabilities.size()) - 1, 0);
+    int highest = 0;
+    for (RenovateTierStepSaveData& step : tier.stepData)
+    {
+        // A step that no tier holds is dropped when the record is loaded.
+        const std::optional<int> stepTier = tierOf(step.stepType);
+        if (!stepTier)
+            continue;
+        highest = std::max(highest, *stepTier);
+        const int required = settings.GetStepBasedOnStepIndex(step.stepType).RequiredAmount;
+        range("requiredAmount", step.requiredAmount, required, required);
+        range("currentAmount", step.currentAmount, 0, AddSaturated(required, mostOfALevel), 0);
+    }
+
+    // A tier is advanced in the frame in which it is paid, and every step of the new tier gets its record then.
+    const bool finished = record.isCompleted;
+    int reached = finished ? last + 1 : highest;
+    if (!finished && highest <= last)
+    {
+        const auto& steps = tiers.at(static_cast<std::size_t>(highest)).Steps;
+        const bool paid = std::ranges::all_of(steps, [&](const RenovateProperties::Step& step) {
+            return std::ranges::any_of(tier.stepData, [&](const RenovateTierStepSaveData& saved) {
+                return saved.stepType == step.ItemType && saved.claimed;
+            });
+        });
+        if (paid && highest > 0)
+            reached = highest + 1;
+    }
+    range("tierNumber", tier.tierNumber, 0, finished ? last + 1 : last, std::min(reached, last + 1));
+    if (tier.tierNumber > last)
+        record.isCompleted = true;
 }
 
 void RenovateDataManager::Load()
@@ -95,7 +142,7 @@ void RenovateDataManager::Load()
         std::ranges::remove_if(_record.tierSave->stepData, [this](const RenovateTierStepSaveData& step) {
             try
             {
-                _requiredAmountOf(step.stepType);
+                RequiredAmountOf(step.stepType);
                 return false;
             }
             catch (const InvalidOperationException&)
@@ -217,7 +264,7 @@ RenovateTierStepSaveData* RenovateDataManager::Find(int step)
 
 RenovateTierStepSaveData& RenovateDataManager::Make(int step, int amount)
 {
-    const int required = _requiredAmountOf(step);
+    const int required = RequiredAmountOf(step);
     auto& steps = GetCurrentTierData().stepData;
     steps.push_back({.stepType = step, .currentAmount = amount, .requiredAmount = required, .claimed = false});
     _stepIndexWithPreviousAmount.TryAdd(step, 0);

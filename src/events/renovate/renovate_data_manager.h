@@ -10,6 +10,7 @@ namespace Tumbletile
 {
 
 struct DynamicLevelActivation;
+class RenovateProperties;
 
 enum class RenovateState
 {
@@ -66,7 +67,6 @@ struct RenovateDataClass : ChallengeData
     bool dateStateDamaged = false;
 
     void Fields(JsonFields& field);
-    void HoldToRange(RangeCheck& range);
     /// A state past the known ones, or a date of the state that no clock could have written, waits for
     /// `RenovateDataManager::MendDamagedState`.
     void HoldDates(RangeCheck& range);
@@ -82,10 +82,10 @@ public:
     /// Empty while no loaded scene has one.
     static Ref<RenovateDataManager> Get();
 
-    /// The requirement of a step type, from the settings. Throws for a type that no tier holds.
-    using RequiredAmountOf = std::function<int(int stepType)>;
+    /// The event's settings, whose tiers give each step type its requirement.
+    using Settings = std::function<const RenovateProperties&()>;
 
-    explicit RenovateDataManager(RequiredAmountOf requiredAmountOf);
+    explicit RenovateDataManager(Settings settings);
 
     void Load() override;
 
@@ -141,11 +141,19 @@ public:
     void AddFive();
     void CompleteSteps();
 
+protected:
+    /// A step's requirement is the one its tier gives it; its tools stop short of what one level can drop past it; the
+    /// tier is the highest that holds steps, or past the last once the room is finished.
+    void HoldToSettings(RenovateDataClass& record, RangeCheck& range) override;
+
 private:
     RenovateTierStepSaveData* Find(int step);
     RenovateTierStepSaveData& Make(int step, int amount);
 
-    RequiredAmountOf _requiredAmountOf;
+    /// Throws for a step type that no tier holds.
+    int RequiredAmountOf(int stepType) const;
+
+    Settings _settings;
     OrderedMap<int, int> _stepIndexWithPreviousAmount;
 };
 

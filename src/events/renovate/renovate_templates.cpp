@@ -445,9 +445,8 @@ Ref<BaseChallengeController> BuildRenovate(Ui::Node canvas, Ref<HomeScreenPanel>
     const auto controller = root.Add<RenovateController>({
         .challenge =
             {
-                .challengeDataManager = root.Add<RenovateDataManager>([properties](int stepType) {
-                    return properties->GetStepBasedOnStepIndex(stepType).RequiredAmount;
-                }),
+                .challengeDataManager =
+                    root.Add<RenovateDataManager>([properties]() -> const RenovateProperties& { return *properties; }),
                 .challengeActivatorPanel = BuildActivatorPanel(root),
                 .challengeMainPanel = mainPanel,
                 .challengeEndedPanel = BuildEndedPanel(root),

@@ -5,6 +5,8 @@
 #include "metagame/clock/stored_end.h"
 #include "metagame/storage/stored_json.h"
 
+#include <algorithm>
+
 namespace Tumbletile
 {
 
@@ -56,8 +58,14 @@ void RiverAdventureData::Fields(JsonFields& field)
 
 void RiverAdventureData::HoldToRange(RangeCheck& range)
 {
-    range("CurrentScore", currentScore, 0, RiverAdventureController::LastIsland);
-    range("LastStageVisited", lastStageVisited, 0, RiverAdventureController::LastIsland);
+    constexpr int last = RiverAdventureController::LastIsland;
+    // A score past the river would pay its end. The player has reached at least the island that the board last showed
+    // and the checkpoints whose boat sailed without them, and that much is kept.
+    const bool shownIsSound = lastStageVisited >= 0 && lastStageVisited <= last;
+    const int reached = std::max({shownIsSound ? lastStageVisited : 0, boat7Left ? 7 : 0, boat14Left ? 14 : 0});
+    range("CurrentScore", currentScore, 0, last, reached);
+    // The board moves on from the island it last showed to the score, never back.
+    range("LastStageVisited", lastStageVisited, 0, currentScore, currentScore);
 }
 
 namespace

@@ -27,6 +27,17 @@ public:
         return true;
     }
 
+    /// Puts `instead` in place of a value outside [low, high], and notes the field. For a count that pays at the top of
+    /// its range, where the nearest value would pay what was not won.
+    template <class T>
+    void operator()(std::string_view name, T& value, T low, T high, T instead)
+    {
+        const T held = value;
+        (*this)(name, value, low, high);
+        if (value != held)
+            value = instead;
+    }
+
     /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
     /// clock or past the calendar, is noted and becomes `sound`. 0 stands for no date. Says whether it was one.
     bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
@@ -42,10 +53,10 @@ private:
 void ReportOutOfRange(std::string_view key, const RangeCheck& check);
 
 /// The record under a preference key. A value that cannot be read is reported, and counts as absent. A record with
-/// `HoldToRange` has its values held to their ranges, and one with `HoldDates` its dates, and is reported once when one
-/// lay outside.
-template <class Record>
-std::optional<Record> LoadStored(std::string_view key)
+/// `HoldToRange` has its values held to their ranges, and one with `HoldDates` its dates; then `holdToSettings` holds
+/// those whose ranges come from the settings, and the record is reported once when one lay outside.
+template <class Record, class HoldToSettings = void (*)(Record&, RangeCheck&)>
+std::optional<Record> LoadStored(std::string_view key, HoldToSettings holdToSettings = [](Record&, RangeCheck&) {})
 {
     if (!Prefs::HasKey(key))
         return std::nullopt;
@@ -57,6 +68,7 @@ std::optional<Record> LoadStored(std::string_view key)
         record->HoldToRange(check);
     if constexpr (requires(Record& held) { held.HoldDates(check); })
         record->HoldDates(check);
+    holdToSettings(*record, check);
     ReportOutOfRange(key, check);
     return record;
 }

@@ -9,7 +9,7 @@ namespace Tumbletile
 
 void EndlessSaleData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", EventEndTime);
+    field("EventEndTime", EventEndTime);
     field("FirstTimeShowing", FirstTimeShowing);
     field("PiecesClaimed", PiecesClaimed);
 }

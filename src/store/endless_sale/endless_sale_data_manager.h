@@ -11,10 +11,13 @@ struct EndlessSaleData
     bool FirstTimeShowing = true;
     /// The index in the list of the next offer to buy.
     int PiecesClaimed = 0;
+    /// Not stored: the end read was one that no window could have.
+    bool EventEndDamaged = false;
 
     void Fields(JsonFields& field);
     /// The next offer lies in the list, or just past its end once the whole list is bought.
     void HoldToRange(RangeCheck& range);
+    void HoldDates(RangeCheck& range) { EventEndDamaged = range.Date("EventEndTime", EventEndTime, 0); }
 };
 
 /// The stored record of the endless sale. Each of its setters saves.

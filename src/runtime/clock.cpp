@@ -6,8 +6,11 @@
 #include <unicode/timezone.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <mutex>
+
+#include <time.h>
 
 namespace Tumbletile::Clock
 {
@@ -23,6 +26,9 @@ struct State
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::optional<DateTime> virtualNow;
     TimeSpan virtualUptime;
+    std::optional<std::string> virtualBootId;
+    TimeSpan virtualSinceBoot;
+    std::optional<std::string> bootId;
     TimeSpan skipped;
     std::unique_ptr<icu::TimeZone> zone;
 
@@ -53,6 +59,24 @@ DateTime SystemNow()
     return DateTime::UnixEpoch() + ToTimeSpan(std::chrono::system_clock::now().time_since_epoch());
 }
 
+TimeSpan SystemSinceBoot(const State& state)
+{
+#ifdef CLOCK_BOOTTIME
+    timespec time{};
+    if (clock_gettime(CLOCK_BOOTTIME, &time) == 0)
+        return TimeSpan(time.tv_sec * TimeSpan::TicksPerSecond + time.tv_nsec / 100);
+#endif
+    return ToTimeSpan(std::chrono::steady_clock::now() - state.start);
+}
+
+std::string SystemBootId()
+{
+    std::string id;
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::getline(file, id);
+    return file ? id : std::string();
+}
+
 }
 
 DateTime UtcNow()
@@ -69,12 +93,39 @@ TimeSpan Uptime()
     return state.virtualNow ? state.virtualUptime : ToTimeSpan(std::chrono::steady_clock::now() - state.start);
 }
 
+TimeSpan SinceBoot()
+{
+    State& state = Shared();
+    std::scoped_lock lock(state.mutex);
+    return state.virtualBootId ? state.virtualSinceBoot : SystemSinceBoot(state);
+}
+
+std::string BootId()
+{
+    State& state = Shared();
+    std::scoped_lock lock(state.mutex);
+    if (state.virtualBootId)
+        return *state.virtualBootId;
+    if (!state.bootId)
+        state.bootId = SystemBootId();
+    return *state.bootId;
+}
+
+void UseVirtualBoot(std::string_view bootId, TimeSpan sinceBoot)
+{
+    std::scoped_lock lock(Shared().mutex);
+    Shared().virtualBootId = std::string(bootId);
+    Shared().virtualSinceBoot = sinceBoot;
+}
+
 void UseVirtual(DateTime now)
 {
     const DateTime utc = now.ToUniversalTime();
     std::scoped_lock lock(Shared().mutex);
     Shared().virtualNow = utc;
     Shared().skipped = {};
+    if (!Shared().virtualBootId)
+        Shared().virtualBootId = "virtual";
 }
 
 void Advance(TimeSpan elapsed)
@@ -85,6 +136,18 @@ void Advance(TimeSpan elapsed)
     {
         *state.virtualNow += elapsed;
         state.virtualUptime += elapsed;
+        state.virtualSinceBoot += elapsed;
+    }
+}
+
+void Pass(TimeSpan elapsed)
+{
+    State& state = Shared();
+    std::scoped_lock lock(state.mutex);
+    if (state.virtualNow)
+    {
+        *state.virtualNow += elapsed;
+        state.virtualSinceBoot += elapsed;
     }
 }
 

@@ -303,13 +303,15 @@ private:
         ActAfterMidnight(subject);
         const DateTime left = Options().now;
         const std::int64_t seed = Options().seed;
+        const DriverOptions::Machine machine = Options().machine;
         const std::string road = Options().launch.dataPath;
         const std::string twin = CopyOfData("twin");
 
-        // Both roads take the same seeds and come back at the same time.
+        // Both roads, each a device of its own, take the same seeds and come back at the same time.
         const auto comeBack = [&](const std::string& folder, TimeSpan back) {
             Options().launch.dataPath = folder;
             Options().seed = seed;
+            Options().machine = machine;
             Options().now = left - back + TimeSpan::FromSeconds(30);
             EarlierLaunch([&] { TryAgain(subject); }, Ending::Kill);
             Options().now = left + TimeSpan::FromMinutes(10);
@@ -328,13 +330,13 @@ private:
     /// killed, and then right; or three weeks behind from the next launch on. Four launches a day apart on the
     /// device's clock each try the action again, the first of them killed.
     ///
-    /// The game's time never goes back, and while the device's clock is behind it moves on by what that clock moves
-    /// on. So on the game's clock the first of those launches comes just after the last one before the device fell
-    /// behind, and each of the others a day after the one before: the game stays as far ahead of the device as it
-    /// was. The road to compare with is the same one on a device whose clock reads the game's time all along: from a
-    /// copy of the data, with the same seeds, its four launches come 30 seconds after that last launch and a day apart.
-    /// After each launch the game's time, the goods, the minutes left of each unlimited good and of the next life, and
-    /// the subject's record must be that road's.
+    /// The game's time never goes back, and while the device's clock is behind it moves on by the real time that
+    /// passes on the machine. So on the game's clock the first of those launches comes just after the last one before
+    /// the device fell behind, and each of the others a day after the one before: the game stays as far ahead of the
+    /// device as it was. The road to compare with is the same one on a device whose clock reads the game's time all
+    /// along: from a copy of the data, with the same seeds, its four launches come 30 seconds after that last launch
+    /// and a day apart. After each launch the game's time, the goods, the minutes left of each unlimited good and of
+    /// the next life, and the subject's record must be that road's.
     void RunDrift(const Case& row, const Subject& subject)
     {
         ActAfterMidnight(subject);
@@ -347,6 +349,7 @@ private:
         const DateTime held = Options().now;
         const DateTime device = row.drift == Drift::AYearAheadOnce ? acted : acted - TimeSpan::FromDays(21);
         const std::int64_t seed = Options().seed;
+        const DriverOptions::Machine machine = Options().machine;
         const std::string road = Options().launch.dataPath;
         const std::string twin = CopyOfData("twin");
 
@@ -354,9 +357,13 @@ private:
         const auto daily = [&](const std::string& folder, DateTime first, bool kept) {
             Options().launch.dataPath = folder;
             Options().seed = seed;
+            Options().machine = machine;
             for (int day = 0; day < launches; ++day)
             {
-                Options().now = first + TimeSpan::FromDays(day);
+                // Real time passes as between the twin's launches, the device's clock wrong by as much as it is.
+                const DateTime device = first + TimeSpan::FromDays(day);
+                StayAway(day == 0 ? TimeSpan::FromSeconds(30) : device - Options().now);
+                Options().now = device;
                 const std::string tag = Format("-{0}", day);
                 const auto launch = [&] {
                     TryAgain(subject);

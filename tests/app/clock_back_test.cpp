@@ -102,13 +102,14 @@ public:
             Prefs::SetString(HeldKey, subject.held());
             RunFrames(2);
         });
-        StayAway(-subject.back);
+        MoveTheClock(-subject.back);
         EarlierLaunch([&] {
             Relaunch();
             Prefs::SetString(HeldKey, ActBehind(subject, Prefs::GetString(HeldKey)));
             RunFrames(2);
         });
-        StayAway(subject.back + TimeSpan::FromMinutes(1));
+        MoveTheClock(subject.back);
+        StayAway(TimeSpan::FromMinutes(1));
         Relaunch();
         EXPECT_EQ(subject.held(), Prefs::GetString(HeldKey)) << "once it is back";
         CheckClean();
@@ -403,7 +404,7 @@ protected:
         for (int launch = 0; launch < 6; ++launch)
         {
             if (launch == 1)
-                StayAway(before);
+                MoveTheClock(before);
             EarlierLaunch([&] {
                 if (launch == 0)
                     LaunchPrepared(24, false, [] {});

@@ -1,11 +1,25 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/tournament/tournament_controller.h"
+#include "challenges/tournament/tournament_data_manager.h"
+#include "challenges/tournament/tournament_machine.h"
+#include "challenges/weekly/weekly_challenge_controller.h"
+#include "challenges/weekly/weekly_challenge_data_manager.h"
+#include "challenges/weekly/weekly_challenges_properties.h"
 #include "device/journal.h"
 #include "drive/child_launch.h"
 #include "drive/sight.h"
 #include "engine/storage/data_folder.h"
+#include "events/car_race/car_race_controller.h"
+#include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_properties.h"
+#include "events/jigsaw/jigsaw_controller.h"
+#include "events/jigsaw/jigsaw_data_manager.h"
+#include "events/jigsaw/jigsaw_machine.h"
+#include "events/jigsaw/jigsaw_rules.h"
 #include "events/river/river_adventure_controller.h"
+#include "events/river/river_adventure_data_manager.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/lives_bank/lives_bank_data_manager.h"
@@ -870,6 +884,76 @@ void VisitChests(RecordTourTest& tour, std::optional<std::int64_t>)
     EXPECT_GE(chests->GetCurrentChestLevels(), 0);
 }
 
+/// Taps an event's button, and closes whichever of its panels opened.
+void OpenAndClose(RecordTourTest& tour, const std::string& button)
+{
+    tour.Tap(button);
+    tour.RunSeconds(3);
+    tour.GoHome();
+}
+
+void VisitWeekly(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "WeeklyBanner");
+    const WeeklyChallengeDataManager& record = WeeklyChallengeController::Get()->Record();
+    const WeeklyChallengesProperties& settings = WeeklyChallengeController::Get()->GetCastProperties();
+    const int tier = record.GetCurrentChallengeRewardTier();
+    EXPECT_GE(tier, 0);
+    EXPECT_LE(tier, settings.GetLastRewardTierNumber());
+    const int tokens = record.GetCurrentChallengeCollectables();
+    EXPECT_GE(tokens, 0);
+    EXPECT_LT(tokens, settings.GetTierReward(tier).collectablesRequired);
+    EXPECT_EQ(tour.Coins(), coins);
+    // A token short of the tier pays nothing, and counts.
+    WeeklyChallengeController::Get()->NotifyCollectableObtained(1, 0);
+    EXPECT_EQ(record.GetCurrentChallengeCollectables(),
+              tokens + 1 < settings.GetTierReward(tier).collectablesRequired ? tokens + 1 : 0);
+}
+
+void VisitRiver(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "RiverButton");
+    const RiverAdventureDataManager& record = RiverAdventureController::Get()->Record();
+    EXPECT_GE(record.GetCurrentScore(), 0);
+    EXPECT_LE(record.GetCurrentScore(), RiverAdventureController::LastIsland);
+    EXPECT_GE(record.GetLastVisitedStage(), 0);
+    EXPECT_LE(record.GetLastVisitedStage(), record.GetCurrentScore());
+    EXPECT_EQ(tour.Coins(), coins) << "no island was reached";
+}
+
+void VisitCarRace(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "CarRaceButton");
+    const int score = CarRaceController::Get()->Record().GetCurrentScore();
+    EXPECT_GE(score, 0);
+    EXPECT_LE(score, CarRaceController::Get()->GetCurrentTierSettings().requiredWins);
+    EXPECT_EQ(tour.Coins(), coins) << "no race was won";
+}
+
+void VisitTournament(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    OpenAndClose(tour, "TournamentButton");
+    const int score = TournamentController::Get()->Record().GetTokensHeld();
+    EXPECT_GE(score, 0);
+    tour.Play(1);
+    tour.GoHome();
+    EXPECT_GE(TournamentController::Get()->Record().GetTokensHeld(), score) << "a win never takes stars away";
+}
+
+void VisitJigsaw(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "JigsawButton");
+    const JigsawDataManager& record = JigsawController::Get()->Record();
+    EXPECT_GE(record.GetCompletedRewards(), 0);
+    EXPECT_LE(record.GetCompletedRewards(), JigsawRules::TierCount);
+    EXPECT_GE(record.GetAmountOfAvailablePieces(), 0);
+    EXPECT_EQ(tour.Coins(), coins) << "no tier was reached";
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -949,6 +1033,75 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitChests,
         },
     };
+    const std::vector<RecordTour> events = {
+        {
+            .name = "Weekly",
+            .key = WeeklyChallengeDataManager::KEY_FOR_SAVE,
+            .bringUp =
+                [](RecordTourTest&) { WeeklyChallengeController::Get()->NotifyCollectableObtained(6 + 10 + 4, 0); },
+            .values = {-1, -5, 15, Largest},
+            .visit = VisitWeekly,
+        },
+        {
+            .name = "River",
+            .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    const auto river = RiverAdventureController::Get();
+                    river->ActivateRiverAdventure(true);
+                    tour.Until("RiverInfoOk");
+                    tour.RunSeconds(2);
+                    tour.Tap("RiverInfoOk");
+                    tour.RunSeconds(4);
+                    tour.GoHome();
+                    for (int win = 0; win < 3; ++win)
+                        river->CanMoveForward(true);
+                },
+            .values = {-1, -5, 22, Largest},
+            .visit = VisitRiver,
+        },
+        {
+            .name = "CarRace",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    CarRaceController::Get()->StartRace(true);
+                    tour.GoHome();
+                    CarRaceController::Get()->CanMoveForward(true);
+                },
+            .visit = VisitCarRace,
+        },
+        {
+            .name = "Tournament",
+            .key = TournamentDataManager::SAVE_KEY,
+            .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+            .visit = VisitTournament,
+        },
+        {
+            .name = "Jigsaw",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("JigsawButton");
+                    tour.Tap("JigsawStart");
+                    tour.Until("JigsawPanel");
+                    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+                        tour.Tap("JigsawInfoOk");
+                    tour.GoHome();
+                    JigsawController::Get()->Machine()->EarnAPiece(3);
+                },
+            .visit = VisitJigsaw,
+        },
+    };
+    for (const RecordTour& tour : events)
+    {
+        tours.push_back(tour);
+        RecordTour ad = tour;
+        ad.name += "Ad";
+        ad.edition = GameConfig::Ad;
+        tours.push_back(std::move(ad));
+    }
     // The sales read their records alike in the edition with ads, from offers of its own.
     for (const std::string name : {"EndlessSale", "PuzzleSale"})
     {

@@ -87,13 +87,13 @@ public:
     /// The time that has passed for a player whose clock was right, whatever the device's clock says.
     DateTime RealNow() const { return Clock::UtcNow() + setBack; }
 
-    /// Lets the calendar run on until that long after the start, and then the game for a second and a half, in which
-    /// the timers look at the clock.
+    /// Lets time pass until that long after the start, and then the game run for a second and a half, in which the
+    /// timers look at the clock.
     void PassTo(TimeSpan sinceStart)
     {
         const TimeSpan distance = start + sinceStart - RealNow();
         ASSERT_GE(distance, TimeSpan()) << "the steps took longer than the length allows";
-        Skip(distance.TotalSeconds());
+        Pass(distance.TotalSeconds());
         RunSeconds(1.5);
     }
 

@@ -34,6 +34,7 @@ TEST(Script, StopsAtTheFirstFailedStepAndNamesItsLine)
         {"skip to Monday 24:00", "'24:00' is not a time of day such as 10:00"},
         {"skip to Monday 9", "'9' is not a time of day such as 10:00"},
         {"zone Nowhere", "'Nowhere' is not a time zone"},
+        {"kill dance", "only 'relaunch' or 'reboot' can follow 'kill'"},
         {"set a 1\n\n# A comment.\nrelaunch\nexpect a 2\ndance", "line 5: expect a 2\na is 1"},
     };
     for (const auto& [script, message] : cases)

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/storage/data_folder.h"
+#include "runtime/clock.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@ struct Message
 {
     ChildReport report;
     DateTime now;
+    TimeSpan sinceBoot;
 };
 
 [[noreturn]] void BeChild(int pipeToParent, const std::function<ChildReport()>& launch)
@@ -31,6 +33,7 @@ struct Message
     {
         message.report = launch();
         message.now = DateTime::UtcNow();
+        message.sinceBoot = Clock::SinceBoot();
     }
     catch (const std::exception& error)
     {
@@ -76,6 +79,9 @@ ChildReport RunChildLaunch(DriverOptions& options, const std::function<ChildRepo
         return {};
 
     options.now = message.now;
+    options.machine.sinceBoot = message.sinceBoot;
+    if (message.report.restartsMachine)
+        options.machine = options.machine.Restarted();
     options.zone = message.report.zone.data();
     ++options.seed;
     return message.report;

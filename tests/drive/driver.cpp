@@ -42,6 +42,11 @@ TimeSpan TimeOfFrame(std::int64_t frame)
 
 }
 
+std::string DriverOptions::Machine::BootId() const
+{
+    return Format("virtual-{0}", boot);
+}
+
 Driver::Driver() : _uncaught(std::make_unique<UncaughtRecorder>()) {}
 
 Driver::~Driver() = default;
@@ -53,6 +58,7 @@ void Driver::Open(const DriverOptions& options)
     if (!options.zone.empty())
         Clock::SetTimeZone(options.zone);
     Clock::UseVirtual(options.now);
+    Clock::UseVirtualBoot(options.machine.BootId(), options.machine.sinceBoot);
     Random::Seed(options.seed);
     _monkey = Random(options.seed);
     const PixelSize size = Viewport::Within(options.launch.size.value_or(UsualScreen)).size;
@@ -118,6 +124,11 @@ bool Driver::TryRunUntil(const std::function<bool()>& condition, double seconds)
 void Driver::Skip(double seconds)
 {
     Clock::Skip(TimeSpan::FromSeconds(seconds));
+}
+
+void Driver::Pass(double seconds)
+{
+    Clock::Pass(TimeSpan::FromSeconds(seconds));
 }
 
 void Driver::SkipTo(DayOfWeek day, TimeSpan timeOfDay)

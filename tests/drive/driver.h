@@ -27,6 +27,21 @@ struct DriverOptions
     std::string zone = {};
     /// Every launch shows one in so many frames in a real window; none for 0.
     int watch = 0;
+
+    /// The machine that the game runs on, in one start of it. A relaunch runs on the same start.
+    struct Machine
+    {
+        /// Which start of the machine it is.
+        int boot = 1;
+        /// How long the machine has run since then.
+        TimeSpan sinceBoot = TimeSpan::FromHours(1);
+
+        /// The next start, a little after it began.
+        Machine Restarted() const { return {.boot = boot + 1, .sinceBoot = TimeSpan::FromMinutes(1)}; }
+        /// The name that the system gives that start.
+        std::string BootId() const;
+    };
+    Machine machine = {};
 };
 
 /// Runs the engine without a window, on a virtual clock, and works it as a player would: by real input events on what
@@ -61,8 +76,12 @@ public:
     /// The same, but returns whether the condition came to hold.
     bool TryRunUntil(const std::function<bool()>& condition, double seconds);
 
-    /// Moves the calendar without running frames.
+    /// Moves the calendar without running frames, as when the device's clock is set.
     void Skip(double seconds);
+
+    /// Lets time pass without running frames, as while the machine sleeps: the calendar moves on, and so does the
+    /// machine's time since it started.
+    void Pass(double seconds);
 
     /// Moves the calendar on to the next time of the week that is that day and time of day in the device's zone, or
     /// not at all when it is that time already.

@@ -50,7 +50,7 @@ void GameDriver::PlayUntil(const std::function<bool()>& condition, const std::st
     const auto tapOnwards = [this] {
         if (IsOutOfLives())
         {
-            Skip(SecondsToWaitForLives);
+            Pass(SecondsToWaitForLives);
             RunSeconds(1);
         }
         return WayThrough::TapFirstOf(*this, WayThrough::ToNextLevel());

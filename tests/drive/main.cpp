@@ -33,8 +33,10 @@ A line that begins with # is a comment; in SCRIPT, "# options: ..." gives option
 )";
 
 constexpr std::string_view LaunchVerbs =
-    R"(  relaunch            quits in order, and goes on in a new process on the same data
-  kill [relaunch]     ends at once, with no notices
+    R"(  relaunch             quits in order, and goes on in a new process on the same data
+  reboot               the same, with the machine restarted between the two
+  kill [relaunch|reboot]
+                       ends at once, with no notices
 )";
 
 template <class T>

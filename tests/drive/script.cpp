@@ -43,6 +43,7 @@ public:
         {
             ChildReport report{.end = RunLines(), .linesRead = _linesRead};
             report.SetZone(_game.Options().zone);
+            report.restartsMachine = _restartsMachine;
             return report;
         }
         catch (const std::exception& error)
@@ -71,11 +72,11 @@ private:
         const std::string verb = arguments.IsEmpty() ? "#" : arguments.Word();
         if (verb == "kill")
             return Kill(arguments);
-        if (verb == "relaunch")
+        if (verb == "relaunch" || verb == "reboot")
         {
             arguments.End();
             Quit();
-            return LaunchEnd::Relaunch;
+            return Relaunch(verb == "reboot");
         }
         if (!verb.starts_with('#'))
         {
@@ -90,8 +91,15 @@ private:
         _game.LaunchGame();
         if (arguments.IsEmpty())
             return LaunchEnd::Finished;
-        if (arguments.Rest() != "relaunch")
-            throw StepFailed("only 'relaunch' can follow 'kill'");
+        const std::string next = arguments.Rest();
+        if (next != "relaunch" && next != "reboot")
+            throw StepFailed("only 'relaunch' or 'reboot' can follow 'kill'");
+        return Relaunch(next == "reboot");
+    }
+
+    LaunchEnd Relaunch(bool restartsMachine)
+    {
+        _restartsMachine = restartsMachine;
         return LaunchEnd::Relaunch;
     }
 
@@ -114,6 +122,7 @@ private:
     int _input;
     int _linesRead;
     std::string _place;
+    bool _restartsMachine = false;
 };
 
 }

@@ -195,6 +195,9 @@ constexpr Verb Verbs[] = {
     {"wait SECONDS", "runs frames", [](GameDriver& game, Arguments& args) { game.RunSeconds(args.Number()); }},
     {"skip SECONDS | to DAY HH:MM", "moves the calendar on without frames: so long, or to that time of the week", Skip,
      true},
+    {"sleep SECONDS",
+     "lets time pass without frames, as while the machine sleeps: the calendar and the machine move on",
+     [](GameDriver& game, Arguments& args) { game.Pass(args.Number()); }, true},
 
     // Input.
     {"tap NAME | X Y", "taps it once it shows and takes taps; fails if it stays covered or locked", Tap},

@@ -8,6 +8,7 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/online_time_manager.h"
 #include "runtime/clock.h"
+#include "runtime/format.h"
 
 namespace Tumbletile
 {
@@ -220,7 +221,7 @@ TEST_P(ClockRoadTest, TimeThatTheDeviceCountsOnAWrongClockPassesAsOnARightOne)
         SCOPED_TRACE(day);
         const SimplifiedDateStruct yesterday = clock.CurrentDate();
         const DateTime deviceYesterday = clock.CurrentDeviceInstant();
-        Skip(TimeSpan::FromDays(1).TotalSeconds());
+        Clock::Pass(TimeSpan::FromDays(1));
         Relaunch();
         EXPECT_NEAR((clock.CurrentInstant() - real()).TotalMinutes(), lead.TotalMinutes(), 1);
         EXPECT_NEAR((clock.CurrentDeviceInstant() - deviceYesterday).TotalHours(), 24, 0.05);
@@ -233,13 +234,13 @@ TEST_P(ClockRoadTest, TimeThatTheDeviceCountsOnAWrongClockPassesAsOnARightOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Clock, ClockRoadTest,
-    testing::Values(
-        Road{"AYearAheadForOneLaunchThenCorrected",
-             {TimeSpan::FromDays(365), TimeSpan::FromDays(-365)},
-             TimeSpan::FromDays(365)},
-        Road{"ThreeWeeksBehindForGood", {TimeSpan::FromDays(-21)}, {}},
-        Road{"AWeekBackReturnedThreeDays", {TimeSpan::FromDays(-7), TimeSpan::FromDays(3)}, TimeSpan::FromDays(3)},
-        Road{"AWeekBackAndReturned", {TimeSpan::FromDays(-7), TimeSpan::FromDays(7)}, {}}),
+    testing::Values(Road{"AYearAheadForOneLaunchThenCorrected",
+                         {TimeSpan::FromDays(365), TimeSpan::FromDays(-365)},
+                         TimeSpan::FromDays(365)},
+                    Road{"ThreeWeeksBehindForGood", {TimeSpan::FromDays(-21)}, {}},
+                    // Setting the clock on is no time passing, so long as it stays behind.
+                    Road{"AWeekBackReturnedThreeDays", {TimeSpan::FromDays(-7), TimeSpan::FromDays(3)}, {}},
+                    Road{"AWeekBackAndReturned", {TimeSpan::FromDays(-7), TimeSpan::FromDays(7)}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockTest, AFlightWestHoldsTheCalendarAndOneEastMovesItOnWhileLengthsRunAsTheyDid)
@@ -286,6 +287,75 @@ TEST_F(ClockTest, AStoredTimePastTheCalendarIsReportedOnceAndTheClockKeepsToIt)
     EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(9999, 12, 31));
     EXPECT_NO_THROW(clock.TimeUntilTomorrow());
 }
+
+/// A stored record that the clock cannot go on from, or that no clock could have left.
+struct DamagedTimes
+{
+    const char* name;
+    std::function<std::string()> record;
+};
+
+std::string Moments(DateTime game, DateTime device, DateTime reading, std::string_view rest = "")
+{
+    return Format(R"({{"GameTime":{0},"DeviceTime":{1},"GameInstant":{0},"DeviceInstant":{1},"DeviceReading":{2}{3}}})",
+                  game.Ticks(), device.Ticks(), reading.Ticks(), rest);
+}
+
+class DamagedTimesTest : public ClockTest, public testing::WithParamInterface<DamagedTimes>
+{
+};
+
+TEST_P(DamagedTimesTest, AreReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLaunch)
+{
+    Prefs::SetString(AppTime::LATEST_TIME_KEY, GetParam().record());
+    EXPECT_EQ(AppTime::HeldDeviceInstant(), DateTime::UtcNow());
+    StartClock();
+    // Online time here is the device's, counted in whole seconds.
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
+    EXPECT_EQ(clock.CurrentDeviceInstant(), DateTime::UtcNow());
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.starts_with("Handled Exception") &&
+                                               line.find("APP_TIME_LATEST_KEY is damaged") != line.npos;
+                                    }),
+              1);
+
+    // The clock goes on, and so do the lengths that count on it.
+    Clock::Pass(TimeSpan::FromHours(1));
+    RunFrames();
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
+    EXPECT_EQ(clock.CurrentDeviceInstant(), DateTime::UtcNow());
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "04 11:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, DamagedTimesTest,
+                         testing::Values(
+                             // Half an hour before the clock's last moment, where a lost life would never come back.
+                             DamagedTimes{"EveryMomentAtTheEndOfTheCalendar",
+                                          [] {
+                                              const DateTime end(9998, 12, 31, 23, 30, 0, DateTimeKind::Utc);
+                                              return Moments(end, end, end);
+                                          }},
+                             // What the clock moved from a reading of the year 1 would take the game to the year 4051.
+                             DamagedTimes{"AReadingOfTheYearOneWithTheMomentsADayAhead",
+                                          [] {
+                                              const DateTime ahead = DateTime::UtcNow().AddDays(1);
+                                              return Moments(ahead, ahead, DateTime(0, DateTimeKind::Utc));
+                                          }},
+                             DamagedTimes{"LongerSinceTheMachineStartedThanItHasRun",
+                                          [] {
+                                              const DateTime now = DateTime::UtcNow();
+                                              return Moments(
+                                                  now, now, now,
+                                                  Format(R"(,"BootId":"{0}","SinceBoot":{1})", Clock::BootId(),
+                                                         (Clock::SinceBoot() + TimeSpan::FromHours(1)).Ticks()));
+                                          }},
+                             DamagedTimes{"LessThanNothingSinceTheMachineStarted",
+                                          [] {
+                                              const DateTime now = DateTime::UtcNow();
+                                              return Moments(now, now, now, R"(,"BootId":"another","SinceBoot":-1)");
+                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
 {
@@ -352,6 +422,19 @@ TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
     clock.ForceAddSecondsToTime(2 * 3600);
     RunFrames();
     EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "11:00");
+}
+
+TEST_F(ClockTest, OnlineTimeASecondBehindTheGameIsCatchingUpAndHoldsTheClockUntilItHas)
+{
+    // A second behind the device's clock, which has gone a little past 10:00:00 when the answer comes.
+    const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:59:59 GMT"}}});
+    Device::Settings::Set("time_urls", ToJson(std::vector{server.Url()}));
+    StartClock();
+    RunSeconds(3.5);
+    ASSERT_TRUE(clock.OnlineTimeConnected());
+    // Online time moves in whole seconds; a clock set back would run on by the real time, and ahead of it.
+    EXPECT_EQ(clock.CurrentInstant().Ticks() % TimeSpan::TicksPerSecond, 0) << Format("{0}", clock.CurrentInstant());
+    EXPECT_LT(DateTime::UtcNow() - clock.CurrentInstant(), TimeSpan::FromSeconds(2));
 }
 
 TEST_F(ClockTest, DebugMovesStillTakeTheClockBackAndLeaveTheLatestTimeAlone)

@@ -113,5 +113,19 @@ TEST(Clock, SkippingMovesTheCalendarButNoStopwatch)
     EXPECT_THROW(Clock::SetTimeZone("Nowhere"), ArgumentException);
 }
 
+TEST(Clock, TheMachinesTimeSinceItStartedMovesWithTimeThatPassesAndNotWithTheCalendar)
+{
+    Clock::UseVirtual(DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc));
+    Clock::UseVirtualBoot("second", TimeSpan::FromHours(1));
+    const Stopwatch stopwatch = Stopwatch::StartNew();
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    Clock::Skip(TimeSpan::FromDays(-7));
+    Clock::Pass(TimeSpan::FromHours(8));
+    EXPECT_EQ(Clock::BootId(), "second");
+    EXPECT_EQ(Clock::SinceBoot(), TimeSpan(9, 0, 2));
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 2, 25, 18, 0, 2, DateTimeKind::Utc));
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 2000);
+}
+
 }
 }

@@ -29,8 +29,21 @@ protected:
     /// time carry over from it. Call it, as often as needed, before this process opens the data.
     void EarlierLaunch(const std::function<void()>& steps, Ending ending = Ending::Quit);
 
-    /// Lets time pass between two launches.
-    void StayAway(TimeSpan time) { Options().now += time; }
+    /// Lets time pass between two launches, on the machine as on the device's clock. Setting `Options().now` sets the
+    /// device's clock, with no time passing.
+    void StayAway(TimeSpan time)
+    {
+        if (time < TimeSpan::Zero())
+            throw InvalidOperationException("Time runs forwards: MoveTheClock sets the device's clock back");
+        Options().now += time;
+        Options().machine.sinceBoot += time;
+    }
+
+    /// Sets the device's clock on or back between two launches.
+    void MoveTheClock(TimeSpan distance) { Options().now += distance; }
+
+    /// The next launch comes after a restart of the machine, a minute after the machine started again.
+    void RestartTheMachine() { Options().machine = Options().machine.Restarted(); }
 };
 
 }

@@ -69,8 +69,12 @@ void CarRaceDataManager::HoldToSettings(CarRaceData& record, RangeCheck& range)
     const auto properties = GameConfiguration::Get().carRaceProperties.As<CarRaceProperties>();
     if (!properties || properties->carRaceSettings.empty())
         return;
-    // The tier itself is held where it is read; the streak belongs to the tier that it will be read with.
-    const int tier = std::clamp(record.currentLevel, 1, static_cast<int>(properties->carRaceSettings.size()));
+    // A tier past the last of the settings holds to the last, which keeps what the player reached; below the first, the
+    // first, as it is read. The streak belongs to that tier.
+    const int tiers = static_cast<int>(properties->carRaceSettings.size());
+    if (record.currentLevel > tiers)
+        range("CurrentLevel", record.currentLevel, 1, tiers);
+    const int tier = std::clamp(record.currentLevel, 1, tiers);
     range("CurrentScore", record.currentScore, 0, properties->GetTier(tier).requiredWins, 0);
 }
 

@@ -31,8 +31,8 @@ int DaysUntil(DateTime start, DayOfWeek weekday)
     return static_cast<int>(weekday) - static_cast<int>(start.DayOfWeek());
 }
 
-/// How far a moment may move beyond the real time that passed before it counts as a leap.
-constexpr TimeSpan LeapBeyondUptime(60 * TimeSpan::TicksPerSecond);
+/// How far a clock may move from the real time that passed before it counts as a leap.
+constexpr TimeSpan LeapBeyondRealTime(60 * TimeSpan::TicksPerSecond);
 
 DateTime Utc(DateTime time)
 {
@@ -45,16 +45,17 @@ DateTime FromLocal(DateTime local)
     return local.WithKind(DateTimeKind::Local).ToUniversalTime();
 }
 
-/// What a clock moved from its last reading to `now`; for one that went back, the real time that passed, `elapsed`.
-TimeSpan Moved(DateTime now, DateTime reading, TimeSpan elapsed)
-{
-    return now >= reading ? now - reading : std::max(elapsed, TimeSpan::Zero());
-}
+/// A clock that reads less than this before its moment is taken to be catching up with it, as online time does
+/// between its whole seconds, and holds the moment until it has. One further behind was set back.
+constexpr TimeSpan CatchingUp(2 * TimeSpan::TicksPerSecond);
+
+/// A stored moment leaves the clock at least this long to go on: a later one is damaged.
+constexpr TimeSpan RoomToGoOn(365 * TimeSpan::TicksPerDay);
 
 void RequireWithin(DateTime time, DateTime last, std::string_view name)
 {
     if (time > last)
-        throw JsonException("is past the clock's calendar", std::string(name));
+        throw JsonException("leaves the clock no room to go on", std::string(name));
 }
 
 struct LatestTimes
@@ -66,6 +67,9 @@ struct LatestTimes
     std::optional<DateTime> gameInstant;
     std::optional<DateTime> deviceInstant;
     std::optional<DateTime> deviceReading;
+    /// The start of the machine, and how long it had run, when the moments were those.
+    std::optional<std::string> bootId;
+    std::optional<std::int64_t> sinceBoot;
 
     void Fields(JsonFields& field)
     {
@@ -74,15 +78,31 @@ struct LatestTimes
         TicksField(field, "GameInstant", gameInstant);
         TicksField(field, "DeviceInstant", deviceInstant);
         TicksField(field, "DeviceReading", deviceReading);
+        field.OmitEmpty("BootId", bootId);
+        field.OmitEmpty("SinceBoot", sinceBoot);
         if (!field.IsReading())
             return;
         // A local time may lie a day either side of its moment.
-        const DateTime last = AppTime::LastInstant();
+        const DateTime last = AppTime::LastInstant() - RoomToGoOn;
         RequireWithin(game, last.AddDays(1), "GameTime");
         RequireWithin(device, last.AddDays(1), "DeviceTime");
         RequireWithin(gameInstant.value_or(last), last, "GameInstant");
         RequireWithin(deviceInstant.value_or(last), last, "DeviceInstant");
         RequireWithin(deviceReading.value_or(last), last, "DeviceReading");
+        // No system clock reads earlier than 1970, and no machine has run for less than nothing, nor longer than it
+        // has run since.
+        if (DeviceReading() < DateTime::UnixEpoch())
+            throw JsonException("is earlier than any clock reads", "DeviceReading");
+        if ((sinceBoot && *sinceBoot < 0) || (IsThisBoot() && TimeSpan(*sinceBoot) > Clock::SinceBoot()))
+            throw JsonException("is no time that this machine has run", "SinceBoot");
+    }
+
+    bool IsThisBoot() const { return bootId && sinceBoot && !bootId->empty() && *bootId == Clock::BootId(); }
+
+    /// The real time since the moments were stored, where the machine has run all along.
+    std::optional<TimeSpan> Away() const
+    {
+        return IsThisBoot() ? std::optional(Clock::SinceBoot() - TimeSpan(*sinceBoot)) : std::nullopt;
     }
 
     DateTime DeviceInstant() const { return Utc(deviceInstant.value_or(FromLocal(device))); }
@@ -110,14 +130,24 @@ std::optional<LatestTimes> ReadLatest(bool quietly)
 
 }
 
-DateTime AppTime::HeldInstant::At(DateTime now, TimeSpan elapsed) const
+bool AppTime::HeldInstant::IsBehind(DateTime now) const
 {
-    return Utc(std::min(now >= instant ? now : AddSaturated(instant, Moved(now, reading, elapsed)), LastInstant()));
+    return behind || AddSaturated(now, CatchingUp) < instant;
 }
 
-void AppTime::HeldInstant::Follow(DateTime now, TimeSpan elapsed)
+DateTime AppTime::HeldInstant::At(DateTime now, std::optional<TimeSpan> elapsed) const
 {
+    if (!IsBehind(now))
+        return Utc(std::min(std::max(now, instant), LastInstant()));
+    const TimeSpan moved = std::max(elapsed.value_or(now - reading), TimeSpan::Zero());
+    return Utc(std::min(std::max(now, AddSaturated(instant, moved)), LastInstant()));
+}
+
+void AppTime::HeldInstant::Follow(DateTime now, std::optional<TimeSpan> elapsed)
+{
+    const bool wasBehind = IsBehind(now);
     instant = At(now, elapsed);
+    behind = wasBehind && now < instant;
     reading = now;
 }
 
@@ -176,20 +206,19 @@ void AppTime::Tick()
     if (!_useDebugValuesDate)
         _deviceTimeOffset = {};
 
-    const TimeSpan uptime = Clock::Uptime();
-    const TimeSpan step = std::max(uptime - _uptimeMark, TimeSpan::Zero());
-    const TimeSpan elapsed = step + LeapBeyondUptime;
-    _uptimeMark = uptime;
+    const TimeSpan sinceBoot = Clock::SinceBoot();
+    const TimeSpan step = std::max(sinceBoot - _bootMark, TimeSpan::Zero());
+    const TimeSpan elapsed = step + LeapBeyondRealTime;
+    _bootMark = sinceBoot;
     const HeldInstant game = _game;
-    const HeldInstant device = _device;
+    const DateTime deviceReading = _device.reading;
     const DateTime calendar = _calendar;
 
     const DateTime now = DateTime::UtcNow();
     const DateTime source = SourceInstant();
     if (OnlineTimeConnected() != _onOnlineTime)
     {
-        // A step from one clock to the other counts what the device's clock moved meanwhile, not the gap between them.
-        _game.instant = Utc(std::min(AddSaturated(_game.instant, Moved(now, _device.reading, step)), LastInstant()));
+        // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them.
         _game.reading = source;
         _onOnlineTime = !_onOnlineTime;
     }
@@ -197,12 +226,12 @@ void AppTime::Tick()
     _device.Follow(now, step);
     _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
 
-    // A clock that leaps is stored at once, either way: left for the next frame that stores something, a kill on a
-    // still screen would leave the earlier time, and the next launch would count from it.
+    // A clock that is set, either way, is stored at once: left for the next frame that stores something, a kill on a
+    // still screen would leave the earlier reading, and a launch after a restart of the machine, which can only count
+    // what the clock moved since, would count the setting as time passed.
     const bool leaped = _game.instant > AddSaturated(game.instant, elapsed) ||
-                        _device.instant > AddSaturated(device.instant, elapsed) ||
-                        _calendar > AddSaturated(calendar, elapsed) ||
-                        AddSaturated(now, LeapBeyondUptime) < device.reading;
+                        _calendar > AddSaturated(calendar, elapsed) || now > AddSaturated(deviceReading, elapsed) ||
+                        AddSaturated(now, LeapBeyondRealTime) < AddSaturated(deviceReading, step);
     if (leaped)
         SaveLatest();
 
@@ -241,22 +270,26 @@ void AppTime::Save()
 
 void AppTime::LoadLatest()
 {
-    _uptimeMark = Clock::Uptime();
+    _bootMark = Clock::SinceBoot();
     const DateTime now = DateTime::UtcNow();
     _device = {.instant = now, .reading = now};
     _game = _device;
     _calendar = WholeSeconds(now.ToLocalTime());
+    // The real time since the last store is known while the machine has run all along. Across a restart it is not,
+    // and the moments move on by what the device's clock moved: nothing, for one that went back.
+    std::optional<TimeSpan> away;
     if (const auto stored = ReadLatest(false))
     {
-        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()};
-        _game = {.instant = stored->GameInstant(), .reading = _device.reading};
+        // Whatever the clock reads earlier than a stored moment it was set back to.
+        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
+        _game = {.instant = stored->GameInstant(), .reading = _device.reading, .behind = true};
         _calendar = WholeSeconds(stored->game);
+        away = stored->Away();
     }
     // Online time comes later, if at all: the launch counts on the device's clock.
-    // Between launches the real time that passed is not known: a clock that went back meanwhile counts none of it.
     _onOnlineTime = false;
-    _game.Follow(now, {});
-    _device.Follow(now, {});
+    _game.Follow(now, away);
+    _device.Follow(now, away);
     _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
 }
 
@@ -272,7 +305,8 @@ DateTime AppTime::HeldDeviceInstant()
     const auto stored = ReadLatest(true);
     if (!stored)
         return now;
-    return HeldInstant{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading()}.At(now, {});
+    const HeldInstant device{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
+    return device.At(now, stored->Away());
 }
 
 void AppTime::SaveLatest()
@@ -283,6 +317,8 @@ void AppTime::SaveLatest()
                                           .gameInstant = _game.instant,
                                           .deviceInstant = _device.instant,
                                           .deviceReading = _device.reading,
+                                          .bootId = Clock::BootId(),
+                                          .sinceBoot = _bootMark.Ticks(),
                                       }));
 }
 
@@ -311,7 +347,7 @@ DateTime AppTime::CurrentDeviceTime() const
 DateTime AppTime::GameInstant() const
 {
     // Between a change of source and the tick that makes it, the moment stays where the last tick left it.
-    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), Clock::Uptime() - _uptimeMark)
+    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), Clock::SinceBoot() - _bootMark)
                                                   : _game.instant;
 }
 
@@ -327,7 +363,7 @@ DateTime AppTime::CurrentInstant() const
 
 DateTime AppTime::CurrentDeviceInstant() const
 {
-    return AddSaturated(_device.At(DateTime::UtcNow(), Clock::Uptime() - _uptimeMark), _deviceTimeOffset);
+    return AddSaturated(_device.At(DateTime::UtcNow(), Clock::SinceBoot() - _bootMark), _deviceTimeOffset);
 }
 
 TimeSpan AppTime::TimeUntilTomorrow() const

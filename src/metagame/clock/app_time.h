@@ -17,11 +17,13 @@ class OnlineAppTime;
 /// the device's clock otherwise. The start-up controller initialises and ticks it.
 ///
 /// It counts on two moments in UTC, the game's and the device's, and never takes either back. While its clock reads
-/// later than the moment, the moment follows it; otherwise it moves on by as much as that clock moves on, so that time
-/// passing on a clock that was set back still counts, within a launch and between launches. The calendar it shows is
-/// the game's moment in the current zone, never earlier than the latest shown, so that a zone further west or the end
-/// of summer time holds the day still rather than turning it back. The moments are stored with whatever else is
-/// stored. Only the debug moves of test devices take it back.
+/// later than the moment, the moment follows it; otherwise it moves on by the real time that passes, so that time
+/// passing on a clock that was set back still counts and setting it on again counts for nothing. That is the
+/// machine's time since it started, within a launch and between launches; only across a restart of the machine, which
+/// no launch can measure, is it what the clock moved. The calendar it shows is the game's moment in the current zone,
+/// never earlier than the latest shown, so that a zone further west or the end of summer time holds the day still
+/// rather than turning it back. The moments are stored with whatever else is stored, and at once when the clock is
+/// set. Only the debug moves of test devices take it back.
 class AppTime : public DataAsset, public IDataPersistable
 {
 public:
@@ -138,11 +140,16 @@ private:
     {
         DateTime instant;
         DateTime reading;
+        /// Whether the clock was set back, and reads earlier than the moment still.
+        bool behind = false;
 
-        /// A reading later than the moment is taken as it is; otherwise the moment moves on by what the clock moved,
-        /// or, for a clock that went back, by `elapsed`, the real time since the last reading as far as it is known.
-        DateTime At(DateTime now, TimeSpan elapsed) const;
-        void Follow(DateTime now, TimeSpan elapsed);
+        bool IsBehind(DateTime now) const;
+
+        /// Where its clock reads later, the moment follows it. Otherwise it moves on by `elapsed`, the real time since
+        /// the last reading, or where that is not known, by what the clock moved since (nothing, for a clock that went
+        /// back); a reading later than that is taken as it is. A clock that is only catching up holds the moment.
+        DateTime At(DateTime now, std::optional<TimeSpan> elapsed) const;
+        void Follow(DateTime now, std::optional<TimeSpan> elapsed);
     };
 
     DateTime SourceInstant() const;
@@ -167,8 +174,8 @@ private:
     bool _onOnlineTime = false;
     /// The latest calendar time shown by the live clock, local.
     DateTime _calendar;
-    /// The uptime of the last tick.
-    TimeSpan _uptimeMark;
+    /// The machine's time since it started, at the last tick.
+    TimeSpan _bootMark;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;
     bool _useDebugValuesMinute = false;

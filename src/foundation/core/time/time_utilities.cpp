@@ -1,9 +1,8 @@
 #include "foundation/core/time/time_utilities.h"
 
 #include "engine/scene/waits.h"
+#include "runtime/clock.h"
 #include "runtime/log.h"
-
-#include <ctime>
 
 namespace Tumbletile::Tarvella::Core
 {
@@ -30,9 +29,7 @@ DateTime UnixTimeHelper::ToDateTime(double unixTimestamp, DateTimeKind kind)
 
 std::int64_t SystemTime::UptimeSinceBoot()
 {
-    timespec uptime{};
-    clock_gettime(CLOCK_BOOTTIME, &uptime);
-    return uptime.tv_sec * 1000 + uptime.tv_nsec / 1'000'000;
+    return Clock::SinceBoot().Ticks() / TimeSpan::TicksPerMillisecond;
 }
 
 void TimeOut::StartTimeOut()

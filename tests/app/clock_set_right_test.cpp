@@ -1,0 +1,222 @@
+#include "challenges/weekly/weekly_challenge_controller.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/timers/base_timer_controller.h"
+#include "runtime/format.h"
+
+#include "store/store_test.h"
+#include <sstream>
+
+// The device's clock set back two days and, a minute later, set right again to within moments of the game's time, on
+// either side of it, as a clock set by the network is: no time passes for it. Lives, an unlimited good, an event's
+// countdown and the day go on as by the real time that passed.
+
+namespace Tumbletile
+{
+namespace
+{
+
+constexpr const char* KeptKey = "clock-set-right-kept";
+
+/// Where the clock is set right: under the running game, while it is closed, or while it is closed after a restart
+/// of the machine and a launch on the clock that is still behind.
+enum class Where
+{
+    WithinALaunch,
+    BetweenLaunches,
+    AfterARestart,
+};
+
+struct SetRight
+{
+    std::string name;
+    Where where;
+    /// Where the device's clock then reads, from the real time: exactly, short of it or past it.
+    TimeSpan off;
+};
+
+/// What the real time that passed is seen by, as the game shows it.
+struct Kept
+{
+    DateTime instant;
+    SimplifiedDateStruct date;
+    TimeSpan nextLife;
+    TimeSpan booster;
+    TimeSpan weekLeft;
+
+    static Kept Now()
+    {
+        const DataManager& hub = *DataManager::Get();
+        const AppTime& clock = *AppTime::Get();
+        const auto booster = hub.GetUnlimitedTimerOf("booster1");
+        const auto lives = hub.LivesTimer();
+        return {
+            .instant = clock.CurrentInstant(),
+            .date = clock.CurrentDate(),
+            .nextLife = lives && lives->IsRunning() ? lives->TimeRemaining() : TimeSpan(),
+            .booster = hub.GetUnlimitedStateOf("booster1") && booster ? booster->TimeRemaining() : TimeSpan(),
+            .weekLeft = WeeklyChallengeController::Get()->TimeUntilEndOfEvent(),
+        };
+    }
+
+    std::string Write() const
+    {
+        return Format("{0} {1} {2} {3} {4}", instant.Ticks(), date.ToDateTime().Ticks(), nextLife.Ticks(),
+                      booster.Ticks(), weekLeft.Ticks());
+    }
+
+    static Kept Read(const std::string& text)
+    {
+        std::istringstream in(text);
+        std::int64_t ticks[5] = {};
+        for (std::int64_t& value : ticks)
+            in >> value;
+        return {DateTime(ticks[0], DateTimeKind::Utc), SimplifiedDateStruct(DateTime(ticks[1])), TimeSpan(ticks[2]),
+                TimeSpan(ticks[3]), TimeSpan(ticks[4])};
+    }
+};
+
+constexpr TimeSpan Back = TimeSpan(2 * TimeSpan::TicksPerDay);
+constexpr const char* NoOnlineTime = R"({"time_urls": ["http://127.0.0.1:9/"]})";
+constexpr int Lives = 5;
+constexpr int LivesLost = 3;
+
+class ClockSetRightTest : public StoreTest, public testing::WithParamInterface<SetRight>
+{
+protected:
+    /// A player with lives to come, a day of boosters and the week's challenge, at home on a right clock. No site
+    /// answers for the time, which would give the game a clock that the device's cannot set.
+    void Prepare()
+    {
+        SetDevice(NoOnlineTime);
+        LaunchPrepared(24, false, [] {});
+        Hub().DebugChangeInventoryItemAmount("lives", -LivesLost);
+        Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("booster1", 24 * 60)}, true);
+        GoHome();
+        RunSeconds(1);
+        Prefs::SetString(KeptKey, Kept::Now().Write());
+    }
+
+    /// Sets the clock right while the game runs.
+    void SetRightNow() { Skip((Back + GetParam().off).TotalSeconds()); }
+
+    /// The real time as the device's clock, set right, reads it.
+    static DateTime RealNow() { return DateTime::UtcNow() - GetParam().off; }
+
+    void ExpectAsByRealTime()
+    {
+        RunSeconds(2);
+        const Kept before = Kept::Read(Prefs::GetString(KeptKey));
+        const Kept now = Kept::Now();
+        const TimeSpan passed = RealNow() - before.instant;
+        ASSERT_GT(passed, TimeSpan::FromSeconds(60));
+        ASSERT_LT(passed, TimeSpan::FromMinutes(10));
+
+        // The game's time follows a clock that is later, and otherwise is the real time.
+        const TimeSpan lead = std::max(GetParam().off, TimeSpan::Zero());
+        // In seconds; the timers count in steps of up to a second.
+        const auto near = [](double actual, double expected, double within) {
+            return std::abs(actual - expected) < within;
+        };
+        EXPECT_PRED3(near, (now.instant - RealNow()).TotalSeconds(), lead.TotalSeconds(), 0.1) << "the game's time";
+        EXPECT_EQ(now.date, before.date);
+        EXPECT_EQ(Hub().LivesCount(), Lives - LivesLost);
+        EXPECT_PRED3(near, now.nextLife.TotalSeconds(), (before.nextLife - passed - lead).TotalSeconds(), 1.5)
+            << "the next life";
+        EXPECT_PRED3(near, now.booster.TotalSeconds(), (before.booster - passed - lead).TotalSeconds(), 1.5)
+            << "the boosters";
+        EXPECT_PRED3(near, now.weekLeft.TotalSeconds(), (before.weekLeft - passed - lead).TotalSeconds(), 1.5)
+            << "the week's challenge";
+        CheckClean();
+    }
+};
+
+TEST_P(ClockSetRightTest, CountsOnlyTheRealTimeThatPassed)
+{
+    switch (GetParam().where)
+    {
+    case Where::WithinALaunch:
+        Prepare();
+        Skip(-Back.TotalSeconds());
+        RunSeconds(60);
+        SetRightNow();
+        break;
+    case Where::BetweenLaunches:
+    case Where::AfterARestart:
+        EarlierLaunch([&] {
+            Prepare();
+            Skip(-Back.TotalSeconds());
+            RunSeconds(60);
+        });
+        if (GetParam().where == Where::AfterARestart)
+        {
+            // A launch after the restart still counts what the clock moved, here the real time: the next counts
+            // on the machine again.
+            RestartTheMachine();
+            StayAway(TimeSpan::FromSeconds(30));
+            EarlierLaunch([&] {
+                Relaunch();
+                RunSeconds(30);
+            });
+        }
+        StayAway(TimeSpan::FromSeconds(30));
+        MoveTheClock(Back + GetParam().off);
+        Relaunch();
+        break;
+    }
+    ExpectAsByRealTime();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ClockSetRightTest, testing::ValuesIn([] {
+                             const std::pair<const char*, TimeSpan> offs[] = {
+                                 {"Exactly", TimeSpan::Zero()},
+                                 {"ASecondShort", TimeSpan::FromSeconds(-1)},
+                                 {"FiveSecondsShort", TimeSpan::FromSeconds(-5)},
+                                 {"AnHourShort", TimeSpan::FromHours(-1)},
+                                 {"ASecondPast", TimeSpan::FromSeconds(1)},
+                             };
+                             const std::pair<const char*, Where> wheres[] = {
+                                 {"WithinALaunch", Where::WithinALaunch},
+                                 {"BetweenLaunches", Where::BetweenLaunches},
+                                 {"AfterARestart", Where::AfterARestart},
+                             };
+                             std::vector<SetRight> rows;
+                             for (const auto& [where, place] : wheres)
+                             {
+                                 for (const auto& [off, distance] : offs)
+                                     rows.push_back(
+                                         {.name = std::string(off) + "_" + where, .where = place, .off = distance});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) { return info.param.name; });
+
+using StillScreenTest = StoreTest;
+
+// On one machine a launch would count the real time all the same. After a restart it can count only what the clock
+// moved since the reading stored last, which without that store would be the reading from before the step back.
+TEST_F(StillScreenTest, AClockSetBackIsStoredAtOnceSoThatAKillAndARestartLoseNoTime)
+{
+    EarlierLaunch(
+        [&] {
+            SetDevice(NoOnlineTime);
+            LaunchPrepared(24, false, [] {});
+            Hub().DebugChangeInventoryItemAmount("lives", -LivesLost);
+            GoHome();
+            Prefs::SetString(KeptKey, Format("{0}", AppTime::Get()->CurrentDate().ToDateTime().Ticks()));
+            RunSeconds(2);
+            Skip(-TimeSpan::FromDays(7).TotalSeconds());
+            // Within a few seconds something else is stored, with the clock's record.
+            RunFrames(5);
+        },
+        Ending::Kill);
+    RestartTheMachine();
+    StayAway(TimeSpan::FromDays(1));
+    Relaunch();
+    EXPECT_EQ(Hub().LivesCount(), Lives);
+    SimplifiedDateStruct today(DateTime(std::stoll(Prefs::GetString(KeptKey))));
+    today.MoveDateOneDayAfter();
+    EXPECT_EQ(AppTime::Get()->CurrentDate(), today);
+}
+
+}
+}

@@ -4,6 +4,8 @@
 #include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
 
+#include <algorithm>
+
 namespace Tumbletile
 {
 
@@ -46,18 +48,19 @@ DateTime DateHandler::EndOfWindowFrom(DateTime activation) const
 bool DateHandler::NoteOutsideWeek(RangeCheck& range, std::string_view name) const
 {
     constexpr int HoursInWeek = 7 * 24;
-    const std::size_t before = range.Outside().size();
     // Copies, held only to note them.
     int day = static_cast<int>(activationDay);
     int hour = activationTimeHour;
     int duration = durationHours;
     int minimum = minimumStartHours;
     const std::string prefix(name);
-    range(prefix + ".activationDay", day, 0, 6);
-    range(prefix + ".activationTimeHour", hour, 0, 23);
-    range(prefix + ".durationHours", duration, 0, HoursInWeek);
-    range(prefix + ".minimumStartHours", minimum, 0, HoursInWeek);
-    return range.Outside().size() != before;
+    const bool outside[] = {
+        range(prefix + ".activationDay", day, 0, 6),
+        range(prefix + ".activationTimeHour", hour, 0, 23),
+        range(prefix + ".durationHours", duration, 0, HoursInWeek),
+        range(prefix + ".minimumStartHours", minimum, 0, HoursInWeek),
+    };
+    return std::ranges::any_of(outside, std::identity());
 }
 
 void DateHandler::Fields(JsonFields& field)

@@ -122,6 +122,7 @@ void RenovateController::UpdateDateData()
     else
     {
         const DateTime anchor = record.GetProperActivationDate(today);
+        record.MendDamagedState(settings, now);
         const RenovateState before = record.GetState();
         const RenovateState state = record.UpdateState(settings, today);
         // A change of state is stored at once. Nothing else may be saved while the event rests, and a rest that is
@@ -130,6 +131,7 @@ void RenovateController::UpdateDateData()
             record.Save();
         if (state != RenovateState::Active)
         {
+            MendDamagedEnd(std::nullopt);
             _endOfEventTime = DateTime();
             WaitForContentLoadInSplashScreen(false);
         }
@@ -155,7 +157,9 @@ void RenovateController::UpdateDateData()
 
             const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
             const DateTime end = start.AddDays(settings.durationDays);
-            if (start <= now && !StoredEnd::HasPassed(end))
+            const bool open = start <= now && !StoredEnd::HasPassed(end);
+            MendDamagedEnd(open ? std::optional(end) : std::nullopt);
+            if (open)
             {
                 if (record.GetIsExpired())
                     _endOfEventTime = DateTime(record.GetEventEndTime());

@@ -112,7 +112,9 @@ void RiverAdventureController::UpdateDateData()
     const RiverAdventureProperties& properties = GetCastProperties();
     const DateTime now = Now();
     Debug::Log(Format("RIVER ADVENTURE TIME{0}", now));
-    SetPeriodFromMidnight(properties.WindowInWeekOf(now), now);
+    const ChallengeWindow window = properties.WindowInWeekOf(now);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    SetPeriodFromMidnight(window, now);
     UpdateEventData();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/rating/app_rating_controller.h"
 #include "platform/rating/app_rating_module.h"
 #include "runtime/clock.h"
+#include "scenes/store/need_more_coins_panel.h"
 #include "store/catalogue/store_utility.h"
 #include "store/vip/vip.h"
 #include "store/vip/vip_show_rules.h"
@@ -36,6 +37,8 @@ struct Subject
     TimeSpan margin;
     /// The length starts as the game starts, not with an action of the player's.
     bool startsAtLaunch = false;
+    /// It is the ad edition's.
+    bool adEdition = false;
     /// Roads that it cannot tell from the road with no change, or that it does not take.
     std::set<std::string> notOn = {};
     std::function<void(LengthTest&)> launch = {};
@@ -84,6 +87,35 @@ public:
         LaunchWithAds();
     }
 
+    /// Before the data folder is opened.
+    void ChooseEdition(const Subject& subject)
+    {
+        if (subject.adEdition)
+            Options().launch.config = GameConfig::Ad;
+    }
+
+    void LaunchWithMarket()
+    {
+        LaunchWithAds();
+        RunUntil(StoreUtility::IsReady, "the market");
+    }
+
+    /// Leaves the full-screen store, and says whether the panel that pays coins for a video opens; closes it again.
+    bool CoinVideosOffered()
+    {
+        // A new day's popups close first.
+        GoHome();
+        Tap("MoreCoins");
+        RunSeconds(1);
+        Tap("Close");
+        RunSeconds(1);
+        if (!Shows("NeedMoreCoins"))
+            return false;
+        Tap("Close");
+        Gone("NeedMoreCoins");
+        return true;
+    }
+
     /// The time that has passed for a player whose clock was right, whatever the device's clock says.
     DateTime RealNow() const { return Clock::UtcNow() + setBack; }
 
@@ -102,6 +134,7 @@ public:
         const Subject& subject = *GetParam().subject;
         const Road& road = *GetParam().road;
         Clock::SetTimeZone(road.zone);
+        ChooseEdition(subject);
         start = road.changeAt - subject.length / 2;
         Options().now = subject.startsAtLaunch ? start : start - TimeSpan::FromMinutes(10);
         subject.launch(*this);
@@ -152,6 +185,7 @@ TEST_P(StoredLengthTest, ALengthStoredByTodaysVersionEndsAsItDid)
     Clock::SetTimeZone("Europe/Berlin");
     start = DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Utc);
     Options().now = start + subject.length / 2;
+    ChooseEdition(subject);
     OpenData();
     subject.storeToday(start.ToLocalTime());
     subject.launch(*this);
@@ -254,6 +288,34 @@ const std::vector<Subject>& Subjects()
                 [](DateTime local) {
                     Prefs::SetString(VipShowRules::VipShowRulesSaveKey,
                                      R"({"LastTimeVipWasShown": )" + std::to_string(local.Ticks()) + "}");
+                },
+        },
+        {
+            // Ten videos paid in coins within two hours of the first.
+            .name = "CoinVideoAllowance",
+            .length = TimeSpan::FromMinutes(120),
+            .margin = TimeSpan::FromMinutes(10),
+            .adEdition = true,
+            .launch = [](LengthTest& test) { test.LaunchWithMarket(); },
+            .start =
+                [](LengthTest& test) {
+                    test.Tap("MoreCoins");
+                    test.RunSeconds(1);
+                    test.Tap("Close");
+                    for (int video = 0; video < CoinVideoAllowance::AmountPerPeriod; ++video)
+                    {
+                        test.Tap("WatchForCoins");
+                        test.Tap("FinishAd");
+                        test.RunSeconds(2);
+                    }
+                    test.Gone("NeedMoreCoins");
+                },
+            .hasPassed = [](LengthTest& test) { return test.CoinVideosOffered(); },
+            .storeToday =
+                [](DateTime local) {
+                    Prefs::SetString(NeedMoreCoinsPanel::SaveKey,
+                                     R"({"LastDateRewardedWasSeen": ")" + local.ToString("yyyy-MM-ddTHH:mm:ssK") +
+                                         R"(", "NumberOfRewardedForNeedMoreCoinsShown": 10})");
                 },
         },
         {

@@ -1,3 +1,4 @@
+#include "challenges/core/date_challenge_properties.h"
 #include "challenges/daily/daily_reward_controller.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
@@ -23,14 +24,15 @@
 
 // Every event, challenge and sale that stores an end, launched eight times three hours apart: in the weeks that summer
 // time begins and ends, in an ordinary week, and across a flight west. At each launch its countdown is the real time
-// until its stored end, read in the zone the device is in, and a stored end stays as it was until it has passed.
+// until its stored end, read in the zone the device is in, a stored end stays as it was until it has passed, and a
+// subject closes only once no real time is left until the end it stored.
 
 namespace Tumbletile
 {
 namespace
 {
 
-/// Eight launches three hours apart from 13:00 in `zone`, the first two there and, after a flight, the rest in
+/// Eight launches three hours apart from `start` in `zone`, the first two there and, after a flight, the rest in
 /// `laterZone`.
 struct Week
 {
@@ -38,6 +40,8 @@ struct Week
     DateTime start;
     std::string zone = "Europe/Berlin";
     std::string laterZone = zone;
+    /// Changes the settings after each launch, before the subject is read.
+    std::function<void()> settings = [] {};
 };
 
 /// What one launch reads of a subject.
@@ -107,6 +111,7 @@ protected:
                 {
                     Relaunch();
                 }
+                week.settings();
                 RunSeconds(1);
                 Write(subject.read());
             };
@@ -173,6 +178,8 @@ private:
             const Reading& reading = line.reading;
             if (!reading.running)
             {
+                EXPECT_LE(reading.realLeft.TotalSeconds(), 1)
+                    << "launch " << launch + 1 << ": closed with real time left until its stored end";
                 previous = nullptr;
                 continue;
             }
@@ -212,6 +219,19 @@ const std::vector<Week>& Weeks()
         {"FlightWest", DateTime(2026, 3, 20, 12, 0, 0, DateTimeKind::Utc), "Europe/Berlin", "America/Los_Angeles"},
         // Lord Howe Island's summer time, half an hour, ends on Sunday 5 April at 02:00.
         {"LordHoweSummerTimeEnds", DateTime(2026, 4, 2, 2, 0, 0, DateTimeKind::Utc), "Australia/Lord_Howe"},
+        // The pick-one sale from Thursday 03:00 lasts its 72 hours until 02:00 in the hour that comes twice, its
+        // second time. The sixth launch comes at 02:30 the first time, with half an hour left.
+        {.name = "HoursEndInTheRepeatedHour",
+         .start = DateTime(2026, 10, 24, 9, 30, 0, DateTimeKind::Utc),
+         .settings =
+             [] {
+                 const auto sale = PickOneSaleController::Get();
+                 auto& window = dynamic_cast<DateHandler&>(*sale->GetProperties());
+                 window.activationDay = DayOfWeek::Thursday;
+                 window.activationTimeHour = 3;
+                 window.durationHours = 72;
+                 sale->OnDayChanged(AppTime::Get()->CurrentDateTime());
+             }},
     };
     return weeks;
 }

@@ -530,6 +530,45 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+/// A stored state, date or end of a room begun this period that the event cannot have.
+class RenovateDamagedDateTest : public RenovateTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(RenovateDamagedDateTest, IsReportedOnceAndTheRoomGoesOnInItsPeriod)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        StartTheEvent();
+        ASSERT_EQ(Tier(), 1);
+    });
+    StayAway(TimeSpan::FromDays(1));
+    OpenData();
+    SetStoredMember(RenovateDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("RENOVATE_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(Record().GetState(), RenovateState::Active);
+    EXPECT_EQ(Record().GetDaysInSameState(AppTime::Get()->CurrentDateTime().Date()), 1);
+    EXPECT_TRUE(Renovate().IsEventPeriodActive());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Tier(), 1);
+    EXPECT_TRUE(Shows("RenovateButton"));
+}
+
+std::vector<DamagedMember> DamagedRenovateDates()
+{
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    std::vector<DamagedMember> rows = DamagedMembers({"RenovateState"}, {-1, 4, Largest});
+    std::ranges::copy(DamagedMembers({"DateStateUpdated"}, {-1, -5, Largest}), std::back_inserter(rows));
+    std::ranges::copy(DamagedMembers({"EventEndTime"}, {-1, -5}), std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, RenovateDamagedDateTest, testing::ValuesIn(DamagedRenovateDates()),
+                         NameOfDamagedMember);
+
 TEST_F(RenovateTest, AStoredStepThatNoTierHoldsIsReportedOnceAndDropped)
 {
     EarlierLaunch([&] {

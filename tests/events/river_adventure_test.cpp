@@ -551,6 +551,44 @@ INSTANTIATE_TEST_SUITE_P(Numbers, RiverScoreTest,
                          })),
                          NameOfStoredNumber<testing::TestParamInfo<StoredNumber>>);
 
+/// A stored end of the running race that no window could have.
+class RiverDamagedEndTest : public RiverAdventureTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(RiverDamagedEndTest, IsReportedOnceAndTheRunningRaceGoesOnToItsEnd)
+{
+    Options().launch.config = GetParam().edition;
+    EarlierLaunch([&] {
+        StartRace();
+        WinLevels(3);
+        GoHome();
+        Prefs::SetString("race-end", ToText(Record().GetCurrentAdventureEndTime()));
+    });
+    StayAway(TimeSpan::FromHours(1));
+    OpenData();
+    SetStoredMember(RiverAdventureDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("RIVER_ADVENTURE_SAVE_KEY is damaged"), 1);
+    EXPECT_TRUE(River().IsEventPeriodActive());
+    EXPECT_TRUE(Record().GetIsExpired());
+    EXPECT_EQ(Record().GetCurrentScore(), 3);
+    EXPECT_EQ(ToText(Record().GetCurrentAdventureEndTime()), Prefs::GetString("race-end"));
+    EXPECT_FALSE(River().ShouldShowEarlyEndedPanel());
+}
+
+std::vector<DamagedMember> DamagedRiverEnds()
+{
+    std::vector<DamagedMember> rows = DamagedMembers({"EventEndTime"}, {-1, -5});
+    std::ranges::copy(DamagedMembers({"CurrentAdventureEndInstant"}, {std::numeric_limits<int>::max()}),
+                      std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, RiverDamagedEndTest, testing::ValuesIn(DamagedRiverEnds()), NameOfDamagedMember);
+
 TEST_F(RiverAdventureTest, TheMineCartPaysAndThenStaysAwayForAnHour)
 {
     StartRace();

@@ -104,10 +104,11 @@ TEST(ProductKey, IsWhatFollowsTheLastDot)
 
 TEST(CoinVideoAllowance, TenVideosUseUpTwoHours)
 {
-    const DateTime start(2026, 3, 4, 10, 0, 0);
-    EXPECT_FALSE((CoinVideoAllowance{start, 9}.IsExhausted(start)));
-    EXPECT_TRUE((CoinVideoAllowance{start, 10}.IsExhausted(start.AddMinutes(119.5))));
-    EXPECT_FALSE((CoinVideoAllowance{start, 10}.IsExhausted(start.AddMinutes(120))));
+    const DateTime start(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+    EXPECT_FALSE((CoinVideoAllowance{start, 9, start}.IsExhausted(start)));
+    EXPECT_TRUE((CoinVideoAllowance{start, 10, start}.IsExhausted(start.AddMinutes(119.5))));
+    EXPECT_FALSE((CoinVideoAllowance{start, 10, start}.IsExhausted(start.AddMinutes(120))));
+    EXPECT_FALSE((CoinVideoAllowance{DateTime(), 10, std::nullopt}.IsExhausted(start))) << "no period has begun";
 }
 
 TEST_F(EngineTest, TheSimulatedMarketSellsAnythingAtOnce)

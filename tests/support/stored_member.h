@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,14 +61,16 @@ inline std::vector<DamagedMember> DamagedMembers(std::initializer_list<std::stri
     return rows;
 }
 
-/// "EventEndTime_Minus5_Iap", "CachedDateSettingsdurationHours_Largest_Ad".
+/// "EventEndTime_Minus5_Iap", "RenovateState_4_Iap", "CachedDateSettingsdurationHours_Largest_Ad".
 inline std::string NameOfDamagedMember(const testing::TestParamInfo<DamagedMember>& info)
 {
     std::string member = info.param.member.empty() ? "Value" : info.param.member;
     std::erase(member, '.');
     const std::int64_t value = info.param.value;
-    return Format("{0}_{1}_{2}", member, value < 0 ? Format("Minus{0}", -value) : std::string("Largest"),
-                  info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
+    const std::string shown = value == std::numeric_limits<int>::max() ? "Largest"
+                              : value < 0                              ? Format("Minus{0}", -value)
+                                                                       : ToText(value);
+    return Format("{0}_{1}_{2}", member, shown, info.param.edition == GameConfig::Iap ? "Iap" : "Ad");
 }
 
 }

@@ -5,6 +5,7 @@
 #include "app_core/events/event_manager.h"
 #include "foundation/logging/debug.h"
 #include "foundation/mediator/mediator.h"
+#include "runtime/clock.h"
 #include "runtime/culture.h"
 #include "runtime/decimal.h"
 #include "store/catalogue/store.h"
@@ -38,7 +39,7 @@ std::string MediationName()
 }
 
 SkarvetMainlibEventBridge::SkarvetMainlibEventBridge(Mediator<ISkarvetEvent>& mediator, EventManager& eventManager)
-    : _mediator(&mediator), _lastUserEngagementTime(DateTime::Now())
+    : _mediator(&mediator), _lastUserEngagementTime(Clock::Uptime())
 {
     eventManager.OnProductPurchased.Add(this, &SkarvetMainlibEventBridge::OnProductPurchased);
     eventManager.OnAttributionEventSent.Add(this, &SkarvetMainlibEventBridge::OnAttributionEventSent);
@@ -49,7 +50,7 @@ SkarvetMainlibEventBridge::SkarvetMainlibEventBridge(Mediator<ISkarvetEvent>& me
 
 std::int64_t SkarvetMainlibEventBridge::GetAndUpdateUserEngagementTime()
 {
-    const DateTime now = DateTime::Now();
+    const TimeSpan now = Clock::Uptime();
     _userEngagementTimeMs = (now - _lastUserEngagementTime).Ticks() / TimeSpan::TicksPerMillisecond;
     _lastUserEngagementTime = now;
     return _userEngagementTimeMs;

@@ -2,7 +2,7 @@
 
 #include "ads/zq_ad_type.h"
 #include "analytics/skarvet/skarvet_messages.h"
-#include "runtime/date_time.h"
+#include "runtime/time_span.h"
 
 namespace Tumbletile
 {
@@ -34,8 +34,9 @@ public:
 private:
     Mediator<ISkarvetEvent>* _mediator;
     std::int64_t _userEngagementTimeMs = 0;
-    /// The device's local time. From the bridge's making, so that the first time is not counted from the year 1.
-    DateTime _lastUserEngagementTime;
+    /// The time the program has run, a real length that no change of zone, summer time or the device's clock moves.
+    /// From the bridge's making, so that the first time is not counted from the year 1.
+    TimeSpan _lastUserEngagementTime;
 };
 
 }

@@ -231,7 +231,7 @@ void BaseChallengeController::SetPeriod(const ChallengeWindow& window)
 
 bool BaseChallengeController::SetPeriodFromMidnight(const ChallengeWindow& window, DateTime now)
 {
-    const bool isOpen = window.IsOpenFromMidnight(now);
+    const bool isOpen = window.IsOpenNow(now);
     _eventStartDate = window.activation.Date();
     if (isOpen)
     {

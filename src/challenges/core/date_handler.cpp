@@ -1,7 +1,10 @@
 #include "challenges/core/date_handler.h"
 
+#include "metagame/clock/stored_end.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/json_record.h"
+
+#include <algorithm>
 
 namespace Tumbletile
 {
@@ -9,6 +12,11 @@ namespace Tumbletile
 bool ChallengeWindow::IsOpenFromMidnight(DateTime now) const
 {
     return day <= now && now < end;
+}
+
+bool ChallengeWindow::IsOpenNow(DateTime now) const
+{
+    return day <= now && !StoredEnd::HasPassed(end);
 }
 
 ChallengeWindow DateHandler::WindowInWeekOf(DateTime now) const
@@ -40,18 +48,19 @@ DateTime DateHandler::EndOfWindowFrom(DateTime activation) const
 bool DateHandler::NoteOutsideWeek(RangeCheck& range, std::string_view name) const
 {
     constexpr int HoursInWeek = 7 * 24;
-    const std::size_t before = range.Outside().size();
     // Copies, held only to note them.
     int day = static_cast<int>(activationDay);
     int hour = activationTimeHour;
     int duration = durationHours;
     int minimum = minimumStartHours;
     const std::string prefix(name);
-    range(prefix + ".activationDay", day, 0, 6);
-    range(prefix + ".activationTimeHour", hour, 0, 23);
-    range(prefix + ".durationHours", duration, 0, HoursInWeek);
-    range(prefix + ".minimumStartHours", minimum, 0, HoursInWeek);
-    return range.Outside().size() != before;
+    const bool outside[] = {
+        range(prefix + ".activationDay", day, 0, 6),
+        range(prefix + ".activationTimeHour", hour, 0, 23),
+        range(prefix + ".durationHours", duration, 0, HoursInWeek),
+        range(prefix + ".minimumStartHours", minimum, 0, HoursInWeek),
+    };
+    return std::ranges::any_of(outside, std::identity());
 }
 
 void DateHandler::Fields(JsonFields& field)

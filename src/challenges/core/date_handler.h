@@ -18,8 +18,11 @@ struct ChallengeWindow
     int minimumStartHours = 0;
 
     /// Whether `now` falls between the midnight of the window's day and its end: such windows open at midnight even
-    /// when their activation hour is later.
+    /// when their activation hour is later. On the calendar alone: what picks the day's window among a week's.
     bool IsOpenFromMidnight(DateTime now) const;
+    /// The same as a running window is checked: from the midnight of its day by the calendar's `now` until its end has
+    /// passed by real time (`StoredEnd::HasPassed`), so that it closes as its countdown runs out.
+    bool IsOpenNow(DateTime now) const;
 };
 
 /// When in the week a challenge runs.

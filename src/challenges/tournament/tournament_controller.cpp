@@ -169,7 +169,8 @@ bool TournamentController::ShouldRemoveIconBecauseNoInteraction() const
 
 void TournamentController::LoadTournamentSave()
 {
-    if (GetAppTime().CurrentDateTicks() <= Record().GetEventEndTime())
+    // The end on the countdown: the stored one while a window is current, none once the calendar has left them all.
+    if (IsEventPeriodActive())
         _tournamentMachine->LoadData();
     else if (Record().GetIsExpired())
         _tournamentMachine->LoadOldData();

@@ -16,6 +16,7 @@
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/popups/popup_manager.h"
@@ -141,13 +142,13 @@ void CarRaceController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     Debug::Log(Format("CAR RACE TIME{0}", now));
     const ChallengeWindow window = settings.WindowInWeekOf(now);
-    MendDamagedEnd(window.IsOpenFromMidnight(now) ? std::optional(window.end) : std::nullopt);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
     // Where the next window opens as the last one ends, the week never finds its window closed, which is what resets
     // it: a week that has no race left to end starts afresh once the window it was stored under is over, and a panel
     // still showing the old week's offer goes. A race still running goes on into the new window, as it does at any
     // window's end, until its own end has been shown.
     const std::int64_t storedEnd = Record().GetEventEndTime();
-    if (window.IsOpenFromMidnight(now) && storedEnd != 0 && storedEnd <= now.Ticks() && !Record().GetIsExpired())
+    if (window.IsOpenNow(now) && storedEnd != 0 && storedEnd <= window.day.Ticks() && !Record().GetIsExpired())
     {
         CloseAllPanels(false);
         DevelopmentReset();
@@ -167,7 +168,7 @@ std::string CarRaceController::FindCurrentActivePeriod() const
 {
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().GetDateProperties().WindowInWeekOf(now);
-    if (!window.IsOpenFromMidnight(now))
+    if (!window.IsOpenNow(now))
         throw Exception("i should get an activation date here for car race");
     return SimplifiedDateStruct(window.day).AnalyticsString();
 }
@@ -222,7 +223,7 @@ void CarRaceController::UpdateEventData()
 
 void CarRaceController::LoadCarRaceSave()
 {
-    if (Record().GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks() && !Record().GetIsExpired())
+    if (StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())) && !Record().GetIsExpired())
         return DevelopmentReset();
     SetButtonsWaitingStart(Record().GetWaitingStart());
     Machine().LoadData(IsOnline());

@@ -12,6 +12,7 @@
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_configuration.h"
@@ -92,8 +93,8 @@ void GemChallengeController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     _eventStartDate = window.activation.Date();
-    MendDamagedEnd(window.IsOpenFromMidnight(now) ? std::optional(window.end) : std::nullopt);
-    if (window.day <= now && now < window.end)
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    if (window.IsOpenNow(now))
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
         if (Record().GetIsExpired())
@@ -104,8 +105,8 @@ void GemChallengeController::UpdateDateData()
         {
             // A week completed with its gold chest is over once its end has passed. When the next week follows
             // without a gap, no check falls between the two to start it anew: it starts here, before the new end
-            // takes the old one's place.
-            if (Record().GetIsCompleted() && Record().GetEventEndTime() <= now.Ticks())
+            // takes the old one's place. An end stored at or before this window's midnight is an earlier window's.
+            if (Record().GetIsCompleted() && Record().GetEventEndTime() <= window.day.Ticks())
                 DevelopmentReset();
             SetNewEndTime(window.end);
         }
@@ -154,7 +155,7 @@ void GemChallengeController::UpdateEventData()
 
 void GemChallengeController::LoadGemData()
 {
-    if (Record().GetEventEndTime() >= GetAppTime().CurrentDateTime().Ticks() || Record().GetIsExpired())
+    if (!StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())) || Record().GetIsExpired())
         UpdateView(true, false);
     else
         DevelopmentReset();
@@ -227,7 +228,7 @@ std::string GemChallengeController::FindCurrentActivePeriod() const
 {
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
-    if (now < window.day || now >= window.end)
+    if (!window.IsOpenNow(now))
         throw Exception("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(window.day).AnalyticsString();
 }

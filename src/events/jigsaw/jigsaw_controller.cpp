@@ -17,6 +17,7 @@
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
 #include "metagame/config/game_configuration.h"
@@ -117,7 +118,7 @@ void JigsawController::UpdateDateData()
         const DateTime activationDay = record.GetProperActivationDate(now.Date());
         const bool active = GetCastProperties().dynamicLevelActivation.IsActiveOn(now, activationDay);
         const auto [start, end] = CurrentWindow();
-        const bool open = active && now >= start && now < end;
+        const bool open = active && now >= start && !StoredEnd::HasPassed(end);
         MendDamagedEnd(open ? std::optional(end) : std::nullopt);
         if (!active)
             _endOfEventTime = DateTime();
@@ -165,7 +166,7 @@ void JigsawController::UpdateEventData()
 void JigsawController::LoadJigsawSave()
 {
     JigsawDataManager& record = Record();
-    if (record.GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks() && !record.GetIsExpired())
+    if (StoredEnd::HasPassed(DateTime(record.GetEventEndTime())) && !record.GetIsExpired())
         return DevelopmentReset();
     SetButtonsWaitingStart(record.GetWaitingStart() || record.GetAmountOfAvailablePieces() > 0);
     _ui.machine->LoadData();
@@ -175,7 +176,7 @@ void JigsawController::LoadJigsawSave()
 std::string JigsawController::FindCurrentActivePeriod()
 {
     const DateTime now = GetAppTime().CurrentDateTime();
-    if (const auto [start, end] = CurrentWindow(); now < start || now >= end)
+    if (const auto [start, end] = CurrentWindow(); now < start || StoredEnd::HasPassed(end))
         throw Exception("i should get an activation date here for " + GetChallengeName());
     const DateTime day = Record().GetProperActivationDate(now.Date());
     return SimplifiedDateStruct(day).AnalyticsString();

@@ -18,6 +18,7 @@
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/clock/simplified_date_struct.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/collectables/collectable.h"
 #include "metagame/collectables/collectables_database.h"
 #include "metagame/collectables/collectables_manager.h"
@@ -121,6 +122,7 @@ void RenovateController::UpdateDateData()
     else
     {
         const DateTime anchor = record.GetProperActivationDate(today);
+        record.MendDamagedState(settings, now);
         const RenovateState before = record.GetState();
         const RenovateState state = record.UpdateState(settings, today);
         // A change of state is stored at once. Nothing else may be saved while the event rests, and a rest that is
@@ -129,6 +131,7 @@ void RenovateController::UpdateDateData()
             record.Save();
         if (state != RenovateState::Active)
         {
+            MendDamagedEnd(std::nullopt);
             _endOfEventTime = DateTime();
             WaitForContentLoadInSplashScreen(false);
         }
@@ -154,7 +157,9 @@ void RenovateController::UpdateDateData()
 
             const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
             const DateTime end = start.AddDays(settings.durationDays);
-            if (start <= now && now < end)
+            const bool open = start <= now && !StoredEnd::HasPassed(end);
+            MendDamagedEnd(open ? std::optional(end) : std::nullopt);
+            if (open)
             {
                 if (record.GetIsExpired())
                     _endOfEventTime = DateTime(record.GetEventEndTime());
@@ -219,7 +224,7 @@ void RenovateController::UpdateEventData()
 
 void RenovateController::ApplySaveToButtons()
 {
-    if (Record().GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
+    if (StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())))
     {
         DisableButtonsOnScreen();
         DevelopmentReset();
@@ -265,7 +270,7 @@ std::string RenovateController::FindCurrentActivePeriod()
     const DynamicLevelActivation& settings = GetCastProperties().dynamicLevelActivation;
     const DateTime start = settings.GetCurrentCycleStartDay(now, anchor);
     Loader()->LoadAssetsForEvent(GetCastProperties().GetCurrentEventTheme(Record().GetSelectedEvent()));
-    if (now < start || now >= start.AddDays(settings.durationDays))
+    if (now < start || StoredEnd::HasPassed(start.AddDays(settings.durationDays)))
         throw InvalidOperationException("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(anchor).AnalyticsString();
 }

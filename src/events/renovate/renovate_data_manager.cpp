@@ -25,6 +25,17 @@ bool RenovateTierSaveData::AreAllTierStepsComplete() const
     return std::ranges::all_of(stepData, &RenovateTierStepSaveData::claimed);
 }
 
+void RenovateDataClass::HoldDates(RangeCheck& range)
+{
+    ChallengeData::HoldDates(range);
+    auto known = static_cast<int>(state);
+    stateDamaged = range("RenovateState", known, static_cast<int>(RenovateState::LevelNotReached),
+                         static_cast<int>(RenovateState::Cooldown));
+    if (stateDamaged)
+        state = RenovateState::LevelNotReached;
+    dateStateDamaged = range.Date("DateStateUpdated", dateStateUpdated, 0);
+}
+
 void RenovateTierSaveData::Fields(JsonFields& field)
 {
     field("tierNumber", tierNumber);
@@ -189,6 +200,34 @@ RenovateState RenovateDataManager::UpdateState(const DynamicLevelActivation& set
         break;
     }
     return _record.state;
+}
+
+void RenovateDataManager::MendDamagedState(const DynamicLevelActivation& settings, DateTime now)
+{
+    if (!_record.stateDamaged && !_record.dateStateDamaged)
+        return;
+    const DateTime anchor = FixedActivationDate(now.Date());
+    const DateTime cycleStart = settings.GetCurrentCycleStartDay(now, anchor);
+    const bool active = settings.IsActiveOn(now, anchor);
+    if (_record.stateDamaged)
+    {
+        if (now < anchor.AddDays(settings.offsetFromUnlockDays))
+            _record.state = RenovateState::StartingOffset;
+        else
+            _record.state = active ? RenovateState::Active : RenovateState::Cooldown;
+    }
+    // The day on which the cycle entered the part that the state stands for; today where the two disagree.
+    DateTime began = now.Date();
+    if (_record.state == RenovateState::StartingOffset)
+        began = anchor;
+    else if (_record.state == RenovateState::Active && active)
+        began = cycleStart;
+    else if (_record.state == RenovateState::Cooldown && !active && now >= cycleStart.AddDays(settings.durationDays))
+        began = cycleStart.AddDays(settings.durationDays);
+    _record.dateStateUpdated = began.Ticks();
+    _record.stateDamaged = false;
+    _record.dateStateDamaged = false;
+    Save();
 }
 
 int RenovateDataManager::GetDaysInSameState(DateTime currentDate) const

@@ -62,8 +62,14 @@ struct RenovateDataClass : ChallengeData
     int lastEventIndex = 0;
     std::optional<std::string> selectedEvent;
     std::optional<std::string> lastSelectedEvent;
+    /// Not stored: the state, or the date on which it began, was one that the event cannot have.
+    bool stateDamaged = false;
+    bool dateStateDamaged = false;
 
     void Fields(JsonFields& field);
+    /// A state past the known ones, or a date of the state that no clock could have written, waits for
+    /// `RenovateDataManager::MendDamagedState`.
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the renovate event's record: its steps, its flags, its state and its theme. Each change that matters saves
@@ -103,6 +109,10 @@ public:
     /// Not saved: the caller's next save stores it.
     RenovateState UpdateState(const DynamicLevelActivation& settings, DateTime currentDate);
     RenovateState GetState() const { return _record.state; }
+    /// Where the stored state or its date were damaged, takes them from the cycle that counts from the player's first
+    /// activation, so that a room begun in this period stays in it: active, or resting, as the cycle is `now`, since
+    /// the day on which that part of the cycle began. Saves when it changed anything.
+    void MendDamagedState(const DynamicLevelActivation& settings, DateTime now);
     int GetDaysInSameState(DateTime currentDate) const;
 
     // Themes; none of these saves.

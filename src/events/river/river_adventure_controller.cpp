@@ -112,7 +112,9 @@ void RiverAdventureController::UpdateDateData()
     const RiverAdventureProperties& properties = GetCastProperties();
     const DateTime now = Now();
     Debug::Log(Format("RIVER ADVENTURE TIME{0}", now));
-    SetPeriodFromMidnight(properties.WindowInWeekOf(now), now);
+    const ChallengeWindow window = properties.WindowInWeekOf(now);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    SetPeriodFromMidnight(window, now);
     UpdateEventData();
 }
 
@@ -120,7 +122,7 @@ std::string RiverAdventureController::FindCurrentActivePeriod() const
 {
     const DateTime now = Now();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
-    if (!window.IsOpenFromMidnight(now))
+    if (!window.IsOpenNow(now))
         throw Exception("i should get an activation date here for " + GetChallengeName());
     return SimplifiedDateStruct(window.day).AnalyticsString();
 }
@@ -174,7 +176,7 @@ void RiverAdventureController::UpdateEventData()
 
 void RiverAdventureController::LoadRiverSave()
 {
-    if (Record().GetEventEndTime() < Now().Ticks() && !Record().GetIsExpired())
+    if (StoredEnd::HasPassed(DateTime(Record().GetEventEndTime())) && !Record().GetIsExpired())
         return DevelopmentReset();
     SetButtonsWaitingStart(Record().GetWaitingStart());
     Machine().LoadData(IsOnline());

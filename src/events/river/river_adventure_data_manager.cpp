@@ -2,6 +2,7 @@
 
 #include "events/river/river_adventure_controller.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/storage/stored_json.h"
 
 #include <algorithm>
@@ -65,12 +66,28 @@ void RiverAdventureData::HoldToRange(RangeCheck& range)
     range("CurrentScore", currentScore, 0, last, reached);
     // The board moves on from the island it last showed to the score, never back.
     range("LastStageVisited", lastStageVisited, 0, currentScore, currentScore);
-    range("RetryLimitTime", retryLimitTime, std::int64_t{0}, DateTime::MaxTicks);
-    range("CurrentAdventureEndTime", currentAdventureEndTime, std::int64_t{0}, DateTime::MaxTicks);
-    range("MineCartTime", mineCartTime, std::int64_t{0}, DateTime::MaxTicks);
-    range("RetryLimitInstant", retryLimitInstant, std::int64_t{0}, DateTime::MaxTicks);
-    range("CurrentAdventureEndInstant", currentAdventureEndInstant, std::int64_t{0}, DateTime::MaxTicks);
-    range("MineCartInstant", mineCartInstant, std::int64_t{0}, DateTime::MaxTicks);
+}
+
+namespace
+{
+
+/// An end kept both as an instant and as the local reading beside it: an instant that no clock could have written is
+/// dropped, so that the local end counts, and a local end takes the reading of a sound instant.
+void HoldEnd(RangeCheck& range, std::string_view name, std::int64_t& local, std::int64_t& instant)
+{
+    range.Date(Format("{0}Instant", name), instant, 0);
+    const bool readable = instant != 0 && instant < DateTime::MaxTicks - TimeSpan::TicksPerDay;
+    range.Date(Format("{0}Time", name), local, readable ? StoredEnd::LocalOf(instant) : 0);
+}
+
+}
+
+void RiverAdventureData::HoldDates(RangeCheck& range)
+{
+    ChallengeData::HoldDates(range);
+    HoldEnd(range, "RetryLimit", retryLimitTime, retryLimitInstant);
+    HoldEnd(range, "CurrentAdventureEnd", currentAdventureEndTime, currentAdventureEndInstant);
+    HoldEnd(range, "MineCart", mineCartTime, mineCartInstant);
 }
 
 Ref<RiverAdventureDataManager> RiverAdventureDataManager::Get()

@@ -65,6 +65,7 @@ struct RiverAdventureData : ChallengeData
 
     void Fields(JsonFields& field);
     void HoldToRange(RangeCheck& range);
+    void HoldDates(RangeCheck& range);
 };
 
 /// Keeps the river adventure's record: the flags of the race, the score, the rivals and the cooldowns. Each setter

@@ -10,6 +10,11 @@ TimeSpan StoredEnd::RealTimeUntil(DateTime reading)
     return DateTime(InstantOf(reading.Ticks())) - AppTime::Get()->CurrentInstant();
 }
 
+bool StoredEnd::HasPassed(DateTime reading)
+{
+    return RealTimeUntil(reading) <= TimeSpan();
+}
+
 std::int64_t StoredEnd::InstantAfter(TimeSpan length)
 {
     return AddSaturated(AppTime::Get()->CurrentInstant(), length).Ticks();

@@ -22,6 +22,11 @@ namespace StoredEnd
 /// reading of the local clock shows.
 TimeSpan RealTimeUntil(DateTime reading);
 
+/// Whether the end at which the local clock reads `reading` has passed: the real time until it is not positive. What
+/// every check of an end asks, so that an event closes as its countdown runs out, also in the repeated hour of autumn
+/// and after a flight west, while the calendar holds still.
+bool HasPassed(DateTime reading);
+
 /// The instant that lies `length` after the game's now.
 std::int64_t InstantAfter(TimeSpan length);
 

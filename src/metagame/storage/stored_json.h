@@ -16,14 +16,15 @@ namespace Tumbletile
 class RangeCheck
 {
 public:
-    /// Brings the value into [low, high], and notes the field when it lay outside.
+    /// Brings the value into [low, high], and notes the field when it lay outside. Says whether it did.
     template <class T>
-    void operator()(std::string_view name, T& value, T low, T high)
+    bool operator()(std::string_view name, T& value, T low, T high)
     {
         if (value >= low && value <= high)
-            return;
+            return false;
         _outside += Format("{0}{1} {2}", _outside.empty() ? "" : ", ", name, value);
         value = value < low ? low : high;
+        return true;
     }
 
     /// Puts `instead` in place of a value outside [low, high], and notes the field. For a count that pays at the top of

@@ -6,15 +6,23 @@
 namespace Tumbletile
 {
 
+CoinVideoAllowance CoinVideoAllowance::StartingAt(DateTime calendar, DateTime instant)
+{
+    return {.periodStart = calendar, .watchedVideos = 0, .periodStartInstant = instant};
+}
+
 bool CoinVideoAllowance::IsWithinPeriod(DateTime now) const
 {
-    return periodStart != DateTime() && (now - periodStart).TotalMinutes() < PeriodDurationInMinutes;
+    return periodStartInstant && (now - *periodStartInstant).TotalMinutes() < PeriodDurationInMinutes;
 }
 
 void CoinVideoAllowance::Fields(JsonFields& field)
 {
     field("LastDateRewardedWasSeen", periodStart);
     field("NumberOfRewardedForNeedMoreCoinsShown", watchedVideos);
+    field.OmitEmpty("LastDateRewardedWasSeenUtc", periodStartInstant);
+    if (field.IsReading() && !periodStartInstant && periodStart != DateTime())
+        periodStartInstant = periodStart.WithKind(DateTimeKind::Local).ToUniversalTime();
 }
 
 }

@@ -27,9 +27,10 @@ constexpr float RaysTurnSeconds = 5;
 constexpr float RewardRise = 100;
 constexpr float RewardRiseSeconds = 1;
 
+/// The game's instant, which the period counts on.
 DateTime Now()
 {
-    return DataManager::Get()->GetAppTime().CurrentDateTime();
+    return DataManager::Get()->GetAppTime().CurrentInstant();
 }
 
 }
@@ -67,7 +68,7 @@ void NeedMoreCoinsPanel::ShowRewardedVideo()
     SetButtonsInteractable(false);
     if (!_allowance.IsWithinPeriod(Now()))
     {
-        _allowance = {.periodStart = Now()};
+        _allowance = CoinVideoAllowance::StartingAt(DataManager::Get()->GetAppTime().CurrentDateTime(), Now());
         SaveStored(SaveKey, _allowance);
     }
     RewardedVideoManager::ShowRewardedVideo({

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "foundation/logging/debug.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/inventory_manager.h"
 #include "metagame/hub/data_manager.h"
@@ -44,7 +45,7 @@ EndlessSaleController::EndlessSaleController(Wiring wiring)
 
 void EndlessSaleController::LoadSaleData()
 {
-    if (_record->GetEventEndTime() < GetAppTime().CurrentDateTime().Ticks())
+    if (StoredEnd::HasPassed(DateTime(_record->GetEventEndTime())))
         ClearProgress();
 }
 

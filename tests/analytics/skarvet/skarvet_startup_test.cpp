@@ -89,6 +89,17 @@ TEST_F(SkarvetBridgeTest, CountsEngagementFromItsMakingAndValuesImpressionsInTho
                     }));
 }
 
+TEST_F(SkarvetBridgeTest, CountsEngagementInRealTimeAcrossTheHourThatTheEndOfSummerTimeRepeats)
+{
+    // At 03:00 the clocks go back to 02:00.
+    Clock::SetTimeZone("Europe/Berlin");
+    Clock::UseVirtual(DateTime(2026, 10, 25, 0, 59, 58, DateTimeKind::Utc));
+    const SkarvetMainlibEventBridge bridge(bus, hub);
+    Pass(3'000);
+    hub.EmitGameRoundStarted("Default");
+    EXPECT_EQ(seen, (std::vector<std::string>{"start Default 3000"}));
+}
+
 TEST_F(SkarvetBridgeTest, NamesEachPurchasesFamilyFromTheStoresAssortments)
 {
     const SkarvetMainlibEventBridge bridge(bus, hub);

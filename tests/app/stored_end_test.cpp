@@ -4,6 +4,7 @@
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "engine/storage/data_folder.h"
 #include "events/car_race/car_race_controller.h"
+#include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
@@ -231,6 +232,36 @@ const std::vector<Week>& Weeks()
                  window.activationTimeHour = 3;
                  window.durationHours = 72;
                  sale->OnDayChanged(AppTime::Get()->CurrentDateTime());
+             }},
+        // The same hours for every event and sale that sets its window by them and asks whether its end has passed,
+        // until that end: the sixth launch finds the local clock past the end's reading with half an hour of real
+        // time left. After the end each has its own window again.
+        {.name = "EventsEndInTheRepeatedHour",
+         .start = DateTime(2026, 10, 24, 9, 30, 0, DateTimeKind::Utc),
+         .settings =
+             [] {
+                 if (AppTime::Get()->CurrentInstant() >= DateTime(2026, 10, 25, 1, 0, 0, DateTimeKind::Utc))
+                     return;
+                 const auto endInTheRepeatedHour = [](DateHandler& window) {
+                     window.activationDay = DayOfWeek::Thursday;
+                     window.activationTimeHour = 3;
+                     window.durationHours = 72;
+                     window.minimumStartHours = 0;
+                 };
+                 const auto race = CarRaceController::Get();
+                 const auto raceSettings = race->GetProperties().As<CarRaceProperties>();
+                 endInTheRepeatedHour(raceSettings->normalSettings);
+                 endInTheRepeatedHour(raceSettings->conditionalSettings);
+                 std::vector<Ref<BaseChallengeController>> byHours = {
+                     GemChallengeController::Get(), EndlessSaleController::Get(), PickOneSaleController::Get()};
+                 // A river race that runs keeps the week it began in, which its end was cut to.
+                 if (RiverAdventureDataManager::Get()->GetCurrentAdventureEndInstant() == 0)
+                     byHours.push_back(RiverAdventureController::Get());
+                 for (const auto& controller : byHours)
+                     endInTheRepeatedHour(dynamic_cast<DateHandler&>(*controller->GetProperties()));
+                 for (const auto& controller : byHours)
+                     controller->OnDayChanged(AppTime::Get()->CurrentDateTime());
+                 race->OnDayChanged(AppTime::Get()->CurrentDateTime());
              }},
     };
     return weeks;

@@ -10,12 +10,16 @@
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
+#include "challenges/weekly/weekly_reward_content.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "kit/canvases.h"
 #include "level_hud/flights/reward_animation_component.h"
 #include "metagame/clock/app_time.h"
@@ -388,6 +392,117 @@ TEST_F(ChallengesTest, ANewWeekFoundOnReturningClosesTheOpenPanelAndStartsAgain)
     EXPECT_EQ(Tier(), 0);
     EXPECT_EQ(Weekly().Record().GetPreSavedWeekIndex(), AppTime::Get()->GetCurrentWeekIndex());
 }
+
+/// What one row of the weekly challenge's list of tiers shows.
+struct TierRow
+{
+    /// Which of the backgrounds shows, in the order of the states: to come, being filled, paid.
+    int state = -1;
+    bool numberMatches = false;
+    float rewardAlpha = 0;
+    /// Each half of the line: absent, or green (true) or grey (false).
+    std::optional<bool> topGreen;
+    std::optional<bool> bottomGreen;
+    Vector2 center;
+};
+
+/// How many of the weekly tiers are paid: a week in the middle of its list, and one done.
+class WeeklyTierRowsTest : public ChallengesTest, public testing::WithParamInterface<bool>
+{
+protected:
+    static Ref<SceneObject> Named(const Ref<SceneObject>& parent, std::string_view name)
+    {
+        for (const auto& child : parent->Children())
+            if (child->Name() == name)
+                return child;
+        return {};
+    }
+
+    /// The rows of the open main panel, the first tier first.
+    static std::vector<TierRow> Rows()
+    {
+        std::vector<TierRow> rows;
+        for (const auto& content : World::FindAll<WeeklyRewardContent>())
+        {
+            const auto track = Named(content->Owner(), "Track");
+            const auto card = Named(content->Owner(), "Card");
+            TierRow row;
+            for (int state = 0; state < 3; ++state)
+            {
+                const bool shown = card->Child(state)->ActiveSelf();
+                const bool numberShown = track->Child(2 + state)->ActiveSelf();
+                if (shown)
+                    row.state = row.state == -1 ? state : 3;
+                row.numberMatches = row.numberMatches || (shown && numberShown);
+            }
+            const auto line = [&](int index) -> std::optional<bool> {
+                const auto half = track->Child(index);
+                if (!half->ActiveSelf())
+                    return std::nullopt;
+                return half->Get<Ui::Image>()->GetColor() == Color::Hex(0xBDEABE);
+            };
+            row.topGreen = line(0);
+            row.bottomGreen = line(1);
+            row.rewardAlpha = Named(card, "Reward")->Get<Ui::CanvasGroup>()->Alpha();
+            row.center = Ui::RectTransform::Of(*content->Owner()).ScreenRect().Center();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_P(WeeklyTierRowsTest, RowsShowTheTiersPaidTheOneFillingAndThoseToComeWithTheFillingOneCentred)
+{
+    const bool done = GetParam();
+    LaunchAtHome(24);
+    const WeeklyChallengesProperties& properties = Weekly().GetCastProperties();
+    const int count = static_cast<int>(properties.rewardsIndexedByTier.size());
+    const int tier = done ? count : 7;
+    int tokens = 0;
+    for (int index = 0; index < tier; ++index)
+        tokens += properties.GetTierReward(index).collectablesRequired;
+    Weekly().NotifyCollectableObtained(tokens, 0);
+    GoHome();
+    ASSERT_EQ(Tier(), tier);
+    Weekly().Record().SetFirstTimeShowing(false);
+    // The banner of a week done opens nothing; the panel itself still shows the week whole.
+    if (done)
+        Weekly().GetMainPanel()->Show();
+    else
+        Tap("WeeklyBanner");
+    RunFrames(1);
+    const auto scroll = World::Find<WeeklyRewardContent>()->Owner()->GetInParent<Ui::ScrollView>();
+    ASSERT_TRUE(scroll);
+    const float opened = scroll->VerticalNormalizedPosition();
+    RunSeconds(1);
+    ASSERT_TRUE(Weekly().GetMainPanel()->IsShowing());
+
+    const std::vector<TierRow> rows = Rows();
+    ASSERT_EQ(std::ssize(rows), count);
+    for (int index = 0; index < count; ++index)
+    {
+        const TierRow& row = rows[index];
+        const int number = index + 1;
+        const int state = number <= tier ? 2 : number == tier + 1 ? 1 : 0;
+        EXPECT_EQ(row.state, state) << "row " << number;
+        EXPECT_TRUE(row.numberMatches) << "row " << number;
+        EXPECT_EQ(row.rewardAlpha, state == 0 ? 0.6f : 1) << "row " << number;
+        // Green joins a paid tier to the one before it, and to the next where that is paid too.
+        EXPECT_EQ(row.bottomGreen, number == 1 ? std::nullopt : std::optional(number <= tier)) << "row " << number;
+        EXPECT_EQ(row.topGreen, number == count ? std::nullopt : std::optional(number < tier)) << "row " << number;
+    }
+    // The list runs upwards.
+    EXPECT_GT(rows[1].center.y, rows[0].center.y);
+
+    const Vector2 middle = Ui::RectTransform::Of(*scroll->Owner()).ScreenRect().Center();
+    if (done)
+        EXPECT_EQ(scroll->VerticalNormalizedPosition(), opened) << "nothing is centred";
+    else
+        EXPECT_NEAR(rows[tier].center.y, middle.y, 2) << "the tier being filled stands in the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Weekly, WeeklyTierRowsTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Done" : "Filling"; });
 
 TEST_F(ChallengesTest, UnreadableRecordsStartAnewAndEveryThemeIsWhole)
 {

@@ -271,12 +271,32 @@ TEST_F(HelpersTest, WhatOnlyIosHasStaysAway)
     EXPECT_EQ(AlternateIosAppIconManager::AlternateIconName(), "");
 }
 
-TEST(CircularRichText, AQuarterOfTheWayRoundALetterLiesOnItsSide)
+TEST(CircularRichText, TheBaselineRunsOnTheRadiusPlusTheLinesLowestPoint)
 {
-    const Vector2 anchor = {5 * std::numbers::pi_v<float>, 0};
-    const GlyphPose pose = CircularRichText::PoseOnCircle(10, anchor);
-    EXPECT_NEAR((anchor + pose.offset - Vector2{10, 0}).Length(), 0, 1e-4);
-    EXPECT_NEAR(pose.degrees, -90, 1e-3);
+    constexpr float pi = std::numbers::pi_v<float>;
+    struct Case
+    {
+        float lineBottom;
+        Vector2 anchor;
+        /// Where the middle of the letter's baseline lands, and its turn.
+        Vector2 place;
+        float degrees;
+    };
+    for (const auto& [lineBottom, anchor, place, degrees] : std::vector<Case>{
+             {0, {0, 0}, {0, 10}, 0},
+             {0, {5 * pi, 0}, {10, 0}, -90},
+             // The baseline above the line's lowest point does not widen the circle.
+             {0, {0, 3}, {0, 10}, 0},
+             {0, {5 * pi, 3}, {10, 0}, -90},
+             {-4, {0, 0}, {0, 6}, 0},
+             {-4, {3 * pi, -2}, {6, 0}, -90},
+         })
+    {
+        const GlyphPose pose = CircularRichText::PoseOnCircle(10, lineBottom, anchor);
+        EXPECT_NEAR((anchor + pose.offset - place).Length(), 0, 1e-4)
+            << lineBottom << " " << anchor.x << " " << anchor.y;
+        EXPECT_NEAR(pose.degrees, degrees, 1e-3) << lineBottom << " " << anchor.x << " " << anchor.y;
+    }
 }
 
 TEST_F(HelpersTest, TheEventPicturesAreReadFromTheirFiles)

@@ -147,8 +147,6 @@ Ref<CommunityViewController> BuildCommunityPage(Ui::Node content, Ref<LiveReques
     Kit::Banner(page, Localized("community_title", "Community"));
     const auto body = page.Child("Body").Grow();
     const auto list = Kit::ScrollList(body, {}, 8);
-    const auto empty =
-        Kit::Label(body, Localized("community_empty", "Nobody needs help right now. Come back later!")).Fill(80);
     const auto slot = page.Child("OwnRequest").Height(200);
     return page.Add<CommunityViewController>({
         .lockedParent = locked,
@@ -158,7 +156,6 @@ Ref<CommunityViewController> BuildCommunityPage(Ui::Node content, Ref<LiveReques
         .communityViewLayoutController = std::move(layout),
         .requestsParent = list.content,
         .requestTemplate = BuildRequestRow,
-        .noRequests = empty.Hidden(),
         .ask = BuildAskPanel(slot),
         .waiting = BuildWaitingPanel(slot),
         .offline = BuildNoInternetPanel(body, slot),

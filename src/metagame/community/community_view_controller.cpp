@@ -114,7 +114,6 @@ void CommunityViewController::ClearAndGenerateBotRequests()
     _ui.requestsParent->DestroyChildren();
     for (const LiveRequest& request : requests)
         Instantiate(_ui.requestTemplate, _ui.requestsParent)->Setup(_ui.requestSystem, request, this);
-    _ui.noRequests->SetActive(requests.empty());
 }
 
 void CommunityViewController::RefreshUserRequestView()

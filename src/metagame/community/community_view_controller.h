@@ -71,8 +71,6 @@ public:
         Ref<SceneObject> requestsParent;
         Template<CommunityRequestView> requestTemplate;
 
-        /// Shown while nobody is asking.
-        Ref<SceneObject> noRequests;
         AskPanel ask;
         WaitingPanel waiting;
         NoInternetPanel offline;

@@ -1,5 +1,6 @@
 #include "ui_toolkit/helpers/circular_rich_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,9 +14,9 @@ void CircularRichText::SetRadius(float radius)
         UpdateTextCurve();
 }
 
-GlyphPose CircularRichText::PoseOnCircle(float radius, Vector2 anchor)
+GlyphPose CircularRichText::PoseOnCircle(float radius, float lineBottom, Vector2 anchor)
 {
-    const float lineRadius = radius + anchor.y;
+    const float lineRadius = radius + lineBottom;
     const float radians = lineRadius == 0 ? 0 : anchor.x / lineRadius;
     const Vector2 place = Vector2{std::sin(radians), std::cos(radians)} * lineRadius;
     return {.offset = place - anchor, .degrees = -radians * 180 / std::numbers::pi_v<float>};
@@ -29,8 +30,12 @@ void CircularRichText::OnDisable()
 
 void CircularRichText::UpdateTextCurve() const
 {
-    ReferenceComponent()->SetGlyphPlacer(
-        [radius = _radius](int, Vector2 anchor) { return PoseOnCircle(radius, anchor); });
+    const Ref<Ui::Label> label = ReferenceComponent();
+    label->SetGlyphPlacer([radius = _radius, label](int character, Vector2 anchor) {
+        const TextLayout& lines = label->Lines();
+        const float lineBottom = lines.CharacterRect(std::clamp(character, 0, lines.CharacterCount())).y;
+        return PoseOnCircle(radius, lineBottom, anchor);
+    });
 }
 
 }

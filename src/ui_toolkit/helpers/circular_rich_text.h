@@ -15,8 +15,9 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 
-    /// For the letter whose baseline has its middle at `anchor`. A lower line runs on a smaller circle.
-    static GlyphPose PoseOnCircle(float radius, Vector2 anchor);
+    /// For the letter whose baseline has its middle at `anchor`, on a line whose lowest point is at `lineBottom`: the
+    /// baseline runs on the circle of the radius plus that. A lower line runs on a smaller circle.
+    static GlyphPose PoseOnCircle(float radius, float lineBottom, Vector2 anchor);
 
     void OnEnable() override { UpdateTextCurve(); }
     void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "foundation/core/time/time_utilities.h"
 #include "foundation/reflection/reflection_extensions.h"
 #include "foundation/reflection/reflection_helper.h"
+#include "runtime/format.h"
 #include "support/engine_test.h"
 #include "support/log_recorder.h"
 
@@ -419,8 +420,8 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_EQ(heard->infos[0].callstack[0].lineNumber, 12);
     EXPECT_TRUE(heard->infos[1].callstack.empty()) << "too long to be read for a place";
     EXPECT_THAT(*DataFolder::Read("stacks.log"),
-                testing::StartsWith("Assets/Game/Foo(12,3): warning\nAssets/Game/Foo(12,3): warning (at "
-                                    "Assets/Game/Foo:12)\n\nAssets/Game/Foo(12,3): warning!!!"));
+                testing::StartsWith("Assets/Game/Foo(12,3): warning\nAssets/Game/Foo(12,3): warning\n\n"
+                                    "Assets/Game/Foo(12,3): warning!!!"));
 
     // The development forms log only in a development build, and format only with arguments.
     Logger::Log::InfoFormat({.channel = "dev"}, "{0} apples", 3);
@@ -430,6 +431,76 @@ TEST_F(CoreMessaging, TheLoggerKeepsTheLastThousandAndIgnoresItsOwnEcho)
     EXPECT_EQ(log.Count("apples"), 0);
     EXPECT_EQ(log.Count("[dev] 4 pears"), 1);
     EXPECT_EQ(log.Count("[] {0} stays"), 1);
+}
+
+/// Gives its place in the source.
+struct FrameProbe
+{
+    static std::source_location Here(int, const std::string&) { return std::source_location::current(); }
+};
+
+TEST(CoreLogger, AFrameNamesItsTypeMethodAndParametersAndItsFileFromTheAssetsFolder)
+{
+    const std::source_location place = FrameProbe::Here(1, "");
+    const int line = static_cast<int>(place.line());
+    const Logger::LogStackFrame here = Logger::LogStackFrame::At(place);
+    EXPECT_THAT(here.declaringType, testing::EndsWith("::FrameProbe"));
+    EXPECT_EQ(here.methodName, "Here");
+    EXPECT_EQ(here.parameterSig, "int, const std::string &");
+    EXPECT_EQ(here.lineNumber, line);
+    EXPECT_EQ(here.formattedMethodName, here.declaringType + ".Here(int, const std::string &)");
+    EXPECT_EQ(here.formattedMethodNameWithFileName,
+              Format("{0} (at {1}:{2})", here.formattedMethodName, here.fileName, line));
+
+    struct Case
+    {
+        std::string file;
+        std::string formatted;
+    };
+    for (const auto& [file, formatted] : std::vector<Case>{
+             {"/home/dev/Game/Assets/Scripts/Foo.cs", "Assets/Scripts/Foo.cs:7"},
+             {"/home/dev/game/assets/Foo.cs", "assets/Foo.cs:7"},
+             {"Assets/Foo.cs", "Assets/Foo.cs:7"},
+             {"/src/Foo.cpp", "/src/Foo.cpp:7"},
+             {"", ":7"},
+         })
+    {
+        Logger::LogStackFrame frame;
+        frame.methodName = "Bar";
+        frame.declaringType = "Game.Foo";
+        frame.lineNumber = 7;
+        frame.fileName = file;
+        frame.MakeFormattedNames();
+        EXPECT_EQ(frame.formattedFileName, formatted) << file;
+        EXPECT_EQ(frame.formattedMethodNameWithFileName, "Game.Foo.Bar() (at " + formatted + ")") << file;
+    }
+}
+
+TEST_F(CoreMessaging, TheChannelFormsLogOnTheirChannelInADevelopmentBuild)
+{
+    using namespace Logger;
+    struct Heard : ILogListener
+    {
+        void Log(const LogInfo& info) override { infos.push_back(info); }
+        std::vector<LogInfo> infos;
+    };
+    const auto heard = std::make_shared<Heard>();
+    LogProcessor::AddLogListener(heard, false);
+    Logger::Log::InfoChannel("net", "hidden");
+    Application::SetFacts({.developmentBuild = true});
+    Logger::Log::InfoChannel("net", "a message");
+    Logger::Log::WarningChannel("store", "a warning");
+    Logger::Log::ErrorChannel("", "an error");
+
+    EXPECT_EQ(log.Count("hidden"), 0);
+    EXPECT_EQ(log.Count("[net] a message"), 1);
+    EXPECT_EQ(log.Count("[store] a warning"), 1);
+    EXPECT_EQ(log.Count("[] an error"), 1);
+    ASSERT_EQ(heard->infos.size(), 3u);
+    EXPECT_EQ(heard->infos[1].severity, LogSeverity::Warning);
+    EXPECT_EQ(heard->infos[2].severity, LogSeverity::Error);
+    // The frame is the caller's.
+    EXPECT_THAT(heard->infos[0].callstack.at(0).formattedMethodNameWithFileName, testing::HasSubstr("TestBody() (at "));
 }
 
 }

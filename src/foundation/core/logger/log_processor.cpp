@@ -4,6 +4,8 @@
 #include "runtime/format.h"
 #include "runtime/log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <deque>
 #include <mutex>
@@ -28,6 +30,64 @@ State& Shared()
 }
 
 thread_local bool alreadyLogging = false;
+
+struct FunctionName
+{
+    std::string type;
+    std::string method;
+    std::string parameters;
+};
+
+/// Where the text holds `wanted` outside any brackets, searching from the end; npos where it does not.
+std::size_t LastOutsideBrackets(std::string_view text, std::string_view wanted)
+{
+    int depth = 0;
+    for (std::size_t index = text.size(); index-- > 0;)
+    {
+        const char letter = text[index];
+        if (letter == ')' || letter == '>' || letter == ']')
+            ++depth;
+        else if (letter == '(' || letter == '<' || letter == '[')
+            --depth;
+        else if (depth == 0 && text.substr(index).starts_with(wanted))
+            return index;
+    }
+    return text.npos;
+}
+
+/// The compiler's name of a function, "void Space::Type::Method(int, float) const [T = int]", in its parts.
+FunctionName SplitFunctionName(std::string_view text)
+{
+    if (text.ends_with(']'))
+        if (const std::size_t arguments = text.rfind(" ["); arguments != text.npos)
+            text = text.substr(0, arguments);
+    const std::size_t close = text.rfind(')');
+    if (close == text.npos)
+        return {.type = {}, .method = std::string(text), .parameters = {}};
+    int depth = 0;
+    std::size_t open = close;
+    for (; open-- > 0;)
+    {
+        if (text[open] == ')')
+            ++depth;
+        else if (text[open] == '(' && depth-- == 0)
+            break;
+    }
+    if (open == text.npos)
+        return {.type = {}, .method = std::string(text), .parameters = {}};
+
+    std::string_view name = text.substr(0, open);
+    if (const std::size_t space = LastOutsideBrackets(name, " "); space != name.npos)
+        name = name.substr(space + 1);
+    FunctionName parts{
+        .type = {}, .method = std::string(name), .parameters = std::string(text.substr(open + 1, close - open - 1))};
+    if (const std::size_t scope = LastOutsideBrackets(name, "::"); scope != name.npos)
+    {
+        parts.type = std::string(name.substr(0, scope));
+        parts.method = std::string(name.substr(scope + 2));
+    }
+    return parts;
+}
 
 /// Runs `work` unless this thread is already in the middle of a message.
 void UnlessLogging(const std::function<void()>& work)
@@ -71,7 +131,7 @@ std::vector<LogStackFrame> ExtractInfoFromEngineMessage(std::string_view text)
     if (text.size() > maxLength || open == text.npos ||
         std::from_chars(text.data() + open + 1, text.data() + text.size(), line).ec != std::errc())
         return {};
-    return {{std::string(text), std::string(text.substr(0, open)), line}};
+    return {LogStackFrame::Named(std::string(text), std::string(text.substr(0, open)), line)};
 }
 
 void EngineLogHandler(LogLevel level, std::string_view text)
@@ -87,9 +147,8 @@ void EngineLogHandler(LogLevel level, std::string_view text)
 
 void Write(LogSeverity severity, std::string message, const Origin& origin)
 {
-    const LogStackFrame frame{origin.place.function_name(), origin.place.file_name(),
-                              static_cast<int>(origin.place.line())};
-    LogProcessor::Log({origin.context, origin.channel, severity, std::move(message), {frame}});
+    LogProcessor::Log(
+        {origin.context, origin.channel, severity, std::move(message), {LogStackFrame::At(origin.place)}});
 }
 
 void WriteInDevelopment(LogSeverity severity, std::string message, const Origin& origin)
@@ -100,9 +159,41 @@ void WriteInDevelopment(LogSeverity severity, std::string message, const Origin&
 
 }
 
-std::string LogStackFrame::FormattedMethodNameWithFileName() const
+LogStackFrame LogStackFrame::At(const std::source_location& place)
 {
-    return Format("{0} (at {1}:{2})", methodName, fileName, lineNumber);
+    FunctionName name = SplitFunctionName(place.function_name());
+    LogStackFrame frame;
+    frame.methodName = std::move(name.method);
+    frame.declaringType = std::move(name.type);
+    frame.parameterSig = std::move(name.parameters);
+    frame.lineNumber = static_cast<int>(place.line());
+    frame.fileName = place.file_name();
+    frame.MakeFormattedNames();
+    return frame;
+}
+
+LogStackFrame LogStackFrame::Named(const std::string& message, std::string fileName, int lineNumber)
+{
+    LogStackFrame frame;
+    frame.lineNumber = lineNumber;
+    frame.fileName = std::move(fileName);
+    frame.formattedMethodNameWithFileName = message;
+    frame.formattedMethodName = message;
+    frame.formattedFileName = message;
+    return frame;
+}
+
+void LogStackFrame::MakeFormattedNames()
+{
+    formattedMethodName = Format("{0}.{1}({2})", declaringType, methodName, parameterSig);
+    std::string file = fileName;
+    if (const auto assets =
+            std::ranges::search(file, std::string_view("assets"),
+                                [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        !assets.empty() && assets.begin() != file.begin())
+        file.erase(file.begin(), assets.begin());
+    formattedFileName = Format("{0}:{1}", file, lineNumber);
+    formattedMethodNameWithFileName = Format("{0} (at {1})", formattedMethodName, formattedFileName);
 }
 
 void LogProcessor::Log(const LogInfo& info)
@@ -161,6 +252,21 @@ void Log::Error(std::string message, const Origin& origin)
 void Log::LogRelease(std::string message, const Origin& origin)
 {
     Write(LogSeverity::Message, std::move(message), origin);
+}
+
+void Log::InfoChannel(std::string channel, std::string message, Ref<Object> context, std::source_location place)
+{
+    Info(std::move(message), {std::move(channel), std::move(context), place});
+}
+
+void Log::WarningChannel(std::string channel, std::string message, Ref<Object> context, std::source_location place)
+{
+    Warning(std::move(message), {std::move(channel), std::move(context), place});
+}
+
+void Log::ErrorChannel(std::string channel, std::string message, Ref<Object> context, std::source_location place)
+{
+    Error(std::move(message), {std::move(channel), std::move(context), place});
 }
 
 }

@@ -18,13 +18,31 @@ enum class LogSeverity
     Error,
 };
 
+/// One call of a record's stack, with the texts that listeners write for it.
 struct LogStackFrame
 {
     std::string methodName;
+    /// The full name of the class, or of the namespace of a free function.
+    std::string declaringType;
+    /// The parameters' types, joined by ", ". C++ keeps no parameter names, so each is its type alone.
+    std::string parameterSig;
+    int lineNumber = 0;
     std::string fileName;
-    int lineNumber;
 
-    std::string FormattedMethodNameWithFileName() const;
+    /// "Type.Method(parameters) (at file:line)".
+    std::string formattedMethodNameWithFileName;
+    /// "Type.Method(parameters)".
+    std::string formattedMethodName;
+    /// "file:line", the file from its "Assets" folder on where its path has one.
+    std::string formattedFileName;
+
+    /// The call at that place of the source.
+    static LogStackFrame At(const std::source_location& place);
+
+    /// A place that a message names, such as a compiler's warning: the three texts are the message itself.
+    static LogStackFrame Named(const std::string& message, std::string fileName, int lineNumber);
+
+    void MakeFormattedNames();
 };
 
 struct LogInfo
@@ -94,6 +112,14 @@ void Warning(std::string message, const Origin& origin = {});
 void Error(std::string message, const Origin& origin = {});
 
 void LogRelease(std::string message, const Origin& origin = {});
+
+/// The same three on a channel of their own.
+void InfoChannel(std::string channel, std::string message, Ref<Object> context = {},
+                 std::source_location place = std::source_location::current());
+void WarningChannel(std::string channel, std::string message, Ref<Object> context = {},
+                    std::source_location place = std::source_location::current());
+void ErrorChannel(std::string channel, std::string message, Ref<Object> context = {},
+                  std::source_location place = std::source_location::current());
 
 /// The message with the arguments in its places {0}, {1} and so on; without arguments, the message as it is.
 template <class... Args>

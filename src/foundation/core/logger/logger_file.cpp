@@ -19,7 +19,7 @@ void LoggerFile::Log(const LogInfo& info)
     if (_includeCallStacks && !info.callstack.empty())
     {
         for (const auto& frame : info.callstack)
-            text += frame.FormattedMethodNameWithFileName() + "\n";
+            text += frame.formattedMethodNameWithFileName + "\n";
         text += "\n";
     }
     DataFolder::Append(_fileName, text, std::numeric_limits<std::size_t>::max());

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <random>
 
 namespace Tumbletile
 {
@@ -42,9 +43,19 @@ TimeSpan TimeOfFrame(std::int64_t frame)
 
 }
 
+DriverOptions::Machine DriverOptions::Machine::OfItsOwn()
+{
+    // Drawn apart from the seeded generators, which must give every run the same draws.
+    std::random_device source;
+    std::string name = "virtual-";
+    for (int part = 0; part < 4; ++part)
+        name += Format("{0:x8}", source());
+    return {.name = name};
+}
+
 std::string DriverOptions::Machine::BootId() const
 {
-    return Format("virtual-{0}", boot);
+    return Format("{0}-{1}", name, boot);
 }
 
 Driver::Driver() : _uncaught(std::make_unique<UncaughtRecorder>()) {}

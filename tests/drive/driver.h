@@ -31,13 +31,20 @@ struct DriverOptions
     /// The machine that the game runs on, in one start of it. A relaunch runs on the same start.
     struct Machine
     {
+        /// Tells its starts apart from those of every other machine.
+        std::string name = "virtual";
         /// Which start of the machine it is.
         int boot = 1;
         /// How long the machine has run since then.
         TimeSpan sinceBoot = TimeSpan::FromHours(1);
 
+        /// A machine that no other has the name of, an hour after it started. A process that cannot know what
+        /// passed before it, on a data folder that others may have used, runs on one: its first launch comes after a
+        /// restart. Only its name is drawn at random, so the same steps still give the same run.
+        static Machine OfItsOwn();
+
         /// The next start, a little after it began.
-        Machine Restarted() const { return {.boot = boot + 1, .sinceBoot = TimeSpan::FromMinutes(1)}; }
+        Machine Restarted() const { return {.name = name, .boot = boot + 1, .sinceBoot = TimeSpan::FromMinutes(1)}; }
         /// The name that the system gives that start.
         std::string BootId() const;
     };

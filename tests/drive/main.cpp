@@ -25,6 +25,7 @@ constexpr std::string_view Usage =
       [--watch N] [SCRIPT]
 
 Runs the game without a window, on a virtual clock, by one command a line from SCRIPT or standard input.
+Each run is a launch after a restart of the machine, on a start of the machine of its own.
 --watch N shows every Nth frame of every launch in a real window, and takes shots from it.
 --scene tester opens the level tester in place of the game.
 NAME is an object's name or a label's text. X and Y are pixels from the top left corner.
@@ -33,7 +34,7 @@ A line that begins with # is a comment; in SCRIPT, "# options: ..." gives option
 )";
 
 constexpr std::string_view LaunchVerbs =
-    R"(  relaunch             quits in order, and goes on in a new process on the same data
+    R"(  relaunch             quits in order, and goes on in a new process on the same data and the same running machine
   reboot               the same, with the machine restarted between the two
   kill [relaunch|reboot]
                        ends at once, with no notices
@@ -51,7 +52,9 @@ T TakeValue(std::span<const std::string>& arguments, std::optional<T> (*parse)(s
 
 struct CommandLine
 {
-    DriverOptions options = {.launch = {.locale = LocaleOfEnvironment()}};
+    // What happened on the data folder before this process cannot be known, so it starts as after a restart.
+    DriverOptions options = {.launch = {.locale = LocaleOfEnvironment()},
+                             .machine = DriverOptions::Machine::OfItsOwn()};
     std::string script = {};
 
     void Read(std::span<const std::string> arguments)

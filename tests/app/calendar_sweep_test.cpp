@@ -28,6 +28,7 @@
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/clock/stored_end.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/goods/constants_dez.h"
 #include "metagame/goods/inventory_manager.h"
@@ -1012,6 +1013,11 @@ const std::vector<Subject>& Subjects()
                     for (int win = 0; win < 7; ++win)
                         river->CanMoveForward(true);
                     river->Record().SetLastVisitedStage(7);
+                    // Started on the window's last day, so that the race runs until the window closes: a race whose
+                    // day is over shows its end instead.
+                    const std::int64_t windowEnd = river->Record().GetEventEndTime();
+                    river->Record().SetCurrentAdventureEndTime(windowEnd);
+                    river->Record().SetCurrentAdventureEndInstant(StoredEnd::InstantOf(windowEnd));
                     test.RunSeconds(3);
                 },
             .approach = [](SweepTest& test) { test.OpenRiver(); },

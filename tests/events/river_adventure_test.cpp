@@ -874,5 +874,113 @@ TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)
     EXPECT_EQ(BansOf(ZQAdType::MediumRect, "River Adventure View Retry"), 0);
 }
 
+/// How far the ended panel of a race had come when the game was killed.
+struct EndedPanelKill
+{
+    std::string name;
+    /// The race's score, which the board has shown.
+    int score = 3;
+    /// The race's day ran out, rather than a level being given up.
+    bool outOfTime = false;
+    /// Game seconds after the panel was asked to open; 0 is the frame that opens it.
+    double seconds = 0;
+    /// The panel's animation had ended: the race's end had been stored.
+    bool animationEnded = false;
+    GameConfig edition = GameConfig::Iap;
+};
+
+void PrintTo(const EndedPanelKill& kill, std::ostream* out)
+{
+    *out << kill.name;
+}
+
+class RiverEndedPanelKilledTest : public RiverAdventureTest, public testing::WithParamInterface<EndedPanelKill>
+{
+};
+
+TEST_P(RiverEndedPanelKilledTest, ARelaunchShowsTheEndAgainOrTheNextRaceWithWinsCounting)
+{
+    const EndedPanelKill& kill = GetParam();
+    Options().launch.config = kill.edition;
+    EarlierLaunch(
+        [&] {
+            StartRace();
+            WinLevels(kill.score);
+            if (kill.score > 0)
+            {
+                // The board shows the steps, and closes by itself.
+                River().OpenMainPanel();
+                Until("RiverPanel");
+                Gone("RiverPanel");
+            }
+            GoHome();
+            ASSERT_EQ(Record().GetLastVisitedStage(), kill.score);
+            if (kill.outOfTime)
+            {
+                Record().SetCurrentAdventureEndTime(Now().Ticks());
+                Record().SetCurrentAdventureEndInstant(AppTime::Get()->CurrentInstant().Ticks());
+                Skip(60);
+            }
+            else
+            {
+                River().CanMoveForward(false);
+            }
+            River().OpenEndedPanel(kill.outOfTime);
+            if (kill.seconds > 0)
+                RunSeconds(kill.seconds);
+            else
+                RunFrames(1);
+            ASSERT_TRUE(Shows("RiverEnded"));
+            ASSERT_EQ(Shows("RiverEndedContinue"), kill.animationEnded);
+            // The board never stores the player past the score, even on the step that the player falls from.
+            EXPECT_LE(Record().GetLastVisitedStage(), Record().GetCurrentScore());
+        },
+        Ending::Kill);
+
+    StayAway(TimeSpan::FromHours(1));
+    EarlierLaunch([&] {
+        const LogRecorder log;
+        LaunchGame();
+        if (!kill.animationEnded)
+        {
+            // The end comes again by itself.
+            Until("RiverEndedContinue");
+            Tap("RiverEndedContinue");
+            Gone("RiverEnded");
+            EXPECT_TRUE(River().ShouldShowRetryPanel());
+            Skip(31 * 60);
+        }
+        GoHome();
+        EXPECT_FALSE(Record().GetIsExpired());
+        EXPECT_EQ(Record().GetCurrentScore(), 0);
+        EXPECT_EQ(Record().GetLastVisitedStage(), 0);
+        // The next race starts, and counts its wins.
+        Tap("RiverButton");
+        Tap("RiverStart");
+        RunUntil([] { return Record().GetShowWhatYouLose(); }, "the next race");
+        GoHome();
+        WinLevels(1);
+        EXPECT_EQ(Record().GetCurrentScore(), 1);
+        EXPECT_EQ(log.Count("is damaged"), 0);
+    });
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Record().GetCurrentScore(), 1);
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(log.Count("is damaged"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, RiverEndedPanelKilledTest,
+                         testing::ValuesIn(InBothEditions<EndedPanelKill>({
+                             {.name = "LostInTheFrameItOpens"},
+                             {.name = "LostHalfASecondIn", .seconds = 0.5},
+                             {.name = "LostAfterItsAnimation", .seconds = 3, .animationEnded = true},
+                             {.name = "LostAtTheStartHalfASecondIn", .score = 0, .seconds = 0.5},
+                             {.name = "OutOfTimeHalfASecondIn", .outOfTime = true, .seconds = 0.5},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<EndedPanelKill>>);
+
 }
 }

@@ -113,7 +113,8 @@ Task<> RiverAdventureMachine::MoveBots(int lastVisitedIndex, int currentIslandIn
     ShowBotsOnBoard(last);
     if (last == current)
         co_return;
-    Record().SetLastVisitedStage(current);
+    // The island the player stands on: a step that the player falls from leaves the player where the score is.
+    Record().SetLastVisitedStage(std::min(current, Record().GetCurrentScore()));
 
     const auto& slots = _ui.islands.at(current)->GetPositions();
     std::vector<Ref<RiverAdventureBot>> survivors;

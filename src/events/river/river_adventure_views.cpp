@@ -183,10 +183,9 @@ void RiverAdventureViewEnded::OnShow(Callback)
     Kit::SetText(_ui.lossDescriptionText,
                  Localized("dez_river_lose_adventure", "Your adventure has ended.\nBetter luck next time!"));
     Kit::SetText(_ui.timerText, Localized("dez_ch_ended", "Ended"));
+    // The race stays marked, lost or out of time, until the frame that stores its end after the animation: a game
+    // that stops before then shows this panel again, as it would have without the stop.
     const bool wonBefore = Record().GetForceOpenRiverAdventure();
-    Record().SetForceOpenRiverAdventure(false);
-    Record().SetRaceLost(false);
-    Record().SetIsExpired(false);
     RiverAdventureMachine& machine = _ui.board->Machine();
     machine.Scroll().DisableScrolling(true);
     const int last = Record().GetLastVisitedStage();
@@ -198,6 +197,7 @@ void RiverAdventureViewEnded::OnShow(Callback)
 Task<> RiverAdventureViewEnded::ActionAfterShow(int lastVisitStage, bool maybeWon)
 {
     RiverAdventureMachine& machine = _ui.board->Machine();
+    const bool kickOnly = _noMovementJustKickPlayer && !maybeWon;
     {
         const OnLeave restore([this, scroll = Ref<RiverAdventureScroll>(&machine.Scroll())] {
             if (scroll)
@@ -206,17 +206,13 @@ Task<> RiverAdventureViewEnded::ActionAfterShow(int lastVisitStage, bool maybeWo
                 _ui.wholeScreenEnded->Owner()->SetActive(true);
         });
         co_await machine.Scroll().ScrollToSection(lastVisitStage, 1);
-        if (_noMovementJustKickPlayer && !maybeWon)
-        {
-            River().SendEnd("expired");
+        if (kickOnly)
             co_await machine.KickPlayer(lastVisitStage);
-        }
         else
-        {
-            River().SendEnd("lost");
             co_await machine.MoveBots(lastVisitStage, lastVisitStage + 1);
-        }
     }
+    // Reported and stored in one frame, so that a race ends once however the game stops.
+    River().SendEnd(kickOnly ? "expired" : "lost");
     River().DropOutReset(false);
 }
 

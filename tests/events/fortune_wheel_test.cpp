@@ -378,7 +378,7 @@ class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::Wit
 {
 };
 
-TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
+TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpinNorOpensAgainToday)
 {
     Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
@@ -394,6 +394,7 @@ TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
     const LogRecorder log;
     LaunchAtHome(40);
     EXPECT_EQ(log.Count("FORTUNE_WHEEL_SAVE_KEY is damaged"), 1);
+    EXPECT_EQ(log.Count("will now show activator of"), 0) << "it opened by itself earlier today";
     EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
     EXPECT_FALSE(AttentionShown());

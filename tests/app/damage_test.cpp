@@ -994,12 +994,11 @@ void VisitJigsaw(RecordTourTest& tour, std::optional<std::int64_t>)
     EXPECT_EQ(tour.Coins(), coins) << "no tier was reached";
     // Every board is cut alike, and each piece keeps its place and edges on it.
     const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    const auto offTheBoard = [&](const JigsawPieceData& piece) {
+        return std::ranges::find(board, piece) == board.end();
+    };
     for (const auto* pieces : {&record.GetAllPieces(), &record.GetClaimedPieces(), &record.GetUnclaimedPieces()})
-    {
-        for (const JigsawPieceData& piece : *pieces)
-            EXPECT_NE(std::ranges::find(board, piece), board.end())
-                << piece.PieceName << " at " << piece.X << "," << piece.Y;
-    }
+        EXPECT_EQ(std::ranges::count_if(*pieces, offTheBoard), 0);
 }
 
 void VisitWheelSpins(RecordTourTest& tour, std::optional<std::int64_t>)

@@ -392,9 +392,13 @@ TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpinNorOpe
     OpenData();
     SetStoredMember(FortuneWheelDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
     const LogRecorder log;
-    LaunchAtHome(40);
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 40);
+    LaunchGame();
+    RunUntil([] { return FortuneWheelController::Get() && FortuneWheelController::Get()->Initialised(); }, "the wheel");
+    // It opened by itself earlier today: it is neither due nor open.
+    EXPECT_FALSE(Wheel().GetDataManager()->GetFirstTimeShowing() || Shows("FortuneWheelPanel"));
+    GoHome();
     EXPECT_EQ(log.Count("FORTUNE_WHEEL_SAVE_KEY is damaged"), 1);
-    EXPECT_EQ(log.Count("will now show activator of"), 0) << "it opened by itself earlier today";
     EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());
     EXPECT_FALSE(AttentionShown());

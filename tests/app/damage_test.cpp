@@ -14,6 +14,10 @@
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
 #include "events/car_race/car_race_properties.h"
+#include "events/fortune_wheel/fortune_wheel_controller.h"
+#include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/gem_challenge/gem_challenge_controller.h"
+#include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/jigsaw/jigsaw_controller.h"
 #include "events/jigsaw/jigsaw_data_manager.h"
 #include "events/jigsaw/jigsaw_machine.h"
@@ -618,6 +622,8 @@ struct RecordTour
 {
     std::string name;
     std::string key;
+    /// When given, only the numbers under the record's members of that name, at any depth, are changed.
+    std::string member = {};
     GameConfig edition = GameConfig::Iap;
     int level = 50;
     /// A Friday morning, inside the windows of both sales.
@@ -637,7 +643,31 @@ void PrintTo(const RecordTour& tour, std::ostream* out)
     *out << tour.name;
 }
 
-/// Gives every number of the record that value.
+/// Gives the numbers under each member of that name in `json`, at any depth, the value of the rule. Says whether it
+/// found one.
+bool SetNumbersOf(Json& json, std::string_view member, const NumberRule& rule)
+{
+    bool found = false;
+    if (json.IsArray())
+    {
+        for (Json& item : json.Items())
+            found = SetNumbersOf(item, member, rule) || found;
+    }
+    if (json.IsObject())
+    {
+        std::vector<std::string> names;
+        for (const JsonMember& each : json.Members())
+            names.push_back(each.name);
+        for (const std::string& name : names)
+        {
+            Json& value = *json.Find(name);
+            found = (name == member ? SetNumbers(value, rule) : SetNumbersOf(value, member, rule)) || found;
+        }
+    }
+    return found;
+}
+
+/// Gives every number of the record, or of its members of the tour's name, that value.
 void ChangeNumbers(const RecordTour& tour, std::int64_t value)
 {
     const std::optional<Prefs::Value> stored = Prefs::Find(tour.key);
@@ -649,8 +679,12 @@ void ChangeNumbers(const RecordTour& tour, std::int64_t value)
         Prefs::SetFloat(tour.key, static_cast<float>(value));
     else
     {
-        const std::optional<std::string> changed = WithNumbers(std::get<std::string>(*stored), rule);
-        ASSERT_TRUE(changed) << tour.key << " holds no number";
+        std::optional<std::string> changed;
+        if (tour.member.empty())
+            changed = WithNumbers(std::get<std::string>(*stored), rule);
+        else if (Json record = Json::Parse(std::get<std::string>(*stored)); SetNumbersOf(record, tour.member, rule))
+            changed = record.ToString();
+        ASSERT_TRUE(changed) << tour.key << " holds no number" << (tour.member.empty() ? "" : " in " + tour.member);
         Prefs::SetString(tour.key, *changed);
     }
 }
@@ -958,6 +992,51 @@ void VisitJigsaw(RecordTourTest& tour, std::optional<std::int64_t>)
     EXPECT_LE(record.GetCompletedRewards(), JigsawRules::TierCount);
     EXPECT_GE(record.GetAmountOfAvailablePieces(), 0);
     EXPECT_EQ(tour.Coins(), coins) << "no tier was reached";
+    // Every board is cut alike, and each piece keeps its place and edges on it.
+    const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    const auto offTheBoard = [&](const JigsawPieceData& piece) {
+        return std::ranges::find(board, piece) == board.end();
+    };
+    for (const auto* pieces : {&record.GetAllPieces(), &record.GetClaimedPieces(), &record.GetUnclaimedPieces()})
+        EXPECT_EQ(std::ranges::count_if(*pieces, offTheBoard), 0);
+}
+
+void VisitWheelSpins(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day's free spin was made, and was counted on its slot: whatever the count of spins read, the next spin asks
+    // for a video, and the day's others are left.
+    const auto wheel = FortuneWheelController::Get();
+    OpenAndClose(tour, "FortuneWheelButton");
+    EXPECT_EQ(wheel->Record().GetCurrentSpin(), 1);
+    EXPECT_FALSE(wheel->HasAvailableFreeSpins());
+    EXPECT_TRUE(wheel->HasAvailableSpins());
+}
+
+void VisitGems(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // Four gems were won; a count that no play could have stored counts as none, and opens no chest.
+    const auto gems = GemChallengeController::Get();
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "GemButton");
+    EXPECT_EQ(gems->TokensHeld(), value ? 0 : 4);
+    EXPECT_FALSE(gems->ShouldShowForGift());
+    EXPECT_FALSE(gems->Record().GetBronzeClaimed());
+    EXPECT_EQ(tour.Coins(), coins) << "no chest was filled";
+}
+
+void VisitRivals(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // A minute into the race, after the player's first win: it runs on with that win, and every rival finishes at the
+    // tier's wins.
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "CarRaceButton");
+    const auto race = CarRaceController::Get();
+    EXPECT_TRUE(CarRaceController::RaceStarted());
+    EXPECT_FALSE(race->Record().GetRaceLost());
+    EXPECT_EQ(race->Record().GetCurrentScore(), 1);
+    for (const CarBot& rival : race->Record().GetCarBots())
+        EXPECT_EQ(rival.maxScore, race->GetCurrentTierSettings().requiredWins) << rival.botName;
+    EXPECT_EQ(tour.Coins(), coins) << "no race was won";
 }
 
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
@@ -1039,6 +1118,11 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitChests,
         },
     };
+    const auto startRaceAndWin = [](RecordTourTest& tour) {
+        CarRaceController::Get()->StartRace(true);
+        tour.GoHome();
+        CarRaceController::Get()->CanMoveForward(true);
+    };
     const std::vector<RecordTour> events = {
         {
             .name = "Weekly",
@@ -1069,13 +1153,46 @@ std::vector<RecordTour> RecordTours()
         {
             .name = "CarRace",
             .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .bringUp = startRaceAndWin,
+            .visit = VisitCarRace,
+        },
+        {
+            .name = "CarRaceRivalsFinish",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .member = "maxScore",
+            .bringUp = startRaceAndWin,
+            .visit = VisitRivals,
+        },
+        {
+            .name = "CarRaceRivalsSteps",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .member = "timeStamp",
+            .bringUp = startRaceAndWin,
+            .values = {-5, Largest},
+            .visit = VisitRivals,
+        },
+        {
+            .name = "WheelSpins",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "CurrentSpin",
             .bringUp =
                 [](RecordTourTest& tour) {
-                    CarRaceController::Get()->StartRace(true);
-                    tour.GoHome();
-                    CarRaceController::Get()->CanMoveForward(true);
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
                 },
-            .visit = VisitCarRace,
+            .visit = VisitWheelSpins,
+        },
+        {
+            .name = "Gems",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "TokensHeld",
+            .bringUp =
+                [](RecordTourTest&) {
+                    GemChallengeController::Get()->CollectGems(4, true);
+                    ASSERT_EQ(GemChallengeController::TokensHeld(), 4) << "the week was joined at home";
+                },
+            .visit = VisitGems,
         },
         {
             .name = "Tournament",

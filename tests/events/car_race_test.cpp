@@ -645,6 +645,15 @@ std::vector<DamagedMember> DamagedRaceValues()
 
 INSTANTIATE_TEST_SUITE_P(Members, CarRaceDamagedValueTest, testing::ValuesIn(DamagedRaceValues()), NameOfDamagedMember);
 
+TEST_F(CarRaceTest, TheCountOfRacesStartedStopsAtTheLargestInt)
+{
+    EarlierLaunch([&] { LaunchAtHome(30); });
+    OpenData();
+    SetStoredMember(CarRaceDataManager::KEY_FOR_SAVE, "Attempt", std::numeric_limits<int>::max());
+    RaceAtHome();
+    EXPECT_EQ(Record().GetAttempt(), std::numeric_limits<int>::max());
+}
+
 TEST_F(CarRaceTest, TheBoosterPanelsFooterStartsAnOfferedRace)
 {
     LaunchAtHome(30);

@@ -378,7 +378,7 @@ class FortuneWheelDamagedDateTest : public FortuneWheelTest, public testing::Wit
 {
 };
 
-TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
+TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpinNorOpensAgainToday)
 {
     Options().launch.config = GetParam().edition;
     EarlierLaunch([&] {
@@ -392,7 +392,12 @@ TEST_P(FortuneWheelDamagedDateTest, IsReportedOnceAndGivesNoSecondFreeSpin)
     OpenData();
     SetStoredMember(FortuneWheelDataManager::KEY_FOR_SAVE, GetParam().member, GetParam().value);
     const LogRecorder log;
-    LaunchAtHome(40);
+    Prefs::SetInt(UserData::Data::GameDataCacheKey, 40);
+    LaunchGame();
+    RunUntil([] { return FortuneWheelController::Get() && FortuneWheelController::Get()->Initialised(); }, "the wheel");
+    // It opened by itself earlier today: it is neither due nor open.
+    EXPECT_FALSE(Wheel().GetDataManager()->GetFirstTimeShowing() || Shows("FortuneWheelPanel"));
+    GoHome();
     EXPECT_EQ(log.Count("FORTUNE_WHEEL_SAVE_KEY is damaged"), 1);
     EXPECT_EQ(Wheel().Record().GetCurrentSpin(), 1);
     EXPECT_FALSE(Wheel().HasAvailableFreeSpins());

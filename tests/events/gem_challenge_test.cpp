@@ -15,6 +15,8 @@
 #include "support/log_recorder.h"
 #include "support/stored_member.h"
 
+#include <limits>
+
 namespace Tumbletile
 {
 
@@ -104,6 +106,10 @@ TEST_F(GemChallengeTest, GemsPastAFullChestWaitForItsClaimAndTheClaimPaysOnce)
     Record().SetSilverClaimed(true);
     Gems().CollectGems(Silver() + Gold() + 7, true);
     EXPECT_EQ(Gems().TokensHeld(), Bronze() + Silver() + Gold() + 7);
+    // They add up to the largest int at most.
+    GemChallengeController::SetTokensHeld(std::numeric_limits<int>::max());
+    Gems().CollectGems(3, true);
+    EXPECT_EQ(Gems().TokensHeld(), std::numeric_limits<int>::max());
 }
 
 /// A stored date of the week's gems that no clock could have written.

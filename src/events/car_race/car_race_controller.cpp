@@ -22,6 +22,7 @@
 #include "metagame/popups/popup_manager.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/format.h"
+#include "runtime/rounding.h"
 #include "scenes/rewards/reward_animation_properties.h"
 
 namespace Tumbletile
@@ -272,7 +273,7 @@ void CarRaceController::StartRace(bool fromFooter)
     if (IsLocked() || !IsEventPeriodActive())
         return;
     CarRaceDataManager& record = Record();
-    record.SetAttempt(record.GetAttempt() + 1);
+    record.SetAttempt(AddSaturated(record.GetAttempt(), 1));
     record.SetFirstTimeShowing(false);
     record.SetForceOpenCarRace(false);
     record.SetRaceLost(false);

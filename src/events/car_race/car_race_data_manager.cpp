@@ -1,11 +1,14 @@
 #include "events/car_race/car_race_data_manager.h"
 
+#include "events/car_race/car_race_bot_controller.h"
 #include "events/car_race/car_race_properties.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/format.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tumbletile
 {
@@ -59,6 +62,36 @@ void CarRaceData::HoldDates(RangeCheck& range)
         cachedDateSettings = {.activationDay = DayOfWeek::Sunday};
 }
 
+namespace
+{
+
+/// The wins in a row that a rival's timeline ends with, which are the wins of the tier that it was drawn for; 0 for a
+/// timeline that ends in a loss or has no steps past its start.
+int WinsDrawn(const CarBot& rival)
+{
+    int wins = 0;
+    for (std::size_t step = rival.Timeline.size(); step > 1 && !rival.Timeline[step - 1].isLoss; --step)
+        ++wins;
+    return wins;
+}
+
+/// A rival's finish is the wins that its timeline was drawn with: a smaller one would end the race at once, a larger
+/// one never. A step whose time no clock could have written never comes, so that the rival stands where its other
+/// steps leave it and ends no race that it did not win. Its lane and place keep to the race's five.
+void HoldRival(CarBot& rival, int lane, int requiredWins, RangeCheck& range)
+{
+    const std::string name = Format("TournamentBots.{0}.", lane - 1);
+    const int drawn = WinsDrawn(rival);
+    const int finish = drawn > 0 ? drawn : requiredWins;
+    range(name + "maxScore", rival.maxScore, finish, finish);
+    range(name + "position", rival.position, 1, CarRaceBotController::NUM_BOTS, lane);
+    range(name + "rank", rival.rank, 0, CarRaceBotController::NUM_BOTS + 1, 0);
+    for (TimelineStep& step : rival.Timeline)
+        range.Date(name + "Timeline.timeStamp", step.timeStamp, DateTime::MaxTicks);
+}
+
+}
+
 Ref<CarRaceDataManager> CarRaceDataManager::Get()
 {
     return FindOnce<CarRaceDataManager>();
@@ -75,7 +108,11 @@ void CarRaceDataManager::HoldToSettings(CarRaceData& record, RangeCheck& range)
     if (record.currentLevel > tiers)
         range("CurrentLevel", record.currentLevel, 1, tiers);
     const int tier = std::clamp(record.currentLevel, 1, tiers);
-    range("CurrentScore", record.currentScore, 0, properties->GetTier(tier).requiredWins, 0);
+    const int requiredWins = properties->GetTier(tier).requiredWins;
+    range("CurrentScore", record.currentScore, 0, requiredWins, 0);
+    for (std::size_t rival = 0; rival < record.carBots.size(); ++rival)
+        HoldRival(record.carBots[rival], static_cast<int>(rival) + 1, requiredWins, range);
+    range("Attempt", record.attempt, 0, std::numeric_limits<int>::max());
 }
 
 int CarRaceDataManager::GetCurrentLevel()

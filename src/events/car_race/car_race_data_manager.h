@@ -81,6 +81,7 @@ public:
 
 protected:
     /// The streak runs from 0 to the wins that the tier asks for; one found past them pays nothing and starts again.
+    /// The rivals keep the finish and the steps they were drawn with.
     void HoldToSettings(CarRaceData& record, RangeCheck& range) override;
 
 public:

@@ -41,6 +41,12 @@ public:
     void ResetRewardsNoOfTimesCollected() { _record.rewardsNoOfTimesCollected.clear(); }
     std::int64_t GetLastTimeShown() const { return _record.lastTimeShown; }
     void SetLastTimeShown(std::int64_t ticks);
+
+protected:
+    /// A slot won today more often than a day has spins pays a grown reward that was not won: its count is dropped. The
+    /// spins made today run from 0 to the day's most; a count outside them is the slots' counts, since every spin
+    /// counts the slot it won, so that it gives back no spin made and takes none away.
+    void HoldToSettings(FortuneWheelData& record, RangeCheck& range) override;
 };
 
 }

@@ -19,6 +19,7 @@
 #include "metagame/hub/data_manager.h"
 #include "platform/localization/localized_rich_text.h"
 #include "runtime/format.h"
+#include "runtime/rounding.h"
 #include "scenes/rewards/reward_animation_properties.h"
 
 #include <algorithm>
@@ -319,7 +320,7 @@ void GemChallengeController::CollectGems(int amount, bool instant)
 void GemChallengeController::IncreaseToken(int amount, bool instant)
 {
     GemChallengeDataManager& record = Record();
-    record.SetTokensHeld(record.GetTokensHeld() + amount);
+    record.SetTokensHeld(AddSaturated(record.GetTokensHeld(), amount));
     // Gems past a full bronze or silver chest are dropped until it is claimed.
     if (ShouldShowForGift())
     {

@@ -46,6 +46,13 @@ public:
     void SetGoldClaimed(bool claimed) { Store(_record.goldClaimed, claimed); }
     void SetLevelToKeepForcingMinimumTokens(int level) { Store(_record.levelToKeepForcingMinimumTokens, level); }
 
+protected:
+    /// The gems run from those of the chests claimed to the next chest's requirement while the bronze or the silver
+    /// chest waits, since gems past a full one are dropped. A count outside that range would open a chest that was not
+    /// filled, or take one back: it counts as the claimed chests' gems. Past the silver chest the gems of the levels
+    /// won while the gold chest waits are kept, so no count above its requirement is out of reach.
+    void HoldToSettings(GemChallengeData& record, RangeCheck& range) override;
+
 private:
     template <class T>
     void Store(T& field, T value)

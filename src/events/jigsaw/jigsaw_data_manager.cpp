@@ -3,8 +3,11 @@
 #include "events/jigsaw/jigsaw_rules.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/format.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace Tumbletile
 {
@@ -29,8 +32,53 @@ void JigsawData::Fields(JsonFields& field)
     field("AvailablePieces", availablePieces);
 }
 
+namespace
+{
+
+/// Every board is cut alike, so a stored piece is the board's piece of its name or, failing that, of its place. A
+/// piece whose numbers differ from that one's would be drawn off the board or with another piece's edges: it becomes
+/// that one. The first such piece of a list is noted. One that names no piece of the board and lies off it is kept.
+void HoldPieces(std::string_view list, std::vector<JigsawPieceData>& pieces, const std::vector<JigsawPieceData>& board,
+                RangeCheck& range)
+{
+    bool noted = false;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+    {
+        JigsawPieceData& piece = pieces[index];
+        auto sound = std::ranges::find(board, piece.PieceName, &JigsawPieceData::PieceName);
+        if (sound == board.end())
+            sound = std::ranges::find_if(board, [&](const auto& cut) { return cut.X == piece.X && cut.Y == piece.Y; });
+        if (sound == board.end() || *sound == piece)
+            continue;
+        if (!std::exchange(noted, true))
+        {
+            const std::string at = Format("{0}.{1}.", list, index);
+            range(at + "X", piece.X, sound->X, sound->X);
+            range(at + "Y", piece.Y, sound->Y, sound->Y);
+            range(at + "MaskIndex.x", piece.MaskIndex.x, sound->MaskIndex.x, sound->MaskIndex.x);
+            range(at + "MaskIndex.y", piece.MaskIndex.y, sound->MaskIndex.y, sound->MaskIndex.y);
+            for (const auto& [name, side, cut] : {std::tuple{"Top", piece.Top, sound->Top},
+                                                  {"Left", piece.Left, sound->Left},
+                                                  {"Bottom", piece.Bottom, sound->Bottom},
+                                                  {"Right", piece.Right, sound->Right}})
+            {
+                int edge = static_cast<int>(side);
+                range(at + name, edge, static_cast<int>(cut), static_cast<int>(cut));
+            }
+        }
+        piece = *sound;
+    }
+}
+
+}
+
 void JigsawData::HoldToRange(RangeCheck& range)
 {
+    const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    HoldPieces("AllPiecesData", allPiecesData, board, range);
+    HoldPieces("DrawnPieces", claimedPiecesData, board, range);
+    HoldPieces("RemainingPieces", unclaimedPiecesData, board, range);
+
     const int placed = static_cast<int>(claimedPiecesData.size());
     // A tier is paid in the frame of the piece that reaches it, so the placed pieces tell which tiers were paid.
     range("CompletedRewards", completedRewards, 0, JigsawRules::TierCount, JigsawRules::GetNextRewardIndex(placed));

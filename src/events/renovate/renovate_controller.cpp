@@ -30,6 +30,8 @@
 #include "runtime/format.h"
 #include "scenes/rewards/reward_animation_properties.h"
 
+#include <limits>
+
 namespace Tumbletile
 {
 
@@ -142,8 +144,9 @@ void RenovateController::UpdateDateData()
                 int index = record.GetLastEventIndex();
                 bool seasonal = false;
                 std::string name = properties.GetEventName(anchor, index, seasonal);
+                // The themes take turns by the index's remainder, so one at the int's end starts them again.
                 if (!seasonal)
-                    ++index;
+                    index = index < std::numeric_limits<int>::max() ? index + 1 : 0;
                 record.SetLastEventIndex(index);
                 record.SetSelectedEvent(std::move(name));
             }

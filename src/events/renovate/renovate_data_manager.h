@@ -3,6 +3,7 @@
 #include "challenges/core/stored_challenge_data_manager.h"
 #include "runtime/date_time.h"
 #include "runtime/ordered_map.h"
+#include "runtime/rounding.h"
 
 #include <functional>
 
@@ -97,7 +98,10 @@ public:
     void SetForceOpenView(bool force) { Store(_record.forceOpenView, force); }
     bool GetFirstTimeOfTheWeek() const { return _record.firstTimeOfTheWeek; }
     void SetFirstTimeOfTheWeek(bool first) { Store(_record.firstTimeOfTheWeek, first); }
-    void IncreaseAmountOfTimesActivated() { Store(_record.amountOfTimesActivated, _record.amountOfTimesActivated + 1); }
+    void IncreaseAmountOfTimesActivated()
+    {
+        Store(_record.amountOfTimesActivated, AddSaturated(_record.amountOfTimesActivated, 1));
+    }
     int GetAmountOfTimesActivated() const { return _record.amountOfTimesActivated; }
     bool GetEventActivated() const { return _record.eventActivated; }
     /// Sets the anchor to `now` the first time.

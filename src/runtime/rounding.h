@@ -25,4 +25,14 @@ T AddSaturated(T value, T amount)
     return amount < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+/// The product, held to what the type can hold.
+template <std::integral T>
+T MultiplySaturated(T value, T factor)
+{
+    T product{};
+    if (!__builtin_mul_overflow(value, factor, &product))
+        return product;
+    return (value < 0) != (factor < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 }

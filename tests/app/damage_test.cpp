@@ -1,6 +1,7 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "challenges/tournament/tournament_machine.h"
@@ -25,19 +26,30 @@
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/config/value_assets.h"
+#include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
 #include "metagame/lives_bank/lives_bank_data_manager.h"
 #include "metagame/progression/user_data.h"
+#include "metagame/storage/stored_json.h"
+#include "metagame/streak/winning_streak_behaviour.h"
+#include "metagame/streak/winning_streak_controller.h"
+#include "metagame/timers/base_timer_controller.h"
 #include "metagame/wisdom/home_progress_indicator.h"
 #include "metagame/wisdom/wisdom_controller.h"
 #include "platform/rating/app_rating_module.h"
 #include "runtime/base64.h"
 #include "runtime/rounding.h"
+#include "scenes/store/coin_video_allowance.h"
+#include "scenes/store/need_more_coins_panel.h"
 #include "store/catalogue/store_module.h"
 #include "store/endless_sale/endless_sale_data_manager.h"
 #include "store/endless_sale/endless_sale_machine.h"
 #include "store/endless_sale/endless_sale_piece.h"
 #include "store/endless_sale/endless_sale_properties.h"
+#include "store/no_ads/no_ads_controller.h"
+#include "store/no_ads/no_ads_data_manager.h"
+#include "store/pick_one_sale/pick_one_data_manager.h"
+#include "store/pick_one_sale/pick_one_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
@@ -636,6 +648,10 @@ struct RecordTour
     /// From the home screen: visits what reads the record, and checks what it shows. The value is the number given,
     /// empty on the tour of the record as it was.
     std::function<void(RecordTourTest&, std::optional<std::int64_t>)> visit;
+    /// The values that lie outside the record's range, which must be reported; none need be when it is empty.
+    std::function<bool(std::int64_t)> outside = nullptr;
+    /// Gives the record the value, in place of giving it to each of its numbers.
+    std::function<void(std::int64_t)> change = nullptr;
 };
 
 void PrintTo(const RecordTour& tour, std::ostream* out)
@@ -768,7 +784,9 @@ protected:
         const int partsBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         const ChildReport report = RunChildLaunch(Options(), [&] {
             OpenData();
-            if (value)
+            if (value && tour.change)
+                tour.change(*value);
+            else if (value)
                 ChangeNumbers(tour, *value);
             const Complaints complaints;
             Relaunch();
@@ -789,6 +807,8 @@ protected:
                 EXPECT_TRUE(named) << line;
                 EXPECT_LE(reports += named ? 1 : 0, 1) << line;
             }
+            if (value && tour.outside && tour.outside(*value))
+                EXPECT_EQ(reports, 1) << "a value out of range is reported";
             const int parts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
             return ChildReport{.end = parts == partsBefore ? LaunchEnd::Finished : LaunchEnd::Failed};
         });
@@ -878,16 +898,14 @@ auto VisitLevel(int stored)
 
 void VisitWisdom(RecordTourTest& tour, std::optional<std::int64_t> value)
 {
-    const int held = !value ? 120 : *value < 0 ? 0 : Largest;
+    // No more than the levels won can have given.
+    const int held = !value ? 120 : *value < 0 ? 0 : WisdomData::MostPointsAt(50);
     const auto badge = [] { return World::Find<HomeProgressIndicator>()->Progress(); };
     EXPECT_EQ(badge(), held);
     tour.Play(1);
     tour.GoHome();
     // Every win gives some points.
-    if (held == Largest)
-        EXPECT_EQ(WisdomController::Instance().WisdomPoints(), Largest);
-    else
-        EXPECT_GE(WisdomController::Instance().WisdomPoints(), held + 5);
+    EXPECT_GE(WisdomController::Instance().WisdomPoints(), held + 5);
     EXPECT_EQ(badge(), WisdomController::Instance().WisdomPoints());
 }
 
@@ -919,9 +937,15 @@ void VisitChests(RecordTourTest& tour, std::optional<std::int64_t>)
     }
     tour.Play(1);
     tour.GoHome();
+    // No more than the wins can have given, and the level chest last opened on a level played.
     const auto chests = ChestChallengeDataManager::Get();
+    const int level = RecordTourTest::Hub().GlobalLevelIndex();
     EXPECT_GE(chests->GetCurrentChestStars(), 0);
+    EXPECT_LE(chests->GetCurrentChestStars(), 3 * level);
     EXPECT_GE(chests->GetCurrentChestLevels(), 0);
+    EXPECT_LE(chests->GetCurrentChestLevels(), level);
+    EXPECT_GE(chests->GetLastLevelWhichOpenedLevelChest(), 0);
+    EXPECT_LE(chests->GetLastLevelWhichOpenedLevelChest(), level);
 }
 
 /// Taps an event's button, and closes whichever of its panels opened.
@@ -978,6 +1002,7 @@ void VisitTournament(RecordTourTest& tour, std::optional<std::int64_t>)
     OpenAndClose(tour, "TournamentButton");
     const int score = TournamentController::Get()->Record().GetTokensHeld();
     EXPECT_GE(score, 0);
+    EXPECT_LE(score, TournamentData::MostTokens) << "no more than a window can give";
     tour.Play(1);
     tour.GoHome();
     EXPECT_GE(TournamentController::Get()->Record().GetTokensHeld(), score) << "a win never takes stars away";
@@ -1039,6 +1064,76 @@ void VisitRivals(RecordTourTest& tour, std::optional<std::int64_t>)
     EXPECT_EQ(tour.Coins(), coins) << "no race was won";
 }
 
+void VisitLives(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int lives = RecordTourTest::Hub().LivesCount();
+    EXPECT_GE(lives, 0);
+    EXPECT_LE(lives, LivesInventoryItem::LIVES_MAX_AMOUNT);
+    // Missing lives refill.
+    const auto item = GameInventoryItem::WithKey("lives").As<LivesInventoryItem>();
+    EXPECT_EQ(item->RefreshLivesTimer()->IsRunning(), lives < LivesInventoryItem::LIVES_MAX_AMOUNT);
+    tour.Tap("MoreLives");
+    tour.RunSeconds(1);
+    tour.GoHome();
+}
+
+void VisitPickOneSale(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The running sale stays on screen, whatever end was read.
+    tour.Tap("PickOneSaleButton");
+    tour.Until("PickOneSalePanel");
+    tour.RunSeconds(1);
+    EXPECT_GT(PickOneSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan());
+}
+
+void VisitDailyReward(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    OpenAndClose(tour, "DailyRewardButton");
+    // Days in a row, none before 1970.
+    const int streak = DailyRewardDataManager::Get()->GetCurrentDailyRewardStreak();
+    EXPECT_GE(streak, 0);
+    EXPECT_LE(streak, (DateTime(2026, 3, 7) - DateTime(1970, 1, 1)).TotalDays());
+}
+
+void VisitNoAds(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.RunSeconds(1);
+    const int next = NoAdsDataManager::Get()->GetNextShowLevel();
+    EXPECT_GE(next, 0);
+    EXPECT_LE(next, RecordTourTest::Hub().GlobalLevelIndex() + NoAdsController::LevelsBetweenPopups);
+}
+
+void VisitWinningStreak(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.RunSeconds(1);
+    const int streak = RecordTourTest::Hub().GetCurrentWinningStreak();
+    EXPECT_GE(streak, 0);
+    EXPECT_LE(streak, RecordTourTest::Hub().GetWinningStreakController().WinningStreakBehaviour()->GetMaxStreak());
+}
+
+/// The allowance's record as the game writes it, with its period begun at that local time of the game's calendar.
+void StoreAllowance(DateTime start, std::int64_t videos)
+{
+    Prefs::SetString(NeedMoreCoinsPanel::SaveKey, Format(R"({{"LastDateRewardedWasSeen": "{0}", )"
+                                                         R"("NumberOfRewardedForNeedMoreCoinsShown": {1}}})",
+                                                         start.ToString("yyyy-MM-ddTHH:mm:ssK"), videos));
+}
+
+void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // A period that begins later than the game's time is none, and the next video begins one.
+    const int coins = tour.Coins();
+    tour.Tap("MoreCoins");
+    tour.RunSeconds(1);
+    tour.Tap("Close");
+    tour.Tap("WatchForCoins");
+    tour.Tap("FinishAd");
+    tour.RunSeconds(2);
+    EXPECT_GT(tour.Coins(), coins);
+    const CoinVideoAllowance allowance = *LoadStored<CoinVideoAllowance>(NeedMoreCoinsPanel::SaveKey);
+    EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1098,6 +1193,7 @@ std::vector<RecordTour> RecordTours()
             .edition = GameConfig::Ad,
             .prepare = [] { Prefs::SetInt(WisdomData::WisdomSaveKey, 120); },
             .visit = VisitWisdom,
+            .outside = [](std::int64_t) { return true; },
         },
         {
             .name = "Coins",
@@ -1105,6 +1201,51 @@ std::vector<RecordTour> RecordTours()
             .prepare = store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
             .bringUp = [](RecordTourTest& tour) { tour.SetAmount("coins", 777); },
             .visit = VisitCoins,
+        },
+        {
+            .name = "Lives",
+            .key = "lives_InventoryItem",
+            .visit = VisitLives,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "WinningStreak",
+            .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+            .prepare = store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+                             R"({"currentWinningStreak":0,"currentLevelProgress":0,"tierCompleted":0,)"
+                             R"("activationPopupShowed":true})"),
+            .visit = VisitWinningStreak,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "WinningStreakAd",
+            .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+            .edition = GameConfig::Ad,
+            .prepare =
+                store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey), R"({"currentWinningStreak":2})"),
+            .visit = VisitWinningStreak,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "DailyReward",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .visit = VisitDailyReward,
+        },
+        {
+            .name = "NoAds",
+            .key = NoAdsDataManager::KEY_FOR_SAVE,
+            .visit = VisitNoAds,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "CoinVideoAllowanceAd",
+            .key = NeedMoreCoinsPanel::SaveKey,
+            .edition = GameConfig::Ad,
+            .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
+            .values = {-1, -5, CoinVideoAllowance::AmountPerPeriod, Largest},
+            .visit = VisitCoinVideoAllowance,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 7, 10, 0, 0), videos); },
         },
         {
             .name = "Chests",
@@ -1116,6 +1257,7 @@ std::vector<RecordTour> RecordTours()
                         R"({"currentChestStars":7,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":40})");
                 },
             .visit = VisitChests,
+            .outside = [](std::int64_t) { return true; },
         },
     };
     const auto startRaceAndWin = [](RecordTourTest& tour) {
@@ -1199,6 +1341,7 @@ std::vector<RecordTour> RecordTours()
             .key = TournamentDataManager::SAVE_KEY,
             .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
             .visit = VisitTournament,
+            .outside = [](std::int64_t) { return true; },
         },
         {
             .name = "Jigsaw",
@@ -1225,8 +1368,15 @@ std::vector<RecordTour> RecordTours()
         ad.edition = GameConfig::Ad;
         tours.push_back(std::move(ad));
     }
+    tours.push_back({
+        .name = "PickOneSale",
+        .key = PickOneDataManager::KEY_FOR_SAVE,
+        .prepare = store(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
+        .visit = VisitPickOneSale,
+        .outside = [](std::int64_t) { return true; },
+    });
     // The sales read their records alike in the edition with ads, from offers of its own.
-    for (const std::string name : {"EndlessSale", "PuzzleSale"})
+    for (const std::string name : {"EndlessSale", "PuzzleSale", "PickOneSale"})
     {
         RecordTour tour = *std::ranges::find(tours, name, &RecordTour::name);
         tour.name += "Ad";

@@ -411,8 +411,11 @@ TEST_P(TournamentScoreTest, AScoreIsNeverNegativeForAPlayerWhoScoredAndAWinNever
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, TournamentScoreTest,
-                         testing::Combine(testing::Values(std::pair(std::numeric_limits<int>::max(),
-                                                                    std::numeric_limits<int>::max()),
+                         // Past what a window can give, a score wins no place.
+                         testing::Combine(testing::Values(std::pair(std::numeric_limits<int>::max(), 1),
+                                                          std::pair(TournamentData::MostTokens + 1, 1),
+                                                          std::pair(TournamentData::MostTokens,
+                                                                    TournamentData::MostTokens),
                                                           std::pair(-1, 1), std::pair(-5, 1)),
                                           testing::Values(GameConfig::Iap, GameConfig::Ad)));
 

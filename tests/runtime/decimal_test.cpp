@@ -56,6 +56,9 @@ TEST(Rounding, HandlesHalvesAndExtremes)
     EXPECT_EQ(AddSaturated(-most, -5), std::numeric_limits<int>::min());
     EXPECT_EQ(AddSaturated(std::numeric_limits<std::int64_t>::max(), std::int64_t{300}),
               std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(MultiplySaturated(most / 2, 3), most);
+    EXPECT_EQ(MultiplySaturated(most / 2, -3), std::numeric_limits<int>::min());
+    EXPECT_EQ(MultiplySaturated(-7, 6), -42);
 }
 
 }

@@ -109,6 +109,8 @@ TEST(CoinVideoAllowance, TenVideosUseUpTwoHours)
     EXPECT_TRUE((CoinVideoAllowance{start, 10, start}.IsExhausted(start.AddMinutes(119.5))));
     EXPECT_FALSE((CoinVideoAllowance{start, 10, start}.IsExhausted(start.AddMinutes(120))));
     EXPECT_FALSE((CoinVideoAllowance{DateTime(), 10, std::nullopt}.IsExhausted(start))) << "no period has begun";
+    EXPECT_FALSE((CoinVideoAllowance{start, 10, start}.IsExhausted(start.AddMinutes(-1))))
+        << "nor one that begins later";
 }
 
 TEST_F(EngineTest, TheSimulatedMarketSellsAnythingAtOnce)

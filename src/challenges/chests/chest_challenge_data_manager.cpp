@@ -6,6 +6,7 @@
 #include "metagame/config/game_configuration.h"
 #include "metagame/events/duri_radi_durozav_events_manager.h"
 #include "metagame/hub/data_manager.h"
+#include "metagame/level/a_gameplay_manager.h"
 #include "metagame/storage/stored_json.h"
 #include "metagame/view/duri_radi_durozav_view.h"
 #include "runtime/rounding.h"
@@ -36,12 +37,12 @@ void ChestChallengeData::Fields(JsonFields& field)
     field("lastLevelWhichOpenedLevelChest", lastLevelWhichOpenedLevelChest);
 }
 
-void ChestChallengeData::HoldToRange(RangeCheck& range)
+void ChestChallengeData::HoldToRange(RangeCheck& range, int levelIndex)
 {
-    constexpr int Most = std::numeric_limits<int>::max();
-    range("currentChestStars", currentChestStars, 0, Most);
-    range("currentChestLevels", currentChestLevels, 0, Most);
-    range("lastLevelWhichOpenedLevelChest", lastLevelWhichOpenedLevelChest, 0, Most);
+    const int wins = std::max(levelIndex, 0);
+    range("currentChestStars", currentChestStars, 0, MultiplySaturated(wins, AGameplayManager::MostStars), 0);
+    range("currentChestLevels", currentChestLevels, 0, wins, 0);
+    range("lastLevelWhichOpenedLevelChest", lastLevelWhichOpenedLevelChest, 0, wins);
 }
 
 Ref<ChestChallengeDataManager> ChestChallengeDataManager::Get()
@@ -87,7 +88,12 @@ void ChestChallengeDataManager::Save()
 
 void ChestChallengeDataManager::Load()
 {
-    if (const auto stored = LoadStored<ChestChallengeData>(DATA_CACHE_KEY))
+    const auto hub = DataManager::Get();
+    const int levelIndex = hub ? hub->GlobalLevelIndex() : std::numeric_limits<int>::max();
+    if (const auto stored =
+            LoadStored<ChestChallengeData>(DATA_CACHE_KEY, [levelIndex](ChestChallengeData& record, RangeCheck& range) {
+                record.HoldToRange(range, levelIndex);
+            }))
     {
         _data = *stored;
         Save();

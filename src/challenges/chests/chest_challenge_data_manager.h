@@ -19,8 +19,10 @@ struct ChestChallengeData
     int lastLevelWhichOpenedLevelChest = 0;
 
     void Fields(JsonFields& field);
-    /// Counts, which start from nothing; a full chest may hold more than its goal.
-    void HoldToRange(RangeCheck& range);
+    /// Counts, which start from nothing; a full chest may hold more than its goal, but no more than the wins before
+    /// `levelIndex`, the level to play next, can have given. A count past that becomes 0, so that no chest opens for
+    /// what was not won; the level of the last opening is at most that level.
+    void HoldToRange(RangeCheck& range, int levelIndex);
 };
 
 /// Counts stars and won levels towards the two chests, and pays them out. A full chest stays full until it is opened.

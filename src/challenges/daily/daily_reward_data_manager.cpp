@@ -3,8 +3,7 @@
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/storage/stored_json.h"
-
-#include <limits>
+#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -22,8 +21,11 @@ void DailyRewardSaveClass::Fields(JsonFields& field)
 void DailyRewardSaveClass::HoldDates(RangeCheck& range)
 {
     const DateTime now = AppTime::Get()->CurrentDateTime();
-    range("CurrentDailyRewardsStreak", CurrentDailyRewardsStreak, DailyRewardAlreadyClaimedToday ? 1 : 0,
-          std::numeric_limits<int>::max());
+    // A streak counts days in a row, and none came before the earliest reading of a clock. One longer than that starts
+    // again, at its first day.
+    const int least = DailyRewardAlreadyClaimedToday ? 1 : 0;
+    const int days = TruncateToInt((now - DateTime(RangeCheck::EarliestClockReading)).TotalDays()) + 1;
+    range("CurrentDailyRewardsStreak", CurrentDailyRewardsStreak, least, days, least);
     // The window is worked out anew from the settings.
     range.Date("EventEndTime", EventEndTime, 0);
     range.Date("LastTimeTokenCollected", LastTimeTokenCollected, now.Ticks());

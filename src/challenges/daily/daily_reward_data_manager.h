@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/core/challenge_data_manager.h"
+#include "runtime/rounding.h"
 
 namespace Tumbletile
 {
@@ -42,7 +43,7 @@ public:
     void SetRewardClaimedToday(bool claimed);
     int GetCurrentDailyRewardStreak() const { return _currentDailyRewardsStreak; }
     void SetCurrentDailyRewardStreak(int streak);
-    void IncreaseDailyRewardStreak() { SetCurrentDailyRewardStreak(_currentDailyRewardsStreak + 1); }
+    void IncreaseDailyRewardStreak() { SetCurrentDailyRewardStreak(AddSaturated(_currentDailyRewardsStreak, 1)); }
 
 private:
     bool _dailyRewardAlreadyClaimedToday = false;

@@ -1,15 +1,17 @@
 #include "challenges/tournament/tournament_data_manager.h"
 
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/level/a_gameplay_manager.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
 
-#include <limits>
 #include <utility>
 
 namespace Tumbletile
 {
+
+const int TournamentData::MostTokens = AGameplayManager::MostStars * 7 * 24 * 60 * 60;
 
 void TournamentData::Fields(JsonFields& field)
 {
@@ -28,7 +30,8 @@ void TournamentData::Fields(JsonFields& field)
 
 void TournamentData::HoldToRange(RangeCheck& range)
 {
-    range("TokensHeld", tokensHeld, isExpired ? 1 : 0, std::numeric_limits<int>::max());
+    const int least = isExpired ? 1 : 0;
+    range("TokensHeld", tokensHeld, least, MostTokens, least);
 }
 
 void TournamentData::HoldDates(RangeCheck& range)

@@ -25,7 +25,11 @@ struct TournamentData : ChallengeData
     bool leaderboardStartDamaged = false;
 
     void Fields(JsonFields& field);
-    /// A score is never negative, and a player who has scored (the ended panel is owed) holds at least a star.
+    /// The most that a window can give: no window outlasts the tournament's week, and no level is won in a second.
+    static const int MostTokens;
+
+    /// A score is never negative, and a player who has scored (the ended panel is owed) holds at least a star. One
+    /// past what a window can give becomes the least, which ranks no higher than was won.
     void HoldToRange(RangeCheck& range);
     void HoldDates(RangeCheck& range);
 };

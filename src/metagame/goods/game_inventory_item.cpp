@@ -35,8 +35,6 @@ struct InventoryItemSaveData
         field("UserCurrentlyHasUnlimited", userCurrentlyHasUnlimited);
         field("Active", active);
     }
-
-    void HoldToRange(RangeCheck& range) { range("CurrentAmount", currentAmount, 0, std::numeric_limits<int>::max()); }
 };
 
 /// An amount strategy is named by its class.
@@ -161,11 +159,18 @@ void GameInventoryItem::Save()
 
 void GameInventoryItem::Load()
 {
-    if (const auto stored = LoadStored<InventoryItemSaveData>(SaveKey()))
+    const auto stored =
+        LoadStored<InventoryItemSaveData>(SaveKey(), [this](InventoryItemSaveData& record, RangeCheck& range) {
+            _amountWasHeld = range("CurrentAmount", record.currentAmount, 0, MostHeld());
+        });
+    if (stored)
     {
         _currentAmount = stored->currentAmount;
         _userCurrentlyHasUnlimited = stored->userCurrentlyHasUnlimited;
         _active = stored->active;
+        // Stored as held, so that it is reported once.
+        if (_amountWasHeld)
+            SaveRecord();
     }
     if (!_unlimitedTimerCountdown)
         return;
@@ -181,6 +186,11 @@ void GameInventoryItem::Load()
         ReportRepair("We did not have stored data for inventory item with timer " +
                      _unlimitedTimerCountdown->Owner()->Name() + " but the state was on.");
     }
+}
+
+int GameInventoryItem::MostHeld() const
+{
+    return std::numeric_limits<int>::max();
 }
 
 void GameInventoryItem::ReportRepair(const std::string& message)

@@ -106,12 +106,19 @@ protected:
     /// Logs a stored state that had to be repaired, and tells the crash reporter.
     static void ReportRepair(const std::string& message);
 
+    /// The most of it that can be held; a stored amount above it is held to it.
+    virtual int MostHeld() const;
+
+    /// The last load found the stored amount outside its range, and has reported it.
+    bool AmountWasHeld() const { return _amountWasHeld; }
+
 private:
     const RewardAmountString& AmountStringLogic(bool isUnlimited) const;
     void AddUnlimitedMinutes(int minutes);
     void OnLoad(int timesPassed, std::int64_t ticks);
 
     int _currentAmount = 0;
+    bool _amountWasHeld = false;
     bool _userCurrentlyHasUnlimited = false;
     bool _active = false;
     Ref<BaseTimerController> _unlimitedTimerCountdown;

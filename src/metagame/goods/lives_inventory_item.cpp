@@ -85,7 +85,10 @@ void LivesInventoryItem::Load()
 {
     GameInventoryItem::Load();
     const bool didHaveStoredData = _refreshLivesTimer->Load();
-    if (!didHaveStoredData && Amount() < LIVES_MAX_AMOUNT)
+    // Lives held to their range have been reported with their record; they refill from now, as lives lost do.
+    if (AmountWasHeld() && Amount() < LIVES_MAX_AMOUNT && !_refreshLivesTimer->IsRunning())
+        StartDefaultTimer();
+    else if (!didHaveStoredData && Amount() < LIVES_MAX_AMOUNT)
     {
         StartDefaultTimer();
         ReportRepair("Loading lives timer with no save state but lives is less than 5.");

@@ -28,6 +28,9 @@ public:
     void RefreshLivesOnLoadTimer(int timesPassed, std::int64_t paddingToRemoveFromStart);
     void StartDefaultTimer();
 
+protected:
+    int MostHeld() const override { return LIVES_MAX_AMOUNT; }
+
 private:
     TimeSpan RefillPeriod() const;
 

@@ -43,7 +43,7 @@ int AGameplayManager::CalculateStarsBasedOnTimeRemaining(const LevelRuntimeData&
         return currentLevelRuntimeData.TimeRemaining() >= static_cast<float>(threshold);
     };
     if (hasLeft(ThreeStarsShare))
-        return 3;
+        return MostStars;
     return hasLeft(TwoStarsShare) ? 2 : 1;
 }
 

@@ -20,6 +20,9 @@ class LevelRuntimeData;
 class AGameplayManager : public SingletonBehaviourWithGet<AGameplayManager>
 {
 public:
+    /// The most stars that a won level gives.
+    static constexpr int MostStars = 3;
+
     /// Once for each attempt. Booster 1 is the lightning bolt and booster 2 the extra time. The callback must be called
     /// exactly once, when the player may play; it starts the countdown.
     virtual void OpenLevel(std::shared_ptr<LevelRuntimeData> levelRuntimeData, bool isRestart, bool booster1Active,

@@ -5,14 +5,6 @@
 namespace Tumbletile
 {
 
-namespace
-{
-
-/// 1970-01-01, to which a device's clock falls back when it has lost the time.
-constexpr std::int64_t EarliestClockReading = 621'355'968'000'000'000;
-
-}
-
 bool RangeCheck::Date(std::string_view name, std::int64_t& ticks, std::int64_t sound)
 {
     if (ticks == 0 || (ticks >= EarliestClockReading && ticks <= DateTime::MaxTicks))

@@ -16,6 +16,9 @@ namespace Tumbletile
 class RangeCheck
 {
 public:
+    /// 1970-01-01, to which a device's clock falls back when it has lost the time.
+    static constexpr std::int64_t EarliestClockReading = 621'355'968'000'000'000;
+
     /// Brings the value into [low, high], and notes the field when it lay outside. Says whether it did.
     template <class T>
     bool operator()(std::string_view name, T& value, T low, T high)

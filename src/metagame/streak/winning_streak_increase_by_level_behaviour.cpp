@@ -20,10 +20,13 @@ void WinningStreakIncreaseByLevelBehaviour::Save()
 
 void WinningStreakIncreaseByLevelBehaviour::Load()
 {
-    const auto stored = LoadStored<WinningStreakData>(RewardsDataCacheKey);
+    const auto stored =
+        LoadStored<WinningStreakData>(RewardsDataCacheKey, [this](WinningStreakData& record, RangeCheck& range) {
+            range("currentWinningStreak", record.currentWinningStreak, 0, GetMaxStreak());
+        });
     if (!stored)
         return;
-    _data.currentWinningStreak = std::clamp(stored->currentWinningStreak, 0, GetMaxStreak());
+    _data.currentWinningStreak = stored->currentWinningStreak;
     Save();
 }
 

@@ -84,11 +84,18 @@ void WinningStreakTierAndTimeBehaviour::Save()
 
 void WinningStreakTierAndTimeBehaviour::Load()
 {
-    if (const auto stored = LoadStored<WinningStreakData>(RewardsDataCacheKey))
+    bool held = false;
+    if (const auto stored =
+            LoadStored<WinningStreakData>(RewardsDataCacheKey, [&](WinningStreakData& record, RangeCheck& range) {
+                range("currentWinningStreak", record.currentWinningStreak, 0, GetMaxStreak());
+                range("tierCompleted", record.tierCompleted, 0, GetMaxStreak());
+                held = !range.Outside().empty();
+            }))
     {
         _data = *stored;
-        _data.tierCompleted = std::clamp(_data.tierCompleted, 0, GetMaxStreak());
-        _data.currentWinningStreak = std::clamp(_data.currentWinningStreak, 0, GetMaxStreak());
+        // Stored as held, so that it is reported once.
+        if (held)
+            Save();
     }
     if (_streakTimer->IsRunning())
         _completedHiddenLevels = _noOfHiddenLevelsToShowPopup + 1;

@@ -13,6 +13,10 @@ public:
 
     int WisdomPoints() const { return _wisdomPoints; }
 
+    /// The most that the levels won can have given a player on `levelIndex`, the level to play next: a stored total
+    /// past it is held to it.
+    static int MostPointsAt(int levelIndex);
+
     /// Adds a share of a level's score, a larger one for a fast win, and saves.
     void CalculateWisdom(int points, float levelTime, float timePassed);
 

@@ -8,6 +8,7 @@ namespace Tumbletile
 {
 
 class JsonFields;
+class RangeCheck;
 
 /// Limits the videos that are paid in coins to so many within a period, which begins with the first of them.
 struct CoinVideoAllowance
@@ -26,11 +27,16 @@ struct CoinVideoAllowance
     /// Begins a period at the game's `calendar` reading and `instant`, with no video paid yet.
     static CoinVideoAllowance StartingAt(DateTime calendar, DateTime instant);
 
-    /// At the game's instant `now`.
+    /// At the game's instant `now`. A start later than it, which the game's time that never goes back cannot have
+    /// written, is no period.
     bool IsWithinPeriod(DateTime now) const;
     bool IsExhausted(DateTime now) const { return IsWithinPeriod(now) && watchedVideos >= AmountPerPeriod; }
 
     void Fields(JsonFields& field);
+    /// No more videos are paid in a period than it allows.
+    void HoldToRange(RangeCheck& range);
+    /// A period that starts later than the game's instant `now` is dropped, with its count.
+    void HoldToNow(RangeCheck& range, DateTime now);
 };
 
 }

@@ -41,7 +41,14 @@ void NeedMoreCoinsPanel::OnCreate()
     _ui.closeButton->OnClick.Add(this, &NeedMoreCoinsPanel::OnClosePanel);
     _ui.claimNowButton->OnClick.Add(this, &NeedMoreCoinsPanel::ShowRewardedVideo);
     _ui.coinsAmountText->SetText(ToText(_ui.needMoreCoinsRewardAmount));
-    _allowance = LoadStored<CoinVideoAllowance>(SaveKey).value_or(CoinVideoAllowance());
+    bool held = false;
+    _allowance = LoadStored<CoinVideoAllowance>(SaveKey, [&held](CoinVideoAllowance& allowance, RangeCheck& range) {
+                     allowance.HoldToNow(range, Now());
+                     held = !range.Outside().empty();
+                 }).value_or(CoinVideoAllowance());
+    // Stored as held, so that it is reported once.
+    if (held)
+        SaveStored(SaveKey, _allowance);
 }
 
 void NeedMoreCoinsPanel::EnablePanel(StoreOpenOrigin origin)

@@ -3,6 +3,10 @@
 #include "engine/scene/world.h"
 #include "metagame/hub/data_manager.h"
 #include "metagame/storage/stored_json.h"
+#include "runtime/rounding.h"
+#include "store/no_ads/no_ads_controller.h"
+
+#include <limits>
 
 namespace Tumbletile
 {
@@ -46,7 +50,13 @@ void NoAdsDataManager::Save()
 
 void NoAdsDataManager::Load()
 {
-    const auto stored = LoadStored<NoAdsData>(KEY_FOR_SAVE);
+    // The popup is put off by so many levels from the level it showed at, which is no later than the level to play.
+    const auto hub = DataManager::Get();
+    const int latest = hub ? AddSaturated(hub->GlobalLevelIndex(), NoAdsController::LevelsBetweenPopups)
+                           : std::numeric_limits<int>::max();
+    const auto stored = LoadStored<NoAdsData>(KEY_FOR_SAVE, [latest](NoAdsData& record, RangeCheck& range) {
+        range("NextShowLevel", record.nextShowLevel, 0, latest);
+    });
     if (!stored)
         return Save();
     _data = *stored;

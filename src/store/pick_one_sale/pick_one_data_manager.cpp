@@ -9,7 +9,9 @@ namespace Tumbletile
 
 void PickOneSaleData::Fields(JsonFields& field)
 {
-    TicksField(field, "EventEndTime", EventEndTime);
+    // Held as the other sales' ends are (`HoldDates`) rather than failing the record, which would forget what was
+    // bought.
+    field("EventEndTime", EventEndTime);
     field("FirstTimeShowing", FirstTimeShowing);
     field("IsCompleted", IsCompleted);
 }

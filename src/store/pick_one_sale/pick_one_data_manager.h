@@ -10,8 +10,11 @@ struct PickOneSaleData
     std::int64_t EventEndTime = 0;
     bool FirstTimeShowing = true;
     bool IsCompleted = false;
+    /// Not stored: the end read was one that no window could have.
+    bool EventEndDamaged = false;
 
     void Fields(JsonFields& field);
+    void HoldDates(RangeCheck& range) { EventEndDamaged = range.Date("EventEndTime", EventEndTime, 0); }
 };
 
 /// The stored record of the pick-one sale. Each of its setters saves.

@@ -663,6 +663,32 @@ TEST_F(RiverAdventureTest, TheScoreStopsAtTheLastIslandAndItsPrizeIsOfferedUntil
     EXPECT_FALSE(River().CheckpointConditionalShow());
 }
 
+TEST_F(RiverAdventureTest, TheTestMenusJumpAtTheLastIslandStoresNoIslandPastItAndPaysNothing)
+{
+    EarlierLaunch([&] {
+        SetDevice("test_device", "true");
+        StartRace();
+        Tap("Close");
+        Gone("RiverPanel");
+        WinLevels(21);
+        Record().SetLastVisitedStage(21);
+        Record().SetIsCompleted(true);
+        const int coins = Coins();
+        Tap("DevTabs");
+        Tap("River");
+        Tap("RiverPointJump");
+        RunSeconds(2);
+        EXPECT_EQ(Record().GetCurrentScore(), 21);
+        EXPECT_EQ(Record().GetLastVisitedStage(), 21);
+        EXPECT_EQ(Coins(), coins);
+    });
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Record().GetLastVisitedStage(), 21);
+    EXPECT_EQ(log.Count("The stored record RIVER_ADVENTURE_SAVE_KEY is damaged"), 0);
+}
+
 TEST_F(RiverAdventureTest, AStepShowsWhoReachedTheIslandAndIsNotPlayedAgain)
 {
     StartRace();

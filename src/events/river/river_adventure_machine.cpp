@@ -318,7 +318,8 @@ RiverAdventureMovingBoat& RiverAdventureMachine::GetCurrentBoat(int island) cons
 
 void RiverAdventureMachine::DebugSnapToSection(int islandIndex)
 {
-    Record().SetLastVisitedStage(islandIndex);
+    // As after a step: the island stored is the one the player stands on, never one past the score.
+    Record().SetLastVisitedStage(std::min(islandIndex, Record().GetCurrentScore()));
     _ui.adventureScroll->SnapToPosition(islandIndex);
     ShowBotsOnBoard(islandIndex);
     CheckCheckPoint(islandIndex);

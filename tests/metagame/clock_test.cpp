@@ -350,7 +350,8 @@ TEST_P(DamagedMemberTest, IsDroppedAloneAndReportedOnceSoThatAClockSetBackADayKe
     EXPECT_EQ(AppTime::HeldDeviceInstant(), stored);
     StartClock();
     EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
-    EXPECT_EQ(clock.CurrentInstant(), real());
+    // Online time here is the device's, counted in whole seconds.
+    EXPECT_NEAR((clock.CurrentInstant() - real()).TotalSeconds(), 0, 1);
     EXPECT_EQ(clock.CurrentDeviceInstant(), real());
     EXPECT_EQ(DamageReports(log.Lines()), 1);
     EXPECT_TRUE(std::ranges::any_of(log.Lines(), [](const std::string& line) {
@@ -360,7 +361,7 @@ TEST_P(DamagedMemberTest, IsDroppedAloneAndReportedOnceSoThatAClockSetBackADayKe
     // The real time goes on counting while the clock is behind.
     Clock::Pass(TimeSpan::FromHours(1));
     RunFrames();
-    EXPECT_EQ(clock.CurrentInstant(), real());
+    EXPECT_NEAR((clock.CurrentInstant() - real()).TotalSeconds(), 0, 1);
     EXPECT_EQ(clock.CurrentDeviceInstant(), real());
     EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "04 11:00");
 }
@@ -472,7 +473,7 @@ TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
     EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "11:00");
 }
 
-TEST_F(ClockTest, OnlineTimeASecondBehindTheGameLeavesItRunningOnByTheRealTime)
+TEST_F(ClockTest, OnlineTimeASecondBehindTheGameLeavesItOnTheRealTimeInThatClocksWholeSeconds)
 {
     // A second behind the device's clock, which has gone a little past 10:00:00 when the answer comes.
     const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:59:59 GMT"}}});
@@ -480,8 +481,12 @@ TEST_F(ClockTest, OnlineTimeASecondBehindTheGameLeavesItRunningOnByTheRealTime)
     StartClock();
     RunSeconds(3.5);
     ASSERT_TRUE(clock.OnlineTimeConnected());
-    // The device's clock was right, and the real time since counts; online time is later only once it has gone on.
-    EXPECT_EQ(clock.CurrentInstant(), DateTime::UtcNow());
+    // Online time moves in whole seconds, and the real time counted on from the device's clock keeps to them.
+    EXPECT_EQ(clock.CurrentInstant().Ticks() % TimeSpan::TicksPerSecond, 0) << Format("{0}", clock.CurrentInstant());
+    EXPECT_LT(DateTime::UtcNow() - clock.CurrentInstant(), TimeSpan::FromSeconds(1));
+    EXPECT_GE(DateTime::UtcNow(), clock.CurrentInstant());
+
+    // Later, it follows.
     clock.ForceAddSecondsToTime(3);
     RunFrames();
     EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 2, 1);

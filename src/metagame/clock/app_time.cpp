@@ -263,7 +263,9 @@ void AppTime::Tick()
     // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
     // moment follows the new clock only where it reads later.
     _onOnlineTime = OnlineTimeConnected();
-    _game.Follow(source, step);
+    const TimeSpan gameStep = GameElapsed(sinceBoot);
+    _game.Follow(source, gameStep);
+    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
     _device.Follow(now, step);
     _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
 
@@ -311,7 +313,7 @@ void AppTime::Save()
 
 void AppTime::LoadLatest()
 {
-    _bootMark = Clock::SinceBoot();
+    _bootMark = _gameMark = Clock::SinceBoot();
     const DateTime now = DateTime::UtcNow();
     _device = {.instant = now, .reading = now};
     _game = _device;
@@ -396,8 +398,17 @@ DateTime AppTime::CurrentDeviceTime() const
 DateTime AppTime::GameInstant() const
 {
     // Between a change of source and the tick that makes it, the moment stays where the last tick left it.
-    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), Clock::SinceBoot() - _bootMark)
+    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), GameElapsed(Clock::SinceBoot()))
                                                   : _game.instant;
+}
+
+TimeSpan AppTime::GameElapsed(TimeSpan sinceBoot) const
+{
+    const TimeSpan elapsed = std::max(sinceBoot - _gameMark, TimeSpan::Zero());
+    if (!_onOnlineTime)
+        return elapsed;
+    const std::int64_t counted = AddSaturated(_game.instant, elapsed).Ticks();
+    return std::max(TimeSpan(counted - counted % TimeSpan::TicksPerSecond - _game.instant.Ticks()), TimeSpan::Zero());
 }
 
 TimeSpan AppTime::DebugDistance() const

@@ -153,6 +153,10 @@ private:
 
     DateTime SourceInstant() const;
     DateTime GameInstant() const;
+    /// The real time to count on the game's moment, of that since it was last counted. On online time, which moves in
+    /// whole seconds, only as far as the moment's latest whole second, the rest kept for later, so that the moment
+    /// keeps to that clock's seconds.
+    TimeSpan GameElapsed(TimeSpan sinceBoot) const;
     /// How far the debug values take the calendar from the game's moment.
     TimeSpan DebugDistance() const;
     void LoadLatest();
@@ -175,6 +179,8 @@ private:
     DateTime _calendar;
     /// The machine's time since it started, at the last tick.
     TimeSpan _bootMark;
+    /// The same, up to which the real time has been counted on the game's moment.
+    TimeSpan _gameMark;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;
     bool _useDebugValuesMinute = false;

@@ -1,7 +1,9 @@
+#include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "runtime/format.h"
+#include "runtime/json.h"
 
 #include "store/store_test.h"
 #include <sstream>
@@ -80,7 +82,7 @@ constexpr const char* NoOnlineTime = R"({"time_urls": ["http://127.0.0.1:9/"]})"
 constexpr int Lives = 5;
 constexpr int LivesLost = 3;
 
-class ClockSetRightTest : public StoreTest, public testing::WithParamInterface<SetRight>
+class SetRightTest : public StoreTest
 {
 protected:
     /// A player with lives to come, a day of boosters and the week's challenge, at home on a right clock. No site
@@ -95,7 +97,11 @@ protected:
         RunSeconds(1);
         Prefs::SetString(KeptKey, Kept::Now().Write());
     }
+};
 
+class ClockSetRightTest : public SetRightTest, public testing::WithParamInterface<SetRight>
+{
+protected:
     /// Sets the clock right while the game runs.
     void SetRightNow() { Skip((Back + GetParam().off).TotalSeconds()); }
 
@@ -189,6 +195,164 @@ INSTANTIATE_TEST_SUITE_P(Roads, ClockSetRightTest, testing::ValuesIn([] {
                              return rows;
                          }()),
                          [](const auto& info) { return info.param.name; });
+
+/// The clock set back before a restart of the machine and, while the machine was off, put right or nearly.
+struct AcrossARestart
+{
+    std::string name;
+    TimeSpan back;
+    /// Where the device's clock then reads, from the real time: exactly, short of it or past it.
+    TimeSpan off;
+    bool killed;
+};
+
+/// Shorter than this, across a restart, the clock is still behind.
+constexpr TimeSpan PutRight = TimeSpan(10 * TimeSpan::TicksPerMinute);
+
+class ClockPutRightAcrossARestartTest : public SetRightTest, public testing::WithParamInterface<AcrossARestart>
+{
+protected:
+    /// Nothing measured the time: a clock put right is followed, or holds the game's time, and one still far behind
+    /// counts what it moved, as far ahead of it as it was set back.
+    static void ExpectFromTheDevicesClock()
+    {
+        const AcrossARestart& road = GetParam();
+        const Kept before = Kept::Read(Prefs::GetString(KeptKey));
+        const Kept now = Kept::Now();
+        const TimeSpan ahead = now.instant - DateTime::UtcNow();
+        const TimeSpan gone = now.instant - before.instant;
+        const bool behind = road.off <= -PutRight;
+        const auto near = [](TimeSpan actual, TimeSpan expected, double within) {
+            return std::abs((actual - expected).TotalSeconds()) < within;
+        };
+        SimplifiedDateStruct today = before.date;
+        if (behind)
+        {
+            EXPECT_PRED3(near, ahead, road.back, 0.1) << "the game's time";
+            for (int day = 0; day < road.back.Days(); ++day)
+                today.MoveDateOneDayAfter();
+        }
+        else
+        {
+            EXPECT_GE(ahead.TotalSeconds(), -0.1) << "the game's time";
+            EXPECT_LE(ahead.TotalSeconds(), std::max(-road.off, TimeSpan::Zero()).TotalSeconds() + 0.1)
+                << "the game's time";
+        }
+        EXPECT_EQ(now.date, today);
+        const auto gift = Json::Parse(Prefs::GetString(DailyRewardDataManager::KEY_FOR_SAVE));
+        EXPECT_EQ(SimplifiedDateStruct(DateTime(gift["LastTimeShown"].AsInt64())), today) << "the day's gift";
+        EXPECT_EQ(Hub().LivesCount(), behind ? Lives : Lives - LivesLost);
+        if (!behind)
+            EXPECT_PRED3(near, now.nextLife, before.nextLife - gone, 1.5) << "the next life";
+        EXPECT_PRED3(near, now.booster, std::max(before.booster - gone, TimeSpan::Zero()), 1.5) << "the boosters";
+        if (gone < before.weekLeft)
+            EXPECT_PRED3(near, now.weekLeft, before.weekLeft - gone, 1.5) << "the week's challenge";
+        else
+            EXPECT_PRED3(near, now.weekLeft, before.weekLeft - gone + TimeSpan::FromDays(7), 1.5)
+                << "the next week's challenge";
+    }
+};
+
+TEST_P(ClockPutRightAcrossARestartTest, IsFollowedAndOnlyAClockStillFarBehindCountsWhatItMoved)
+{
+    const AcrossARestart& road = GetParam();
+    EarlierLaunch(
+        [&] {
+            Prepare();
+            Skip(-road.back.TotalSeconds());
+            RunSeconds(60);
+        },
+        road.killed ? Ending::Kill : Ending::Quit);
+    RestartTheMachine();
+    StayAway(TimeSpan::FromSeconds(2));
+    MoveTheClock(road.back + road.off);
+    EarlierLaunch([&] {
+        Relaunch();
+        RunSeconds(2);
+        ExpectFromTheDevicesClock();
+        CheckClean();
+    });
+    // On the same machine the real time counts again.
+    StayAway(TimeSpan::FromSeconds(30));
+    Relaunch();
+    RunSeconds(2);
+    ExpectFromTheDevicesClock();
+    CheckClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ClockPutRightAcrossARestartTest, testing::ValuesIn([] {
+                             const std::pair<const char*, TimeSpan> backs[] = {
+                                 {"ADay", TimeSpan::FromDays(1)},
+                                 {"AWeek", TimeSpan::FromDays(7)},
+                             };
+                             const std::pair<const char*, TimeSpan> offs[] = {
+                                 {"Exactly", TimeSpan::Zero()},
+                                 {"ASecondShort", TimeSpan::FromSeconds(-1)},
+                                 {"FiveSecondsShort", TimeSpan::FromSeconds(-5)},
+                                 {"ASecondPast", TimeSpan::FromSeconds(1)},
+                                 {"AnHourShort", TimeSpan::FromHours(-1)},
+                             };
+                             std::vector<AcrossARestart> rows;
+                             for (const auto& [back, distance] : backs)
+                             {
+                                 for (const auto& [off, by] : offs)
+                                 {
+                                     for (const bool killed : {false, true})
+                                         rows.push_back(
+                                             {.name = Format("{0}Back_{1}_{2}", back, off, killed ? "Killed" : "Quit"),
+                                              .back = distance,
+                                              .off = by,
+                                              .killed = killed});
+                                 }
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) { return info.param.name; });
+
+/// An hour away from the running game, in the background or with the machine asleep, and the clock set back ten
+/// minutes meanwhile, or not.
+struct HourAway
+{
+    const char* name;
+    bool background;
+    bool setBack;
+};
+
+class HourAwayTest : public StoreTest, public testing::WithParamInterface<HourAway>
+{
+};
+
+TEST_P(HourAwayTest, CountsTheWholeHourWhateverTheClockDidMeanwhile)
+{
+    SetDevice(NoOnlineTime);
+    LaunchPrepared(24, false, [] {});
+    Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("lives", 24 * 60)}, true);
+    GoHome();
+    RunSeconds(1);
+    const AppTime& clock = *AppTime::Get();
+    const DateTime start = clock.CurrentInstant();
+    const TimeSpan left = Hub().UnlimitedLivesTimer()->TimeRemaining();
+
+    if (GetParam().background)
+        SetFocus(false);
+    Pass(TimeSpan::FromHours(1).TotalSeconds());
+    if (GetParam().setBack)
+        Skip(-TimeSpan::FromMinutes(10).TotalSeconds());
+    if (GetParam().background)
+        SetFocus(true);
+    RunSeconds(2);
+    EXPECT_NEAR((clock.CurrentInstant() - start).TotalSeconds(), 3602, 0.1) << "the game's time";
+    ASSERT_TRUE(Hub().HasUnlimitedLives());
+    EXPECT_NEAR((left - Hub().UnlimitedLivesTimer()->TimeRemaining()).TotalSeconds(), 3602, 1.5)
+        << "the unlimited lives";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, HourAwayTest,
+                         testing::Values(HourAway{"InTheBackground", true, false},
+                                         HourAway{"InTheBackgroundSetBackTenMinutes", true, true},
+                                         HourAway{"Asleep", false, false},
+                                         HourAway{"AsleepSetBackTenMinutes", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using StillScreenTest = StoreTest;
 

@@ -288,37 +288,32 @@ TEST_F(ClockTest, AStoredTimePastTheCalendarIsReportedOnceAndTheClockKeepsToIt)
     EXPECT_NO_THROW(clock.TimeUntilTomorrow());
 }
 
-/// A stored record that the clock cannot go on from, or that no clock could have left.
-struct DamagedTimes
-{
-    const char* name;
-    std::function<std::string()> record;
-};
-
 std::string Moments(DateTime game, DateTime device, DateTime reading, std::string_view rest = "")
 {
     return Format(R"({{"GameTime":{0},"DeviceTime":{1},"GameInstant":{0},"DeviceInstant":{1},"DeviceReading":{2}{3}}})",
                   game.Ticks(), device.Ticks(), reading.Ticks(), rest);
 }
 
-class DamagedTimesTest : public ClockTest, public testing::WithParamInterface<DamagedTimes>
+std::ptrdiff_t DamageReports(const Lines& lines)
 {
-};
+    return std::ranges::count_if(lines, [](const std::string& line) {
+        return line.starts_with("Handled Exception") && line.find("APP_TIME_LATEST_KEY is damaged") != line.npos;
+    });
+}
 
-TEST_P(DamagedTimesTest, AreReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLaunch)
+using DamagedTimesTest = ClockTest;
+
+TEST_F(DamagedTimesTest, EveryMomentAtTheEndOfTheCalendarIsReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLaunch)
 {
-    Prefs::SetString(AppTime::LATEST_TIME_KEY, GetParam().record());
+    // Half an hour before the end of the calendar, where a lost life would never come back.
+    const DateTime end(9998, 12, 31, 23, 30, 0, DateTimeKind::Utc);
+    Prefs::SetString(AppTime::LATEST_TIME_KEY, Moments(end, end, end));
     EXPECT_EQ(AppTime::HeldDeviceInstant(), DateTime::UtcNow());
     StartClock();
     // Online time here is the device's, counted in whole seconds.
     EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
     EXPECT_EQ(clock.CurrentDeviceInstant(), DateTime::UtcNow());
-    EXPECT_EQ(std::ranges::count_if(log.Lines(),
-                                    [](const std::string& line) {
-                                        return line.starts_with("Handled Exception") &&
-                                               line.find("APP_TIME_LATEST_KEY is damaged") != line.npos;
-                                    }),
-              1);
+    EXPECT_EQ(DamageReports(log.Lines()), 1);
 
     // The clock goes on, and so do the lengths that count on it.
     Clock::Pass(TimeSpan::FromHours(1));
@@ -328,34 +323,88 @@ TEST_P(DamagedTimesTest, AreReportedOnceAndTheClockFollowsTheDeviceAsOnAFirstLau
     EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "04 11:00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, DamagedTimesTest,
-                         testing::Values(
-                             // Half an hour before the clock's last moment, where a lost life would never come back.
-                             DamagedTimes{"EveryMomentAtTheEndOfTheCalendar",
-                                          [] {
-                                              const DateTime end(9998, 12, 31, 23, 30, 0, DateTimeKind::Utc);
-                                              return Moments(end, end, end);
-                                          }},
-                             // What the clock moved from a reading of the year 1 would take the game to the year 4051.
-                             DamagedTimes{"AReadingOfTheYearOneWithTheMomentsADayAhead",
-                                          [] {
-                                              const DateTime ahead = DateTime::UtcNow().AddDays(1);
-                                              return Moments(ahead, ahead, DateTime(0, DateTimeKind::Utc));
-                                          }},
-                             DamagedTimes{"LongerSinceTheMachineStartedThanItHasRun",
-                                          [] {
-                                              const DateTime now = DateTime::UtcNow();
-                                              return Moments(
-                                                  now, now, now,
-                                                  Format(R"(,"BootId":"{0}","SinceBoot":{1})", Clock::BootId(),
-                                                         (Clock::SinceBoot() + TimeSpan::FromHours(1)).Ticks()));
-                                          }},
-                             DamagedTimes{"LessThanNothingSinceTheMachineStarted",
-                                          [] {
-                                              const DateTime now = DateTime::UtcNow();
-                                              return Moments(now, now, now, R"(,"BootId":"another","SinceBoot":-1)");
-                                          }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+/// One member of a record stored at the start, on this machine, damaged.
+struct DamagedMember
+{
+    const char* name;
+    const char* member;
+    std::function<std::string()> value;
+};
+
+class DamagedMemberTest : public ClockTest, public testing::WithParamInterface<DamagedMember>
+{
+};
+
+TEST_P(DamagedMemberTest, IsDroppedAloneAndReportedOnceSoThatAClockSetBackADayKeepsTheDay)
+{
+    const DateTime stored = DateTime::UtcNow();
+    const TimeSpan sinceBoot = Clock::SinceBoot();
+    // The stored moment and the real time since.
+    const auto real = [&] { return stored + (Clock::SinceBoot() - sinceBoot); };
+    auto record = Json::Parse(Moments(
+        stored, stored, stored, Format(R"(,"BootId":"{0}","SinceBoot":{1})", Clock::BootId(), sinceBoot.Ticks())));
+    record.Set(GetParam().member, Json::Parse(GetParam().value()));
+    Prefs::SetString(AppTime::LATEST_TIME_KEY, record.ToString());
+    Clock::Skip(TimeSpan::FromDays(-1));
+
+    EXPECT_EQ(AppTime::HeldDeviceInstant(), stored);
+    StartClock();
+    EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(2026, 3, 4));
+    // Online time here is the device's, counted in whole seconds.
+    EXPECT_NEAR((clock.CurrentInstant() - real()).TotalSeconds(), 0, 1);
+    EXPECT_EQ(clock.CurrentDeviceInstant(), real());
+    EXPECT_EQ(DamageReports(log.Lines()), 1);
+    EXPECT_TRUE(std::ranges::any_of(log.Lines(), [](const std::string& line) {
+        return line.find("APP_TIME_LATEST_KEY is damaged") != line.npos && line.find(GetParam().member) != line.npos;
+    }));
+
+    // The real time goes on counting while the clock is behind.
+    Clock::Pass(TimeSpan::FromHours(1));
+    RunFrames();
+    EXPECT_NEAR((clock.CurrentInstant() - real()).TotalSeconds(), 0, 1);
+    EXPECT_EQ(clock.CurrentDeviceInstant(), real());
+    EXPECT_EQ(clock.CurrentDateTime().ToString("dd HH:mm"), "04 11:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, DamagedMemberTest,
+    testing::Values(DamagedMember{"ALocalTimeThatIsNoDate", "GameTime", [] { return std::string("-5"); }},
+                    DamagedMember{"TheDevicesLocalTimeAsText", "DeviceTime", [] { return std::string(R"("soon")"); }},
+                    DamagedMember{"AMomentThatLeavesTheClockNoRoom", "GameInstant",
+                                  [] { return Format("{0}", DateTime(9998, 6, 1, 0, 0, 0).Ticks()); }},
+                    DamagedMember{"TheDevicesMomentAsAList", "DeviceInstant", [] { return std::string("[1]"); }},
+                    // What the clock moved from a reading of the year 1 would take the game to the year 4051.
+                    DamagedMember{"AReadingOfTheYearOne", "DeviceReading", [] { return std::string("0"); }},
+                    DamagedMember{"ABootThatIsNoName", "BootId", [] { return std::string(R"({"boot": 1})"); }},
+                    DamagedMember{"LongerSinceTheMachineStartedThanItHasRun", "SinceBoot",
+                                  [] { return Format("{0}", (Clock::SinceBoot() + TimeSpan::FromHours(1)).Ticks()); }},
+                    DamagedMember{"LessThanNothingSinceTheMachineStarted", "SinceBoot",
+                                  [] { return std::string("-1"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockTest, AClockSetToTheYear9998AndBackIsNotFollowedBack)
+{
+    StartClock();
+    const DateTime back = DateTime::Now();
+    Pass(DateTime(9998, 6, 1) - back);
+    EXPECT_EQ(clock.CurrentInstant(), AppTime::LastInstant());
+    clock.Save();
+    Pass(back - DateTime::Now());
+
+    // A launch on the same machine, and one after a restart of it, both go on from where the clock stopped.
+    for (const bool restart : {false, true})
+    {
+        SCOPED_TRACE(restart);
+        clock.Save();
+        if (restart)
+            Clock::UseVirtualBoot("restarted", TimeSpan::FromMinutes(1));
+        clock.Initialize();
+        RunFrames(2);
+        EXPECT_EQ(clock.CurrentInstant(), AppTime::LastInstant());
+        EXPECT_EQ(clock.CurrentDate(), SimplifiedDateStruct(9998, 1, 1));
+    }
+    EXPECT_EQ(DamageReports(log.Lines()), 0);
+}
 
 TEST_F(ClockTest, StartsNoEarlierThanTheLatestTimeOfThePreviousLaunch)
 {
@@ -424,7 +473,7 @@ TEST_F(ClockTest, OnlineTimeBehindTheDeviceHoldsTheClockToo)
     EXPECT_EQ(clock.CurrentDateTime().ToString("HH:mm"), "11:00");
 }
 
-TEST_F(ClockTest, OnlineTimeASecondBehindTheGameIsCatchingUpAndHoldsTheClockUntilItHas)
+TEST_F(ClockTest, OnlineTimeASecondBehindTheGameLeavesItOnTheRealTimeInThatClocksWholeSeconds)
 {
     // A second behind the device's clock, which has gone a little past 10:00:00 when the answer comes.
     const LoopbackServer server(LoopbackServer::Reply{.headers = {{"Date", "Wed, 04 Mar 2026 09:59:59 GMT"}}});
@@ -432,9 +481,15 @@ TEST_F(ClockTest, OnlineTimeASecondBehindTheGameIsCatchingUpAndHoldsTheClockUnti
     StartClock();
     RunSeconds(3.5);
     ASSERT_TRUE(clock.OnlineTimeConnected());
-    // Online time moves in whole seconds; a clock set back would run on by the real time, and ahead of it.
+    // Online time moves in whole seconds, and the real time counted on from the device's clock keeps to them.
     EXPECT_EQ(clock.CurrentInstant().Ticks() % TimeSpan::TicksPerSecond, 0) << Format("{0}", clock.CurrentInstant());
-    EXPECT_LT(DateTime::UtcNow() - clock.CurrentInstant(), TimeSpan::FromSeconds(2));
+    EXPECT_LT(DateTime::UtcNow() - clock.CurrentInstant(), TimeSpan::FromSeconds(1));
+    EXPECT_GE(DateTime::UtcNow(), clock.CurrentInstant());
+
+    // Later, it follows.
+    clock.ForceAddSecondsToTime(3);
+    RunFrames();
+    EXPECT_NEAR((clock.CurrentInstant() - DateTime::UtcNow()).TotalSeconds(), 2, 1);
 }
 
 TEST_F(ClockTest, DebugMovesStillTakeTheClockBackAndLeaveTheLatestTimeAlone)

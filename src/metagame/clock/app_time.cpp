@@ -7,6 +7,8 @@
 #include "runtime/clock.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -45,12 +47,9 @@ DateTime FromLocal(DateTime local)
     return local.WithKind(DateTimeKind::Local).ToUniversalTime();
 }
 
-/// A clock that reads less than this before its moment is taken to be catching up with it, as online time does
-/// between its whole seconds, and holds the moment until it has. One further behind was set back.
-constexpr TimeSpan CatchingUp(2 * TimeSpan::TicksPerSecond);
-
-/// A stored moment leaves the clock at least this long to go on: a later one is damaged.
-constexpr TimeSpan RoomToGoOn(365 * TimeSpan::TicksPerDay);
+/// Across a restart of the machine, where nothing measured the time, a clock that reads less than this short of its
+/// moment, or later, has been put right, as the network or a player sets it. One further behind has stayed behind.
+constexpr TimeSpan PutRight(10 * TimeSpan::TicksPerMinute);
 
 void RequireWithin(DateTime time, DateTime last, std::string_view name)
 {
@@ -61,8 +60,8 @@ void RequireWithin(DateTime time, DateTime last, std::string_view name)
 struct LatestTimes
 {
     /// Local: the latest calendar time shown and the device's time, all that older saves hold.
-    DateTime game;
-    DateTime device;
+    std::optional<DateTime> game;
+    std::optional<DateTime> device;
     /// In UTC.
     std::optional<DateTime> gameInstant;
     std::optional<DateTime> deviceInstant;
@@ -70,31 +69,33 @@ struct LatestTimes
     /// The start of the machine, and how long it had run, when the moments were those.
     std::optional<std::string> bootId;
     std::optional<std::int64_t> sinceBoot;
+    /// The device's reading was stored, but damaged: nothing tells what its clock moved since.
+    bool readingLost = false;
+    /// The damaged members, each dropped alone, and why.
+    std::vector<std::string> dropped;
 
     void Fields(JsonFields& field)
     {
-        TicksField(field, "GameTime", game);
-        TicksField(field, "DeviceTime", device);
-        TicksField(field, "GameInstant", gameInstant);
-        TicksField(field, "DeviceInstant", deviceInstant);
-        TicksField(field, "DeviceReading", deviceReading);
-        field.OmitEmpty("BootId", bootId);
-        field.OmitEmpty("SinceBoot", sinceBoot);
-        if (!field.IsReading())
-            return;
+        const DateTime last = AppTime::LastInstant();
         // A local time may lie a day either side of its moment.
-        const DateTime last = AppTime::LastInstant() - RoomToGoOn;
-        RequireWithin(game, last.AddDays(1), "GameTime");
-        RequireWithin(device, last.AddDays(1), "DeviceTime");
-        RequireWithin(gameInstant.value_or(last), last, "GameInstant");
-        RequireWithin(deviceInstant.value_or(last), last, "DeviceInstant");
-        RequireWithin(deviceReading.value_or(last), last, "DeviceReading");
-        // No system clock reads earlier than 1970, and no machine has run for less than nothing, nor longer than it
-        // has run since.
-        if (DeviceReading() < DateTime::UnixEpoch())
-            throw JsonException("is earlier than any clock reads", "DeviceReading");
-        if ((sinceBoot && *sinceBoot < 0) || (IsThisBoot() && TimeSpan(*sinceBoot) > Clock::SinceBoot()))
-            throw JsonException("is no time that this machine has run", "SinceBoot");
+        Member(field, "GameTime", game, last.AddDays(1));
+        Member(field, "DeviceTime", device, last.AddDays(1));
+        Member(field, "GameInstant", gameInstant, last);
+        Member(field, "DeviceInstant", deviceInstant, last);
+        if (!Member(field, "DeviceReading", deviceReading, last, [](DateTime reading) {
+                // No system clock reads earlier than 1970.
+                if (reading < DateTime::UnixEpoch())
+                    throw JsonException("is earlier than any clock reads", "DeviceReading");
+            }))
+            readingLost = true;
+        Member(bootId, [&] { field.OmitEmpty("BootId", bootId); });
+        Member(sinceBoot, [&] {
+            field.OmitEmpty("SinceBoot", sinceBoot);
+            // No machine has run for less than nothing, nor longer than it has run since.
+            if (field.IsReading() && sinceBoot &&
+                (*sinceBoot < 0 || (IsThisBoot() && TimeSpan(*sinceBoot) > Clock::SinceBoot())))
+                throw JsonException("is no time that this machine has run", "SinceBoot");
+        });
     }
 
     bool IsThisBoot() const { return bootId && sinceBoot && !bootId->empty() && *bootId == Clock::BootId(); }
@@ -102,20 +103,70 @@ struct LatestTimes
     /// The real time since the moments were stored, where the machine has run all along.
     std::optional<TimeSpan> Away() const
     {
-        return IsThisBoot() ? std::optional(Clock::SinceBoot() - TimeSpan(*sinceBoot)) : std::nullopt;
+        return IsThisBoot() && !readingLost ? std::optional(Clock::SinceBoot() - TimeSpan(*sinceBoot)) : std::nullopt;
     }
 
-    DateTime DeviceInstant() const { return Utc(deviceInstant.value_or(FromLocal(device))); }
-    /// An older save held the device's time while its clock was behind, so its reading is taken to be that time.
-    DateTime DeviceReading() const { return Utc(deviceReading.value_or(DeviceInstant())); }
-    DateTime GameInstant() const { return Utc(gameInstant.value_or(FromLocal(game))); }
+    /// Each moment is read from the local time of an older save where it is missing or damaged, and only where that
+    /// is too is it the device's clock.
+    DateTime DeviceInstant(DateTime now) const
+    {
+        return deviceInstant ? Utc(*deviceInstant) : device ? FromLocal(*device) : now;
+    }
+
+    DateTime GameInstant(DateTime now) const { return gameInstant ? Utc(*gameInstant) : game ? FromLocal(*game) : now; }
+
+    /// The device's last reading; an older save held the device's time while its clock was behind, so its reading is
+    /// taken to be that time. Nothing where it was damaged.
+    std::optional<DateTime> DeviceReading(DateTime now) const
+    {
+        if (readingLost)
+            return std::nullopt;
+        return Utc(deviceReading.value_or(DeviceInstant(now)));
+    }
+
+private:
+    /// Reads one member, and drops it alone, noted, where it is damaged. Says whether it was sound.
+    template <class T>
+    bool Member(std::optional<T>& value, const std::function<void()>& visit)
+    {
+        try
+        {
+            visit();
+            return true;
+        }
+        catch (const Exception& error)
+        {
+            value.reset();
+            dropped.push_back(error.Message());
+            return false;
+        }
+    }
+
+    bool Member(JsonFields& field, std::string_view name, std::optional<DateTime>& time, DateTime last,
+                const std::function<void(DateTime)>& check = {})
+    {
+        return Member(time, [&] {
+            TicksField(field, name, time);
+            if (!field.IsReading() || !time)
+                return;
+            RequireWithin(*time, last, name);
+            if (check)
+                check(*time);
+        });
+    }
 };
 
-/// The stored times, reported when damaged unless `quietly`.
+/// The stored times, a damaged member reported once unless `quietly`.
 std::optional<LatestTimes> ReadLatest(bool quietly)
 {
     if (!quietly)
-        return LoadStored<LatestTimes>(AppTime::LATEST_TIME_KEY);
+    {
+        auto stored = LoadStored<LatestTimes>(AppTime::LATEST_TIME_KEY);
+        if (stored && !stored->dropped.empty())
+            ReportDamagedRecord(AppTime::LATEST_TIME_KEY,
+                                std::make_exception_ptr(JsonException(Join("; ", stored->dropped))));
+        return stored;
+    }
     if (!Prefs::HasKey(AppTime::LATEST_TIME_KEY))
         return std::nullopt;
     try
@@ -130,24 +181,17 @@ std::optional<LatestTimes> ReadLatest(bool quietly)
 
 }
 
-bool AppTime::HeldInstant::IsBehind(DateTime now) const
-{
-    return behind || AddSaturated(now, CatchingUp) < instant;
-}
-
 DateTime AppTime::HeldInstant::At(DateTime now, std::optional<TimeSpan> elapsed) const
 {
-    if (!IsBehind(now))
-        return Utc(std::min(std::max(now, instant), LastInstant()));
-    const TimeSpan moved = std::max(elapsed.value_or(now - reading), TimeSpan::Zero());
-    return Utc(std::min(std::max(now, AddSaturated(instant, moved)), LastInstant()));
+    TimeSpan moved = elapsed.value_or(TimeSpan::Zero());
+    if (!elapsed && AddSaturated(now, PutRight) <= instant)
+        moved = now - reading;
+    return Utc(std::min(std::max(now, AddSaturated(instant, std::max(moved, TimeSpan::Zero()))), LastInstant()));
 }
 
 void AppTime::HeldInstant::Follow(DateTime now, std::optional<TimeSpan> elapsed)
 {
-    const bool wasBehind = IsBehind(now);
     instant = At(now, elapsed);
-    behind = wasBehind && now < instant;
     reading = now;
 }
 
@@ -216,13 +260,12 @@ void AppTime::Tick()
 
     const DateTime now = DateTime::UtcNow();
     const DateTime source = SourceInstant();
-    if (OnlineTimeConnected() != _onOnlineTime)
-    {
-        // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them.
-        _game.reading = source;
-        _onOnlineTime = !_onOnlineTime;
-    }
-    _game.Follow(source, step);
+    // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
+    // moment follows the new clock only where it reads later.
+    _onOnlineTime = OnlineTimeConnected();
+    const TimeSpan gameStep = GameElapsed(sinceBoot);
+    _game.Follow(source, gameStep);
+    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
     _device.Follow(now, step);
     _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
 
@@ -270,20 +313,24 @@ void AppTime::Save()
 
 void AppTime::LoadLatest()
 {
-    _bootMark = Clock::SinceBoot();
+    _bootMark = _gameMark = Clock::SinceBoot();
     const DateTime now = DateTime::UtcNow();
     _device = {.instant = now, .reading = now};
     _game = _device;
     _calendar = WholeSeconds(now.ToLocalTime());
-    // The real time since the last store is known while the machine has run all along. Across a restart it is not,
-    // and the moments move on by what the device's clock moved: nothing, for one that went back.
+    // The real time since the last store is known while the machine has run all along. Across a restart it is not:
+    // a clock put right is followed, and one still far behind moves the moments on by what it moved since.
     std::optional<TimeSpan> away;
     if (const auto stored = ReadLatest(false))
     {
-        // Whatever the clock reads earlier than a stored moment it was set back to.
-        _device = {.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
-        _game = {.instant = stored->GameInstant(), .reading = _device.reading, .behind = true};
-        _calendar = WholeSeconds(stored->game);
+        // Where the device's reading is lost, nothing counts but a clock that reads later than a moment.
+        const auto reading = stored->DeviceReading(now);
+        const DateTime device = stored->DeviceInstant(now);
+        const DateTime game = stored->GameInstant(now);
+        _device = {.instant = device, .reading = reading.value_or(device)};
+        _game = {.instant = game, .reading = reading.value_or(game)};
+        if (stored->game)
+            _calendar = WholeSeconds(*stored->game);
         away = stored->Away();
     }
     // Online time comes later, if at all: the launch counts on the device's clock.
@@ -305,8 +352,9 @@ DateTime AppTime::HeldDeviceInstant()
     const auto stored = ReadLatest(true);
     if (!stored)
         return now;
-    const HeldInstant device{.instant = stored->DeviceInstant(), .reading = stored->DeviceReading(), .behind = true};
-    return device.At(now, stored->Away());
+    const DateTime device = stored->DeviceInstant(now);
+    const HeldInstant held{.instant = device, .reading = stored->DeviceReading(now).value_or(device)};
+    return held.At(now, stored->Away());
 }
 
 void AppTime::SaveLatest()
@@ -316,9 +364,12 @@ void AppTime::SaveLatest()
                                           .device = _device.instant.ToLocalTime(),
                                           .gameInstant = _game.instant,
                                           .deviceInstant = _device.instant,
-                                          .deviceReading = _device.reading,
+                                          // A reading past the moments' bound counts for no more than the bound.
+                                          .deviceReading = std::min(_device.reading, LastInstant()),
                                           .bootId = Clock::BootId(),
                                           .sinceBoot = _bootMark.Ticks(),
+                                          .readingLost = false,
+                                          .dropped = {},
                                       }));
 }
 
@@ -347,8 +398,17 @@ DateTime AppTime::CurrentDeviceTime() const
 DateTime AppTime::GameInstant() const
 {
     // Between a change of source and the tick that makes it, the moment stays where the last tick left it.
-    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), Clock::SinceBoot() - _bootMark)
+    return OnlineTimeConnected() == _onOnlineTime ? _game.At(SourceInstant(), GameElapsed(Clock::SinceBoot()))
                                                   : _game.instant;
+}
+
+TimeSpan AppTime::GameElapsed(TimeSpan sinceBoot) const
+{
+    const TimeSpan elapsed = std::max(sinceBoot - _gameMark, TimeSpan::Zero());
+    if (!_onOnlineTime)
+        return elapsed;
+    const std::int64_t counted = AddSaturated(_game.instant, elapsed).Ticks();
+    return std::max(TimeSpan(counted - counted % TimeSpan::TicksPerSecond - _game.instant.Ticks()), TimeSpan::Zero());
 }
 
 TimeSpan AppTime::DebugDistance() const

@@ -16,11 +16,13 @@ class OnlineAppTime;
 /// The clock that every timed feature reads, in whole seconds. It follows online time once that has been obtained, and
 /// the device's clock otherwise. The start-up controller initialises and ticks it.
 ///
-/// It counts on two moments in UTC, the game's and the device's, and never takes either back. While its clock reads
-/// later than the moment, the moment follows it; otherwise it moves on by the real time that passes, so that time
-/// passing on a clock that was set back still counts and setting it on again counts for nothing. That is the
-/// machine's time since it started, within a launch and between launches; only across a restart of the machine, which
-/// no launch can measure, is it what the clock moved. The calendar it shows is the game's moment in the current zone,
+/// It counts on two moments in UTC, the game's and the device's, and never takes either back. A moment is the later
+/// of its clock's reading and the moment before moved on by the real time that passed since, so that time passing on a
+/// clock that was set back still counts and setting it on again counts for nothing. That is the machine's time since it
+/// started, within a launch, in the foreground, the background and asleep, and between launches on one running
+/// machine. Across a restart of the machine nothing measures it: a clock that reads later than the moment, or a little
+/// short of it, has been put right and is followed, or holds the moment; only one still far behind has stayed behind,
+/// and what it moved since its last reading counts. The calendar it shows is the game's moment in the current zone,
 /// never earlier than the latest shown, so that a zone further west or the end of summer time holds the day still
 /// rather than turning it back. The moments are stored with whatever else is stored, and at once when the clock is
 /// set. Only the debug moves of test devices take it back.
@@ -33,16 +35,16 @@ public:
     /// Holds the latest time shown, the two moments and the device's last reading, so that no launch starts earlier.
     static constexpr std::string_view LATEST_TIME_KEY = "APP_TIME_LATEST_KEY";
 
-    /// The clock keeps its moments before this one, so that what counts weeks or a year ahead from it stays within the
-    /// calendar. A stored time past it is damaged.
-    static DateTime LastInstant() { return DateTime(9999, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
+    /// The clock keeps its moments, and stores its readings, no later than this one, so that what counts weeks or a
+    /// year ahead from them stays within the calendar. A stored moment or reading past it is damaged.
+    static DateTime LastInstant() { return DateTime(9998, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
 
     /// The game's clock, made on first use.
     static Ref<AppTime> Get();
 
     AppTime();
 
-    /// At midnight the hour changes first, so its listeners see the new hour with the old date.
+    /// At midnight the day changes first, so that the hour's listeners see the new hour on the new date.
     DateTimeEvent hourChangedTimeEvent;
     DateTimeEvent dayChangedTimeEvent;
 
@@ -140,20 +142,21 @@ private:
     {
         DateTime instant;
         DateTime reading;
-        /// Whether the clock was set back, and reads earlier than the moment still.
-        bool behind = false;
 
-        bool IsBehind(DateTime now) const;
-
-        /// Where its clock reads later, the moment follows it. Otherwise it moves on by `elapsed`, the real time since
-        /// the last reading, or where that is not known, by what the clock moved since (nothing, for a clock that went
-        /// back); a reading later than that is taken as it is. A clock that is only catching up holds the moment.
+        /// The later of `now` and the moment moved on by `elapsed`, the real time since the last reading. Where that
+        /// is not known, across a restart, a clock that reads later than the moment, or a little short of it, has been
+        /// put right and is followed, or holds it; one still far behind moves it on by what it moved since the last
+        /// reading (nothing, for a clock that went back).
         DateTime At(DateTime now, std::optional<TimeSpan> elapsed) const;
         void Follow(DateTime now, std::optional<TimeSpan> elapsed);
     };
 
     DateTime SourceInstant() const;
     DateTime GameInstant() const;
+    /// The real time to count on the game's moment, of that since it was last counted. On online time, which moves in
+    /// whole seconds, only as far as the moment's latest whole second, the rest kept for later, so that the moment
+    /// keeps to that clock's seconds.
+    TimeSpan GameElapsed(TimeSpan sinceBoot) const;
     /// How far the debug values take the calendar from the game's moment.
     TimeSpan DebugDistance() const;
     void LoadLatest();
@@ -176,6 +179,8 @@ private:
     DateTime _calendar;
     /// The machine's time since it started, at the last tick.
     TimeSpan _bootMark;
+    /// The same, up to which the real time has been counted on the game's moment.
+    TimeSpan _gameMark;
     bool _useDebugValuesDate = false;
     bool _useDebugValuesHour = false;
     bool _useDebugValuesMinute = false;

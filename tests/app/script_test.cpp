@@ -41,6 +41,16 @@ TEST(Script, StopsAtTheFirstFailedStepAndNamesItsLine)
         EXPECT_THAT(FailureOf(script), testing::HasSubstr(message));
 }
 
+TEST(Script, CleanGivesAReportWhole)
+{
+    // A report's first line names no record: what was damaged, and why, follows on the lines after it. In Spain,
+    // before the player's consent, the log alone holds it.
+    EXPECT_THAT(FailureOf("device country ES\n"
+                          "set need_more_coins_panel {\"NumberOfRewardedForNeedMoreCoinsShown\": -5}\nhome\nclean"),
+                testing::AllOf(testing::HasSubstr("The stored record need_more_coins_panel is damaged"),
+                               testing::HasSubstr("NumberOfRewardedForNeedMoreCoinsShown -5")));
+}
+
 TEST(Script, EndsAtAKill)
 {
     EXPECT_EQ(FailureOf("kill\ndance"), "");

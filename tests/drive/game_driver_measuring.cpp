@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -32,13 +33,29 @@ std::vector<std::string> LoggedErrors()
 {
     std::vector<std::string> errors;
     std::istringstream log(DataFolder::Read("game.log.1").value_or("") + DataFolder::Read("game.log").value_or(""));
+    bool inError = false;
     for (std::string line; std::getline(log, line);)
     {
+        // A record begins with its date and time; the lines of a message that runs on, such as a report's message
+        // and cause, belong to the record before them.
+        const std::size_t tagAt = line.find(' ', line.find(' ') + 1);
+        const bool record = tagAt != std::string::npos && line.size() > 4 && line[4] == '-' &&
+                            std::isdigit(static_cast<unsigned char>(line[0]));
+        if (!record)
+        {
+            if (inError)
+                errors.back().append("\n").append(line);
+            continue;
+        }
+        inError = false;
         for (const char* tag : {" assert: ", " error: ", " exception: "})
         {
             // The tag follows the date and the time.
-            if (line.find(tag) == line.find(' ', line.find(' ') + 1) && Strings::Contains(line, tag))
+            if (line.find(tag) == tagAt && Strings::Contains(line, tag))
+            {
                 errors.push_back(line);
+                inError = true;
+            }
         }
     }
     return errors;

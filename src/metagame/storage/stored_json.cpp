@@ -1,13 +1,14 @@
 #include "metagame/storage/stored_json.h"
 
 #include "foundation/logging/handled_exception.h"
+#include "metagame/clock/app_time.h"
 
 namespace Tumbletile
 {
 
 bool RangeCheck::Date(std::string_view name, std::int64_t& ticks, std::int64_t sound)
 {
-    if (ticks == 0 || (ticks >= EarliestClockReading && ticks <= DateTime::MaxTicks))
+    if (ticks == 0 || (ticks >= EarliestClockReading && ticks <= AppTime::LastInstant().Ticks()))
         return false;
     _outside += Format("{0}{1} {2}", _outside.empty() ? "" : ", ", name, ticks);
     ticks = sound;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -42,8 +43,24 @@ public:
     }
 
     /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
-    /// clock or past the calendar, is noted and becomes `sound`. 0 stands for no date. Says whether it was one.
+    /// clock or past the last moment that the game's clock keeps (`AppTime::LastInstant`), is noted and becomes
+    /// `sound`. 0 stands for no date. Says whether it was one.
     bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+
+    /// Holds a stored list to the number of entries that the game writes: entries past `count` are dropped, and missing
+    /// ones are made by `make(index)`. Notes the field when its length differed. Says whether it did.
+    template <class T, class Make>
+    bool Entries(std::string_view name, std::vector<T>& list, std::size_t count, Make make)
+    {
+        if (list.size() == count)
+            return false;
+        _outside += Format("{0}{1} of {2} entries", _outside.empty() ? "" : ", ", name, list.size());
+        if (list.size() > count)
+            list.resize(count);
+        while (list.size() < count)
+            list.push_back(make(list.size()));
+        return true;
+    }
 
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.
     const std::string& Outside() const { return _outside; }

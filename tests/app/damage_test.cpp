@@ -1,5 +1,7 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "app_core/installation/info_provider.h"
+#include "app_core/installation/installation_info.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_controller.h"
@@ -17,6 +19,8 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
+#include "events/fortune_wheel/fortune_wheel_view_main.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/jigsaw/jigsaw_controller.h"
@@ -25,6 +29,8 @@
 #include "events/jigsaw/jigsaw_rules.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "metagame/clock/app_time.h"
+#include "metagame/community/live_request_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -50,6 +56,7 @@
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
+#include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
@@ -652,6 +659,8 @@ struct RecordTour
     std::function<bool(std::int64_t)> outside = nullptr;
     /// Gives the record the value, in place of giving it to each of its numbers.
     std::function<void(std::int64_t)> change = nullptr;
+    /// How long the player stays away before the copies launch, on the device's clock and the machine's.
+    TimeSpan away = TimeSpan::FromMinutes(1);
 };
 
 void PrintTo(const RecordTour& tour, std::ostream* out)
@@ -743,6 +752,7 @@ public:
     using StoreTest::Hub;
     using StoreTest::ScrollAndTap;
     using StoreTest::SetAmount;
+    using StoreTest::TapIfShown;
 
 protected:
     std::string Within(std::string_view name) const { return _root + "/" + std::string(name); }
@@ -765,7 +775,7 @@ protected:
             GoHome();
             RunSeconds(1);
         });
-        StayAway(TimeSpan::FromMinutes(1));
+        StayAway(tour.away);
     }
 
     /// Launches from a copy of the player's data with the record's numbers changed to the value, and visits it.
@@ -1134,6 +1144,99 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// A date past the last moment that the game's clock keeps: 9998-06-01.
+constexpr std::int64_t PastTheClock = 3'154'878'720'000'000'000;
+
+void VisitLifetimeLog(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The pack bought is granted once: the coins are those set after it, and the log has each transaction once.
+    tour.RunSeconds(2);
+    EXPECT_EQ(tour.Coins(), SavedCoins);
+    const auto& log = MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+void RepeatLastPurchase(std::int64_t)
+{
+    Json log = Json::Parse(*DataCache::LoadString(MarketMementoHolder::SaveKey));
+    const Json last = log.Items().back();
+    log.Add(last);
+    DataCache::SaveString(MarketMementoHolder::SaveKey, log.ToString());
+}
+
+void VisitInstallHistories(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // A first run for each version, as stored, so that the next launch finds nothing to report.
+    EXPECT_EQ(InstallationInfo::VersionHistory().size(), 1u);
+    EXPECT_EQ(InstallationInfo::FirstRunHistory().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::VersionHistoryKey)).Items().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::FirstRunHistoryKey)).Items().size(), 1u);
+}
+
+void VisitDailyGiftNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after the second day of a streak was claimed: the third day's gift is offered, and the streak runs on.
+    const auto record = DailyRewardDataManager::Get();
+    EXPECT_FALSE(record->GetRewardClaimedToday());
+    EXPECT_EQ(record->GetCurrentDailyRewardStreak(), 2);
+    ASSERT_TRUE(tour.TapIfShown("DailyRewardButton"));
+    ASSERT_TRUE(tour.TapIfShown("ClaimDailyGift"));
+    tour.RunSeconds(1);
+    EXPECT_EQ(DateTime(record->GetLastTimeTokenCollected()).Date(), AppTime::Get()->CurrentDateTime().Date());
+    EXPECT_GE(record->GetCurrentDailyRewardStreak(), 2);
+}
+
+void VisitWheelNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after a spin: the day's free spin is there, and every slot pays its reward of a new day.
+    const auto wheel = FortuneWheelController::Get();
+    OpenAndClose(tour, "FortuneWheelButton");
+    EXPECT_TRUE(wheel->HasAvailableFreeSpins());
+    const FortuneWheelProperties& settings = wheel->GetCastProperties();
+    std::vector<FortuneWheelSlotReward> slots = settings.slotRewards;
+    slots.insert(slots.begin() + settings.GetChestIndex(), settings.regularChestReward);
+    RewardList fresh;
+    for (const FortuneWheelSlotReward& slot : slots)
+        fresh.push_back(slot.baseReward);
+    EXPECT_EQ(wheel->MainPanel().RewardsToGive(), fresh);
+}
+
+void VisitPickOneSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Bought out last week: this week's sale is a new one, whose invitation is due.
+    const auto record = PickOneDataManager::Get();
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PickOneSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitPuzzleSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Three pieces were bought last week: this week's board is a new one, whose prize takes four more.
+    const auto record = PuzzleSaleDataManager::Get();
+    EXPECT_EQ(record->GetPiecesClaimed(), 0);
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PuzzleSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitLiveRequests(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.Tap("CommunityButton");
+    tour.RunSeconds(1);
+    // No request has had fewer answers than none, or more than complete it.
+    for (const LiveRequest& request : World::Find<LiveRequestController>()->GetAllBotAndPlayerRequestsList())
+    {
+        EXPECT_GE(request->GetTheNumberOfResponses(), 0) << request->Name;
+        EXPECT_LT(request->GetTheNumberOfResponses(), LiveRequestController::MaxResponsesPerRequest) << request->Name;
+    }
+    for (const Ref<Ui::Label>& label : World::FindAll<Ui::Label>())
+    {
+        if (label->Text().ends_with("/5") && label->Owner()->ActiveInHierarchy())
+            EXPECT_THAT(label->Text(), testing::MatchesRegex("[0-4]/5"));
+    }
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1383,6 +1486,110 @@ std::vector<RecordTour> RecordTours()
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
     }
+
+    // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count of
+    // answers past its request's, and dates past the clock's last moment, each launched after the time that shows it.
+    const auto always = [](std::int64_t) { return true; };
+    const std::vector<RecordTour> damaged = {
+        {
+            .name = "LifetimeLogRepeated",
+            .key = std::string(MarketMementoHolder::SaveKey),
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("MoreCoins");
+                    tour.Buy("Buy_bundle_small");
+                    tour.RunSeconds(3);
+                    tour.GoHome();
+                    tour.SetAmount("coins", SavedCoins);
+                },
+            .values = {1},
+            .visit = VisitLifetimeLog,
+            .outside = always,
+            .change = RepeatLastPurchase,
+        },
+        {
+            .name = "InstallHistories",
+            .key = std::string(InfoProvider::VersionHistoryKey),
+            .values = {0},
+            .visit = VisitInstallHistories,
+            .outside = always,
+            .change = [](std::int64_t) { DataCache::SaveString(InfoProvider::VersionHistoryKey, "[]"); },
+        },
+        {
+            .name = "DailyGiftLastClaim",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeTokenCollected",
+            .prepare = store(DailyRewardDataManager::KEY_FOR_SAVE,
+                             Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
+                                    R"("DailyRewardAlreadyClaimedToday": true, "CurrentDailyRewardsStreak": 2, )"
+                                    R"("FirstTimeShowing": false}})",
+                                    DateTime(2026, 3, 6, 9, 0, 0).Ticks(), DateTime(2026, 3, 6).Ticks())),
+            .values = {PastTheClock},
+            .visit = VisitDailyGiftNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        {
+            .name = "WheelDayShown",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeShown",
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
+                },
+            .values = {PastTheClock},
+            .visit = VisitWheelNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        {
+            .name = "PickOneSaleNextWeek",
+            .key = PickOneDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .prepare = store(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "IsCompleted": true})"),
+            .values = {PastTheClock},
+            .visit = VisitPickOneSaleNextWeek,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        },
+        {
+            .name = "PuzzleSaleNextWeek",
+            .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
+            .values = {PastTheClock},
+            .visit = VisitPuzzleSaleNextWeek,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        },
+    };
+    for (const RecordTour& tour : damaged)
+    {
+        tours.push_back(tour);
+        RecordTour ad = tour;
+        ad.name += "Ad";
+        ad.edition = GameConfig::Ad;
+        tours.push_back(std::move(ad));
+    }
+    // The edition with ads has no community.
+    tours.push_back({
+        .name = "LiveRequestCount",
+        .key = std::string(LiveRequestController::SAVE_KEY),
+        .member = "ValidatedResponsesCount",
+        .bringUp =
+            [](RecordTourTest& tour) {
+                tour.Tap("CommunityButton");
+                tour.RunSeconds(1);
+                tour.Tap("AskForLives");
+                tour.TapIfShown("Help");
+                tour.RunSeconds(2);
+                ASSERT_TRUE(World::Find<LiveRequestController>()->PlayerRequest()) << "the player asks for lives";
+            },
+        .visit = VisitLiveRequests,
+        .outside = always,
+    });
     return tours;
 }
 

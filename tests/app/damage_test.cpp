@@ -1463,14 +1463,17 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitJigsaw,
         },
     };
-    for (const RecordTour& tour : events)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
+    inBothEditions(events);
     tours.push_back({
         .name = "PickOneSale",
         .key = PickOneDataManager::KEY_FOR_SAVE,
@@ -1490,6 +1493,19 @@ std::vector<RecordTour> RecordTours()
     // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count of
     // answers past its request's, and dates past the clock's last moment, each launched after the time that shows it.
     const auto always = [](std::int64_t) { return true; };
+    // Bought from in this week's window, and launched first in the next week's with the end spoilt.
+    const auto saleNextWeek = [&](std::string name, std::string key, std::string progress, auto visit) {
+        return RecordTour{
+            .name = std::move(name),
+            .key = key,
+            .member = "EventEndTime",
+            .prepare = store(key, std::move(progress)),
+            .values = {PastTheClock},
+            .visit = visit,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        };
+    };
     const std::vector<RecordTour> damaged = {
         {
             .name = "LifetimeLogRepeated",
@@ -1544,35 +1560,12 @@ std::vector<RecordTour> RecordTours()
             .outside = always,
             .away = TimeSpan::FromDays(1),
         },
-        {
-            .name = "PickOneSaleNextWeek",
-            .key = PickOneDataManager::KEY_FOR_SAVE,
-            .member = "EventEndTime",
-            .prepare = store(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "IsCompleted": true})"),
-            .values = {PastTheClock},
-            .visit = VisitPickOneSaleNextWeek,
-            .outside = always,
-            .away = TimeSpan::FromDays(5),
-        },
-        {
-            .name = "PuzzleSaleNextWeek",
-            .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
-            .member = "EventEndTime",
-            .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
-            .values = {PastTheClock},
-            .visit = VisitPuzzleSaleNextWeek,
-            .outside = always,
-            .away = TimeSpan::FromDays(5),
-        },
+        saleNextWeek("PickOneSaleNextWeek", PickOneDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "IsCompleted": true})", VisitPickOneSaleNextWeek),
+        saleNextWeek("PuzzleSaleNextWeek", PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", VisitPuzzleSaleNextWeek),
     };
-    for (const RecordTour& tour : damaged)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    inBothEditions(damaged);
     // The edition with ads has no community.
     tours.push_back({
         .name = "LiveRequestCount",

@@ -22,8 +22,8 @@ void PlayerProfileData::Load()
     const DateTime now = _appTime->CurrentDateTime();
     notActiveDays = lastActiveDate == DateTime::MinValue() ? 0 : (now - lastActiveDate).Days();
     lastActiveDate = now;
-    // Stored with the launch that it counts, so that a launch that ends before the data hub's next save still ends
-    // the days away.
+    // Stored at once: the next launch counts the days away from it, also after a launch that ends before the data
+    // hub's next save.
     Save();
 }
 

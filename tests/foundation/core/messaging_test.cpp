@@ -164,15 +164,15 @@ private:
 TEST_F(CoreMessaging, ASignalDeliversToTheTargetsItHadWhenTheDeliveryBegan)
 {
     Ear::DescribeMembers();
+    using Ears = std::map<char, Ref<Ear>>;
     struct Case
     {
         std::string name;
         /// Done by the first target while it hears the first delivery.
-        std::function<void(Signal&, const std::map<char, Ref<Ear>>&)> whileHearing;
+        std::function<void(Signal&, const Ears&)> whileHearing;
         std::string first;
         std::string second;
     };
-    using Ears = std::map<char, Ref<Ear>>;
     for (const Case& each : std::vector<Case>{
              {"removes its own target",
               [](Signal& signal, const Ears& ears) { signal.RemoveTarget(ears.at('a')->Owner()); }, "abc", "bc"},
@@ -211,7 +211,7 @@ TEST_F(CoreMessaging, ASignalDeliversToTheTargetsItHadWhenTheDeliveryBegan)
         EXPECT_EQ(Heard(), each.second) << each.name;
     }
 
-    // What is removed after a delivery is gone before the next target is added.
+    // A removal made during a delivery holds when the next change is an addition too.
     Signal signal = Signal::CreateVoid();
     const auto ear = SceneObject::Create("Ear")->Add<Ear>(heard, 'e');
     const auto other = SceneObject::Create("Other")->Add<Ear>(heard, 'o');
@@ -243,7 +243,7 @@ TEST_F(CoreMessaging, ASignalInADevelopmentBuildTakesOnlyTargetsThatFitItsArgume
         method == "Count" ? signal.Invoke(3) : signal.Invoke();
         return Heard();
     };
-    // Elsewhere no method is looked for.
+    // Outside a development build no method is looked for.
     EXPECT_EQ(deliver(Signal::Create<int>(), "Hear"), "e");
 
     Application::SetFacts({.developmentBuild = true});

@@ -320,7 +320,7 @@ Ref<BaseChallengeController> BuildTournament(Ui::Node canvas, Ref<HomeScreenPane
     const auto machine = root.Add<TournamentMachine>({
         .tournamentTooltip = tooltip,
         .tournamentBotController =
-            root.Add<TournamentBotController>({.tournamentCsvReader = AssetLink<DataFromCSV>("player_names")}),
+            root.Add<TournamentBotController>({.tournamentCsvReader = AssetLink<DataFromCSV>(TournamentBots::NamesAsset)}),
         .leaderboardEntry = {"TournamentRow", BuildLeaderboardEntry},
         .nicknameController = nickname,
     });

@@ -11,6 +11,7 @@
 #include "device/journal.h"
 #include "drive/child_launch.h"
 #include "drive/sight.h"
+#include "drive/way_through.h"
 #include "engine/storage/data_folder.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
@@ -54,6 +55,7 @@
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
 #include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 #include <gmock/gmock.h>
 
@@ -652,6 +654,8 @@ struct RecordTour
     std::function<bool(std::int64_t)> outside = nullptr;
     /// Gives the record the value, in place of giving it to each of its numbers.
     std::function<void(std::int64_t)> change = nullptr;
+    /// How long after the bring-up the tours launch.
+    TimeSpan away = TimeSpan::FromMinutes(1);
 };
 
 void PrintTo(const RecordTour& tour, std::ostream* out)
@@ -765,7 +769,7 @@ protected:
             GoHome();
             RunSeconds(1);
         });
-        StayAway(TimeSpan::FromMinutes(1));
+        StayAway(tour.away);
     }
 
     /// Launches from a copy of the player's data with the record's numbers changed to the value, and visits it.
@@ -1134,6 +1138,74 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// The numbers under a member of the stored record, changed by `edit`.
+void EditStoredList(std::string_view key, std::string_view member, const std::function<void(std::vector<Json>&)>& edit)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    edit(record.Find(member)->Items());
+    Prefs::SetString(key, record.ToString());
+}
+
+/// A race runs against its four rivals, drawn for the tier it was started in, and one of them finishes it within a
+/// day.
+void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    VisitRivals(tour, value);
+    const auto race = CarRaceController::Get();
+    EXPECT_EQ(race->Record().GetCurrentLevel(), 1);
+    EXPECT_EQ(race->Record().GetCarBots().size(), 4u);
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromDays(1).TotalSeconds());
+    tour.SetFocus(true);
+    race->Machine().LoadData(true);
+    const auto winner = race->Machine().CheckForWinner();
+    EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
+}
+
+/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results rank
+/// the player among 49 bots that played for four days, below the first three, and pay that rank's prize.
+void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
+    if (left > TimeSpan())
+    {
+        tour.SetFocus(false);
+        tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
+        tour.SetFocus(true);
+    }
+    constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+    for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
+    {
+        if (!WayThrough::TapFirstOf(tour, ways))
+            tour.RunSeconds(0.5);
+    }
+    tour.Until("ClaimTournament");
+    const auto tournament = TournamentController::Get();
+    EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
+    const auto& standings = tournament->Machine()->SortedEntries();
+    const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
+    ASSERT_NE(player, standings.end());
+    EXPECT_EQ(player->score, 3);
+    EXPECT_GE(player->rank, 3);
+    const int coins = tour.Coins();
+    const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
+        player->rank, tournament->GetCastProperties().tournamentRewards);
+    tour.Tap("ClaimTournament");
+    tour.RunSeconds(1);
+    EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
+}
+
+/// Half an hour after the lost race, the next may start.
+void VisitRiverRetry(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromMinutes(31).TotalSeconds());
+    tour.SetFocus(true);
+    tour.Tap("RiverButton");
+    tour.Until("RiverStart");
+    EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1383,6 +1455,102 @@ std::vector<RecordTour> RecordTours()
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
     }
+
+    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past the
+    // last moment that the clock keeps. Each is reported once, and neither pays nor stops.
+    constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
+    const auto member = [](std::string key, std::string name) {
+        return [key = std::move(key), name = std::move(name)](std::int64_t value) {
+            SetStoredMember(key, name, value);
+        };
+    };
+    const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
+        return [key = std::move(key), edit = std::move(edit)](std::int64_t) { EditStoredList(key, "TournamentBots", edit); };
+    };
+    const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
+    const auto emptied = [](std::vector<Json>& items) { items.clear(); };
+    const auto always = [](std::int64_t) { return true; };
+    const RecordTour fifthRival = {
+        .name = "CarRaceFifthRival",
+        .key = CarRaceDataManager::KEY_FOR_SAVE,
+        .bringUp = startRaceAndWin,
+        .values = {1},
+        .visit = VisitRivalField,
+        .outside = always,
+        .change = list(CarRaceDataManager::KEY_FOR_SAVE, onceMore),
+    };
+    RecordTour fifthRivalAd = fifthRival;
+    fifthRivalAd.name += "Ad";
+    fifthRivalAd.edition = GameConfig::Ad;
+    const RecordTour tournamentResults = {
+        .name = "TournamentBotsEmptied",
+        .key = TournamentDataManager::SAVE_KEY,
+        .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+        .values = {0},
+        .visit = VisitTournamentResults,
+        .outside = always,
+        .change = list(TournamentDataManager::SAVE_KEY, emptied),
+    };
+    RecordTour joinedPast = tournamentResults;
+    joinedPast.name = "TournamentJoinedPastTheCalendar";
+    joinedPast.values = {PastTheCalendar};
+    joinedPast.change = member(TournamentDataManager::SAVE_KEY, "LeaderboardStartTime");
+    // Found in a later window, the end is that of the window the tournament was joined in, whose results are due.
+    RecordTour endPast = tournamentResults;
+    endPast.name = "TournamentEndPastTheCalendar";
+    endPast.values = {PastTheCalendar};
+    endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
+    endPast.away = TimeSpan::FromDays(10);
+    std::ranges::move(
+        std::vector<RecordTour>{
+            fifthRival,
+            fifthRivalAd,
+            {
+                .name = "CarRaceRivalsEmptied",
+                .key = CarRaceDataManager::KEY_FOR_SAVE,
+                .bringUp = startRaceAndWin,
+                .values = {0},
+                .visit = VisitRivalField,
+                .outside = always,
+                .change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied),
+            },
+            {
+                .name = "CarRaceTierPastTheLast",
+                .key = CarRaceDataManager::KEY_FOR_SAVE,
+                .bringUp = startRaceAndWin,
+                .values = {Largest},
+                .visit = VisitRivalField,
+                .outside = always,
+                .change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel"),
+            },
+            tournamentResults,
+            joinedPast,
+            endPast,
+            {
+                .name = "RiverRetryPastTheCalendar",
+                .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+                .bringUp =
+                    [](RecordTourTest& tour) {
+                        const auto river = RiverAdventureController::Get();
+                        river->ActivateRiverAdventure(true);
+                        tour.Until("RiverInfoOk");
+                        tour.RunSeconds(2);
+                        tour.Tap("RiverInfoOk");
+                        tour.RunSeconds(4);
+                        tour.GoHome();
+                        river->CanMoveForward(false);
+                        river->OpenEndedPanel(false);
+                        tour.Tap("RiverEndedContinue");
+                        tour.Gone("RiverEnded");
+                        ASSERT_TRUE(river->ShouldShowRetryPanel());
+                    },
+                .values = {PastTheCalendar},
+                .visit = VisitRiverRetry,
+                .outside = always,
+                .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
+            },
+        },
+        std::back_inserter(tours));
     return tours;
 }
 

@@ -1,10 +1,12 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_properties.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
@@ -14,7 +16,9 @@
 #include "drive/way_through.h"
 #include "engine/storage/data_folder.h"
 #include "events/car_race/car_race_controller.h"
+#include "events/car_race/car_race_car_bot.h"
 #include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
@@ -26,6 +30,7 @@
 #include "events/jigsaw/jigsaw_rules.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -54,6 +59,7 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
 #include "support/stored_member.h"
 
@@ -1163,7 +1169,8 @@ void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
 }
 
 /// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results rank
-/// the player among 49 bots that played for four days, below the first three, and pay that rank's prize.
+/// the player among 49 bots that played for four days, below the first three, and pay that rank's prize once. Found
+/// later, they have been claimed on the way home.
 void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
 {
     const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
@@ -1173,26 +1180,33 @@ void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
         tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
         tour.SetFocus(true);
     }
-    constexpr std::string_view ways[] = {"Close", "TournamentButton"};
-    for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
-    {
-        if (!WayThrough::TapFirstOf(tour, ways))
-            tour.RunSeconds(0.5);
-    }
-    tour.Until("ClaimTournament");
     const auto tournament = TournamentController::Get();
-    EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
-    const auto& standings = tournament->Machine()->SortedEntries();
-    const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
-    ASSERT_NE(player, standings.end());
-    EXPECT_EQ(player->score, 3);
-    EXPECT_GE(player->rank, 3);
-    const int coins = tour.Coins();
-    const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
-        player->rank, tournament->GetCastProperties().tournamentRewards);
-    tour.Tap("ClaimTournament");
-    tour.RunSeconds(1);
-    EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
+    if (tournament->Record().GetIsExpired() && !tournament->IsEventPeriodActive())
+    {
+        constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+        for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
+        {
+            if (!WayThrough::TapFirstOf(tour, ways))
+                tour.RunSeconds(0.5);
+        }
+        tour.Until("ClaimTournament");
+        EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
+        const auto& standings = tournament->Machine()->SortedEntries();
+        const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
+        ASSERT_NE(player, standings.end());
+        const int coins = tour.Coins();
+        const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
+            player->rank, tournament->GetCastProperties().tournamentRewards);
+        tour.Tap("ClaimTournament");
+        tour.RunSeconds(1);
+        EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
+    }
+    EXPECT_FALSE(tournament->Record().GetIsExpired()) << "the results are claimed";
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GE(std::stoi(ends[0]["challenge_result"].AsString()), 4) << "the place, from 1";
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "3");
 }
 
 /// Half an hour after the lost race, the next may start.

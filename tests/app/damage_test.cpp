@@ -15,8 +15,8 @@
 #include "drive/sight.h"
 #include "drive/way_through.h"
 #include "engine/storage/data_folder.h"
-#include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_car_bot.h"
+#include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
 #include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
@@ -1474,12 +1474,13 @@ std::vector<RecordTour> RecordTours()
     // last moment that the clock keeps. Each is reported once, and neither pays nor stops.
     constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
     const auto member = [](std::string key, std::string name) {
-        return [key = std::move(key), name = std::move(name)](std::int64_t value) {
-            SetStoredMember(key, name, value);
-        };
+        return
+            [key = std::move(key), name = std::move(name)](std::int64_t value) { SetStoredMember(key, name, value); };
     };
     const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
-        return [key = std::move(key), edit = std::move(edit)](std::int64_t) { EditStoredList(key, "TournamentBots", edit); };
+        return [key = std::move(key), edit = std::move(edit)](std::int64_t) {
+            EditStoredList(key, "TournamentBots", edit);
+        };
     };
     const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
     const auto emptied = [](std::vector<Json>& items) { items.clear(); };

@@ -74,8 +74,8 @@ std::vector<Bot> DrawBotsOfJoinedWindow(const TournamentData& record)
     if (record.eventStartDate != 0)
         found = TournamentWindows::FindStartingAt(windows, DateTime(record.eventStartDate));
     const DateHandler window = found.value_or(TournamentWindows::FindCurrent(windows, now).value_or(windows.front()));
-    const std::int64_t start =
-        record.eventStartDate != 0 ? record.eventStartDate : TournamentWindows::WindowOf(window, now).activation.Ticks();
+    const std::int64_t start = record.eventStartDate != 0 ? record.eventStartDate
+                                                          : TournamentWindows::WindowOf(window, now).activation.Ticks();
     const std::int64_t joined = record.leaderboardStartTime != 0 ? record.leaderboardStartTime : start;
     const auto& rows = AssetLink<DataFromCSV>(TournamentBots::NamesAsset)->dataList;
     return TournamentBots::GenerateBotData(TournamentMachine::PlayersPace(),

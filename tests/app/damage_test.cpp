@@ -1220,6 +1220,17 @@ void VisitRiverRetry(RecordTourTest& tour, std::optional<std::int64_t>)
     EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
 }
 
+/// Starts a river race from the booster panel's footer, and reads its rules.
+void StartRiverRace(RecordTourTest& tour)
+{
+    RiverAdventureController::Get()->ActivateRiverAdventure(true);
+    tour.Until("RiverInfoOk");
+    tour.RunSeconds(2);
+    tour.Tap("RiverInfoOk");
+    tour.RunSeconds(4);
+    tour.GoHome();
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1365,15 +1376,9 @@ std::vector<RecordTour> RecordTours()
             .key = RiverAdventureDataManager::KEY_FOR_SAVE,
             .bringUp =
                 [](RecordTourTest& tour) {
-                    const auto river = RiverAdventureController::Get();
-                    river->ActivateRiverAdventure(true);
-                    tour.Until("RiverInfoOk");
-                    tour.RunSeconds(2);
-                    tour.Tap("RiverInfoOk");
-                    tour.RunSeconds(4);
-                    tour.GoHome();
+                    StartRiverRace(tour);
                     for (int win = 0; win < 3; ++win)
-                        river->CanMoveForward(true);
+                        RiverAdventureController::Get()->CanMoveForward(true);
                 },
             .values = {-1, -5, 22, Largest},
             .visit = VisitRiver,
@@ -1497,6 +1502,13 @@ std::vector<RecordTour> RecordTours()
     RecordTour fifthRivalAd = fifthRival;
     fifthRivalAd.name += "Ad";
     fifthRivalAd.edition = GameConfig::Ad;
+    RecordTour rivalsEmptied = fifthRival;
+    rivalsEmptied.name = "CarRaceRivalsEmptied";
+    rivalsEmptied.change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied);
+    RecordTour tierPast = fifthRival;
+    tierPast.name = "CarRaceTierPastTheLast";
+    tierPast.values = {Largest};
+    tierPast.change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel");
     const RecordTour tournamentResults = {
         .name = "TournamentBotsEmptied",
         .key = TournamentDataManager::SAVE_KEY,
@@ -1516,56 +1528,26 @@ std::vector<RecordTour> RecordTours()
     endPast.values = {PastTheCalendar};
     endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
     endPast.away = TimeSpan::FromDays(10);
-    std::ranges::move(
-        std::vector<RecordTour>{
-            fifthRival,
-            fifthRivalAd,
-            {
-                .name = "CarRaceRivalsEmptied",
-                .key = CarRaceDataManager::KEY_FOR_SAVE,
-                .bringUp = startRaceAndWin,
-                .values = {0},
-                .visit = VisitRivalField,
-                .outside = always,
-                .change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied),
+    const RecordTour riverRetry = {
+        .name = "RiverRetryPastTheCalendar",
+        .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+        .bringUp =
+            [](RecordTourTest& tour) {
+                StartRiverRace(tour);
+                const auto river = RiverAdventureController::Get();
+                river->CanMoveForward(false);
+                river->OpenEndedPanel(false);
+                tour.Tap("RiverEndedContinue");
+                tour.Gone("RiverEnded");
+                ASSERT_TRUE(river->ShouldShowRetryPanel());
             },
-            {
-                .name = "CarRaceTierPastTheLast",
-                .key = CarRaceDataManager::KEY_FOR_SAVE,
-                .bringUp = startRaceAndWin,
-                .values = {Largest},
-                .visit = VisitRivalField,
-                .outside = always,
-                .change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel"),
-            },
-            tournamentResults,
-            joinedPast,
-            endPast,
-            {
-                .name = "RiverRetryPastTheCalendar",
-                .key = RiverAdventureDataManager::KEY_FOR_SAVE,
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        const auto river = RiverAdventureController::Get();
-                        river->ActivateRiverAdventure(true);
-                        tour.Until("RiverInfoOk");
-                        tour.RunSeconds(2);
-                        tour.Tap("RiverInfoOk");
-                        tour.RunSeconds(4);
-                        tour.GoHome();
-                        river->CanMoveForward(false);
-                        river->OpenEndedPanel(false);
-                        tour.Tap("RiverEndedContinue");
-                        tour.Gone("RiverEnded");
-                        ASSERT_TRUE(river->ShouldShowRetryPanel());
-                    },
-                .values = {PastTheCalendar},
-                .visit = VisitRiverRetry,
-                .outside = always,
-                .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
-            },
-        },
-        std::back_inserter(tours));
+        .values = {PastTheCalendar},
+        .visit = VisitRiverRetry,
+        .outside = always,
+        .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
+    };
+    tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
+                               endPast, riverRetry});
     return tours;
 }
 

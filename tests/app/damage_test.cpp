@@ -1242,513 +1242,511 @@ void VisitLiveRequests(RecordTourTest& tour, std::optional<std::int64_t>)
         if (label->Text().ends_with("/5") && label->Owner()->ActiveInHierarchy())
             EXPECT_THAT(label->Text(), testing::MatchesRegex("[0-4]/5"));
     }
+}
 
-    /// The numbers under a member of the stored record, changed by `edit`.
-    void EditStoredList(std::string_view key, std::string_view member,
-                        const std::function<void(std::vector<Json>&)>& edit)
-    {
-        Json record = Json::Parse(Prefs::GetString(key));
-        edit(record.Find(member)->Items());
-        Prefs::SetString(key, record.ToString());
-    }
+/// The numbers under a member of the stored record, changed by `edit`.
+void EditStoredList(std::string_view key, std::string_view member, const std::function<void(std::vector<Json>&)>& edit)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    edit(record.Find(member)->Items());
+    Prefs::SetString(key, record.ToString());
+}
 
-    /// A race runs against its four rivals, drawn for the tier it was started in, and one of them finishes it within a
-    /// day.
-    void VisitRivalField(RecordTourTest & tour, std::optional<std::int64_t> value)
-    {
-        VisitRivals(tour, value);
-        const auto race = CarRaceController::Get();
-        EXPECT_EQ(race->Record().GetCurrentLevel(), 1);
-        EXPECT_EQ(race->Record().GetCarBots().size(), 4u);
-        tour.SetFocus(false);
-        tour.Pass(TimeSpan::FromDays(1).TotalSeconds());
-        tour.SetFocus(true);
-        race->Machine().LoadData(true);
-        const auto winner = race->Machine().CheckForWinner();
-        EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
-    }
+/// A race runs against its four rivals, drawn for the tier it was started in, and one of them finishes it within a
+/// day.
+void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    VisitRivals(tour, value);
+    const auto race = CarRaceController::Get();
+    EXPECT_EQ(race->Record().GetCurrentLevel(), 1);
+    EXPECT_EQ(race->Record().GetCarBots().size(), 4u);
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromDays(1).TotalSeconds());
+    tour.SetFocus(true);
+    race->Machine().LoadData(true);
+    const auto winner = race->Machine().CheckForWinner();
+    EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
+}
 
-    /// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results
-    /// rank the player among 49 bots that played for four days, below the first three, and pay that rank's prize once.
-    /// Found later, they have been claimed on the way home.
-    void VisitTournamentResults(RecordTourTest & tour, std::optional<std::int64_t>)
-    {
-        const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
-        if (left > TimeSpan())
-        {
-            tour.SetFocus(false);
-            tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
-            tour.SetFocus(true);
-        }
-        const auto tournament = TournamentController::Get();
-        if (tournament->Record().GetIsExpired() && !tournament->IsEventPeriodActive())
-        {
-            constexpr std::string_view ways[] = {"Close", "TournamentButton"};
-            for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
-            {
-                if (!WayThrough::TapFirstOf(tour, ways))
-                    tour.RunSeconds(0.5);
-            }
-            tour.Until("ClaimTournament");
-            EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
-            const auto& standings = tournament->Machine()->SortedEntries();
-            const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
-            ASSERT_NE(player, standings.end());
-            const int coins = tour.Coins();
-            const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
-                player->rank, tournament->GetCastProperties().tournamentRewards);
-            tour.Tap("ClaimTournament");
-            tour.RunSeconds(1);
-            EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
-        }
-        EXPECT_FALSE(tournament->Record().GetIsExpired()) << "the results are claimed";
-        std::vector<Json> ends = SentEvents("zq_challenge_end");
-        std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
-        ASSERT_EQ(ends.size(), 1u);
-        EXPECT_GE(std::stoi(ends[0]["challenge_result"].AsString()), 4) << "the place, from 1";
-        EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "3");
-    }
-
-    /// Half an hour after the lost race, the next may start.
-    void VisitRiverRetry(RecordTourTest & tour, std::optional<std::int64_t>)
+/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results
+/// rank the player among 49 bots that played for four days, below the first three, and pay that rank's prize once.
+/// Found later, they have been claimed on the way home.
+void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
+    if (left > TimeSpan())
     {
         tour.SetFocus(false);
-        tour.Pass(TimeSpan::FromMinutes(31).TotalSeconds());
+        tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
         tour.SetFocus(true);
-        tour.Tap("RiverButton");
-        tour.Until("RiverStart");
-        EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
     }
-
-    /// Starts a river race from the booster panel's footer, and reads its rules.
-    void StartRiverRace(RecordTourTest & tour)
+    const auto tournament = TournamentController::Get();
+    if (tournament->Record().GetIsExpired() && !tournament->IsEventPeriodActive())
     {
-        RiverAdventureController::Get()->ActivateRiverAdventure(true);
-        tour.Until("RiverInfoOk");
-        tour.RunSeconds(2);
-        tour.Tap("RiverInfoOk");
-        tour.RunSeconds(4);
-        tour.GoHome();
+        constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+        for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
+        {
+            if (!WayThrough::TapFirstOf(tour, ways))
+                tour.RunSeconds(0.5);
+        }
+        tour.Until("ClaimTournament");
+        EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
+        const auto& standings = tournament->Machine()->SortedEntries();
+        const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
+        ASSERT_NE(player, standings.end());
+        const int coins = tour.Coins();
+        const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
+            player->rank, tournament->GetCastProperties().tournamentRewards);
+        tour.Tap("ClaimTournament");
+        tour.RunSeconds(1);
+        EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
     }
+    EXPECT_FALSE(tournament->Record().GetIsExpired()) << "the results are claimed";
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GE(std::stoi(ends[0]["challenge_result"].AsString()), 4) << "the place, from 1";
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "3");
+}
 
-    /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
-    std::vector<RecordTour> RecordTours()
-    {
-        const auto store = [](std::string key, std::string json) {
-            return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
-        };
-        // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last
-        // was won.
-        const auto countedWins =
-            store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
-                  R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
-        std::vector<RecordTour> tours = {
-            {
-                .name = "EndlessSale",
-                .key = EndlessSaleDataManager::KEY_FOR_SAVE,
-                .prepare =
-                    store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
-                .values = {-1, -5, 999, Largest},
-                .visit = VisitEndlessSale,
-            },
-            {
-                .name = "PuzzleSale",
-                .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
-                .prepare =
-                    store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})"),
-                .values = {-1, -5, PuzzleSaleMachine::Pieces, Largest},
-                .visit = VisitPuzzleSale,
-            },
-            {
-                .name = "LivesBank",
-                .key = "lives_bank_InventoryItem",
-                .prepare =
-                    [] {
-                        Prefs::SetString("lives_bank_InventoryItem",
-                                         R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"B","amount":1}]})");
-                    },
-                .bringUp = [](RecordTourTest& tour) { tour.SetAmount("lives", 2); },
-                .visit = VisitLivesBank,
-            },
-            {
-                .name = "LevelWon",
-                .key = UserData::Data::GameDataCacheKey,
-                .prepare = countedWins,
-                .bringUp = [](RecordTourTest& tour) { tour.Play(1); },
-                .visit = VisitLevel(51),
-            },
-            {
-                .name = "LevelLost",
-                .key = UserData::Data::GameDataCacheKey,
-                .prepare = countedWins,
-                .bringUp = [](RecordTourTest& tour) { tour.Lose(); },
-                .values = {-5},
-                .visit = VisitLevel(50),
-            },
-            {
-                .name = "WisdomAd",
-                .key = std::string(WisdomData::WisdomSaveKey),
-                .edition = GameConfig::Ad,
-                .prepare = [] { Prefs::SetInt(WisdomData::WisdomSaveKey, 120); },
-                .visit = VisitWisdom,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "Coins",
-                .key = "coins_InventoryItem",
-                .prepare = store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
-                .bringUp = [](RecordTourTest& tour) { tour.SetAmount("coins", 777); },
-                .visit = VisitCoins,
-            },
-            {
-                .name = "Lives",
-                .key = "lives_InventoryItem",
-                .visit = VisitLives,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "WinningStreak",
-                .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
-                .prepare = store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
-                                 R"({"currentWinningStreak":0,"currentLevelProgress":0,"tierCompleted":0,)"
-                                 R"("activationPopupShowed":true})"),
-                .visit = VisitWinningStreak,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "WinningStreakAd",
-                .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
-                .edition = GameConfig::Ad,
-                .prepare =
-                    store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey), R"({"currentWinningStreak":2})"),
-                .visit = VisitWinningStreak,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "DailyReward",
-                .key = DailyRewardDataManager::KEY_FOR_SAVE,
-                .visit = VisitDailyReward,
-            },
-            {
-                .name = "NoAds",
-                .key = NoAdsDataManager::KEY_FOR_SAVE,
-                .visit = VisitNoAds,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "CoinVideoAllowanceAd",
-                .key = NeedMoreCoinsPanel::SaveKey,
-                .edition = GameConfig::Ad,
-                .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
-                .values = {-1, -5, CoinVideoAllowance::AmountPerPeriod, Largest},
-                .visit = VisitCoinVideoAllowance,
-                .outside = [](std::int64_t) { return true; },
-                .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 7, 10, 0, 0), videos); },
-            },
-            {
-                .name = "Chests",
-                .key = std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
-                .prepare =
-                    [] {
-                        Prefs::SetString(
-                            std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
-                            R"({"currentChestStars":7,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":40})");
-                    },
-                .visit = VisitChests,
-                .outside = [](std::int64_t) { return true; },
-            },
-        };
-        const auto startRaceAndWin = [](RecordTourTest& tour) {
-            CarRaceController::Get()->StartRace(true);
-            tour.GoHome();
-            CarRaceController::Get()->CanMoveForward(true);
-        };
-        const std::vector<RecordTour> events = {
-            {
-                .name = "Weekly",
-                .key = WeeklyChallengeDataManager::KEY_FOR_SAVE,
-                .bringUp =
-                    [](RecordTourTest&) { WeeklyChallengeController::Get()->NotifyCollectableObtained(6 + 10 + 4, 0); },
-                .values = {-1, -5, 15, Largest},
-                .visit = VisitWeekly,
-            },
-            {
-                .name = "River",
-                .key = RiverAdventureDataManager::KEY_FOR_SAVE,
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        StartRiverRace(tour);
-                        for (int win = 0; win < 3; ++win)
-                            RiverAdventureController::Get()->CanMoveForward(true);
-                    },
-                .values = {-1, -5, 22, Largest},
-                .visit = VisitRiver,
-            },
-            {
-                .name = "CarRace",
-                .key = CarRaceDataManager::KEY_FOR_SAVE,
-                .bringUp = startRaceAndWin,
-                .visit = VisitCarRace,
-            },
-            {
-                .name = "CarRaceRivalsFinish",
-                .key = CarRaceDataManager::KEY_FOR_SAVE,
-                .member = "maxScore",
-                .bringUp = startRaceAndWin,
-                .visit = VisitRivals,
-            },
-            {
-                .name = "CarRaceRivalsSteps",
-                .key = CarRaceDataManager::KEY_FOR_SAVE,
-                .member = "timeStamp",
-                .bringUp = startRaceAndWin,
-                .values = {-5, Largest},
-                .visit = VisitRivals,
-            },
-            {
-                .name = "WheelSpins",
-                .key = FortuneWheelDataManager::KEY_FOR_SAVE,
-                .member = "CurrentSpin",
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        tour.Tap("FortuneWheelButton");
-                        tour.Tap("SpinButton");
-                        tour.RunSeconds(16);
-                    },
-                .visit = VisitWheelSpins,
-            },
-            {
-                .name = "Gems",
-                .key = GemChallengeDataManager::KEY_FOR_SAVE,
-                .member = "TokensHeld",
-                .bringUp =
-                    [](RecordTourTest&) {
-                        GemChallengeController::Get()->CollectGems(4, true);
-                        ASSERT_EQ(GemChallengeController::TokensHeld(), 4) << "the week was joined at home";
-                    },
-                .visit = VisitGems,
-            },
-            {
-                .name = "Tournament",
-                .key = TournamentDataManager::SAVE_KEY,
-                .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
-                .visit = VisitTournament,
-                .outside = [](std::int64_t) { return true; },
-            },
-            {
-                .name = "Jigsaw",
-                .key = JigsawDataManager::KEY_FOR_SAVE,
-                .level = 60,
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        tour.Tap("JigsawButton");
-                        tour.Tap("JigsawStart");
-                        tour.Until("JigsawPanel");
-                        if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
-                            tour.Tap("JigsawInfoOk");
-                        tour.GoHome();
-                        JigsawController::Get()->Machine()->EarnAPiece(3);
-                    },
-                .visit = VisitJigsaw,
-            },
-        };
-        const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
-            for (const RecordTour& tour : rows)
-            {
-                tours.push_back(tour);
-                RecordTour ad = tour;
-                ad.name += "Ad";
-                ad.edition = GameConfig::Ad;
-                tours.push_back(std::move(ad));
-            }
-        };
-        inBothEditions(events);
-        tours.push_back({
-            .name = "PickOneSale",
-            .key = PickOneDataManager::KEY_FOR_SAVE,
-            .prepare = store(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
-            .visit = VisitPickOneSale,
+/// Half an hour after the lost race, the next may start.
+void VisitRiverRetry(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromMinutes(31).TotalSeconds());
+    tour.SetFocus(true);
+    tour.Tap("RiverButton");
+    tour.Until("RiverStart");
+    EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
+}
+
+/// Starts a river race from the booster panel's footer, and reads its rules.
+void StartRiverRace(RecordTourTest& tour)
+{
+    RiverAdventureController::Get()->ActivateRiverAdventure(true);
+    tour.Until("RiverInfoOk");
+    tour.RunSeconds(2);
+    tour.Tap("RiverInfoOk");
+    tour.RunSeconds(4);
+    tour.GoHome();
+}
+
+/// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
+std::vector<RecordTour> RecordTours()
+{
+    const auto store = [](std::string key, std::string json) {
+        return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
+    };
+    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last
+    // was won.
+    const auto countedWins =
+        store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+              R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
+    std::vector<RecordTour> tours = {
+        {
+            .name = "EndlessSale",
+            .key = EndlessSaleDataManager::KEY_FOR_SAVE,
+            .prepare =
+                store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 3})"),
+            .values = {-1, -5, 999, Largest},
+            .visit = VisitEndlessSale,
+        },
+        {
+            .name = "PuzzleSale",
+            .key = PuzzleSaleDataManager::KEY_FOR_SAVE,
+            .prepare = store(PuzzleSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false, "PiecesClaimed": 1})"),
+            .values = {-1, -5, PuzzleSaleMachine::Pieces, Largest},
+            .visit = VisitPuzzleSale,
+        },
+        {
+            .name = "LivesBank",
+            .key = "lives_bank_InventoryItem",
+            .prepare =
+                [] {
+                    Prefs::SetString("lives_bank_InventoryItem",
+                                     R"({"LivesHeld":[{"sender":"A","amount":1},{"sender":"B","amount":1}]})");
+                },
+            .bringUp = [](RecordTourTest& tour) { tour.SetAmount("lives", 2); },
+            .visit = VisitLivesBank,
+        },
+        {
+            .name = "LevelWon",
+            .key = UserData::Data::GameDataCacheKey,
+            .prepare = countedWins,
+            .bringUp = [](RecordTourTest& tour) { tour.Play(1); },
+            .visit = VisitLevel(51),
+        },
+        {
+            .name = "LevelLost",
+            .key = UserData::Data::GameDataCacheKey,
+            .prepare = countedWins,
+            .bringUp = [](RecordTourTest& tour) { tour.Lose(); },
+            .values = {-5},
+            .visit = VisitLevel(50),
+        },
+        {
+            .name = "WisdomAd",
+            .key = std::string(WisdomData::WisdomSaveKey),
+            .edition = GameConfig::Ad,
+            .prepare = [] { Prefs::SetInt(WisdomData::WisdomSaveKey, 120); },
+            .visit = VisitWisdom,
             .outside = [](std::int64_t) { return true; },
-        });
-        // The sales read their records alike in the edition with ads, from offers of its own.
-        for (const std::string name : {"EndlessSale", "PuzzleSale", "PickOneSale"})
+        },
         {
-            RecordTour tour = *std::ranges::find(tours, name, &RecordTour::name);
-            tour.name += "Ad";
-            tour.edition = GameConfig::Ad;
-            tours.push_back(std::move(tour));
-        }
-
-        // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
-        // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.
-        const auto member = [](std::string key, std::string name) {
-            return [key = std::move(key), name = std::move(name)](std::int64_t value) {
-                SetStoredMember(key, name, value);
-            };
-        };
-        const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
-            return [key = std::move(key), edit = std::move(edit)](std::int64_t) {
-                EditStoredList(key, "TournamentBots", edit);
-            };
-        };
-        const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
-        const auto emptied = [](std::vector<Json>& items) { items.clear(); };
-        const auto always = [](std::int64_t) { return true; };
-        const RecordTour fifthRival = {
-            .name = "CarRaceFifthRival",
-            .key = CarRaceDataManager::KEY_FOR_SAVE,
-            .bringUp = startRaceAndWin,
-            .values = {1},
-            .visit = VisitRivalField,
-            .outside = always,
-            .change = list(CarRaceDataManager::KEY_FOR_SAVE, onceMore),
-        };
-        RecordTour fifthRivalAd = fifthRival;
-        fifthRivalAd.name += "Ad";
-        fifthRivalAd.edition = GameConfig::Ad;
-        RecordTour rivalsEmptied = fifthRival;
-        rivalsEmptied.name = "CarRaceRivalsEmptied";
-        rivalsEmptied.change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied);
-        RecordTour tierPast = fifthRival;
-        tierPast.name = "CarRaceTierPastTheLast";
-        tierPast.values = {Largest};
-        tierPast.change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel");
-        const RecordTour tournamentResults = {
-            .name = "TournamentBotsEmptied",
-            .key = TournamentDataManager::SAVE_KEY,
-            .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
-            .values = {0},
-            .visit = VisitTournamentResults,
-            .outside = always,
-            .change = list(TournamentDataManager::SAVE_KEY, emptied),
-        };
-        RecordTour joinedPast = tournamentResults;
-        joinedPast.name = "TournamentJoinedPastTheCalendar";
-        joinedPast.values = {PastTheCalendar};
-        joinedPast.change = member(TournamentDataManager::SAVE_KEY, "LeaderboardStartTime");
-        // Found in a later window, the end is that of the window the tournament was joined in, whose results are due.
-        RecordTour endPast = tournamentResults;
-        endPast.name = "TournamentEndPastTheCalendar";
-        endPast.values = {PastTheCalendar};
-        endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
-        endPast.away = TimeSpan::FromDays(10);
-        const RecordTour riverRetry = {
-            .name = "RiverRetryPastTheCalendar",
+            .name = "Coins",
+            .key = "coins_InventoryItem",
+            .prepare = store(EndlessSaleDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
+            .bringUp = [](RecordTourTest& tour) { tour.SetAmount("coins", 777); },
+            .visit = VisitCoins,
+        },
+        {
+            .name = "Lives",
+            .key = "lives_InventoryItem",
+            .visit = VisitLives,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "WinningStreak",
+            .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+            .prepare = store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+                             R"({"currentWinningStreak":0,"currentLevelProgress":0,"tierCompleted":0,)"
+                             R"("activationPopupShowed":true})"),
+            .visit = VisitWinningStreak,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "WinningStreakAd",
+            .key = std::string(AWinningStreakBehaviour::RewardsDataCacheKey),
+            .edition = GameConfig::Ad,
+            .prepare =
+                store(std::string(AWinningStreakBehaviour::RewardsDataCacheKey), R"({"currentWinningStreak":2})"),
+            .visit = VisitWinningStreak,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "DailyReward",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .visit = VisitDailyReward,
+        },
+        {
+            .name = "NoAds",
+            .key = NoAdsDataManager::KEY_FOR_SAVE,
+            .visit = VisitNoAds,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "CoinVideoAllowanceAd",
+            .key = NeedMoreCoinsPanel::SaveKey,
+            .edition = GameConfig::Ad,
+            .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
+            .values = {-1, -5, CoinVideoAllowance::AmountPerPeriod, Largest},
+            .visit = VisitCoinVideoAllowance,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 7, 10, 0, 0), videos); },
+        },
+        {
+            .name = "Chests",
+            .key = std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+            .prepare =
+                [] {
+                    Prefs::SetString(
+                        std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
+                        R"({"currentChestStars":7,"currentChestLevels":2,"lastLevelWhichOpenedLevelChest":40})");
+                },
+            .visit = VisitChests,
+            .outside = [](std::int64_t) { return true; },
+        },
+    };
+    const auto startRaceAndWin = [](RecordTourTest& tour) {
+        CarRaceController::Get()->StartRace(true);
+        tour.GoHome();
+        CarRaceController::Get()->CanMoveForward(true);
+    };
+    const std::vector<RecordTour> events = {
+        {
+            .name = "Weekly",
+            .key = WeeklyChallengeDataManager::KEY_FOR_SAVE,
+            .bringUp =
+                [](RecordTourTest&) { WeeklyChallengeController::Get()->NotifyCollectableObtained(6 + 10 + 4, 0); },
+            .values = {-1, -5, 15, Largest},
+            .visit = VisitWeekly,
+        },
+        {
+            .name = "River",
             .key = RiverAdventureDataManager::KEY_FOR_SAVE,
             .bringUp =
                 [](RecordTourTest& tour) {
                     StartRiverRace(tour);
-                    const auto river = RiverAdventureController::Get();
-                    river->CanMoveForward(false);
-                    river->OpenEndedPanel(false);
-                    tour.Tap("RiverEndedContinue");
-                    tour.Gone("RiverEnded");
-                    ASSERT_TRUE(river->ShouldShowRetryPanel());
+                    for (int win = 0; win < 3; ++win)
+                        RiverAdventureController::Get()->CanMoveForward(true);
                 },
-            .values = {PastTheCalendar},
-            .visit = VisitRiverRetry,
-            .outside = always,
-            .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
-        };
-        tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
-                                   endPast, riverRetry});
-
-        // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count
-        // of answers past its request's, and dates past the clock's last moment, each launched after the time that
-        // shows it. Bought from in this week's window, and launched first in the next week's with the end spoilt.
-        const auto saleNextWeek = [&](std::string name, std::string key, std::string progress, auto visit) {
-            return RecordTour{
-                .name = std::move(name),
-                .key = key,
-                .member = "EventEndTime",
-                .prepare = store(key, std::move(progress)),
-                .values = {PastTheCalendar},
-                .visit = visit,
-                .outside = always,
-                .away = TimeSpan::FromDays(5),
-            };
-        };
-        const std::vector<RecordTour> damaged = {
-            {
-                .name = "LifetimeLogRepeated",
-                .key = std::string(MarketMementoHolder::SaveKey),
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        tour.Tap("MoreCoins");
-                        tour.Buy("Buy_bundle_small");
-                        tour.RunSeconds(3);
-                        tour.GoHome();
-                        tour.SetAmount("coins", SavedCoins);
-                    },
-                .values = {1},
-                .visit = VisitLifetimeLog,
-                .outside = always,
-                .change = RepeatLastPurchase,
-            },
-            {
-                .name = "InstallHistories",
-                .key = std::string(InfoProvider::VersionHistoryKey),
-                .values = {0},
-                .visit = VisitInstallHistories,
-                .outside = always,
-                .change = [](std::int64_t) { DataCache::SaveString(InfoProvider::VersionHistoryKey, "[]"); },
-            },
-            {
-                .name = "DailyGiftLastClaim",
-                .key = DailyRewardDataManager::KEY_FOR_SAVE,
-                .member = "LastTimeTokenCollected",
-                .prepare = store(DailyRewardDataManager::KEY_FOR_SAVE,
-                                 Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
-                                        R"("DailyRewardAlreadyClaimedToday": true, "CurrentDailyRewardsStreak": 2, )"
-                                        R"("FirstTimeShowing": false}})",
-                                        DateTime(2026, 3, 6, 9, 0, 0).Ticks(), DateTime(2026, 3, 6).Ticks())),
-                .values = {PastTheCalendar},
-                .visit = VisitDailyGiftNextDay,
-                .outside = always,
-                .away = TimeSpan::FromDays(1),
-            },
-            {
-                .name = "WheelDayShown",
-                .key = FortuneWheelDataManager::KEY_FOR_SAVE,
-                .member = "LastTimeShown",
-                .bringUp =
-                    [](RecordTourTest& tour) {
-                        tour.Tap("FortuneWheelButton");
-                        tour.Tap("SpinButton");
-                        tour.RunSeconds(16);
-                    },
-                .values = {PastTheCalendar},
-                .visit = VisitWheelNextDay,
-                .outside = always,
-                .away = TimeSpan::FromDays(1),
-            },
-            saleNextWeek("PickOneSaleNextWeek", PickOneDataManager::KEY_FOR_SAVE,
-                         R"({"FirstTimeShowing": false, "IsCompleted": true})", VisitPickOneSaleNextWeek),
-            saleNextWeek("PuzzleSaleNextWeek", PuzzleSaleDataManager::KEY_FOR_SAVE,
-                         R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", VisitPuzzleSaleNextWeek),
-        };
-        inBothEditions(damaged);
-        // The edition with ads has no community.
-        tours.push_back({
-            .name = "LiveRequestCount",
-            .key = std::string(LiveRequestController::SAVE_KEY),
-            .member = "ValidatedResponsesCount",
+            .values = {-1, -5, 22, Largest},
+            .visit = VisitRiver,
+        },
+        {
+            .name = "CarRace",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .bringUp = startRaceAndWin,
+            .visit = VisitCarRace,
+        },
+        {
+            .name = "CarRaceRivalsFinish",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .member = "maxScore",
+            .bringUp = startRaceAndWin,
+            .visit = VisitRivals,
+        },
+        {
+            .name = "CarRaceRivalsSteps",
+            .key = CarRaceDataManager::KEY_FOR_SAVE,
+            .member = "timeStamp",
+            .bringUp = startRaceAndWin,
+            .values = {-5, Largest},
+            .visit = VisitRivals,
+        },
+        {
+            .name = "WheelSpins",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "CurrentSpin",
             .bringUp =
                 [](RecordTourTest& tour) {
-                    tour.Tap("CommunityButton");
-                    tour.RunSeconds(1);
-                    tour.Tap("AskForLives");
-                    tour.TapIfShown("Help");
-                    tour.RunSeconds(2);
-                    ASSERT_TRUE(World::Find<LiveRequestController>()->PlayerRequest()) << "the player asks for lives";
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
                 },
-            .visit = VisitLiveRequests,
-            .outside = always,
-        });
-        return tours;
+            .visit = VisitWheelSpins,
+        },
+        {
+            .name = "Gems",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "TokensHeld",
+            .bringUp =
+                [](RecordTourTest&) {
+                    GemChallengeController::Get()->CollectGems(4, true);
+                    ASSERT_EQ(GemChallengeController::TokensHeld(), 4) << "the week was joined at home";
+                },
+            .visit = VisitGems,
+        },
+        {
+            .name = "Tournament",
+            .key = TournamentDataManager::SAVE_KEY,
+            .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+            .visit = VisitTournament,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "Jigsaw",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("JigsawButton");
+                    tour.Tap("JigsawStart");
+                    tour.Until("JigsawPanel");
+                    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+                        tour.Tap("JigsawInfoOk");
+                    tour.GoHome();
+                    JigsawController::Get()->Machine()->EarnAPiece(3);
+                },
+            .visit = VisitJigsaw,
+        },
+    };
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
+    inBothEditions(events);
+    tours.push_back({
+        .name = "PickOneSale",
+        .key = PickOneDataManager::KEY_FOR_SAVE,
+        .prepare = store(PickOneDataManager::KEY_FOR_SAVE, R"({"FirstTimeShowing": false})"),
+        .visit = VisitPickOneSale,
+        .outside = [](std::int64_t) { return true; },
+    });
+    // The sales read their records alike in the edition with ads, from offers of its own.
+    for (const std::string name : {"EndlessSale", "PuzzleSale", "PickOneSale"})
+    {
+        RecordTour tour = *std::ranges::find(tours, name, &RecordTour::name);
+        tour.name += "Ad";
+        tour.edition = GameConfig::Ad;
+        tours.push_back(std::move(tour));
     }
 
-    INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),
-                             [](const auto& info) { return info.param.name; });
+    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
+    // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.
+    const auto member = [](std::string key, std::string name) {
+        return
+            [key = std::move(key), name = std::move(name)](std::int64_t value) { SetStoredMember(key, name, value); };
+    };
+    const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
+        return [key = std::move(key), edit = std::move(edit)](std::int64_t) {
+            EditStoredList(key, "TournamentBots", edit);
+        };
+    };
+    const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
+    const auto emptied = [](std::vector<Json>& items) { items.clear(); };
+    const auto always = [](std::int64_t) { return true; };
+    const RecordTour fifthRival = {
+        .name = "CarRaceFifthRival",
+        .key = CarRaceDataManager::KEY_FOR_SAVE,
+        .bringUp = startRaceAndWin,
+        .values = {1},
+        .visit = VisitRivalField,
+        .outside = always,
+        .change = list(CarRaceDataManager::KEY_FOR_SAVE, onceMore),
+    };
+    RecordTour fifthRivalAd = fifthRival;
+    fifthRivalAd.name += "Ad";
+    fifthRivalAd.edition = GameConfig::Ad;
+    RecordTour rivalsEmptied = fifthRival;
+    rivalsEmptied.name = "CarRaceRivalsEmptied";
+    rivalsEmptied.change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied);
+    RecordTour tierPast = fifthRival;
+    tierPast.name = "CarRaceTierPastTheLast";
+    tierPast.values = {Largest};
+    tierPast.change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel");
+    const RecordTour tournamentResults = {
+        .name = "TournamentBotsEmptied",
+        .key = TournamentDataManager::SAVE_KEY,
+        .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+        .values = {0},
+        .visit = VisitTournamentResults,
+        .outside = always,
+        .change = list(TournamentDataManager::SAVE_KEY, emptied),
+    };
+    RecordTour joinedPast = tournamentResults;
+    joinedPast.name = "TournamentJoinedPastTheCalendar";
+    joinedPast.values = {PastTheCalendar};
+    joinedPast.change = member(TournamentDataManager::SAVE_KEY, "LeaderboardStartTime");
+    // Found in a later window, the end is that of the window the tournament was joined in, whose results are due.
+    RecordTour endPast = tournamentResults;
+    endPast.name = "TournamentEndPastTheCalendar";
+    endPast.values = {PastTheCalendar};
+    endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
+    endPast.away = TimeSpan::FromDays(10);
+    const RecordTour riverRetry = {
+        .name = "RiverRetryPastTheCalendar",
+        .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+        .bringUp =
+            [](RecordTourTest& tour) {
+                StartRiverRace(tour);
+                const auto river = RiverAdventureController::Get();
+                river->CanMoveForward(false);
+                river->OpenEndedPanel(false);
+                tour.Tap("RiverEndedContinue");
+                tour.Gone("RiverEnded");
+                ASSERT_TRUE(river->ShouldShowRetryPanel());
+            },
+        .values = {PastTheCalendar},
+        .visit = VisitRiverRetry,
+        .outside = always,
+        .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
+    };
+    tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
+                               endPast, riverRetry});
+
+    // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count
+    // of answers past its request's, and dates past the clock's last moment, each launched after the time that
+    // shows it. Bought from in this week's window, and launched first in the next week's with the end spoilt.
+    const auto saleNextWeek = [&](std::string name, std::string key, std::string progress, auto visit) {
+        return RecordTour{
+            .name = std::move(name),
+            .key = key,
+            .member = "EventEndTime",
+            .prepare = store(key, std::move(progress)),
+            .values = {PastTheCalendar},
+            .visit = visit,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        };
+    };
+    const std::vector<RecordTour> damaged = {
+        {
+            .name = "LifetimeLogRepeated",
+            .key = std::string(MarketMementoHolder::SaveKey),
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("MoreCoins");
+                    tour.Buy("Buy_bundle_small");
+                    tour.RunSeconds(3);
+                    tour.GoHome();
+                    tour.SetAmount("coins", SavedCoins);
+                },
+            .values = {1},
+            .visit = VisitLifetimeLog,
+            .outside = always,
+            .change = RepeatLastPurchase,
+        },
+        {
+            .name = "InstallHistories",
+            .key = std::string(InfoProvider::VersionHistoryKey),
+            .values = {0},
+            .visit = VisitInstallHistories,
+            .outside = always,
+            .change = [](std::int64_t) { DataCache::SaveString(InfoProvider::VersionHistoryKey, "[]"); },
+        },
+        {
+            .name = "DailyGiftLastClaim",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeTokenCollected",
+            .prepare = store(DailyRewardDataManager::KEY_FOR_SAVE,
+                             Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
+                                    R"("DailyRewardAlreadyClaimedToday": true, "CurrentDailyRewardsStreak": 2, )"
+                                    R"("FirstTimeShowing": false}})",
+                                    DateTime(2026, 3, 6, 9, 0, 0).Ticks(), DateTime(2026, 3, 6).Ticks())),
+            .values = {PastTheCalendar},
+            .visit = VisitDailyGiftNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        {
+            .name = "WheelDayShown",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeShown",
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
+                },
+            .values = {PastTheCalendar},
+            .visit = VisitWheelNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        saleNextWeek("PickOneSaleNextWeek", PickOneDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "IsCompleted": true})", VisitPickOneSaleNextWeek),
+        saleNextWeek("PuzzleSaleNextWeek", PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", VisitPuzzleSaleNextWeek),
+    };
+    inBothEditions(damaged);
+    // The edition with ads has no community.
+    tours.push_back({
+        .name = "LiveRequestCount",
+        .key = std::string(LiveRequestController::SAVE_KEY),
+        .member = "ValidatedResponsesCount",
+        .bringUp =
+            [](RecordTourTest& tour) {
+                tour.Tap("CommunityButton");
+                tour.RunSeconds(1);
+                tour.Tap("AskForLives");
+                tour.TapIfShown("Help");
+                tour.RunSeconds(2);
+                ASSERT_TRUE(World::Find<LiveRequestController>()->PlayerRequest()) << "the player asks for lives";
+            },
+        .visit = VisitLiveRequests,
+        .outside = always,
+    });
+    return tours;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),
+                         [](const auto& info) { return info.param.name; });
 }
 }

@@ -32,6 +32,8 @@
 #include "events/jigsaw/jigsaw_data_manager.h"
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_rules.h"
+#include "events/renovate/renovate_controller.h"
+#include "events/renovate/renovate_data_manager.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/clock/app_time.h"
@@ -1244,6 +1246,49 @@ void VisitLiveRequests(RecordTourTest& tour, std::optional<std::int64_t>)
     }
 }
 
+/// What a repeat of the renovation's last step or a list of steps emptied is given as, in place of a number.
+enum RenovateSteps : std::int64_t
+{
+    StepsEmptied,
+    LastStepRepeated,
+};
+
+void ChangeRenovateSteps(std::int64_t change)
+{
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    std::vector<Json>& steps = stored.Find("TierSave")->Find("stepData")->Items();
+    ASSERT_FALSE(steps.empty());
+    if (change == StepsEmptied)
+        steps.clear();
+    else
+        steps.push_back(steps.back());
+    Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+}
+
+void VisitRenovation(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // A room begun this morning, in its first tier, with three tools on its first step of that tier: it runs on in its
+    // window, with a record for each step of the tiers reached, and no tier paid. The tools of a list that was emptied
+    // are lost with it.
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "RenovateButton");
+    const auto renovate = RenovateController::Get();
+    EXPECT_TRUE(renovate->IsEventPeriodActive());
+    EXPECT_LE(renovate->TimeUntilEndOfEvent(), TimeSpan::FromDays(7));
+    RenovateDataManager& record = renovate->Record();
+    EXPECT_TRUE(record.GetIsExpired());
+    const RenovateTierSaveData& tier = record.GetCurrentTierData();
+    EXPECT_EQ(tier.tierNumber, 1);
+    std::vector<int> steps;
+    for (const RenovateTierStepSaveData& step : tier.stepData)
+        steps.push_back(step.stepType);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(record.GetStepData(1).claimed);
+    const bool emptied = tour.GetParam().change && value == StepsEmptied;
+    EXPECT_EQ(record.GetAmountOfStep(2), emptied ? 0 : 3);
+    EXPECT_EQ(tour.Coins(), coins) << "no tier was paid";
+}
+
 /// The numbers under a member of the stored record, changed by `edit`.
 void EditStoredList(std::string_view key, std::string_view member, const std::function<void(std::vector<Json>&)>& edit)
 {
@@ -1743,6 +1788,39 @@ std::vector<RecordTour> RecordTours()
         .visit = VisitLiveRequests,
         .outside = always,
     });
+
+    // The renovation's end past the last moment that the game's clock keeps, and its steps' list emptied or one entry
+    // longer.
+    const auto startRoom = [](RecordTourTest& tour) {
+        tour.StartRenovation();
+        RenovateController::Get()->Record().IncreaseStepAmount(2, 3);
+    };
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        const std::string in = edition == GameConfig::Ad ? "Ad" : "";
+        tours.push_back({
+            .name = "RenovationEnd" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {PastTheCalendar},
+            .visit = VisitRenovation,
+            .outside = always,
+        });
+        tours.push_back({
+            .name = "RenovationSteps" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {StepsEmptied, LastStepRepeated},
+            .visit = VisitRenovation,
+            .outside = always,
+            .change = ChangeRenovateSteps,
+        });
+    }
     return tours;
 }
 

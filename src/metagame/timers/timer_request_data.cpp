@@ -52,6 +52,12 @@ TimeSpan TimerRequestData::TimeToPeriodEnd(DateTime now) const
     return RequestedDuration() - TimeSpan((now - RequestedInstant()).Ticks() % requestedDuration);
 }
 
+void TimerRequestData::HoldToRange(RangeCheck& range)
+{
+    const std::int64_t longest = AppTime::LastInstant().Ticks() - RangeCheck::EarliestClockReading;
+    range("requestedDuration", requestedDuration, -DateTime::MaxTicks, longest, std::int64_t{0});
+}
+
 void TimerRequestData::Fields(JsonFields& field)
 {
     field.Required("requestedDuration", requestedDuration);

@@ -9,6 +9,7 @@ namespace Tumbletile
 
 class AppTime;
 class JsonFields;
+class RangeCheck;
 
 /// What a persisted timer was asked to count down, as it is stored.
 struct TimerRequestData
@@ -44,6 +45,10 @@ struct TimerRequestData
     TimeSpan TimeToPeriodEnd(DateTime now) const;
 
     void Fields(JsonFields& field);
+
+    /// A period longer than all the time the game's clock keeps, from a device's earliest reading to
+    /// `AppTime::LastInstant`, was granted by no play: it is noted and becomes empty, so that the timer ends at once.
+    void HoldToRange(RangeCheck& range);
 };
 
 }

@@ -233,7 +233,7 @@ void RiverAdventureViewEnded::EndRace()
 void RiverAdventureViewEnded::OnClose(bool instant, Callback extraActionOnClose, bool force)
 {
     _ui.wholeScreenEnded->Owner()->SetActive(false);
-    // Closed before its animation has played, by its X, the back key or a panel over it: the player has seen the end.
+    // Closed before its animation has played, by its X, the back key or the game: the player has seen the end.
     if (IsShowing() || force)
         EndRace();
     ChallengeEndedPanel::OnClose(instant, std::move(extraActionOnClose), force);

@@ -133,7 +133,7 @@ void CarRaceViewMain::OnShow(Callback)
     Kit::SetText(_ui.descriptionText, BeatText());
     Kit::SetText(_ui.bannerLevelText, TierText(Controller().Record().GetCurrentLevel()));
     _ui.panel.closeButton->SetInteractable(false);
-    ChallengeMainPanel::OnShow([this] { StartRoutine(ActionAfterShow()); });
+    ChallengeMainPanel::OnShow([this] { StartOpeningRoutine(ActionAfterShow()); });
 }
 
 Task<> CarRaceViewMain::ActionAfterShow()
@@ -161,7 +161,7 @@ CarRaceController& CarRaceViewEnded::Controller() const
 void CarRaceViewEnded::OnShow(Callback)
 {
     SetupBoard();
-    ChallengeEndedPanel::OnShow([this] { StartRoutine(HandleShow()); });
+    ChallengeEndedPanel::OnShow([this] { StartOpeningRoutine(HandleShow()); });
 }
 
 void CarRaceViewEnded::SetupBoard()
@@ -190,8 +190,9 @@ Task<> CarRaceViewEnded::HandleShow()
 
 void CarRaceViewEnded::OnClose(bool instant, Callback, bool force)
 {
-    _ui.panel.continueButton->Owner()->SetActive(false);
+    // After the closing has stopped what the opening played, which offers the button when it ends.
     ChallengeEndedPanel::OnClose(instant, {}, force);
+    _ui.panel.continueButton->Owner()->SetActive(false);
 }
 
 // The test menu.

@@ -1134,6 +1134,73 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// Changes the stored jigsaw record.
+void ChangeJigsaw(const std::function<void(Json&)>& change)
+{
+    Json record = Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE));
+    change(record);
+    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
+}
+
+/// Starts the jigsaw, and earns and places three pieces.
+void StartJigsawAndPlaceThree(RecordTourTest& tour)
+{
+    tour.Tap("JigsawButton");
+    tour.Tap("JigsawStart");
+    tour.Until("JigsawPanel");
+    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+        tour.Tap("JigsawInfoOk");
+    tour.GoHome();
+    JigsawController::Get()->Machine()->EarnAPiece(3);
+    OpenAndClose(tour, "JigsawButton");
+    ASSERT_EQ(JigsawController::Get()->Record().GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawWindow(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The jigsaw was first unlocked on the tour's Friday, and the puzzle started then runs on to the end of its
+    // window, ten days on.
+    VisitJigsaw(tour, value);
+    JigsawDataManager& record = JigsawController::Get()->Record();
+    EXPECT_EQ(record.GetProperActivationDate(DateTime()), DateTime(2026, 3, 6));
+    EXPECT_EQ(record.GetEventEndTime(), DateTime(2026, 3, 16).Ticks());
+    EXPECT_GT(JigsawController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(9));
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawPieces(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // Each piece of the board is placed or remaining, once: the three placed stay so, and the next one earned is
+    // placed.
+    VisitJigsaw(tour, value);
+    const auto jigsaw = JigsawController::Get();
+    const JigsawDataManager& record = jigsaw->Record();
+    const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    EXPECT_EQ(record.GetAllPieces(), board);
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+    for (const JigsawPieceData& piece : board)
+    {
+        EXPECT_EQ(std::ranges::count(record.GetClaimedPieces(), piece) +
+                      std::ranges::count(record.GetUnclaimedPieces(), piece),
+                  1)
+            << piece.PieceName;
+    }
+    const int coins = tour.Coins();
+    jigsaw->Machine()->EarnAPiece(1);
+    OpenAndClose(tour, "JigsawButton");
+    EXPECT_EQ(record.GetClaimedPieces().size(), 4u);
+    EXPECT_EQ(record.GetUnclaimedPieces().size(), board.size() - 4);
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
+void VisitGemsForcedLevels(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The week was joined at level 50, which holds up the gems of that level and the next two. A level that no joining
+    // could have stored holds them up for none.
+    OpenAndClose(tour, "GemButton");
+    EXPECT_EQ(GemChallengeController::Get()->Record().GetLevelToKeepForcingMinimumTokens(), value ? 0 : 52);
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1382,6 +1449,63 @@ std::vector<RecordTour> RecordTours()
         tour.name += "Ad";
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
+    }
+
+    // The jigsaw's day of activation and lists of pieces, and the gem hunt's levels of at least two gems, in both
+    // editions.
+    const std::vector<RecordTour> minigames = {
+        {
+            .name = "JigsawActivationDay",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // Past the calendar's end, and the year 1.
+            .values = {0, 1},
+            .visit = VisitJigsawWindow,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t year1) {
+                    ChangeJigsaw([year1](Json& record) {
+                        record.Set("ProperActivationDate", year1 ? "0001-01-01T00:00:00" : "9998-06-01T00:00:00");
+                    });
+                },
+        },
+        {
+            .name = "JigsawPieces",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // The remaining pieces emptied, the placed ones emptied, and the last placed one repeated.
+            .values = {0, 1, 2},
+            .visit = VisitJigsawPieces,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t how) {
+                    ChangeJigsaw([how](Json& record) {
+                        if (how == 0)
+                            record.Set("RemainingPieces", Json::Array());
+                        else if (how == 1)
+                            record.Set("DrawnPieces", Json::Array());
+                        else
+                            record.Find("DrawnPieces")->Add(Json(record["DrawnPieces"].Items().back()));
+                    });
+                },
+        },
+        {
+            .name = "GemsForcedLevels",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "LevelToKeepForcingMinimumTokens",
+            .visit = VisitGemsForcedLevels,
+            .outside = [](std::int64_t) { return true; },
+        },
+    };
+    for (const RecordTour& tour : minigames)
+    {
+        tours.push_back(tour);
+        RecordTour ad = tour;
+        ad.name += "Ad";
+        ad.edition = GameConfig::Ad;
+        tours.push_back(std::move(ad));
     }
     return tours;
 }

@@ -22,14 +22,21 @@ public:
         SaveStored(_key, _record);
     }
 
+    /// A record that was held to its ranges is stored as held, so that it is reported once. A damaged end is stored
+    /// when the controller gives it the window's end.
     void Load() override
     {
-        const auto stored =
-            LoadStored<Record>(_key, [this](Record& record, RangeCheck& range) { HoldToSettings(record, range); });
+        bool held = false;
+        const auto stored = LoadStored<Record>(_key, [&](Record& record, RangeCheck& range) {
+            HoldToSettings(record, range);
+            held = !range.Outside().empty();
+        });
         if (!stored)
             return Save();
         _record = *stored;
         _shared = _record;
+        if (held && !_shared.eventEndDamaged)
+            Save();
     }
 
 protected:

@@ -33,7 +33,6 @@ namespace
 constexpr const char* ChallengeName = "GemChallenge";
 /// A level in the first days of the week holds at least so many gems.
 constexpr int FewestEarlyGems = 2;
-constexpr int LevelsWithFewestEarlyGems = 2;
 
 float Fraction(int held, int required)
 {
@@ -165,7 +164,8 @@ void GemChallengeController::LoadGemData()
 void GemChallengeController::OnActivateChallenge()
 {
     GemChallengeDataManager& record = Record();
-    record.SetLevelToKeepForcingMinimumTokens(DataManager::Get()->GlobalLevelIndex() + LevelsWithFewestEarlyGems);
+    record.SetLevelToKeepForcingMinimumTokens(DataManager::Get()->GlobalLevelIndex() +
+                                              GemChallengeData::LevelsWithFewestEarlyGems);
     record.SetTokensHeld(0);
     record.SetIsExpired(true);
     record.SetBronzeClaimed(false);

@@ -1142,8 +1142,8 @@ void ChangeJigsaw(const std::function<void(Json&)>& change)
     Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
 }
 
-/// Starts the jigsaw, and earns and places three pieces.
-void StartJigsawAndPlaceThree(RecordTourTest& tour)
+/// Starts the jigsaw, and earns three pieces.
+void StartJigsawAndEarnThree(RecordTourTest& tour)
 {
     tour.Tap("JigsawButton");
     tour.Tap("JigsawStart");
@@ -1152,6 +1152,12 @@ void StartJigsawAndPlaceThree(RecordTourTest& tour)
         tour.Tap("JigsawInfoOk");
     tour.GoHome();
     JigsawController::Get()->Machine()->EarnAPiece(3);
+}
+
+/// The same, and places them.
+void StartJigsawAndPlaceThree(RecordTourTest& tour)
+{
+    StartJigsawAndEarnThree(tour);
     OpenAndClose(tour, "JigsawButton");
     ASSERT_EQ(JigsawController::Get()->Record().GetClaimedPieces().size(), 3u);
 }
@@ -1414,27 +1420,21 @@ std::vector<RecordTour> RecordTours()
             .name = "Jigsaw",
             .key = JigsawDataManager::KEY_FOR_SAVE,
             .level = 60,
-            .bringUp =
-                [](RecordTourTest& tour) {
-                    tour.Tap("JigsawButton");
-                    tour.Tap("JigsawStart");
-                    tour.Until("JigsawPanel");
-                    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
-                        tour.Tap("JigsawInfoOk");
-                    tour.GoHome();
-                    JigsawController::Get()->Machine()->EarnAPiece(3);
-                },
+            .bringUp = StartJigsawAndEarnThree,
             .visit = VisitJigsaw,
         },
     };
-    for (const RecordTour& tour : events)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
+    inBothEditions(events);
     tours.push_back({
         .name = "PickOneSale",
         .key = PickOneDataManager::KEY_FOR_SAVE,
@@ -1499,14 +1499,7 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
         },
     };
-    for (const RecordTour& tour : minigames)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    inBothEditions(minigames);
     return tours;
 }
 

@@ -33,7 +33,7 @@ public:
     /// Empty while no loaded scene has one.
     static Ref<GemChallengeDataManager> Get();
 
-    GemChallengeDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+    GemChallengeDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) { _storesHeldRecord = true; }
 
     bool GetIsExpired() const { return _record.isExpired; }
     int GetTokensHeld() const { return _record.tokensHeld; }

@@ -44,7 +44,7 @@ public:
     /// Empty while no loaded scene has one.
     static Ref<JigsawDataManager> Get();
 
-    JigsawDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+    JigsawDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) { _storesHeldRecord = true; }
 
     /// A fresh installation stores its defaults at once, with the first picture.
     void Load() override;

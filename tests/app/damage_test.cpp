@@ -1,19 +1,24 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_properties.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "device/journal.h"
 #include "drive/child_launch.h"
 #include "drive/sight.h"
+#include "drive/way_through.h"
 #include "engine/storage/data_folder.h"
+#include "events/car_race/car_race_car_bot.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
@@ -23,8 +28,11 @@
 #include "events/jigsaw/jigsaw_data_manager.h"
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_rules.h"
+#include "events/renovate/renovate_controller.h"
+#include "events/renovate/renovate_data_manager.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -53,7 +61,9 @@
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 #include <gmock/gmock.h>
 
@@ -652,6 +662,8 @@ struct RecordTour
     std::function<bool(std::int64_t)> outside = nullptr;
     /// Gives the record the value, in place of giving it to each of its numbers.
     std::function<void(std::int64_t)> change = nullptr;
+    /// How long after the bring-up the tours launch.
+    TimeSpan away = TimeSpan::FromMinutes(1);
 };
 
 void PrintTo(const RecordTour& tour, std::ostream* out)
@@ -765,7 +777,7 @@ protected:
             GoHome();
             RunSeconds(1);
         });
-        StayAway(TimeSpan::FromMinutes(1));
+        StayAway(tour.away);
     }
 
     /// Launches from a copy of the player's data with the record's numbers changed to the value, and visits it.
@@ -1134,12 +1146,134 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
-/// Changes the stored jigsaw record.
-void ChangeJigsaw(const std::function<void(Json&)>& change)
+/// What a repeat of the renovation's last step or a list of steps emptied is given as, in place of a number.
+enum RenovateSteps : std::int64_t
 {
-    Json record = Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE));
-    change(record);
-    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
+    StepsEmptied,
+    LastStepRepeated,
+};
+
+void ChangeRenovateSteps(std::int64_t change)
+{
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    std::vector<Json>& steps = stored.Find("TierSave")->Find("stepData")->Items();
+    ASSERT_FALSE(steps.empty());
+    if (change == StepsEmptied)
+        steps.clear();
+    else
+        steps.push_back(steps.back());
+    Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+}
+
+void VisitRenovation(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // A room begun this morning, in its first tier, with three tools on its first step of that tier: it runs on in its
+    // window, with a record for each step of the tiers reached, and no tier paid. The tools of a list that was emptied
+    // are lost with it.
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "RenovateButton");
+    const auto renovate = RenovateController::Get();
+    EXPECT_TRUE(renovate->IsEventPeriodActive());
+    EXPECT_LE(renovate->TimeUntilEndOfEvent(), TimeSpan::FromDays(7));
+    RenovateDataManager& record = renovate->Record();
+    EXPECT_TRUE(record.GetIsExpired());
+    const RenovateTierSaveData& tier = record.GetCurrentTierData();
+    EXPECT_EQ(tier.tierNumber, 1);
+    std::vector<int> steps;
+    for (const RenovateTierStepSaveData& step : tier.stepData)
+        steps.push_back(step.stepType);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(record.GetStepData(1).claimed);
+    const bool emptied = tour.GetParam().change && value == StepsEmptied;
+    EXPECT_EQ(record.GetAmountOfStep(2), emptied ? 0 : 3);
+    EXPECT_EQ(tour.Coins(), coins) << "no tier was paid";
+}
+
+/// The numbers under a member of the stored record, changed by `edit`.
+void EditStoredList(std::string_view key, std::string_view member, const std::function<void(std::vector<Json>&)>& edit)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    edit(record.Find(member)->Items());
+    Prefs::SetString(key, record.ToString());
+}
+
+/// A race runs against its four rivals, drawn for the tier it was started in, and one of them finishes it within a
+/// day.
+void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    VisitRivals(tour, value);
+    const auto race = CarRaceController::Get();
+    EXPECT_EQ(race->Record().GetCurrentLevel(), 1);
+    EXPECT_EQ(race->Record().GetCarBots().size(), 4u);
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromDays(1).TotalSeconds());
+    tour.SetFocus(true);
+    race->Machine().LoadData(true);
+    const auto winner = race->Machine().CheckForWinner();
+    EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
+}
+
+/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results rank
+/// the player among 49 bots that played for four days, below the first three, and pay that rank's prize once. Found
+/// later, they have been claimed on the way home.
+void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
+    if (left > TimeSpan())
+    {
+        tour.SetFocus(false);
+        tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
+        tour.SetFocus(true);
+    }
+    const auto tournament = TournamentController::Get();
+    if (tournament->Record().GetIsExpired() && !tournament->IsEventPeriodActive())
+    {
+        constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+        for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
+        {
+            if (!WayThrough::TapFirstOf(tour, ways))
+                tour.RunSeconds(0.5);
+        }
+        tour.Until("ClaimTournament");
+        EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
+        const auto& standings = tournament->Machine()->SortedEntries();
+        const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
+        ASSERT_NE(player, standings.end());
+        const int coins = tour.Coins();
+        const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
+            player->rank, tournament->GetCastProperties().tournamentRewards);
+        tour.Tap("ClaimTournament");
+        tour.RunSeconds(1);
+        EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
+    }
+    EXPECT_FALSE(tournament->Record().GetIsExpired()) << "the results are claimed";
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GE(std::stoi(ends[0]["challenge_result"].AsString()), 4) << "the place, from 1";
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "3");
+}
+
+/// Half an hour after the lost race, the next may start.
+void VisitRiverRetry(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromMinutes(31).TotalSeconds());
+    tour.SetFocus(true);
+    tour.Tap("RiverButton");
+    tour.Until("RiverStart");
+    EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
+}
+
+/// Starts a river race from the booster panel's footer, and reads its rules.
+void StartRiverRace(RecordTourTest& tour)
+{
+    RiverAdventureController::Get()->ActivateRiverAdventure(true);
+    tour.Until("RiverInfoOk");
+    tour.RunSeconds(2);
+    tour.Tap("RiverInfoOk");
+    tour.RunSeconds(4);
+    tour.GoHome();
 }
 
 /// Starts the jigsaw, and earns three pieces.
@@ -1352,15 +1486,9 @@ std::vector<RecordTour> RecordTours()
             .key = RiverAdventureDataManager::KEY_FOR_SAVE,
             .bringUp =
                 [](RecordTourTest& tour) {
-                    const auto river = RiverAdventureController::Get();
-                    river->ActivateRiverAdventure(true);
-                    tour.Until("RiverInfoOk");
-                    tour.RunSeconds(2);
-                    tour.Tap("RiverInfoOk");
-                    tour.RunSeconds(4);
-                    tour.GoHome();
+                    StartRiverRace(tour);
                     for (int win = 0; win < 3; ++win)
-                        river->CanMoveForward(true);
+                        RiverAdventureController::Get()->CanMoveForward(true);
                 },
             .values = {-1, -5, 22, Largest},
             .visit = VisitRiver,
@@ -1451,6 +1579,113 @@ std::vector<RecordTour> RecordTours()
         tours.push_back(std::move(tour));
     }
 
+    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past the
+    // last moment that the clock keeps. Each is reported once, and neither pays nor stops.
+    constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
+    const auto member = [](std::string key, std::string name) {
+        return
+            [key = std::move(key), name = std::move(name)](std::int64_t value) { SetStoredMember(key, name, value); };
+    };
+    const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
+        return [key = std::move(key), edit = std::move(edit)](std::int64_t) {
+            EditStoredList(key, "TournamentBots", edit);
+        };
+    };
+    const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
+    const auto emptied = [](std::vector<Json>& items) { items.clear(); };
+    const auto always = [](std::int64_t) { return true; };
+    const RecordTour fifthRival = {
+        .name = "CarRaceFifthRival",
+        .key = CarRaceDataManager::KEY_FOR_SAVE,
+        .bringUp = startRaceAndWin,
+        .values = {1},
+        .visit = VisitRivalField,
+        .outside = always,
+        .change = list(CarRaceDataManager::KEY_FOR_SAVE, onceMore),
+    };
+    RecordTour fifthRivalAd = fifthRival;
+    fifthRivalAd.name += "Ad";
+    fifthRivalAd.edition = GameConfig::Ad;
+    RecordTour rivalsEmptied = fifthRival;
+    rivalsEmptied.name = "CarRaceRivalsEmptied";
+    rivalsEmptied.change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied);
+    RecordTour tierPast = fifthRival;
+    tierPast.name = "CarRaceTierPastTheLast";
+    tierPast.values = {Largest};
+    tierPast.change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel");
+    const RecordTour tournamentResults = {
+        .name = "TournamentBotsEmptied",
+        .key = TournamentDataManager::SAVE_KEY,
+        .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+        .values = {0},
+        .visit = VisitTournamentResults,
+        .outside = always,
+        .change = list(TournamentDataManager::SAVE_KEY, emptied),
+    };
+    RecordTour joinedPast = tournamentResults;
+    joinedPast.name = "TournamentJoinedPastTheCalendar";
+    joinedPast.values = {PastTheCalendar};
+    joinedPast.change = member(TournamentDataManager::SAVE_KEY, "LeaderboardStartTime");
+    // Found in a later window, the end is that of the window the tournament was joined in, whose results are due.
+    RecordTour endPast = tournamentResults;
+    endPast.name = "TournamentEndPastTheCalendar";
+    endPast.values = {PastTheCalendar};
+    endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
+    endPast.away = TimeSpan::FromDays(10);
+    const RecordTour riverRetry = {
+        .name = "RiverRetryPastTheCalendar",
+        .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+        .bringUp =
+            [](RecordTourTest& tour) {
+                StartRiverRace(tour);
+                const auto river = RiverAdventureController::Get();
+                river->CanMoveForward(false);
+                river->OpenEndedPanel(false);
+                tour.Tap("RiverEndedContinue");
+                tour.Gone("RiverEnded");
+                ASSERT_TRUE(river->ShouldShowRetryPanel());
+            },
+        .values = {PastTheCalendar},
+        .visit = VisitRiverRetry,
+        .outside = always,
+        .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
+    };
+    tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
+                               endPast, riverRetry});
+
+    // The renovation's end past the last moment that the game's clock keeps, and its steps' list emptied or one entry
+    // longer.
+    const auto startRoom = [](RecordTourTest& tour) {
+        tour.StartRenovation();
+        RenovateController::Get()->Record().IncreaseStepAmount(2, 3);
+    };
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        const std::string in = edition == GameConfig::Ad ? "Ad" : "";
+        tours.push_back({
+            .name = "RenovationEnd" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {PastTheCalendar},
+            .visit = VisitRenovation,
+            .outside = always,
+        });
+        tours.push_back({
+            .name = "RenovationSteps" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {StepsEmptied, LastStepRepeated},
+            .visit = VisitRenovation,
+            .outside = always,
+            .change = ChangeRenovateSteps,
+        });
+    }
+
     // The jigsaw's day of activation and lists of pieces, and the gem hunt's levels of at least two gems, in both
     // editions.
     const std::vector<RecordTour> minigames = {
@@ -1465,9 +1700,9 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
             .change =
                 [](std::int64_t year1) {
-                    ChangeJigsaw([year1](Json& record) {
-                        record.Set("ProperActivationDate", year1 ? "0001-01-01T00:00:00" : "9998-06-01T00:00:00");
-                    });
+                    Json record = Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE));
+                    record.Set("ProperActivationDate", year1 ? "0001-01-01T00:00:00" : "9998-06-01T00:00:00");
+                    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
                 },
         },
         {
@@ -1481,14 +1716,13 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
             .change =
                 [](std::int64_t how) {
-                    ChangeJigsaw([how](Json& record) {
-                        if (how == 0)
-                            record.Set("RemainingPieces", Json::Array());
-                        else if (how == 1)
-                            record.Set("DrawnPieces", Json::Array());
-                        else
-                            record.Find("DrawnPieces")->Add(Json(record["DrawnPieces"].Items().back()));
-                    });
+                    EditStoredList(JigsawDataManager::KEY_FOR_SAVE, how == 0 ? "RemainingPieces" : "DrawnPieces",
+                                   [how](std::vector<Json>& pieces) {
+                                       if (how == 2)
+                                           pieces.push_back(pieces.back());
+                                       else
+                                           pieces.clear();
+                                   });
                 },
         },
         {

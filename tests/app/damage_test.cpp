@@ -1,5 +1,7 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "app_core/installation/info_provider.h"
+#include "app_core/installation/installation_info.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
 #include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/daily/daily_reward_data_manager.h"
@@ -22,6 +24,8 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
+#include "events/fortune_wheel/fortune_wheel_view_main.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/jigsaw/jigsaw_controller.h"
@@ -33,6 +37,7 @@
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/community/live_request_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -58,6 +63,7 @@
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
+#include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
@@ -662,7 +668,7 @@ struct RecordTour
     std::function<bool(std::int64_t)> outside = nullptr;
     /// Gives the record the value, in place of giving it to each of its numbers.
     std::function<void(std::int64_t)> change = nullptr;
-    /// How long after the bring-up the tours launch.
+    /// How long the player stays away before the copies launch, on the device's clock and the machine's.
     TimeSpan away = TimeSpan::FromMinutes(1);
 };
 
@@ -755,6 +761,7 @@ public:
     using StoreTest::Hub;
     using StoreTest::ScrollAndTap;
     using StoreTest::SetAmount;
+    using StoreTest::TapIfShown;
 
 protected:
     std::string Within(std::string_view name) const { return _root + "/" + std::string(name); }
@@ -1146,6 +1153,99 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// A date past the last moment that the game's clock keeps: 9998-06-01.
+constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
+
+void VisitLifetimeLog(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The pack bought is granted once: the coins are those set after it, and the log has each transaction once.
+    tour.RunSeconds(2);
+    EXPECT_EQ(tour.Coins(), SavedCoins);
+    const auto& log = MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+void RepeatLastPurchase(std::int64_t)
+{
+    Json log = Json::Parse(*DataCache::LoadString(MarketMementoHolder::SaveKey));
+    const Json last = log.Items().back();
+    log.Add(last);
+    DataCache::SaveString(MarketMementoHolder::SaveKey, log.ToString());
+}
+
+void VisitInstallHistories(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // A first run for each version, as stored, so that the next launch finds nothing to report.
+    EXPECT_EQ(InstallationInfo::VersionHistory().size(), 1u);
+    EXPECT_EQ(InstallationInfo::FirstRunHistory().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::VersionHistoryKey)).Items().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::FirstRunHistoryKey)).Items().size(), 1u);
+}
+
+void VisitDailyGiftNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after the second day of a streak was claimed: the third day's gift is offered, and the streak runs on.
+    const auto record = DailyRewardDataManager::Get();
+    EXPECT_FALSE(record->GetRewardClaimedToday());
+    EXPECT_EQ(record->GetCurrentDailyRewardStreak(), 2);
+    ASSERT_TRUE(tour.TapIfShown("DailyRewardButton"));
+    ASSERT_TRUE(tour.TapIfShown("ClaimDailyGift"));
+    tour.RunSeconds(1);
+    EXPECT_EQ(DateTime(record->GetLastTimeTokenCollected()).Date(), AppTime::Get()->CurrentDateTime().Date());
+    EXPECT_GE(record->GetCurrentDailyRewardStreak(), 2);
+}
+
+void VisitWheelNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after a spin: the day's free spin is there, and every slot pays its reward of a new day.
+    const auto wheel = FortuneWheelController::Get();
+    OpenAndClose(tour, "FortuneWheelButton");
+    EXPECT_TRUE(wheel->HasAvailableFreeSpins());
+    const FortuneWheelProperties& settings = wheel->GetCastProperties();
+    std::vector<FortuneWheelSlotReward> slots = settings.slotRewards;
+    slots.insert(slots.begin() + settings.GetChestIndex(), settings.regularChestReward);
+    RewardList fresh;
+    for (const FortuneWheelSlotReward& slot : slots)
+        fresh.push_back(slot.baseReward);
+    EXPECT_EQ(wheel->MainPanel().RewardsToGive(), fresh);
+}
+
+void VisitPickOneSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Bought out last week: this week's sale is a new one, whose invitation is due.
+    const auto record = PickOneDataManager::Get();
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PickOneSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitPuzzleSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Three pieces were bought last week: this week's board is a new one, whose prize takes four more.
+    const auto record = PuzzleSaleDataManager::Get();
+    EXPECT_EQ(record->GetPiecesClaimed(), 0);
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PuzzleSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitLiveRequests(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.Tap("CommunityButton");
+    tour.RunSeconds(1);
+    // No request has had fewer answers than none, or more than complete it.
+    for (const LiveRequest& request : World::Find<LiveRequestController>()->GetAllBotAndPlayerRequestsList())
+    {
+        EXPECT_GE(request->GetTheNumberOfResponses(), 0) << request->Name;
+        EXPECT_LT(request->GetTheNumberOfResponses(), LiveRequestController::MaxResponsesPerRequest) << request->Name;
+    }
+    for (const Ref<Ui::Label>& label : World::FindAll<Ui::Label>())
+    {
+        if (label->Text().ends_with("/5") && label->Owner()->ActiveInHierarchy())
+            EXPECT_THAT(label->Text(), testing::MatchesRegex("[0-4]/5"));
+    }
+}
+
 /// What a repeat of the renovation's last step or a list of steps emptied is given as, in place of a number.
 enum RenovateSteps : std::int64_t
 {
@@ -1213,9 +1313,9 @@ void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
     EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
 }
 
-/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results rank
-/// the player among 49 bots that played for four days, below the first three, and pay that rank's prize once. Found
-/// later, they have been claimed on the way home.
+/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results
+/// rank the player among 49 bots that played for four days, below the first three, and pay that rank's prize once.
+/// Found later, they have been claimed on the way home.
 void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
 {
     const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
@@ -1347,8 +1447,8 @@ std::vector<RecordTour> RecordTours()
     const auto store = [](std::string key, std::string json) {
         return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
     };
-    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last was
-    // won.
+    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last
+    // was won.
     const auto countedWins =
         store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
@@ -1579,9 +1679,8 @@ std::vector<RecordTour> RecordTours()
         tours.push_back(std::move(tour));
     }
 
-    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past the
-    // last moment that the clock keeps. Each is reported once, and neither pays nor stops.
-    constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
+    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
+    // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.
     const auto member = [](std::string key, std::string name) {
         return
             [key = std::move(key), name = std::move(name)](std::int64_t value) { SetStoredMember(key, name, value); };
@@ -1652,6 +1751,99 @@ std::vector<RecordTour> RecordTours()
     };
     tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
                                endPast, riverRetry});
+
+    // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count
+    // of answers past its request's, and dates past the clock's last moment, each launched after the time that
+    // shows it. Bought from in this week's window, and launched first in the next week's with the end spoilt.
+    const auto saleNextWeek = [&](std::string name, std::string key, std::string progress, auto visit) {
+        return RecordTour{
+            .name = std::move(name),
+            .key = key,
+            .member = "EventEndTime",
+            .prepare = store(key, std::move(progress)),
+            .values = {PastTheCalendar},
+            .visit = visit,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        };
+    };
+    const std::vector<RecordTour> damaged = {
+        {
+            .name = "LifetimeLogRepeated",
+            .key = std::string(MarketMementoHolder::SaveKey),
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("MoreCoins");
+                    tour.Buy("Buy_bundle_small");
+                    tour.RunSeconds(3);
+                    tour.GoHome();
+                    tour.SetAmount("coins", SavedCoins);
+                },
+            .values = {1},
+            .visit = VisitLifetimeLog,
+            .outside = always,
+            .change = RepeatLastPurchase,
+        },
+        {
+            .name = "InstallHistories",
+            .key = std::string(InfoProvider::VersionHistoryKey),
+            .values = {0},
+            .visit = VisitInstallHistories,
+            .outside = always,
+            .change = [](std::int64_t) { DataCache::SaveString(InfoProvider::VersionHistoryKey, "[]"); },
+        },
+        {
+            .name = "DailyGiftLastClaim",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeTokenCollected",
+            .prepare = store(DailyRewardDataManager::KEY_FOR_SAVE,
+                             Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
+                                    R"("DailyRewardAlreadyClaimedToday": true, "CurrentDailyRewardsStreak": 2, )"
+                                    R"("FirstTimeShowing": false}})",
+                                    DateTime(2026, 3, 6, 9, 0, 0).Ticks(), DateTime(2026, 3, 6).Ticks())),
+            .values = {PastTheCalendar},
+            .visit = VisitDailyGiftNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        {
+            .name = "WheelDayShown",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeShown",
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
+                },
+            .values = {PastTheCalendar},
+            .visit = VisitWheelNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        saleNextWeek("PickOneSaleNextWeek", PickOneDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "IsCompleted": true})", VisitPickOneSaleNextWeek),
+        saleNextWeek("PuzzleSaleNextWeek", PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", VisitPuzzleSaleNextWeek),
+    };
+    inBothEditions(damaged);
+    // The edition with ads has no community.
+    tours.push_back({
+        .name = "LiveRequestCount",
+        .key = std::string(LiveRequestController::SAVE_KEY),
+        .member = "ValidatedResponsesCount",
+        .bringUp =
+            [](RecordTourTest& tour) {
+                tour.Tap("CommunityButton");
+                tour.RunSeconds(1);
+                tour.Tap("AskForLives");
+                tour.TapIfShown("Help");
+                tour.RunSeconds(2);
+                ASSERT_TRUE(World::Find<LiveRequestController>()->PlayerRequest()) << "the player asks for lives";
+            },
+        .visit = VisitLiveRequests,
+        .outside = always,
+    });
 
     // The renovation's end past the last moment that the game's clock keeps, and its steps' list emptied or one entry
     // longer.
@@ -1739,6 +1931,5 @@ std::vector<RecordTour> RecordTours()
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),
                          [](const auto& info) { return info.param.name; });
-
 }
 }

@@ -1433,6 +1433,19 @@ void VisitJigsawPieces(RecordTourTest& tour, std::optional<std::int64_t> value)
     EXPECT_EQ(tour.Coins(), coins);
 }
 
+/// Read in a later window, a record whose end was damaged holds an earlier window's progress, which ends as that window
+/// did: the puzzle and the gems of the tour's Friday are gone, and nothing is paid for them.
+void VisitLaterWindow(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    tour.GoHome();
+    tour.RunSeconds(2);
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+    EXPECT_TRUE(JigsawController::Get()->Record().GetClaimedPieces().empty());
+    EXPECT_EQ(GemChallengeController::TokensHeld(), 0);
+}
+
 void VisitGemsForcedLevels(RecordTourTest& tour, std::optional<std::int64_t> value)
 {
     // The week was joined at level 50, which holds up the gems of that level and the next two. A level that no joining
@@ -1878,8 +1891,8 @@ std::vector<RecordTour> RecordTours()
         });
     }
 
-    // The jigsaw's day of activation and lists of pieces, and the gem hunt's levels of at least two gems, in both
-    // editions.
+    // The jigsaw's day of activation, lists of pieces and end, and the gem hunt's levels of at least two gems and end,
+    // in both editions.
     const std::vector<RecordTour> minigames = {
         {
             .name = "JigsawActivationDay",
@@ -1923,6 +1936,29 @@ std::vector<RecordTour> RecordTours()
             .member = "LevelToKeepForcingMinimumTokens",
             .visit = VisitGemsForcedLevels,
             .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "JigsawEndPastTheCalendar",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The next window, after the four days' rest.
+            .away = TimeSpan::FromDays(14),
+        },
+        {
+            .name = "GemsEndPastTheCalendar",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .bringUp = [](RecordTourTest&) { GemChallengeController::Get()->CollectGems(4, true); },
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The week after next.
+            .away = TimeSpan::FromDays(10),
         },
     };
     inBothEditions(minigames);

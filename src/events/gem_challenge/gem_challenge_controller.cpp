@@ -93,7 +93,7 @@ void GemChallengeController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     _eventStartDate = window.activation.Date();
-    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(EndOfDamagedRecordsWindow(window)) : std::nullopt);
     if (window.IsOpenNow(now))
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));

@@ -1376,6 +1376,84 @@ void StartRiverRace(RecordTourTest& tour)
     tour.GoHome();
 }
 
+/// Starts the jigsaw, and earns three pieces.
+void StartJigsawAndEarnThree(RecordTourTest& tour)
+{
+    tour.Tap("JigsawButton");
+    tour.Tap("JigsawStart");
+    tour.Until("JigsawPanel");
+    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+        tour.Tap("JigsawInfoOk");
+    tour.GoHome();
+    JigsawController::Get()->Machine()->EarnAPiece(3);
+}
+
+/// The same, and places them.
+void StartJigsawAndPlaceThree(RecordTourTest& tour)
+{
+    StartJigsawAndEarnThree(tour);
+    OpenAndClose(tour, "JigsawButton");
+    ASSERT_EQ(JigsawController::Get()->Record().GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawWindow(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The jigsaw was first unlocked on the tour's Friday, and the puzzle started then runs on to the end of its
+    // window, ten days on.
+    VisitJigsaw(tour, value);
+    JigsawDataManager& record = JigsawController::Get()->Record();
+    EXPECT_EQ(record.GetProperActivationDate(DateTime()), DateTime(2026, 3, 6));
+    EXPECT_EQ(record.GetEventEndTime(), DateTime(2026, 3, 16).Ticks());
+    EXPECT_GT(JigsawController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(9));
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawPieces(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // Each piece of the board is placed or remaining, once: the three placed stay so, and the next one earned is
+    // placed.
+    VisitJigsaw(tour, value);
+    const auto jigsaw = JigsawController::Get();
+    const JigsawDataManager& record = jigsaw->Record();
+    const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    EXPECT_EQ(record.GetAllPieces(), board);
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+    for (const JigsawPieceData& piece : board)
+    {
+        EXPECT_EQ(std::ranges::count(record.GetClaimedPieces(), piece) +
+                      std::ranges::count(record.GetUnclaimedPieces(), piece),
+                  1)
+            << piece.PieceName;
+    }
+    const int coins = tour.Coins();
+    jigsaw->Machine()->EarnAPiece(1);
+    OpenAndClose(tour, "JigsawButton");
+    EXPECT_EQ(record.GetClaimedPieces().size(), 4u);
+    EXPECT_EQ(record.GetUnclaimedPieces().size(), board.size() - 4);
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
+/// Read in a later window, a record whose end was damaged holds an earlier window's progress, which ends as that window
+/// did: the puzzle and the gems of the tour's Friday are gone, and nothing is paid for them.
+void VisitLaterWindow(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    tour.GoHome();
+    tour.RunSeconds(2);
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+    EXPECT_TRUE(JigsawController::Get()->Record().GetClaimedPieces().empty());
+    EXPECT_EQ(GemChallengeController::TokensHeld(), 0);
+}
+
+void VisitGemsForcedLevels(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The week was joined at level 50, which holds up the gems of that level and the next two. A level that no joining
+    // could have stored holds them up for none.
+    OpenAndClose(tour, "GemButton");
+    EXPECT_EQ(GemChallengeController::Get()->Record().GetLevelToKeepForcingMinimumTokens(), value ? 0 : 52);
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1583,16 +1661,7 @@ std::vector<RecordTour> RecordTours()
             .name = "Jigsaw",
             .key = JigsawDataManager::KEY_FOR_SAVE,
             .level = 60,
-            .bringUp =
-                [](RecordTourTest& tour) {
-                    tour.Tap("JigsawButton");
-                    tour.Tap("JigsawStart");
-                    tour.Until("JigsawPanel");
-                    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
-                        tour.Tap("JigsawInfoOk");
-                    tour.GoHome();
-                    JigsawController::Get()->Machine()->EarnAPiece(3);
-                },
+            .bringUp = StartJigsawAndEarnThree,
             .visit = VisitJigsaw,
         },
     };
@@ -1821,6 +1890,78 @@ std::vector<RecordTour> RecordTours()
             .change = ChangeRenovateSteps,
         });
     }
+
+    // The jigsaw's day of activation, lists of pieces and end, and the gem hunt's levels of at least two gems and end,
+    // in both editions.
+    const std::vector<RecordTour> minigames = {
+        {
+            .name = "JigsawActivationDay",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // Past the calendar's end, and the year 1.
+            .values = {0, 1},
+            .visit = VisitJigsawWindow,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t year1) {
+                    Json record = Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE));
+                    record.Set("ProperActivationDate", year1 ? "0001-01-01T00:00:00" : "9998-06-01T00:00:00");
+                    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
+                },
+        },
+        {
+            .name = "JigsawPieces",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // The remaining pieces emptied, the placed ones emptied, and the last placed one repeated.
+            .values = {0, 1, 2},
+            .visit = VisitJigsawPieces,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t how) {
+                    EditStoredList(JigsawDataManager::KEY_FOR_SAVE, how == 0 ? "RemainingPieces" : "DrawnPieces",
+                                   [how](std::vector<Json>& pieces) {
+                                       if (how == 2)
+                                           pieces.push_back(pieces.back());
+                                       else
+                                           pieces.clear();
+                                   });
+                },
+        },
+        {
+            .name = "GemsForcedLevels",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "LevelToKeepForcingMinimumTokens",
+            .visit = VisitGemsForcedLevels,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "JigsawEndPastTheCalendar",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The next window, after the four days' rest.
+            .away = TimeSpan::FromDays(14),
+        },
+        {
+            .name = "GemsEndPastTheCalendar",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .bringUp = [](RecordTourTest&) { GemChallengeController::Get()->CollectGems(4, true); },
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The week after next.
+            .away = TimeSpan::FromDays(10),
+        },
+    };
+    inBothEditions(minigames);
     return tours;
 }
 

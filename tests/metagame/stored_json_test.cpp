@@ -27,6 +27,12 @@ TEST(RangeCheck, ADateIsDamagedPastTheClocksLastMomentOrBeforeAnyClockReading)
         EXPECT_EQ(ticks, row.damaged ? sound : row.ticks);
         EXPECT_EQ(check.Outside().empty(), !row.damaged);
     }
+    // A date that the record must have cannot be none.
+    RangeCheck required;
+    std::int64_t none = 0;
+    EXPECT_TRUE(required.Date("Day", none, sound, true));
+    EXPECT_EQ(none, sound);
+    EXPECT_EQ(required.Outside(), "Day 0");
 }
 
 TEST(RangeCheck, AListIsHeldToTheEntriesThatTheGameWrites)

@@ -45,8 +45,8 @@ public:
 
     /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
     /// clock or past the last moment that the game's clock keeps (`AppTime::LastInstant`), is noted and becomes
-    /// `sound`. 0 stands for no date. Says whether it was one.
-    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+    /// `sound`. 0 stands for no date, unless the date is `required`. Says whether it was one.
+    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound, bool required = false);
 
     /// Holds a stored list to the number of entries that the game writes: entries past `count` are dropped, and missing
     /// ones are made by `make(index)`. Notes the field when its length differed. Says whether it did.

@@ -250,24 +250,12 @@ void AppTime::Tick()
     if (!_useDebugValuesDate)
         _deviceTimeOffset = {};
 
-    const TimeSpan sinceBoot = Clock::SinceBoot();
-    const TimeSpan step = std::max(sinceBoot - _bootMark, TimeSpan::Zero());
-    const TimeSpan elapsed = step + LeapBeyondRealTime;
-    _bootMark = sinceBoot;
     const HeldInstant game = _game;
     const DateTime deviceReading = _device.reading;
     const DateTime calendar = _calendar;
-
-    const DateTime now = DateTime::UtcNow();
-    const DateTime source = SourceInstant();
-    // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
-    // moment follows the new clock only where it reads later.
-    _onOnlineTime = OnlineTimeConnected();
-    const TimeSpan gameStep = GameElapsed(sinceBoot);
-    _game.Follow(source, gameStep);
-    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
-    _device.Follow(now, step);
-    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
+    const TimeSpan step = Measure();
+    const TimeSpan elapsed = step + LeapBeyondRealTime;
+    const DateTime now = _device.reading;
 
     // A clock that is set, either way, is stored at once: left for the next frame that stores something, a kill on a
     // still screen would leave the earlier reading, and a launch after a restart of the machine, which can only count
@@ -298,6 +286,32 @@ void AppTime::Tick()
         hourChangedTimeEvent.Invoke(_current);
     if (leaped)
         OnLeaped.Invoke();
+}
+
+TimeSpan AppTime::Measure()
+{
+    const TimeSpan sinceBoot = Clock::SinceBoot();
+    const TimeSpan step = std::max(sinceBoot - _bootMark, TimeSpan::Zero());
+    _bootMark = sinceBoot;
+    const DateTime source = SourceInstant();
+    // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
+    // moment follows the new clock only where it reads later.
+    _onOnlineTime = OnlineTimeConnected();
+    const TimeSpan gameStep = GameElapsed(sinceBoot);
+    _game.Follow(source, gameStep);
+    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
+    _device.Follow(DateTime::UtcNow(), step);
+    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
+    return step;
+}
+
+void AppTime::StoreAtQuit()
+{
+    // No frame runs in the background: without this the record would hold the moment the game went there, and across
+    // a restart nothing would show the time spent there.
+    _onlineAppTime->UpdateTime();
+    Measure();
+    SaveLatest();
 }
 
 DateTime AppTime::SourceInstant() const

@@ -1,5 +1,6 @@
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
+#include "device/journal.h"
 #include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/timers/base_timer_controller.h"
@@ -291,6 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, ClockPutRightAcrossARestartTest, testing::Values
                                  {"ASecondShort", TimeSpan::FromSeconds(-1)},
                                  {"FiveSecondsShort", TimeSpan::FromSeconds(-5)},
                                  {"ASecondPast", TimeSpan::FromSeconds(1)},
+                                 // Either side of the edge between a clock put right and one still behind.
+                                 {"NineMinutesShort", TimeSpan::FromMinutes(-9)},
+                                 {"ElevenMinutesShort", TimeSpan::FromMinutes(-11)},
                                  {"AnHourShort", TimeSpan::FromHours(-1)},
                              };
                              std::vector<AcrossARestart> rows;
@@ -428,6 +432,22 @@ TEST_F(StillScreenTest, AClockSetBackIsStoredAtOnceSoThatAKillAndARestartLoseNoT
     SimplifiedDateStruct today(DateTime(std::stoll(Prefs::GetString(KeptKey))));
     today.MoveDateOneDayAfter();
     EXPECT_EQ(AppTime::Get()->CurrentDate(), today);
+}
+
+// The device's reading is stored no later than the last moment that the clock keeps, as the moments are: the launch
+// after a clock set past it reads back all that the clock stored.
+TEST_F(StillScreenTest, AClockSetPastTheLastMomentIsStoredAsTheNextLaunchReadsIt)
+{
+    EarlierLaunch([&] {
+        SetDevice(NoOnlineTime);
+        LaunchPrepared(24, false, [] {});
+        Skip((DateTime(9998, 6, 1) - DateTime::Now()).TotalSeconds());
+        RunSeconds(2);
+    });
+    Relaunch();
+    EXPECT_EQ(AppTime::Get()->CurrentInstant(), AppTime::LastInstant());
+    for (const Json& report : Device::Journal::Read("crash_reports"))
+        EXPECT_EQ(report.ToString().find(AppTime::LATEST_TIME_KEY), std::string::npos) << report.ToString();
 }
 
 }

@@ -25,6 +25,7 @@
 #include "events/jigsaw/jigsaw_rules.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -1134,6 +1135,79 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// Gives the members of a stored record those values, the rest left as the game stored it.
+void Amend(std::string_view key, const std::vector<std::pair<std::string, Json>>& members)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    for (const auto& [name, value] : members)
+        record.Set(name, value);
+    Prefs::SetString(key, record.ToString());
+}
+
+/// The clock's record with both of the game's moments damaged and the device's a day later, as a clock set a day back
+/// since the last store leaves them.
+void LoseTheGamesMoments(std::int64_t ticks)
+{
+    const Json stored = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    const auto aDayOn = [&](const char* name) {
+        return std::pair{std::string(name), Json(stored[name].AsInt64() + TimeSpan::TicksPerDay)};
+    };
+    Amend(AppTime::LATEST_TIME_KEY, {{"GameTime", Json(ticks)},
+                                     {"GameInstant", Json(ticks)},
+                                     aDayOn("DeviceTime"),
+                                     aDayOn("DeviceInstant"),
+                                     aDayOn("DeviceReading")});
+}
+
+void VisitClock(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.RunSeconds(1);
+    // The player's game and device moments were as one, but for the seconds that online time takes to come: a lost
+    // one is the other, not the device's clock.
+    const AppTime& clock = *AppTime::Get();
+    EXPECT_NEAR((clock.CurrentInstant() - clock.CurrentDeviceInstant()).TotalSeconds(), 0, 5) << "the moments";
+    EXPECT_GE(clock.CurrentInstant(), DateTime::UtcNow() - TimeSpan::FromSeconds(5)) << "the game's time";
+}
+
+/// The unlimited lives that the tour's player has.
+void GiveUnlimitedLives(RecordTourTest&)
+{
+    RecordTourTest::Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("lives", 60)}, true);
+}
+
+TimeSpan UnlimitedLivesLeft(RecordTourTest& tour)
+{
+    tour.RunSeconds(2);
+    const auto timer = RecordTourTest::Hub().UnlimitedLivesTimer();
+    EXPECT_TRUE(RecordTourTest::Hub().HasUnlimitedLives());
+    return RecordTourTest::Hub().HasUnlimitedLives() && timer ? timer->TimeRemaining() : TimeSpan();
+}
+
+void VisitUnlimitedLivesHeld(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const TimeSpan left = UnlimitedLivesLeft(tour);
+    EXPECT_GT(left, TimeSpan::Zero());
+    EXPECT_LE(left, value ? TimerRequestData::LongestPeriod : TimeSpan::FromHours(1));
+}
+
+void VisitUnlimitedLivesKept(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // Begun a minute and a few seconds before.
+    EXPECT_NEAR(UnlimitedLivesLeft(tour).TotalMinutes(), 59, 0.5);
+}
+
+void VisitCoinVideosShut(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int coins = tour.Coins();
+    tour.Tap("MoreCoins");
+    tour.RunSeconds(1);
+    tour.Tap("Close");
+    tour.RunSeconds(1);
+    EXPECT_EQ(tour.Shows("NeedMoreCoins"), !value) << "the panel that pays coins for a video";
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1383,6 +1457,72 @@ std::vector<RecordTour> RecordTours()
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
     }
+
+    // The game's clock, the persisted timers and the allowance of coin videos.
+    const std::string_view clock = AppTime::LATEST_TIME_KEY;
+    const std::vector<RecordTour> timed = {
+        {
+            .name = "ClockGamesMoments",
+            .key = std::string(clock),
+            .values = {Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = LoseTheGamesMoments,
+        },
+        {
+            .name = "ClockEmpty",
+            .key = std::string(clock),
+            .values = {0},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t) { Prefs::SetString(clock, "{}"); },
+        },
+        {
+            .name = "ClockBootId",
+            .key = std::string(clock),
+            .values = {5, Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t id) { Amend(clock, {{"BootId", Json(id)}}); },
+        },
+        {
+            .name = "UnlimitedLivesLength",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {AppTime::LastInstant().AddMonths(5).Ticks()},
+            .visit = VisitUnlimitedLivesHeld,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDuration", Json(ticks)}}); },
+        },
+        {
+            .name = "UnlimitedLivesStart",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {-1},
+            .visit = VisitUnlimitedLivesKept,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDate", Json(ticks)}}); },
+        },
+    };
+    for (const RecordTour& tour : timed)
+    {
+        tours.push_back(tour);
+        RecordTour ad = tour;
+        ad.name += "Ad";
+        ad.edition = GameConfig::Ad;
+        tours.push_back(std::move(ad));
+    }
+    // A period begun ten minutes before, with more videos counted than it allows: none more is paid in it.
+    tours.push_back({
+        .name = "CoinVideosInAPeriodAd",
+        .key = NeedMoreCoinsPanel::SaveKey,
+        .edition = GameConfig::Ad,
+        .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
+        .values = {CoinVideoAllowance::AmountPerPeriod + 1, Largest},
+        .visit = VisitCoinVideosShut,
+        .outside = [](std::int64_t) { return true; },
+        .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 6, 9, 51, 0), videos); },
+    });
     return tours;
 }
 

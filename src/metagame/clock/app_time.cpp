@@ -110,8 +110,8 @@ struct LatestTimes
     }
 
     /// Each moment is read from the local time of an older save where it is missing or damaged, then from the other
-    /// moment, which the clock kept as it kept this one, and only where all are lost is it the device's clock, which may
-    /// have been set back meanwhile.
+    /// moment, which the clock kept as it kept this one, and only where all are lost is it the device's clock, which
+    /// may have been set back meanwhile.
     DateTime DeviceInstant(DateTime now) const { return StoredDevice().value_or(StoredGame().value_or(now)); }
 
     DateTime GameInstant(DateTime now) const { return StoredGame().value_or(StoredDevice().value_or(now)); }

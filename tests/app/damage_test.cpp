@@ -1334,6 +1334,17 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
         },
     };
+    // Each row, and then the same in the edition with ads.
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
     const auto startRaceAndWin = [](RecordTourTest& tour) {
         CarRaceController::Get()->StartRace(true);
         tour.GoHome();
@@ -1434,14 +1445,7 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitJigsaw,
         },
     };
-    for (const RecordTour& tour : events)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    inBothEditions(events);
     tours.push_back({
         .name = "PickOneSale",
         .key = PickOneDataManager::KEY_FOR_SAVE,
@@ -1504,14 +1508,7 @@ std::vector<RecordTour> RecordTours()
             .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDate", Json(ticks)}}); },
         },
     };
-    for (const RecordTour& tour : timed)
-    {
-        tours.push_back(tour);
-        RecordTour ad = tour;
-        ad.name += "Ad";
-        ad.edition = GameConfig::Ad;
-        tours.push_back(std::move(ad));
-    }
+    inBothEditions(timed);
     // A period begun ten minutes before, with more videos counted than it allows: none more is paid in it.
     tours.push_back({
         .name = "CoinVideosInAPeriodAd",

@@ -237,6 +237,51 @@ TEST_F(CommunityTest, TheSimulationKeepsToItsLimitsAndPassesOverTheLatestRespond
     EXPECT_EQ(simulation->GetCurrentPlayerRequestState(), UserLifeRequestState::LIVE_BANK_FULL);
 }
 
+TEST_F(CommunityTest, ThePlayersHelpCountsAsOneResponseOfTheFive)
+{
+    OpenAt(21);
+    RunSeconds(1);
+
+    // Requests of others: one helped whose five answers of others are due, and two unhelped with four and three.
+    const DateTime now = AppTime::Get()->CurrentDateTime();
+    const auto request = [&](const std::string& name, std::string_view schedule, int answered, bool helped) {
+        return Format(R"({{"IsActive":true,"Name":"{0}","StartDateTimeTicks":{1},"EndDateTimeTicks":{2},)"
+                      R"("BotResponsesInSecondsSinceStart":{3},"ValidatedResponsesCount":{4},)"
+                      R"("UserResponded":{5},"ForceUpdate":false}})",
+                      name, now.AddHours(-1).Ticks(), now.AddHours(3).Ticks(), schedule, answered,
+                      helped ? "true" : "false");
+    };
+    Prefs::SetString(LiveRequestController::SAVE_KEY,
+                     Format(R"({{"BotRequests":[{0},{1},{2}],"PlayerRequest":null,)"
+                            R"("LastRequestGenerationDateInTicks":{3}}})",
+                            request("Ivy", "[1,2,3,4,5]", 0, true), request("Gus", "[1,2,3,4,7200]", 4, false),
+                            request("Hal", "[1,2,3,7200,7300]", 3, false), now.Ticks()));
+    const auto simulation =
+        SceneObject::Create("Simulation")
+            ->Add<LiveRequestController>(std::vector<std::string>{"Ann", "Bo", "Cy", "Di", "Ed", "Fay", "Gus", "Hal"});
+    std::vector<std::string> deleted;
+    simulation->OnRequestDeletedEvent.Add([&](const LiveRequest& gone) { deleted.push_back(gone->Name); });
+    simulation->Load();
+    const auto named = [&](std::string_view name) {
+        return *std::ranges::find(simulation->BotRequests(), name, [](const LiveRequest& each) { return each->Name; });
+    };
+    const LiveRequest helped = named("Ivy");
+    const LiveRequest four = named("Gus");
+    const LiveRequest three = named("Hal");
+
+    // The help and four answers of others complete a request.
+    simulation->DoUpdate();
+    EXPECT_EQ(helped->ValidatedBotResponsesCount, 4);
+    EXPECT_EQ(deleted, std::vector<std::string>{"Ivy"});
+
+    // So a request with four answers ends with the player's help, and one with three waits for its fifth.
+    simulation->UserHelpedRequest(four);
+    simulation->UserHelpedRequest(three);
+    EXPECT_EQ(deleted, (std::vector<std::string>{"Ivy", "Gus"}));
+    ASSERT_EQ(simulation->BotRequests().size(), 1u);
+    EXPECT_EQ(simulation->BotRequests()[0]->GetTheNumberOfResponses(), 4);
+}
+
 TEST_F(CommunityTest, StartsAfreshAfterTheClockWasSetFarBack)
 {
     OpenAt(21);

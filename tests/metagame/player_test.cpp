@@ -8,6 +8,7 @@
 #include "metagame/segmentation/player_profile_data.h"
 #include "metagame/wisdom/progress_indicator_templates.h"
 #include "metagame/wisdom/wisdom_controller.h"
+#include "support/game_test.h"
 
 namespace Tumbletile
 {
@@ -71,6 +72,33 @@ TEST_F(HubTest, APlayerBackAfterAWeekIsShownNoSales)
     PlayerProfileData stored(AppTime::Get());
     stored.Load();
     EXPECT_EQ(stored.levelOfFirstPurchase, 21);
+}
+
+class ProfileKillTest : public GameTest
+{
+protected:
+    static PlayerProfileData& Profile() { return DataManager::Get()->GetPlayerProfileData(); }
+};
+
+TEST_F(ProfileKillTest, ALaunchEndedByAKillStillEndsTheDaysAway)
+{
+    EarlierLaunch(
+        [&] {
+            OpenData();
+            Prefs::SetInt(UserData::Data::GameDataCacheKey, 20);
+            Prefs::SetString("player-profile-data", R"({"lastActiveDate":"2026-02-24T10:00:00"})");
+            LaunchGame();
+            GoHome();
+            EXPECT_EQ(Profile().notActiveDays, 8);
+        },
+        Ending::Kill);
+    StayAway(TimeSpan::FromDays(1));
+
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(Profile().notActiveDays, 1);
+    EXPECT_NE(DataManager::Get()->GetPlayerCategorization().GetChallengePriority(ChallengeCategory::SALE_MODE), -1)
+        << "a player who was here yesterday is offered the sales again";
 }
 
 TEST_F(HubTest, LevelTimeIsScaledInSinglePrecisionAndHeldToWhatAnIntHolds)

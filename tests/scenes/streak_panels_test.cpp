@@ -59,6 +59,23 @@ TEST_F(StreakPanels, GivingUpShowsTheStreakOnAPageOfItsOwnBeforeItIsLost)
     EXPECT_EQ(Tiers().GetCurrentLevelProgress(), 0);
 }
 
+TEST_F(StreakPanels, TheAnnouncementClosedBeforeAKillIsNotMadeAgain)
+{
+    EarlierLaunch(
+        [&] {
+            // The win that reaches the streak's level announces it.
+            LaunchAtHome(12);
+            Play(1);
+            Tap("StreakPlay");
+            RunUntil([] { return Tiers().GetActivationPopupAlreadyShown(); }, "the announcement to close");
+        },
+        Ending::Kill);
+
+    LaunchGame();
+    GoHome();
+    EXPECT_TRUE(Tiers().GetActivationPopupAlreadyShown());
+}
+
 TEST_F(StreakPanels, ANewDayKeepsNoCountedWins)
 {
     LaunchWithAStreak();

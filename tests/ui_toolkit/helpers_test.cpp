@@ -299,6 +299,31 @@ TEST(CircularRichText, TheBaselineRunsOnTheRadiusPlusTheLinesLowestPoint)
     }
 }
 
+TEST_F(HelpersTest, ACurvedLabelRunsEachLineOnTheRadiusPlusTheLinesLowestPoint)
+{
+    const Ui::Node node = canvas.Child().Size(600, 400);
+    const auto label = node.Add<Ui::Label>("Round\nabout");
+    const auto curve = node.Add<CircularRichText>(200.0f);
+    RunFrames();
+    const TextLayout& lines = label->Lines();
+    const auto radiusAt = [&](int character) {
+        // The middle of the letter's baseline, which lies above the lowest point of its line.
+        const Rect line = lines.CharacterRect(character);
+        const Vector2 anchor = {line.Center().x, line.y + line.height / 3};
+        return (anchor + label->Placer()(character, anchor).offset).Length();
+    };
+    const float firstBottom = lines.CharacterRect(0).y;
+    const float secondBottom = lines.CharacterRect(lines.CharacterCount() - 1).y;
+    ASSERT_LT(secondBottom, firstBottom);
+    EXPECT_NEAR(radiusAt(0), 200 + firstBottom, 0.01f);
+    EXPECT_NEAR(radiusAt(lines.CharacterCount() - 1), 200 + secondBottom, 0.01f);
+
+    curve->SetRadius(300);
+    EXPECT_NEAR(radiusAt(0), 300 + firstBottom, 0.01f);
+    curve->SetEnabled(false);
+    EXPECT_FALSE(label->Placer()) << "the letters stand straight again";
+}
+
 TEST_F(HelpersTest, TheEventPicturesAreReadFromTheirFiles)
 {
     Sprite picture;

@@ -47,6 +47,9 @@ public:
     /// Places each letter by itself, as on an arc. Set it again whenever its answers change.
     void SetGlyphPlacer(GlyphPlacer placer);
 
+    /// Empty while the letters stand where the layout puts them.
+    const GlyphPlacer& Placer() const { return _placer; }
+
     /// The width on one line, and the height at the present width.
     float PreferredWidth() const;
     float PreferredHeight() const;

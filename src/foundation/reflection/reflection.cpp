@@ -9,13 +9,19 @@ std::vector<Member>& Members()
     return members;
 }
 
-Accessor Find(Target target, MemberKind kind, std::string_view name)
+const Member* FindMember(Target target, MemberKind kind, std::string_view name)
 {
     for (const Member& member : Members())
         if (*member.type == target.type && member.kind == kind && member.isStatic == !target.address &&
             member.name == name)
-            return member.accessor;
-    return {};
+            return &member;
+    return nullptr;
+}
+
+Accessor Find(Target target, MemberKind kind, std::string_view name)
+{
+    const Member* member = FindMember(target, kind, name);
+    return member ? member->accessor : Accessor();
 }
 
 }

@@ -40,6 +40,8 @@ struct Member
     bool isStatic;
     std::string name;
     Accessor accessor;
+    /// The types that a method or a property takes, without their references and qualifiers.
+    std::vector<const std::type_info*> parameters = {};
 };
 
 /// All that has been described, in that order.
@@ -62,7 +64,11 @@ struct Target
     void* address;
 };
 
-/// Empty when there is no such member. A target without an object finds only static ones.
+/// Null when there is no such member; valid until the next member is described. A target without an object finds only
+/// static ones.
+const Member* FindMember(Target target, MemberKind kind, std::string_view name);
+
+/// The member's accessor; empty when there is no such member.
 Accessor Find(Target target, MemberKind kind, std::string_view name);
 
 template <class Class>
@@ -111,9 +117,11 @@ public:
     }
 
 private:
-    static void Register(MemberKind kind, bool isStatic, std::string name, Accessor accessor)
+    static void Register(MemberKind kind, bool isStatic, std::string name, Accessor accessor,
+                         std::vector<const std::type_info*> parameters = {})
     {
-        Members().push_back({&typeid(Class), kind, isStatic, std::move(name), std::move(accessor)});
+        Members().push_back(
+            {&typeid(Class), kind, isStatic, std::move(name), std::move(accessor), std::move(parameters)});
     }
 
     template <class Pointer>
@@ -149,7 +157,8 @@ private:
             else
                 return std::any(apply());
         };
-        Register(kind, !std::is_member_pointer_v<Function>, std::move(name), accessor);
+        Register(kind, !std::is_member_pointer_v<Function>, std::move(name), accessor,
+                 {&typeid(std::decay_t<Parameters>)...});
         return *this;
     }
 

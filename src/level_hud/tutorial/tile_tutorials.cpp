@@ -97,7 +97,7 @@ KrlTutorialSequences::OwnedSequence KrlTutorialSequences::Level2Sequence()
         sequence->Append([this, steps, tile] { PointAtTile(*steps, tile); });
 
     sequence->OnComplete([this] {
-        _parts.level2TutorialStep->isTutorialComplete = true;
+        DataManager::Get()->GetTutorialData().CompleteStep(*_parts.level2TutorialStep);
         SetGoalsInFocus(false);
         StopPointers();
         ReleaseTiles();
@@ -177,7 +177,7 @@ void KrlTutorialSequences::CompleteCollectables(const std::vector<CollectableLes
     for (const CollectableLesson& lesson : lessons)
     {
         lesson.step->isTutorialStepRunning = false;
-        lesson.step->isTutorialComplete = true;
+        DataManager::Get()->GetTutorialData().CompleteStep(*lesson.step);
     }
 }
 

@@ -42,6 +42,9 @@ void TutorialData::CompleteStep(TutorialStep& step)
 {
     step.isTutorialComplete = true;
     step.Save();
+    // A launch reads the steps' records only where this one marks that there is progress, so a game that ends before
+    // the data hub's next save would otherwise teach the step again.
+    Prefs::SetString(TutorialDataCacheKey, "{}");
 }
 
 void TutorialData::OnCompleteStepForInventoryItem(const InventoryItemId& item)

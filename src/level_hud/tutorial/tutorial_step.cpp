@@ -21,7 +21,7 @@ struct TutorialStepSaveData
 
 void TutorialStep::Save() const
 {
-    // The data hub's next save pushes it through to the disk.
+    // The frame's commit takes it to the disk.
     Prefs::SetString(SaveKey(), ToJsonText(TutorialStepSaveData{isTutorialComplete}));
 }
 

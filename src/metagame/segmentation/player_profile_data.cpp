@@ -22,6 +22,9 @@ void PlayerProfileData::Load()
     const DateTime now = _appTime->CurrentDateTime();
     notActiveDays = lastActiveDate == DateTime::MinValue() ? 0 : (now - lastActiveDate).Days();
     lastActiveDate = now;
+    // Stored at once: the next launch counts the days away from it, also after a launch that ends before the data
+    // hub's next save.
+    Save();
 }
 
 void PlayerProfileData::MigrateFirstPurchaseLevel()

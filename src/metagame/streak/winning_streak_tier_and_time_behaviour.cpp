@@ -82,6 +82,12 @@ void WinningStreakTierAndTimeBehaviour::Save()
     SaveStored(RewardsDataCacheKey, _data);
 }
 
+void WinningStreakTierAndTimeBehaviour::SetActivationPopupAlreadyShown()
+{
+    _data.activationPopupShowed = true;
+    Save();
+}
+
 void WinningStreakTierAndTimeBehaviour::Load()
 {
     bool held = false;

@@ -55,9 +55,10 @@ public:
 
     bool GetActivationPopupAlreadyShown() const { return _data.activationPopupShowed; }
 
-    // None of the following saves.
+    /// Stored at once: a game that ends before the data hub's next save must not announce the streak again.
+    void SetActivationPopupAlreadyShown();
 
-    void SetActivationPopupAlreadyShown() { _data.activationPopupShowed = true; }
+    // None of the following saves.
 
     /// Makes the next win count.
     void CompleteHiddenLevelsOnUnlock() { _completedHiddenLevels = _noOfHiddenLevelsToShowPopup; }

@@ -134,6 +134,136 @@ TEST_F(CoreMessaging, DescribedMembersAreReachedByNameAndBySignal)
     EXPECT_EQ(later.Result(), 16);
 }
 
+/// Hears a signal by name, and runs what it is given to do while it hears.
+class Ear : public Component
+{
+public:
+    Ear(std::string& heard, char name) : _heard(heard), _name(name) {}
+
+    static void DescribeMembers()
+    {
+        Reflection::Describe<Ear>().Method("Hear", &Ear::Hear).Method("Count", &Ear::Count);
+    }
+
+    std::function<void()> whileHearing;
+
+private:
+    void Hear()
+    {
+        _heard += _name;
+        if (whileHearing)
+            std::exchange(whileHearing, {})();
+    }
+
+    void Count(int number) { _heard += std::to_string(number); }
+
+    std::string& _heard;
+    char _name;
+};
+
+TEST_F(CoreMessaging, ASignalDeliversToTheTargetsItHadWhenTheDeliveryBegan)
+{
+    Ear::DescribeMembers();
+    using Ears = std::map<char, Ref<Ear>>;
+    struct Case
+    {
+        std::string name;
+        /// Done by the first target while it hears the first delivery.
+        std::function<void(Signal&, const Ears&)> whileHearing;
+        std::string first;
+        std::string second;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"removes its own target",
+              [](Signal& signal, const Ears& ears) { signal.RemoveTarget(ears.at('a')->Owner()); }, "abc", "bc"},
+             {"removes a later one",
+              [](Signal& signal, const Ears& ears) { signal.RemoveTarget(ears.at('c')->Owner(), "Hear"); }, "abc",
+              "ab"},
+             {"removes all", [](Signal& signal, const Ears&) { signal.RemoveAllTargets(); }, "abc", ""},
+             {"removes one twice",
+              [](Signal& signal, const Ears& ears) {
+                  signal.RemoveTarget(ears.at('b')->Owner(), "Hear");
+                  signal.RemoveTarget(ears.at('b')->Owner(), "Hear");
+              },
+              "abc", "ac"},
+             {"removes all and adds one",
+              [](Signal& signal, const Ears& ears) {
+                  signal.RemoveAllTargets();
+                  signal.AddTarget(ears.at('d')->Owner(), "Hear");
+              },
+              "abc", "d"},
+             {"removes another method's target",
+              [](Signal& signal, const Ears& ears) { signal.RemoveTarget(ears.at('b')->Owner(), "Other"); }, "abc",
+              "abc"},
+         })
+    {
+        Signal signal = Signal::CreateVoid();
+        Ears ears;
+        for (const char letter : {'a', 'b', 'c', 'd'})
+            ears[letter] = SceneObject::Create(std::string(1, letter))->Add<Ear>(heard, letter);
+        for (const char letter : {'a', 'b', 'c'})
+            signal.AddTarget(ears.at(letter)->Owner(), "Hear");
+        ears.at('a')->whileHearing = [&] { each.whileHearing(signal, ears); };
+
+        signal.Invoke();
+        EXPECT_EQ(Heard(), each.first) << each.name;
+        signal.Invoke();
+        EXPECT_EQ(Heard(), each.second) << each.name;
+    }
+
+    // A removal made during a delivery holds when the next change is an addition too.
+    Signal signal = Signal::CreateVoid();
+    const auto ear = SceneObject::Create("Ear")->Add<Ear>(heard, 'e');
+    const auto other = SceneObject::Create("Other")->Add<Ear>(heard, 'o');
+    signal.AddTarget(ear->Owner(), "Hear");
+    ear->whileHearing = [&] { signal.RemoveTarget(ear->Owner(), "Hear"); };
+    signal.Invoke();
+    signal.AddTarget(other->Owner(), "Hear");
+    signal.Invoke();
+    EXPECT_EQ(Heard(), "eo");
+
+    // A destroyed target is passed over, and a signal without targets sends nothing.
+    other->Owner()->DestroyNow();
+    signal.Invoke();
+    Signal().Invoke();
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(CoreMessaging, ASignalInADevelopmentBuildTakesOnlyTargetsThatFitItsArgument)
+{
+    Ear::DescribeMembers();
+    EXPECT_EQ(Signal::Create<int>().ArgType(), FullTypeName(typeid(int)));
+    EXPECT_EQ(Signal::Create(&typeid(std::string)).ArgType(), FullTypeName(typeid(std::string)));
+    EXPECT_EQ(Signal::CreateVoid().ArgType(), "");
+    EXPECT_EQ(Signal::Create(nullptr).ArgType(), "");
+
+    const auto ear = SceneObject::Create("Ear")->Add<Ear>(heard, 'e');
+    const auto deliver = [&](Signal signal, const std::string& method) {
+        signal.AddTarget(ear->Owner(), method);
+        method == "Count" ? signal.Invoke(3) : signal.Invoke();
+        return Heard();
+    };
+    // Outside a development build no method is looked for.
+    EXPECT_EQ(deliver(Signal::Create<int>(), "Hear"), "e");
+
+    Application::SetFacts({.developmentBuild = true});
+    struct Case
+    {
+        Signal signal;
+        std::string method;
+        std::string heard;
+    };
+    for (const auto& [signal, method, expected] : std::vector<Case>{
+             {Signal::CreateVoid(), "Hear", "e"},
+             {Signal::Create<int>(), "Count", "3"},
+             {Signal::Create<int>(), "Hear", ""},
+             {Signal::CreateVoid(), "Count", ""},
+             {Signal::Create<float>(), "Count", ""},
+             {Signal::CreateVoid(), "Unknown", ""},
+         })
+        EXPECT_EQ(deliver(signal, method), expected) << signal.ArgType() << " " << method;
+}
+
 TEST_F(CoreMessaging, InheritedStaticAndMissingMembersAreToldApart)
 {
     using namespace ReflectionExtensions;

@@ -152,9 +152,26 @@ TEST(CoreCollections, ShufflesDictionariesAndBagsKeepTheirContents)
     bag.AddParameter("a", 1);
     other.AddParameter("a", 2);
     other.AddParameter("", 3);
+    bag.AddParameter("b", 4);
     bag.UpdateParameters(other);
     EXPECT_EQ(std::any_cast<int>(bag.TryGetParamterValue("a")), 2);
-    EXPECT_FALSE(bag.TryGetParamterValue("").has_value());
+    EXPECT_EQ(std::any_cast<int>(bag.TryGetParamterValue("b")), 4);
+    EXPECT_EQ(std::any_cast<int>(bag.TryGetParamterValue("", 9)), 9) << "the empty key is never read";
+
+    // A bag made from a map, or cloned, holds entries of its own; the values in them are shared as std::any shares.
+    OrderedMap<std::string, std::any> map{{"list", std::make_shared<std::vector<int>>()}, {"n", 1}};
+    GenericParameters fromMap(map);
+    map.Set("n", 2);
+    GenericParameters clone = fromMap.GetParametersClone();
+    clone.AddParameter("n", 3);
+    EXPECT_EQ(std::any_cast<int>(fromMap.TryGetParamterValue("n")), 1);
+    EXPECT_EQ(std::any_cast<int>(clone.TryGetParamterValue("n")), 3);
+    std::any_cast<std::shared_ptr<std::vector<int>>>(clone.TryGetParamterValue("list"))->push_back(5);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<std::vector<int>>>(fromMap.TryGetParamterValue("list"))->size(), 1u);
+
+    GenericParameters none = GenericParameters::NullObject();
+    none.AddParameter("a", 1);
+    EXPECT_FALSE(GenericParameters::NullObject().TryGetParamterValue("a").has_value());
 }
 
 TEST(CoreUtilities, TheStateMachineLeavesBeforeItEnters)

@@ -160,6 +160,39 @@ TEST_F(GameplayTest, TilesPutBackByAReviveLieOnTopOfThePileWhereATapTakesThem)
     EXPECT_EQ(TilesInBar(), 1);
 }
 
+TEST_F(GameplayTest, ATriplesPointsRiseJustLeftOfAndAboveTheTileThatCompletedIt)
+{
+    OpenLevel(100);
+    std::vector<Tile> triple;
+    for (const Tile& tile : OnBoard())
+    {
+        if (!tile->IsCollectable() && (triple.empty() || tile->SharedId() == triple[0]->SharedId()))
+            triple.push_back(tile);
+    }
+    ASSERT_GE(triple.size(), 3u);
+    triple.resize(3);
+    std::vector<Vector2> scored;
+    Vector2 expected;
+    Vector2 tile;
+    Listen(SceneObject::Create("ScoreWatch"), MahjongEventsManager::Events().onPlayerScoredFirstEvent,
+           [&](Vector2 point) {
+               scored.push_back(point);
+               const Vector3 place = triple[2]->Owner()->Position() + Vector3(-0.45f, 0.6f, 0);
+               expected = Camera::Main()->WorldToScreenPoint(place).XY();
+               tile = OnScreen(*triple[2]);
+           });
+
+    for (const Tile& tile : triple)
+        Take(tile);
+    RunSeconds(1.5);
+
+    ASSERT_EQ(scored.size(), 1u) << "only the move that completes the triple scores";
+    EXPECT_LT(Distance(scored[0], expected), 0.5f);
+    // The screen's y rises.
+    EXPECT_LT(scored[0].x, tile.x);
+    EXPECT_GT(scored[0].y, tile.y);
+}
+
 TEST_F(GameplayTest, ACollectableCountsOnlyWhenItsTapIsAccepted)
 {
     OpenLevel(100);

@@ -61,10 +61,18 @@ struct OperationResult
     T result = {};
 };
 
-/// A bag of named, untyped values.
+/// A bag of named, untyped values. Copies copy the values as `std::any` does, so a `shared_ptr` among them is shared.
 class GenericParameters
 {
 public:
+    GenericParameters() = default;
+    explicit GenericParameters(OrderedMap<std::string, std::any> parameters) : _values(std::move(parameters)) {}
+
+    /// A new empty bag each time.
+    static GenericParameters NullObject() { return {}; }
+
+    GenericParameters GetParametersClone() const { return *this; }
+
     void AddParameter(std::string key, std::any value) { _values.Set(std::move(key), std::move(value)); }
 
     std::any TryGetParamterValue(std::string_view key, std::any defaultValue = {}) const

@@ -83,7 +83,7 @@ void TimerRequestData::HoldDates(RangeCheck& check)
         return;
     if (!instantLost && requestedInstant)
         StartAt(*requestedInstant);
-    else if (!dateLost)
+    else if (!dateLost && requestedDate != 0)
         StartAt(FromLocal(requestedDate));
     else
         StartAt(AppTime::Get()->CurrentDeviceInstant());

@@ -1101,7 +1101,7 @@ const std::vector<Subject>& Subjects()
             .level = 26,
             .weekStarts = DayOfWeek::Tuesday,
             .controller = []() -> BaseChallengeController& { return *TournamentController::Get(); },
-            // Without bots the player is first.
+            // The stored results put the player first.
             .prize =
                 [] {
                     return Settings<TournamentProperties>(&GameConfiguration::tournamentProperties)

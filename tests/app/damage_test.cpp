@@ -1,31 +1,43 @@
 #include "app_core/backend/remote_config.h"
 #include "app_core/backend/remote_config_defaults.h"
+#include "app_core/installation/info_provider.h"
+#include "app_core/installation/installation_info.h"
 #include "challenges/chests/chest_challenge_data_manager.h"
+#include "challenges/core/mini_game_reward_calculator.h"
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/tournament/tournament_controller.h"
 #include "challenges/tournament/tournament_data_manager.h"
 #include "challenges/tournament/tournament_machine.h"
+#include "challenges/tournament/tournament_properties.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "challenges/weekly/weekly_challenge_data_manager.h"
 #include "challenges/weekly/weekly_challenges_properties.h"
 #include "device/journal.h"
 #include "drive/child_launch.h"
 #include "drive/sight.h"
+#include "drive/way_through.h"
 #include "engine/storage/data_folder.h"
+#include "events/car_race/car_race_car_bot.h"
 #include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_data_manager.h"
+#include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/fortune_wheel/fortune_wheel_controller.h"
 #include "events/fortune_wheel/fortune_wheel_data_manager.h"
+#include "events/fortune_wheel/fortune_wheel_properties.h"
+#include "events/fortune_wheel/fortune_wheel_view_main.h"
 #include "events/gem_challenge/gem_challenge_controller.h"
 #include "events/gem_challenge/gem_challenge_data_manager.h"
 #include "events/jigsaw/jigsaw_controller.h"
 #include "events/jigsaw/jigsaw_data_manager.h"
 #include "events/jigsaw/jigsaw_machine.h"
 #include "events/jigsaw/jigsaw_rules.h"
+#include "events/renovate/renovate_controller.h"
+#include "events/renovate/renovate_data_manager.h"
 #include "events/river/river_adventure_controller.h"
 #include "events/river/river_adventure_data_manager.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/community/live_request_controller.h"
 #include "metagame/config/value_assets.h"
 #include "metagame/goods/lives_inventory_item.h"
 #include "metagame/level/level_runtime_data.h"
@@ -51,10 +63,13 @@
 #include "store/no_ads/no_ads_data_manager.h"
 #include "store/pick_one_sale/pick_one_data_manager.h"
 #include "store/pick_one_sale/pick_one_sale_controller.h"
+#include "store/puzzle_sale/puzzle_sale_controller.h"
 #include "store/puzzle_sale/puzzle_sale_data_manager.h"
 #include "store/puzzle_sale/puzzle_sale_machine.h"
 #include "store/store_test.h"
+#include "support/game_journals.h"
 #include "support/log_recorder.h"
+#include "support/stored_member.h"
 
 #include <gmock/gmock.h>
 
@@ -653,6 +668,8 @@ struct RecordTour
     std::function<bool(std::int64_t)> outside = nullptr;
     /// Gives the record the value, in place of giving it to each of its numbers.
     std::function<void(std::int64_t)> change = nullptr;
+    /// How long the player stays away before the copies launch, on the device's clock and the machine's.
+    TimeSpan away = TimeSpan::FromMinutes(1);
 };
 
 void PrintTo(const RecordTour& tour, std::ostream* out)
@@ -744,6 +761,7 @@ public:
     using StoreTest::Hub;
     using StoreTest::ScrollAndTap;
     using StoreTest::SetAmount;
+    using StoreTest::TapIfShown;
 
 protected:
     std::string Within(std::string_view name) const { return _root + "/" + std::string(name); }
@@ -766,7 +784,7 @@ protected:
             GoHome();
             RunSeconds(1);
         });
-        StayAway(TimeSpan::FromMinutes(1));
+        StayAway(tour.away);
     }
 
     /// Launches from a copy of the player's data with the record's numbers changed to the value, and visits it.
@@ -1208,14 +1226,237 @@ void VisitCoinVideosShut(RecordTourTest& tour, std::optional<std::int64_t> value
     EXPECT_EQ(tour.Coins(), coins);
 }
 
+/// A date past the last moment that the game's clock keeps: 9998-06-01.
+constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
+
+void VisitLifetimeLog(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The pack bought is granted once: the coins are those set after it, and the log has each transaction once.
+    tour.RunSeconds(2);
+    EXPECT_EQ(tour.Coins(), SavedCoins);
+    const auto& log = MarketManager::Instance()->GetMarketMementoHolder().LifetimePurchases();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+void RepeatLastPurchase(std::int64_t)
+{
+    Json log = Json::Parse(*DataCache::LoadString(MarketMementoHolder::SaveKey));
+    const Json last = log.Items().back();
+    log.Add(last);
+    DataCache::SaveString(MarketMementoHolder::SaveKey, log.ToString());
+}
+
+void VisitInstallHistories(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // A first run for each version, as stored, so that the next launch finds nothing to report.
+    EXPECT_EQ(InstallationInfo::VersionHistory().size(), 1u);
+    EXPECT_EQ(InstallationInfo::FirstRunHistory().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::VersionHistoryKey)).Items().size(), 1u);
+    EXPECT_EQ(Json::Parse(*DataCache::LoadString(InfoProvider::FirstRunHistoryKey)).Items().size(), 1u);
+}
+
+void VisitDailyGiftNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after the second day of a streak was claimed: the third day's gift is offered, and the streak runs on.
+    const auto record = DailyRewardDataManager::Get();
+    EXPECT_FALSE(record->GetRewardClaimedToday());
+    EXPECT_EQ(record->GetCurrentDailyRewardStreak(), 2);
+    ASSERT_TRUE(tour.TapIfShown("DailyRewardButton"));
+    ASSERT_TRUE(tour.TapIfShown("ClaimDailyGift"));
+    tour.RunSeconds(1);
+    EXPECT_EQ(DateTime(record->GetLastTimeTokenCollected()).Date(), AppTime::Get()->CurrentDateTime().Date());
+    EXPECT_GE(record->GetCurrentDailyRewardStreak(), 2);
+}
+
+void VisitWheelNextDay(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // The day after a spin: the day's free spin is there, and every slot pays its reward of a new day.
+    const auto wheel = FortuneWheelController::Get();
+    OpenAndClose(tour, "FortuneWheelButton");
+    EXPECT_TRUE(wheel->HasAvailableFreeSpins());
+    const FortuneWheelProperties& settings = wheel->GetCastProperties();
+    std::vector<FortuneWheelSlotReward> slots = settings.slotRewards;
+    slots.insert(slots.begin() + settings.GetChestIndex(), settings.regularChestReward);
+    RewardList fresh;
+    for (const FortuneWheelSlotReward& slot : slots)
+        fresh.push_back(slot.baseReward);
+    EXPECT_EQ(wheel->MainPanel().RewardsToGive(), fresh);
+}
+
+void VisitPickOneSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Bought out last week: this week's sale is a new one, whose invitation is due.
+    const auto record = PickOneDataManager::Get();
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PickOneSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitPuzzleSaleNextWeek(RecordTourTest&, std::optional<std::int64_t>)
+{
+    // Three pieces were bought last week: this week's board is a new one, whose prize takes four more.
+    const auto record = PuzzleSaleDataManager::Get();
+    EXPECT_EQ(record->GetPiecesClaimed(), 0);
+    EXPECT_FALSE(record->GetIsCompleted());
+    EXPECT_TRUE(record->GetFirstTimeShowing());
+    EXPECT_GT(PuzzleSaleController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(1));
+}
+
+void VisitLiveRequests(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.Tap("CommunityButton");
+    tour.RunSeconds(1);
+    // No request has had fewer answers than none, or more than complete it.
+    for (const LiveRequest& request : World::Find<LiveRequestController>()->GetAllBotAndPlayerRequestsList())
+    {
+        EXPECT_GE(request->GetTheNumberOfResponses(), 0) << request->Name;
+        EXPECT_LT(request->GetTheNumberOfResponses(), LiveRequestController::MaxResponsesPerRequest) << request->Name;
+    }
+    for (const Ref<Ui::Label>& label : World::FindAll<Ui::Label>())
+    {
+        if (label->Text().ends_with("/5") && label->Owner()->ActiveInHierarchy())
+            EXPECT_THAT(label->Text(), testing::MatchesRegex("[0-4]/5"));
+    }
+}
+
+/// What a repeat of the renovation's last step or a list of steps emptied is given as, in place of a number.
+enum RenovateSteps : std::int64_t
+{
+    StepsEmptied,
+    LastStepRepeated,
+};
+
+void ChangeRenovateSteps(std::int64_t change)
+{
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    std::vector<Json>& steps = stored.Find("TierSave")->Find("stepData")->Items();
+    ASSERT_FALSE(steps.empty());
+    if (change == StepsEmptied)
+        steps.clear();
+    else
+        steps.push_back(steps.back());
+    Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+}
+
+void VisitRenovation(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // A room begun this morning, in its first tier, with three tools on its first step of that tier: it runs on in its
+    // window, with a record for each step of the tiers reached, and no tier paid. The tools of a list that was emptied
+    // are lost with it.
+    const int coins = tour.Coins();
+    OpenAndClose(tour, "RenovateButton");
+    const auto renovate = RenovateController::Get();
+    EXPECT_TRUE(renovate->IsEventPeriodActive());
+    EXPECT_LE(renovate->TimeUntilEndOfEvent(), TimeSpan::FromDays(7));
+    RenovateDataManager& record = renovate->Record();
+    EXPECT_TRUE(record.GetIsExpired());
+    const RenovateTierSaveData& tier = record.GetCurrentTierData();
+    EXPECT_EQ(tier.tierNumber, 1);
+    std::vector<int> steps;
+    for (const RenovateTierStepSaveData& step : tier.stepData)
+        steps.push_back(step.stepType);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(record.GetStepData(1).claimed);
+    const bool emptied = tour.GetParam().change && value == StepsEmptied;
+    EXPECT_EQ(record.GetAmountOfStep(2), emptied ? 0 : 3);
+    EXPECT_EQ(tour.Coins(), coins) << "no tier was paid";
+}
+
+/// The numbers under a member of the stored record, changed by `edit`.
+void EditStoredList(std::string_view key, std::string_view member, const std::function<void(std::vector<Json>&)>& edit)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    edit(record.Find(member)->Items());
+    Prefs::SetString(key, record.ToString());
+}
+
+/// A race runs against its four rivals, drawn for the tier it was started in, and one of them finishes it within a
+/// day.
+void VisitRivalField(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    VisitRivals(tour, value);
+    const auto race = CarRaceController::Get();
+    EXPECT_EQ(race->Record().GetCurrentLevel(), 1);
+    EXPECT_EQ(race->Record().GetCarBots().size(), 4u);
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromDays(1).TotalSeconds());
+    tour.SetFocus(true);
+    race->Machine().LoadData(true);
+    const auto winner = race->Machine().CheckForWinner();
+    EXPECT_TRUE(winner && !winner->GetIfPlayer()) << "a rival has finished";
+}
+
+/// The tournament joined on Friday 6 March with 3 stars ends with its window on Tuesday at midnight: its results
+/// rank the player among 49 bots that played for four days, below the first three, and pay that rank's prize once.
+/// Found later, they have been claimed on the way home.
+void VisitTournamentResults(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const TimeSpan left = DateTime(2026, 3, 10) - AppTime::Get()->CurrentDateTime();
+    if (left > TimeSpan())
+    {
+        tour.SetFocus(false);
+        tour.Pass((left + TimeSpan::FromMinutes(1)).TotalSeconds());
+        tour.SetFocus(true);
+    }
+    const auto tournament = TournamentController::Get();
+    if (tournament->Record().GetIsExpired() && !tournament->IsEventPeriodActive())
+    {
+        constexpr std::string_view ways[] = {"Close", "TournamentButton"};
+        for (int step = 0; step < 20 && !tour.Shows("ClaimTournament"); ++step)
+        {
+            if (!WayThrough::TapFirstOf(tour, ways))
+                tour.RunSeconds(0.5);
+        }
+        tour.Until("ClaimTournament");
+        EXPECT_EQ(tournament->Record().GetTournamentBots().size(), 49u);
+        const auto& standings = tournament->Machine()->SortedEntries();
+        const auto player = std::ranges::find_if(standings, &Bot::isPlayer);
+        ASSERT_NE(player, standings.end());
+        const int coins = tour.Coins();
+        const RewardList& prize = MiniGameRewardCalculator::CalculateTournamentReward(
+            player->rank, tournament->GetCastProperties().tournamentRewards);
+        tour.Tap("ClaimTournament");
+        tour.RunSeconds(1);
+        EXPECT_EQ(tour.Coins(), coins + CoinsIn(prize));
+    }
+    EXPECT_FALSE(tournament->Record().GetIsExpired()) << "the results are claimed";
+    std::vector<Json> ends = SentEvents("zq_challenge_end");
+    std::erase_if(ends, [](const Json& end) { return end["challenge_name"].AsString() != "Tournament"; });
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GE(std::stoi(ends[0]["challenge_result"].AsString()), 4) << "the place, from 1";
+    EXPECT_EQ(ends[0]["challenge_result_extra"].AsString(), "3");
+}
+
+/// Half an hour after the lost race, the next may start.
+void VisitRiverRetry(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.SetFocus(false);
+    tour.Pass(TimeSpan::FromMinutes(31).TotalSeconds());
+    tour.SetFocus(true);
+    tour.Tap("RiverButton");
+    tour.Until("RiverStart");
+    EXPECT_FALSE(tour.Shows("RiverRetryPanel"));
+}
+
+/// Starts a river race from the booster panel's footer, and reads its rules.
+void StartRiverRace(RecordTourTest& tour)
+{
+    RiverAdventureController::Get()->ActivateRiverAdventure(true);
+    tour.Until("RiverInfoOk");
+    tour.RunSeconds(2);
+    tour.Tap("RiverInfoOk");
+    tour.RunSeconds(4);
+    tour.GoHome();
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
     const auto store = [](std::string key, std::string json) {
         return [key = std::move(key), json = std::move(json)] { Prefs::SetString(key, json); };
     };
-    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last was
-    // won.
+    // The level chest has counted the wins since it opened at level 47, which tells whether the level opened last
+    // was won.
     const auto countedWins =
         store(std::string(ChestChallengeDataManager::DATA_CACHE_KEY),
               R"({"currentChestStars":0,"currentChestLevels":3,"lastLevelWhichOpenedLevelChest":47})");
@@ -1364,15 +1605,9 @@ std::vector<RecordTour> RecordTours()
             .key = RiverAdventureDataManager::KEY_FOR_SAVE,
             .bringUp =
                 [](RecordTourTest& tour) {
-                    const auto river = RiverAdventureController::Get();
-                    river->ActivateRiverAdventure(true);
-                    tour.Until("RiverInfoOk");
-                    tour.RunSeconds(2);
-                    tour.Tap("RiverInfoOk");
-                    tour.RunSeconds(4);
-                    tour.GoHome();
+                    StartRiverRace(tour);
                     for (int win = 0; win < 3; ++win)
-                        river->CanMoveForward(true);
+                        RiverAdventureController::Get()->CanMoveForward(true);
                 },
             .values = {-1, -5, 22, Largest},
             .visit = VisitRiver,
@@ -1493,7 +1728,7 @@ std::vector<RecordTour> RecordTours()
             .name = "UnlimitedLivesLength",
             .key = "lives_Timer",
             .bringUp = GiveUnlimitedLives,
-            .values = {AppTime::LastInstant().AddMonths(5).Ticks()},
+            .values = {PastTheCalendar},
             .visit = VisitUnlimitedLivesHeld,
             .outside = [](std::int64_t) { return true; },
             .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDuration", Json(ticks)}}); },
@@ -1520,11 +1755,209 @@ std::vector<RecordTour> RecordTours()
         .outside = [](std::int64_t) { return true; },
         .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 6, 9, 51, 0), videos); },
     });
+
+    // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
+    // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.
+    const auto member = [](std::string key, std::string name) {
+        return
+            [key = std::move(key), name = std::move(name)](std::int64_t value) { SetStoredMember(key, name, value); };
+    };
+    const auto list = [](std::string key, std::function<void(std::vector<Json>&)> edit) {
+        return [key = std::move(key), edit = std::move(edit)](std::int64_t) {
+            EditStoredList(key, "TournamentBots", edit);
+        };
+    };
+    const auto onceMore = [](std::vector<Json>& items) { items.push_back(items.back()); };
+    const auto emptied = [](std::vector<Json>& items) { items.clear(); };
+    const auto always = [](std::int64_t) { return true; };
+    const RecordTour fifthRival = {
+        .name = "CarRaceFifthRival",
+        .key = CarRaceDataManager::KEY_FOR_SAVE,
+        .bringUp = startRaceAndWin,
+        .values = {1},
+        .visit = VisitRivalField,
+        .outside = always,
+        .change = list(CarRaceDataManager::KEY_FOR_SAVE, onceMore),
+    };
+    RecordTour fifthRivalAd = fifthRival;
+    fifthRivalAd.name += "Ad";
+    fifthRivalAd.edition = GameConfig::Ad;
+    RecordTour rivalsEmptied = fifthRival;
+    rivalsEmptied.name = "CarRaceRivalsEmptied";
+    rivalsEmptied.change = list(CarRaceDataManager::KEY_FOR_SAVE, emptied);
+    RecordTour tierPast = fifthRival;
+    tierPast.name = "CarRaceTierPastTheLast";
+    tierPast.values = {Largest};
+    tierPast.change = member(CarRaceDataManager::KEY_FOR_SAVE, "CurrentLevel");
+    const RecordTour tournamentResults = {
+        .name = "TournamentBotsEmptied",
+        .key = TournamentDataManager::SAVE_KEY,
+        .bringUp = [](RecordTourTest&) { TournamentController::Get()->CollectStars(3); },
+        .values = {0},
+        .visit = VisitTournamentResults,
+        .outside = always,
+        .change = list(TournamentDataManager::SAVE_KEY, emptied),
+    };
+    RecordTour joinedPast = tournamentResults;
+    joinedPast.name = "TournamentJoinedPastTheCalendar";
+    joinedPast.values = {PastTheCalendar};
+    joinedPast.change = member(TournamentDataManager::SAVE_KEY, "LeaderboardStartTime");
+    // Found in a later window, the end is that of the window the tournament was joined in, whose results are due.
+    RecordTour endPast = tournamentResults;
+    endPast.name = "TournamentEndPastTheCalendar";
+    endPast.values = {PastTheCalendar};
+    endPast.change = member(TournamentDataManager::SAVE_KEY, "EventEndTime");
+    endPast.away = TimeSpan::FromDays(10);
+    const RecordTour riverRetry = {
+        .name = "RiverRetryPastTheCalendar",
+        .key = RiverAdventureDataManager::KEY_FOR_SAVE,
+        .bringUp =
+            [](RecordTourTest& tour) {
+                StartRiverRace(tour);
+                const auto river = RiverAdventureController::Get();
+                river->CanMoveForward(false);
+                river->OpenEndedPanel(false);
+                tour.Tap("RiverEndedContinue");
+                tour.Gone("RiverEnded");
+                ASSERT_TRUE(river->ShouldShowRetryPanel());
+            },
+        .values = {PastTheCalendar},
+        .visit = VisitRiverRetry,
+        .outside = always,
+        .change = member(RiverAdventureDataManager::KEY_FOR_SAVE, "RetryLimitInstant"),
+    };
+    tours.insert(tours.end(), {fifthRival, fifthRivalAd, rivalsEmptied, tierPast, tournamentResults, joinedPast,
+                               endPast, riverRetry});
+
+    // Logs, histories and dates that no play writes: a purchase logged twice, histories of unequal length, a count
+    // of answers past its request's, and dates past the clock's last moment, each launched after the time that
+    // shows it. Bought from in this week's window, and launched first in the next week's with the end spoilt.
+    const auto saleNextWeek = [&](std::string name, std::string key, std::string progress, auto visit) {
+        return RecordTour{
+            .name = std::move(name),
+            .key = key,
+            .member = "EventEndTime",
+            .prepare = store(key, std::move(progress)),
+            .values = {PastTheCalendar},
+            .visit = visit,
+            .outside = always,
+            .away = TimeSpan::FromDays(5),
+        };
+    };
+    const std::vector<RecordTour> damaged = {
+        {
+            .name = "LifetimeLogRepeated",
+            .key = std::string(MarketMementoHolder::SaveKey),
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("MoreCoins");
+                    tour.Buy("Buy_bundle_small");
+                    tour.RunSeconds(3);
+                    tour.GoHome();
+                    tour.SetAmount("coins", SavedCoins);
+                },
+            .values = {1},
+            .visit = VisitLifetimeLog,
+            .outside = always,
+            .change = RepeatLastPurchase,
+        },
+        {
+            .name = "InstallHistories",
+            .key = std::string(InfoProvider::VersionHistoryKey),
+            .values = {0},
+            .visit = VisitInstallHistories,
+            .outside = always,
+            .change = [](std::int64_t) { DataCache::SaveString(InfoProvider::VersionHistoryKey, "[]"); },
+        },
+        {
+            .name = "DailyGiftLastClaim",
+            .key = DailyRewardDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeTokenCollected",
+            .prepare = store(DailyRewardDataManager::KEY_FOR_SAVE,
+                             Format(R"({{"LastTimeTokenCollected": {0}, "LastTimeShown": {1}, )"
+                                    R"("DailyRewardAlreadyClaimedToday": true, "CurrentDailyRewardsStreak": 2, )"
+                                    R"("FirstTimeShowing": false}})",
+                                    DateTime(2026, 3, 6, 9, 0, 0).Ticks(), DateTime(2026, 3, 6).Ticks())),
+            .values = {PastTheCalendar},
+            .visit = VisitDailyGiftNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        {
+            .name = "WheelDayShown",
+            .key = FortuneWheelDataManager::KEY_FOR_SAVE,
+            .member = "LastTimeShown",
+            .bringUp =
+                [](RecordTourTest& tour) {
+                    tour.Tap("FortuneWheelButton");
+                    tour.Tap("SpinButton");
+                    tour.RunSeconds(16);
+                },
+            .values = {PastTheCalendar},
+            .visit = VisitWheelNextDay,
+            .outside = always,
+            .away = TimeSpan::FromDays(1),
+        },
+        saleNextWeek("PickOneSaleNextWeek", PickOneDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "IsCompleted": true})", VisitPickOneSaleNextWeek),
+        saleNextWeek("PuzzleSaleNextWeek", PuzzleSaleDataManager::KEY_FOR_SAVE,
+                     R"({"FirstTimeShowing": false, "PiecesClaimed": 3})", VisitPuzzleSaleNextWeek),
+    };
+    inBothEditions(damaged);
+    // The edition with ads has no community.
+    tours.push_back({
+        .name = "LiveRequestCount",
+        .key = std::string(LiveRequestController::SAVE_KEY),
+        .member = "ValidatedResponsesCount",
+        .bringUp =
+            [](RecordTourTest& tour) {
+                tour.Tap("CommunityButton");
+                tour.RunSeconds(1);
+                tour.Tap("AskForLives");
+                tour.TapIfShown("Help");
+                tour.RunSeconds(2);
+                ASSERT_TRUE(World::Find<LiveRequestController>()->PlayerRequest()) << "the player asks for lives";
+            },
+        .visit = VisitLiveRequests,
+        .outside = always,
+    });
+
+    // The renovation's end past the last moment that the game's clock keeps, and its steps' list emptied or one entry
+    // longer.
+    const auto startRoom = [](RecordTourTest& tour) {
+        tour.StartRenovation();
+        RenovateController::Get()->Record().IncreaseStepAmount(2, 3);
+    };
+    for (const GameConfig edition : {GameConfig::Iap, GameConfig::Ad})
+    {
+        const std::string in = edition == GameConfig::Ad ? "Ad" : "";
+        tours.push_back({
+            .name = "RenovationEnd" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {PastTheCalendar},
+            .visit = VisitRenovation,
+            .outside = always,
+        });
+        tours.push_back({
+            .name = "RenovationSteps" + in,
+            .key = RenovateDataManager::KEY_FOR_SAVE,
+            .edition = edition,
+            .level = 60,
+            .bringUp = startRoom,
+            .values = {StepsEmptied, LastStepRepeated},
+            .visit = VisitRenovation,
+            .outside = always,
+            .change = ChangeRenovateSteps,
+        });
+    }
     return tours;
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTourTest, testing::ValuesIn(RecordTours()),
                          [](const auto& info) { return info.param.name; });
-
 }
 }

@@ -211,7 +211,14 @@ TEST_F(InstallationTest, ADamagedHistoryIsReportedAndTheLaunchGoesOn)
     StartBackend();
 
     EXPECT_THAT(CrashReports("key", "ml-launch"), ElementsAre("Updated"));
-    EXPECT_THAT(InstallationInfo::InfoString(), testing::HasSubstr("VersionHistory(2) and FirstRunHistory(1)"));
+    // Reported as unreadable, and given a first run again, so that each version keeps its own.
+    EXPECT_THAT(CrashReports("non_fatal", "Exception"), testing::IsEmpty());
+    const auto reports = CrashReports("non_fatal", "HandledException");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::HasSubstr("inst_info_first_run_history is damaged"));
+    EXPECT_THAT(InstallationInfo::InfoString(),
+                testing::AllOf(testing::HasSubstr("#1. v0.1 at "), testing::HasSubstr("#2. v")));
+    EXPECT_THAT(*DataCache::LoadString("inst_info_first_run_history"), testing::StartsWith("[0,"));
 }
 
 TEST(CustomVersionConverterTest, ReadsUpToThreeNumbers)

@@ -530,6 +530,66 @@ TEST_F(RenovateTest, APeriodRestsForItsCooldownAndTheNextStartsTheRoomAnew)
     EXPECT_FALSE(Record().GetIsExpired());
 }
 
+/// A period whose state turns active in a launch that ends before anything more of the event is stored, in an edition;
+/// and whether its record was written before the theme was stored with the state, and so lacks it.
+struct QuietTurn
+{
+    std::string name;
+    GameConfig edition = GameConfig::Iap;
+    bool writtenWithoutTheme = false;
+};
+
+class RenovateQuietTurnTest : public RenovateTest, public testing::WithParamInterface<QuietTurn>
+{
+};
+
+TEST_P(RenovateQuietTurnTest, KeepsTheThemeItChoseAndLoadsItsContentTheNextDay)
+{
+    Options().launch.config = GetParam().edition;
+    // Begun on its first day, the period rests from the first launch after its seven days, two weeks on, for three
+    // days; the next turns active then, while the cycle that counts from the first day rests, and sets no end.
+    EarlierLaunch([&] { StartTheEvent(); });
+    StayAway(TimeSpan::FromDays(14));
+    EarlierLaunch([&] {
+        LaunchGame();
+        GoHome();
+    });
+    StayAway(TimeSpan::FromDays(3));
+    EarlierLaunch([&] {
+        LaunchGame();
+        // The game is closed before the home screen offers anything.
+        RunUntil([] { return RenovateController::Get() && Renovate().CanProceedToGameplay(); }, "the theme's content");
+        ASSERT_EQ(Record().GetState(), RenovateState::Active);
+        ASSERT_EQ(Record().GetDaysInSameState(AppTime::Get()->CurrentDateTime().Date()), 0);
+    });
+    StayAway(TimeSpan::FromDays(1));
+    OpenData();
+    Json stored = Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE));
+    EXPECT_EQ(stored["SelectedEvent"].AsString(), "Cafe") << "stored with the state that chose it";
+    if (GetParam().writtenWithoutTheme)
+    {
+        stored.Set("SelectedEvent", Json(""));
+        Prefs::SetString(RenovateDataManager::KEY_FOR_SAVE, stored.ToString());
+    }
+
+    const LogRecorder log;
+    LaunchGame();
+    GoHome();
+    EXPECT_EQ(log.Count("Waited more than 5 seconds for Renovate content to load"), 0);
+    EXPECT_FALSE(Record().GetSelectedEvent().empty());
+    EXPECT_TRUE(RenovateEventLoader::Instance()->DidDoFirstLoad());
+    EXPECT_EQ(Json::Parse(Prefs::GetString(RenovateDataManager::KEY_FOR_SAVE))["SelectedEvent"].AsString(),
+              Record().GetSelectedEvent());
+    CheckClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, RenovateQuietTurnTest,
+                         testing::ValuesIn(InBothEditions<QuietTurn>({
+                             {"AsStored"},
+                             {"WrittenWithoutTheTheme", GameConfig::Iap, true},
+                         })),
+                         [](const auto& info) { return info.param.name; });
+
 /// A stored state, date or end of a room begun this period that the event cannot have.
 class RenovateDamagedDateTest : public RenovateTest, public testing::WithParamInterface<DamagedMember>
 {

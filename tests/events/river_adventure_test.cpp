@@ -3,8 +3,10 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "challenges/widgets/circular_progress_bar.h"
 #include "challenges/widgets/collected_item_animation_home_screen.h"
+#include "engine/input/key.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "events/river/river_adventure_board_parts.h"
 #include "events/river/river_adventure_bot_controller.h"
@@ -18,6 +20,7 @@
 #include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/storage/stored_json.h"
+#include "platform/leaderboards/dez_leader_board_controller.h"
 #include "runtime/clock.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
@@ -898,6 +901,134 @@ TEST_F(RiverAdventureTest, ALostRaceIsShownEndedAndOffersAnotherAfterHalfAnHour)
     Gone("RiverRetryOk");
     EXPECT_EQ(BansOf(ZQAdType::Banner, "River Adventure View Retry"), 0);
     EXPECT_EQ(BansOf(ZQAdType::MediumRect, "River Adventure View Retry"), 0);
+}
+
+/// When and how the ended panel of a lost race was closed before the river's button was tapped again.
+struct EndedPanelClose
+{
+    std::string name;
+    /// Game seconds after the panel had opened: its animation plays for about 1.3, and the X or the key then takes
+    /// effect as soon as it can be reached.
+    double seconds = 0;
+    bool backKey = false;
+    GameConfig edition = GameConfig::Iap;
+};
+
+void PrintTo(const EndedPanelClose& close, std::ostream* out)
+{
+    *out << close.name;
+}
+
+class RiverEndedPanelTest : public RiverAdventureTest
+{
+protected:
+    /// The river's events of that name, oldest first.
+    static std::vector<Json> RiverEvents(std::string_view event)
+    {
+        std::vector<Json> sent = SentEvents(event);
+        std::erase_if(sent, [](const Json& each) { return each["challenge_name"].AsString() != "FirstTryChallenge"; });
+        return sent;
+    }
+
+    static bool EndedIsOpen() { return River().GetEndedPanel()->IsOpen(); }
+
+    /// How many name plates of the player the screen shows.
+    static std::ptrdiff_t PlayerPlates()
+    {
+        const std::string name = DEZLeaderBoardController::Get()->GetPlayerName();
+        return std::ranges::count_if(Ui::ListVisible(), [&](const Ui::VisibleItem& item) { return item.text == name; });
+    }
+};
+
+class RiverEndedPanelClosedTest : public RiverEndedPanelTest, public testing::WithParamInterface<EndedPanelClose>
+{
+};
+
+TEST_P(RiverEndedPanelClosedTest, EndsTheRaceOnceAndTheNextRaceIsTheSecond)
+{
+    const EndedPanelClose& close = GetParam();
+    Options().launch.config = close.edition;
+    StartRace();
+    GoHome();
+    WinLevels(2);
+    // The main panel has shown the two steps.
+    Record().SetLastVisitedStage(2);
+    River().CanMoveForward(false);
+    River().OpenEndedPanel(false);
+    RunUntil(EndedIsOpen, "the ended panel's opening");
+    RunSeconds(close.seconds);
+    if (close.backKey)
+        PressKey(Key::Escape);
+    else
+        Tap("Close");
+    const DateTime closed = Now();
+    // The end is the player's as soon as the panel goes, and the river's button offers the next race after the wait.
+    Tap("RiverButton");
+    Until("RiverRetryOk");
+    EXPECT_FALSE(Shows("RiverEnded"));
+    RunSeconds(6);
+    const std::vector<Json> ends = RiverEvents("zq_challenge_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["end_reason"].AsString(), "lost");
+    EXPECT_EQ(ends[0]["challenge_result"].AsString(), "2");
+    EXPECT_EQ(ends[0]["attempt_number"].AsString(), "1");
+    EXPECT_EQ(Record().GetAttempt(), 2);
+    EXPECT_FALSE(Record().GetIsExpired());
+    EXPECT_LE(std::abs((DateTime(Record().GetRetryLimitTime()) - (closed + TimeSpan::FromMinutes(30))).TotalSeconds()),
+              1);
+    Tap("RiverRetryOk");
+    Gone("RiverRetryOk");
+
+    // The next race starts after the wait and is the second.
+    Skip(31 * 60);
+    RunSeconds(1);
+    River().ActivateRiverAdventure(true);
+    EXPECT_TRUE(Record().GetShowWhatYouLose());
+    EXPECT_EQ(RiverEvents("zq_challenge_start").back()["attempt_number"].AsString(), "2");
+    EXPECT_EQ(RiverEvents("zq_challenge_end").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RiverEndedPanelClosedTest,
+                         testing::ValuesIn(InBothEditions<EndedPanelClose>({
+                             {.name = "XAtTheStartOfItsAnimation"},
+                             {.name = "BackKeyInTheMiddle", .seconds = 0.5, .backKey = true},
+                         })),
+                         NameOfStoredNumber<testing::TestParamInfo<EndedPanelClose>>);
+
+TEST_F(RiverEndedPanelTest, TheTestMenusLossAfterTheQueuesEndedPanelWasClosedEndsNothingMoreAndShowsOneToken)
+{
+    Options().launch.config = GameConfig::Ad;
+    SetDevice("test_device", "true");
+    StartRace();
+    GoHome();
+    WinLevels(1);
+    // The board shows the step, and closes by itself.
+    River().OpenMainPanel();
+    Until("RiverPanel");
+    Gone("RiverPanel");
+    River().CanMoveForward(false);
+
+    // The home screen's queue shows the end, and its X closes it while the tokens move.
+    const Ref<IPopup> ended = River().HandlePopupToShow();
+    ASSERT_EQ(ended, Ref<IPopup>(River().GetEndedPanel()));
+    ended->Show();
+    RunUntil(EndedIsOpen, "the ended panel's opening");
+    Tap("Close");
+    Tap("DevTabs");
+    Tap("River");
+    Tap("RiverShowEnded");
+    RunUntil(EndedIsOpen, "the ended panel's second opening");
+    std::ptrdiff_t plates = 0;
+    for (int step = 0; step < 30; ++step)
+    {
+        plates = std::max(plates, PlayerPlates());
+        RunSeconds(0.1);
+    }
+    EXPECT_EQ(plates, 1);
+    const std::vector<Json> ends = RiverEvents("zq_challenge_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["challenge_result"].AsString(), "1");
+    EXPECT_EQ(Record().GetAttempt(), 2);
 }
 
 /// How far the ended panel of a race had come when the game was killed.

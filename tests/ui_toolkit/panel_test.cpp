@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "engine/scene/waits.h"
 #include "kit/kit.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/panels/panel_template.h"
@@ -17,7 +18,18 @@ public:
     using PanelWithBackground::HidePanel;
     using PanelWithBackground::PanelWithBackground;
     using PanelWithBackground::ShowPanel;
+    using PanelWithBackground::StartOpeningRoutine;
 };
+
+/// Counts tenths of a second of real time, which runs on while a panel pauses the game, until it is stopped.
+Task<> CountTenths(int* tenths)
+{
+    for (;;)
+    {
+        co_await DelayRealtime(0.1);
+        ++*tenths;
+    }
+}
 
 class PanelTest : public EngineTest
 {
@@ -106,6 +118,42 @@ TEST_P(EveryAnimation, ADurationOfNoneOpensAtOnce)
     panel->ShowPanel(0, true, {});
     RunFrames(2);
     ExpectOpenAndAtRest();
+}
+
+TEST_P(EveryAnimation, WhatAnOpeningPlaysStopsWhenThePanelClosesOrOpensAgain)
+{
+    int first = 0;
+    int second = 0;
+    Routine firstRoutine;
+    Routine secondRoutine;
+    panel->ShowPanel(-1, true, [&] { firstRoutine = panel->StartOpeningRoutine(CountTenths(&first)); });
+    RunSeconds(1);
+    EXPECT_GT(first, 3);
+
+    panel->ShowPanel(-1, true, [&] { secondRoutine = panel->StartOpeningRoutine(CountTenths(&second)); });
+    EXPECT_FALSE(firstRoutine.IsRunning());
+    const int firstAtTheSecondOpening = first;
+    RunSeconds(1);
+    EXPECT_EQ(first, firstAtTheSecondOpening);
+    EXPECT_GT(second, 3);
+
+    // The routine stops as the closing starts, not when it ends.
+    panel->HidePanel({}, 0.3f);
+    EXPECT_FALSE(secondRoutine.IsRunning());
+    const int secondAtTheClosing = second;
+    RunSeconds(1);
+    EXPECT_EQ(second, secondAtTheClosing);
+
+    // Started while the panel is closed, it does not run.
+    EXPECT_FALSE(panel->StartOpeningRoutine(CountTenths(&first)).IsRunning());
+    // A plain routine of the panel goes on across its closings.
+    int plain = 0;
+    panel->StartRoutine(CountTenths(&plain));
+    panel->ShowPanel();
+    RunSeconds(0.5);
+    panel->HidePanel();
+    RunSeconds(0.5);
+    EXPECT_GT(plain, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, EveryAnimation, testing::Range(0, 7));

@@ -4,6 +4,7 @@
 #include "app_core/modules/helpers.h"
 #include "foundation/cache/damaged_record.h"
 #include "foundation/cache/data_cache.h"
+#include "metagame/storage/stored_json.h"
 
 namespace Tumbletile
 {
@@ -45,6 +46,7 @@ InfoProvider::InfoProvider(Version currentVersion, Version emulatedFirstVersion,
 {
     LoadHistories();
     std::optional<Version> installed = LoadInstalledVersion();
+    HoldHistories(installed);
     if (const auto installedAt = installed ? std::nullopt : MigrateInstallationTime())
     {
         installed = emulatedFirstVersion;
@@ -72,27 +74,61 @@ std::optional<Version> InfoProvider::LoadInstalledVersion() const
 
 void InfoProvider::LoadHistories()
 {
-    _versionHistory = OrEmptyIfDamaged(VersionHistoryKey, [this] {
-        return FromJson<std::vector<Version>>(LoadHistory(_store, VersionHistoryKey, "VersionHistory"));
+    auto versions = OrEmptyIfDamaged(VersionHistoryKey, [this] {
+        return std::optional(FromJson<std::vector<Version>>(LoadHistory(_store, VersionHistoryKey, "VersionHistory")));
     });
-    _firstRunHistory = OrEmptyIfDamaged(FirstRunHistoryKey, [this] {
+    _versionHistoryRead = versions.has_value();
+    _versionHistory = std::move(versions).value_or(std::vector<Version>());
+    auto firstRuns = OrEmptyIfDamaged(FirstRunHistoryKey, [this] {
         std::vector<DateTime> times;
         for (const auto seconds :
              FromJson<std::vector<std::int64_t>>(LoadHistory(_store, FirstRunHistoryKey, "FirstRunHistory")))
             times.push_back(TimeHelper::ToDateTime(seconds));
-        return times;
+        return std::optional(std::move(times));
     });
+    _firstRunHistoryRead = firstRuns.has_value();
+    _firstRunHistory = std::move(firstRuns).value_or(std::vector<DateTime>());
+}
+
+void InfoProvider::HoldHistories(const std::optional<Version>& installed)
+{
+    if (_versionHistory.size() == _firstRunHistory.size())
+        return;
+    RangeCheck check;
+    if (_versionHistory.empty() && installed)
+    {
+        // Every version that has run is in the history, the installed one last, whose first run is the latest.
+        check.Entries("VersionHistory", _versionHistory, 1, [&](std::size_t) { return *installed; });
+        _firstRunHistory.erase(_firstRunHistory.begin(), _firstRunHistory.end() - 1);
+        if (_versionHistoryRead)
+            ReportOutOfRange(VersionHistoryKey, check);
+    }
+    else
+    {
+        // Each version has its first run at the same place: a missing one is taken to be no earlier than the one
+        // before it, and a first one to be unknown, at the epoch.
+        check.Entries("FirstRunHistory", _firstRunHistory, _versionHistory.size(), [this](std::size_t index) {
+            return index > 0 ? _firstRunHistory[index - 1] : TimeHelper::ToDateTime(0);
+        });
+        if (_firstRunHistoryRead)
+            ReportOutOfRange(FirstRunHistoryKey, check);
+    }
+    StoreHistories();
 }
 
 void InfoProvider::UpdateHistory(Version currentVersion)
 {
     _store.saveString(InstalledVersionKey, currentVersion.ToString());
-
     _versionHistory.push_back(currentVersion);
+    _firstRunHistory.push_back(DateTime::Now());
+    StoreHistories();
+}
+
+void InfoProvider::StoreHistories()
+{
     _store.saveString(VersionHistoryKey, ToJsonText(_versionHistory));
     LogToCrashReport(Format("Serialized VersionHistory count of {0}", _versionHistory.size()));
 
-    _firstRunHistory.push_back(DateTime::Now());
     Json seconds = Json::Array();
     for (const DateTime& time : _firstRunHistory)
         seconds.Add(TimeHelper::ToUnixTime(time));

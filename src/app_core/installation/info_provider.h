@@ -48,12 +48,19 @@ public:
 private:
     std::optional<Version> LoadInstalledVersion() const;
     void LoadHistories();
+    /// The two histories are parallel. Where their lengths differ, the record that lost entries is reported once and
+    /// mended, and both are stored.
+    void HoldHistories(const std::optional<Version>& installed);
     void UpdateHistory(Version currentVersion);
+    void StoreHistories();
 
     Store _store;
     LaunchTypes _launchType = LaunchTypes::Normal;
     std::vector<Version> _versionHistory;
     std::vector<DateTime> _firstRunHistory;
+    /// False for a history that could not be read, which has been reported already.
+    bool _versionHistoryRead = true;
+    bool _firstRunHistoryRead = true;
 };
 
 }

@@ -26,26 +26,13 @@ InfoProvider MakeProvider()
             }};
 }
 
-std::string ReportMismatch(const std::vector<Version>& versions, const std::vector<DateTime>& firstRuns)
-{
-    std::string text = Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n", versions.size(),
-                              firstRuns.size());
-    text += "History: " + Join("|", versions) + "\n";
-    text += "FirstRun: " + Join("|", firstRuns) + "\n";
-    FirebaseCrashlytics::Instance().LogAsync(text);
-    FirebaseCrashlytics::Instance().LogExceptionAsync(
-        std::make_exception_ptr(Exception("Version and FirstRun history lengths do not match")));
-    return text;
-}
-
+/// The provider holds the two histories to the same length.
 std::string DescribeHistory(const std::vector<Version>& versions, const std::vector<DateTime>& firstRuns)
 {
-    if (versions.size() != firstRuns.size())
-        return ReportMismatch(versions, firstRuns);
     std::string text;
     for (std::size_t index = 0; index < versions.size(); ++index)
         text += Format(Culture::Current(), "#{0}. v{1} at {2}\n", index + 1, versions[index],
-                       firstRuns[index].ToLocalTime());
+                       firstRuns.at(index).ToLocalTime());
     return text;
 }
 

@@ -220,6 +220,12 @@ void BaseChallengeController::MendDamagedEnd(std::optional<DateTime> windowEnd)
     SetNewEndTime(windowEnd.value_or(DateTime()));
 }
 
+DateTime BaseChallengeController::EndOfDamagedRecordsWindow(const ChallengeWindow& window) const
+{
+    const std::optional<DateTime> lastLaunch = GetAppTime().CalendarOfLastLaunch();
+    return lastLaunch && *lastLaunch < window.day ? window.day : window.end;
+}
+
 void BaseChallengeController::SetPeriod(const ChallengeWindow& window)
 {
     _eventStartDate = window.activation.Date();

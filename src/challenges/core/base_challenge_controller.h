@@ -134,10 +134,14 @@ protected:
     /// Works out the period and hands it to `SetPeriod`: at start-up, on a new day and after a remote update.
     virtual void UpdateDateData() = 0;
     void SetPeriod(const ChallengeWindow& window);
-    /// Where the stored end was one that no window could have, gives the record `windowEnd`, the end of the window open
-    /// now, so that the progress it holds stays in the current window; with no window open it keeps no end. Called by
-    /// `UpdateDateData` before the stored end is read.
+    /// Where the stored end was one that no window could have, gives the record `windowEnd`: the end of the window open
+    /// now, so that the progress it holds stays in that window, or an earlier one that leaves it to an earlier window;
+    /// with no window open it keeps no end. Called by `UpdateDateData` before the stored end is read.
     void MendDamagedEnd(std::optional<DateTime> windowEnd);
+    /// The end for `MendDamagedEnd` while `window` is open, for a record whose progress belongs to its window. The
+    /// record was stored no later than the last launch: when that ran before the window's day, the progress is an
+    /// earlier window's, and so is the end given, the window's day; otherwise it is the window's own end.
+    DateTime EndOfDamagedRecordsWindow(const ChallengeWindow& window) const;
     /// Like `SetPeriod`, for a window that counts from the midnight of its first day: outside it no time is left,
     /// and the record keeps the end it has. Says whether `now` lies inside.
     bool SetPeriodFromMidnight(const ChallengeWindow& window, DateTime now);

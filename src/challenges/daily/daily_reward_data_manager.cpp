@@ -28,8 +28,10 @@ void DailyRewardSaveClass::HoldDates(RangeCheck& range)
     range("CurrentDailyRewardsStreak", CurrentDailyRewardsStreak, least, days, least);
     // The window is worked out anew from the settings.
     range.Date("EventEndTime", EventEndTime, 0);
-    range.Date("LastTimeTokenCollected", LastTimeTokenCollected, now.Ticks());
     range.Date("LastTimeShown", LastTimeShown, now.Date().Ticks());
+    // Each day's first window check stores the day shown, and claims come after it: a claim on the day shown is the
+    // latest that can have been made, so that no gift of that day is given again and the next day's is.
+    range.Date("LastTimeTokenCollected", LastTimeTokenCollected, LastTimeShown != 0 ? LastTimeShown : now.Ticks());
 }
 
 Ref<DailyRewardDataManager> DailyRewardDataManager::Get()

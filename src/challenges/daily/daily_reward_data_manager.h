@@ -17,8 +17,9 @@ struct DailyRewardSaveClass
     bool FirstTimeShowing = true;
 
     void Fields(JsonFields& field);
-    /// A day claimed counts in the streak. A last claim or day shown that no clock could have written is taken to be
-    /// today's, so that nothing claimed today is offered again.
+    /// A day claimed counts in the streak. A day shown that no clock could have written is taken to be today, and such
+    /// a last claim to have been made on the day shown, so that nothing claimed that day is offered again and the
+    /// streak runs on the next.
     void HoldDates(RangeCheck& range);
 };
 

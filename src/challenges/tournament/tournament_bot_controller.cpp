@@ -114,6 +114,19 @@ int CalculateStartOffsetMinutes(int userStartMinutes)
     return std::max(userStartMinutes - BOTS_PRE_START_OFFSET_MINUTES, 0);
 }
 
+int JoinMinutes(std::int64_t secondsSinceStart)
+{
+    constexpr std::int64_t Earliest = 60;
+    constexpr std::int64_t Latest = 68 * 60;
+    return static_cast<int>(std::clamp<std::int64_t>(secondsSinceStart / 60, Earliest, Latest));
+}
+
+int TargetEntries(int levelIndex, std::int64_t dailySessions)
+{
+    const std::int64_t quotient = dailySessions > 0 ? levelIndex / dailySessions : 0;
+    return std::max(1, static_cast<int>(2.0f * static_cast<float>(quotient)));
+}
+
 void SpaceTimeline(std::vector<int>& timeline, int fromSecond)
 {
     for (std::size_t index = 1; index < timeline.size(); ++index)

@@ -24,6 +24,8 @@ inline constexpr int MINIMUM_TOP_BOT_SCORE = 50;
 inline constexpr int MIN_TIME_BETWEEN_LEVEL_COMPLETE_SECONDS = 120;
 inline constexpr int BOTS_PRE_START_OFFSET_MINUTES = 60;
 inline constexpr int HOURS_OF_PLAY = 96;
+/// The names that bots are drawn from: the first row of this table.
+inline constexpr const char* NamesAsset = "player_names";
 
 /// Bot `j`'s final score as a share of the top bot's.
 std::span<const float> TargetScoreDistributionRatios();
@@ -32,6 +34,13 @@ std::span<const float> PlayFrequencyWeightByHour();
 
 /// The minute from which the bots play: an hour before the player joined, and not before the window opened.
 int CalculateStartOffsetMinutes(int userStartMinutes);
+
+/// The minute of the window at which the bots are drawn for a player who joined that many seconds after its start:
+/// bounded, so that a player who joins late still meets some.
+int JoinMinutes(std::int64_t secondsSinceStart);
+
+/// The pace that the top bot's score grows with: twice the player's levels for each day played, and at least 1.
+int TargetEntries(int levelIndex, std::int64_t dailySessions);
 
 /// Moves each moment that comes too soon after the one before it, from the second `fromSecond` on.
 void SpaceTimeline(std::vector<int>& timeline, int fromSecond);

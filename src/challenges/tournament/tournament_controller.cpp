@@ -103,13 +103,16 @@ void TournamentController::UpdateDateData()
         _minimumStartHours = handler.minimumStartHours;
     }
 
+    // A joined tournament's damaged end is that of the window it began in, so that its results come as that window
+    // closes, as they would have; another's, that of the window open now.
+    const std::optional<DateTime> joinedEnd = JoinedWindowEnd();
     if (!current)
-        MendDamagedEnd(std::nullopt);
+        MendDamagedEnd(joinedEnd);
     else
     {
         const auto& [handler, window] = *current;
         Debug::Log(Format("setting new endtime {0} for {1}, now is {2}", window.end, GetChallengeName(), now));
-        MendDamagedEnd(window.end);
+        MendDamagedEnd(joinedEnd.value_or(window.end));
         Record().MendDamagedStarts(window.activation);
         const DateTime saved(Record().GetEventEndTime());
         if (Record().GetIsExpired())
@@ -131,6 +134,18 @@ void TournamentController::UpdateDateData()
     }
     _dateDataUpdated = true;
     UpdateEventData();
+}
+
+std::optional<DateTime> TournamentController::JoinedWindowEnd() const
+{
+    const TournamentData& record = Record().Record();
+    if ((!record.tokensAreOn && !record.isExpired) || record.eventStartDate == 0 || record.eventStartDamaged)
+        return std::nullopt;
+    const DateTime start(record.eventStartDate);
+    const auto handler = TournamentWindows::FindStartingAt(GetCastProperties().dateSettings, start);
+    if (!handler)
+        return std::nullopt;
+    return TournamentWindows::WindowOf(*handler, start).end;
 }
 
 void TournamentController::OnFocusGained()

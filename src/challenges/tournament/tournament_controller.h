@@ -69,6 +69,8 @@ public:
 private:
     Ref<BaseChallengeProperties> GetPropertiesFromConfiguration() const override;
     void UpdateDateData() override;
+    /// The end of the window that the player joined, while a joined tournament keeps a sound start.
+    std::optional<DateTime> JoinedWindowEnd() const;
     void OnFocusGained() override;
     void OnComplete() override {}
 

@@ -73,6 +73,11 @@ public:
 
     static std::string GeneratePlayerID();
 
+protected:
+    /// A joined tournament has its 49 bots and one not joined none, as its reset left it. Bots past the 49 are dropped,
+    /// and missing ones are drawn for the window that the player joined, from the moment of joining, as at the join.
+    void HoldToSettings(TournamentData& record, RangeCheck& range) override;
+
 private:
     bool _isSecondLoad = false;
 };

@@ -26,10 +26,6 @@ namespace Tumbletile
 namespace
 {
 
-/// The pace at which the bots play is bounded, so that a player who joins late still meets some.
-constexpr int LatestStartMinutes = 68 * 60;
-constexpr int EarliestStartMinutes = 60;
-
 std::int64_t WholeSeconds(std::int64_t ticks)
 {
     return ticks / TimeSpan::TicksPerSecond;
@@ -72,21 +68,22 @@ std::int64_t TournamentMachine::GetUserStartOffsetSeconds() const
 
 // Joining and scoring.
 
+int TournamentMachine::PlayersPace()
+{
+    const auto hub = DataManager::Get();
+    const auto customEvents = CustomEventLib::Instance();
+    return TournamentBots::TargetEntries(hub ? hub->GlobalLevelIndex() : 0,
+                                         customEvents ? customEvents->TotalDailySessions() : 0);
+}
+
 void TournamentMachine::CreateNewEntries()
 {
     TournamentDataManager& record = Record();
     _tokensHeld = 0;
     record.SetLeaderBoardStartTime(Now());
 
-    const int level = DataManager::Get()->GlobalLevelIndex();
-    const auto customEvents = CustomEventLib::Instance();
-    const std::int64_t sessions = customEvents ? customEvents->TotalDailySessions() : 0;
-    const std::int64_t quotient = sessions > 0 ? level / sessions : 0;
-    const int targetEntries = std::max(1, static_cast<int>(2.0f * static_cast<float>(quotient)));
-    const auto minutes = static_cast<int>(std::clamp<std::int64_t>(TimeSinceEventActuallyStartedSeconds() / 60,
-                                                                   EarliestStartMinutes, LatestStartMinutes));
-
-    std::vector<Bot> bots = _ui.tournamentBotController->GenerateBotData(targetEntries, minutes);
+    std::vector<Bot> bots = _ui.tournamentBotController->GenerateBotData(
+        PlayersPace(), TournamentBots::JoinMinutes(TimeSinceEventActuallyStartedSeconds()));
     record.SetTokensHeld(_tokensHeld);
     record.SetLastTimeTokenCollected(0);
     record.SetTournamentBots(std::move(bots));

@@ -44,6 +44,8 @@ public:
 
     /// Joins the player: score 0 and new bots.
     void CreateNewEntries();
+    /// The pace that the bots are drawn for, from the player's levels and days of play.
+    static int PlayersPace();
     /// The player's share of a won level.
     void IncreaseToken(int amount);
     /// For the testers' menu: no analytics, and the standings stay as they were.

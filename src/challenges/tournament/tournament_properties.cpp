@@ -33,6 +33,16 @@ std::optional<DateHandler> TournamentWindows::FindCurrent(const std::vector<Date
     return std::nullopt;
 }
 
+std::optional<DateHandler> TournamentWindows::FindStartingAt(const std::vector<DateHandler>& windows, DateTime start)
+{
+    for (const DateHandler& handler : windows)
+    {
+        if (WindowOf(handler, start).activation.Ticks() == start.Ticks())
+            return handler;
+    }
+    return std::nullopt;
+}
+
 std::string TournamentWindows::PeriodId(const ChallengeWindow& window)
 {
     return SimplifiedDateStruct(window.day).AnalyticsString();

@@ -28,6 +28,9 @@ bool IsCurrent(const DateHandler& handler, DateTime now);
 /// The first window of the list that holds `now`.
 std::optional<DateHandler> FindCurrent(const std::vector<DateHandler>& windows, DateTime now);
 
+/// The first window of the list whose run opens at `start`, the moment that a joined tournament stores as its start.
+std::optional<DateHandler> FindStartingAt(const std::vector<DateHandler>& windows, DateTime start);
+
 /// Eight digits: the year, the month and the day of the window's first midnight.
 std::string PeriodId(const ChallengeWindow& window);
 

@@ -319,8 +319,8 @@ Ref<BaseChallengeController> BuildTournament(Ui::Node canvas, Ref<HomeScreenPane
 
     const auto machine = root.Add<TournamentMachine>({
         .tournamentTooltip = tooltip,
-        .tournamentBotController =
-            root.Add<TournamentBotController>({.tournamentCsvReader = AssetLink<DataFromCSV>("player_names")}),
+        .tournamentBotController = root.Add<TournamentBotController>(
+            {.tournamentCsvReader = AssetLink<DataFromCSV>(TournamentBots::NamesAsset)}),
         .leaderboardEntry = {"TournamentRow", BuildLeaderboardEntry},
         .nicknameController = nickname,
     });

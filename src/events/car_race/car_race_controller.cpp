@@ -11,7 +11,6 @@
 #include "events/car_race/car_race_properties.h"
 #include "events/car_race/car_race_views.h"
 #include "events/challenge_analytics_gate.h"
-#include "foundation/cache/damaged_record.h"
 #include "foundation/logging/debug.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/clock/app_time.h"
@@ -100,16 +99,8 @@ CarRaceDataManager& CarRaceController::Record() const
 
 const TierOptions& CarRaceController::GetCurrentTierSettings() const
 {
-    const int tiers = static_cast<int>(GetCastProperties().carRaceSettings.size());
-    CarRaceDataManager& record = Record();
-    // A stored tier past the last of the settings holds to the last, which keeps what the player reached.
-    if (const int tier = record.GetCurrentLevel(); tier > tiers && tiers > 0)
-    {
-        ReportDamagedRecord(CarRaceDataManager::KEY_FOR_SAVE, std::make_exception_ptr(ArgumentOutOfRangeException(
-                                                                  Format("The race has no tier {0}", tier))));
-        record.SetCurrentLevel(tiers);
-    }
-    return GetCastProperties().GetTier(record.GetCurrentLevel());
+    // The record holds a stored tier to the settings' tiers when it is read.
+    return GetCastProperties().GetTier(Record().GetCurrentLevel());
 }
 
 const RewardList& CarRaceController::GetNextRewards() const
@@ -117,7 +108,7 @@ const RewardList& CarRaceController::GetNextRewards() const
     return GetCurrentTierSettings().tierRewards;
 }
 
-std::vector<std::string> CarRaceController::RivalNames() const
+std::vector<std::string> CarRaceController::RivalNames()
 {
     return AssetLink<DataFromCSV>(RivalNamesAsset)->dataList.at(0).columns;
 }

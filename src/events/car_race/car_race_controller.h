@@ -56,7 +56,8 @@ public:
     CarRaceMachine& Machine() const { return *_machine; }
     const TierOptions& GetCurrentTierSettings() const;
     const RewardList& GetNextRewards() const;
-    std::vector<std::string> RivalNames() const;
+    /// The names that rivals are drawn from.
+    static std::vector<std::string> RivalNames();
     /// The window is open and the week not completed.
     bool IsActiveNow() const { return _isActiveNow; }
 

@@ -1,8 +1,10 @@
 #include "events/car_race/car_race_data_manager.h"
 
 #include "events/car_race/car_race_bot_controller.h"
+#include "events/car_race/car_race_controller.h"
 #include "events/car_race/car_race_properties.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
+#include "metagame/clock/app_time.h"
 #include "metagame/config/game_configuration.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/format.h"
@@ -90,6 +92,40 @@ void HoldRival(CarBot& rival, int lane, int requiredWins, RangeCheck& range)
         range.Date(name + "Timeline.timeStamp", step.timeStamp, DateTime::MaxTicks);
 }
 
+/// The tier whose wins the rivals' timelines end with, or the first when no tier's do.
+int TierOfRivals(const CarRaceProperties& properties, const std::vector<CarBot>& rivals)
+{
+    const int drawn = rivals.empty() ? 0 : WinsDrawn(rivals.front());
+    const auto& tiers = properties.carRaceSettings;
+    const auto found = std::ranges::find(tiers, drawn, &TierOptions::requiredWins);
+    return found == tiers.end() || drawn == 0 ? 1 : static_cast<int>(found - tiers.begin()) + 1;
+}
+
+/// A race runs against four rivals, and a week with no race has none, or the four of its last race. Rivals past the
+/// four are dropped; missing ones are drawn for the tier from now, as at a race's start, so that the race has a field
+/// that can finish it, and the first finish among them all decides it.
+void HoldRivals(CarRaceData& record, const TierOptions& tier, RangeCheck& range)
+{
+    const bool racing = !record.firstTimeShowing && record.isExpired && !record.waitingStart;
+    const std::size_t count = racing || !record.carBots.empty() ? CarRaceBotController::NUM_BOTS : 0;
+    std::vector<CarBot> drawn;
+    const auto draw = [&](std::size_t lane) {
+        if (drawn.empty())
+        {
+            std::vector<std::string> names = CarRaceController::RivalNames();
+            std::erase_if(names, [&](const std::string& name) {
+                return std::ranges::find(record.carBots, name, &CarBot::botName) != record.carBots.end();
+            });
+            const AppTime& clock = *AppTime::Get();
+            const DateTime now = record.botsOnInstant ? clock.CurrentInstant() : clock.CurrentDateTime();
+            drawn = CarRaceBotController::GenerateBotData(tier.requiredWins, now.Ticks(), tier, names);
+        }
+        return drawn.at(lane);
+    };
+    if (range.Entries("TournamentBots", record.carBots, count, draw))
+        CarRaceBotController::MarkSkippedSteps(record.carBots);
+}
+
 }
 
 Ref<CarRaceDataManager> CarRaceDataManager::Get()
@@ -102,16 +138,17 @@ void CarRaceDataManager::HoldToSettings(CarRaceData& record, RangeCheck& range)
     const auto properties = GameConfiguration::Get().carRaceProperties.As<CarRaceProperties>();
     if (!properties || properties->carRaceSettings.empty())
         return;
-    // A tier past the last of the settings holds to the last, which keeps what the player reached; below the first, the
-    // first, as it is read. The streak belongs to that tier.
+    // A tier past the last of the settings is the one that the running race's rivals were drawn for, as the race was
+    // started in it; without such a race, the first, as a new week starts. Below the first, the first, as it is read.
     const int tiers = static_cast<int>(properties->carRaceSettings.size());
     if (record.currentLevel > tiers)
-        range("CurrentLevel", record.currentLevel, 1, tiers);
+        range("CurrentLevel", record.currentLevel, 1, tiers, TierOfRivals(*properties, record.carBots));
     const int tier = std::clamp(record.currentLevel, 1, tiers);
-    const int requiredWins = properties->GetTier(tier).requiredWins;
-    range("CurrentScore", record.currentScore, 0, requiredWins, 0);
+    const TierOptions& settings = properties->GetTier(tier);
+    range("CurrentScore", record.currentScore, 0, settings.requiredWins, 0);
+    HoldRivals(record, settings, range);
     for (std::size_t rival = 0; rival < record.carBots.size(); ++rival)
-        HoldRival(record.carBots[rival], static_cast<int>(rival) + 1, requiredWins, range);
+        HoldRival(record.carBots[rival], static_cast<int>(rival) + 1, settings.requiredWins, range);
     range("Attempt", record.attempt, 0, std::numeric_limits<int>::max());
 }
 

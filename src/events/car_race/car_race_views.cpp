@@ -9,10 +9,10 @@
 #include "events/car_race/car_race_machine.h"
 #include "events/car_race/car_race_properties.h"
 #include "events/car_race/car_race_reward_banner.h"
-#include "foundation/logging/debug.h"
 #include "kit/kit.h"
 #include "metagame/clock/app_time.h"
 #include "runtime/format.h"
+#include "runtime/on_leave.h"
 #include "ui_toolkit/audio/dez_audio_manager.h"
 
 #include <algorithm>
@@ -39,29 +39,6 @@ Kit::Text BeatText()
                      "Beat {0} consecutive levels on your first\ntry before others to win the race")
         .With(Race().GetCurrentTierSettings().requiredWins);
 }
-
-/// Runs an action when it goes out of scope: at the end of a routine, at an error in it, or when it is stopped.
-class OnLeave
-{
-public:
-    explicit OnLeave(std::function<void()> action) : _action(std::move(action)) {}
-    OnLeave(const OnLeave&) = delete;
-    OnLeave& operator=(const OnLeave&) = delete;
-    ~OnLeave()
-    {
-        try
-        {
-            _action();
-        }
-        catch (const Exception& error)
-        {
-            Debug::LogException(error);
-        }
-    }
-
-private:
-    std::function<void()> _action;
-};
 
 }
 
@@ -133,7 +110,7 @@ void CarRaceViewMain::OnShow(Callback)
     Kit::SetText(_ui.descriptionText, BeatText());
     Kit::SetText(_ui.bannerLevelText, TierText(Controller().Record().GetCurrentLevel()));
     _ui.panel.closeButton->SetInteractable(false);
-    ChallengeMainPanel::OnShow([this] { StartRoutine(ActionAfterShow()); });
+    ChallengeMainPanel::OnShow([this] { StartOpeningRoutine(ActionAfterShow()); });
 }
 
 Task<> CarRaceViewMain::ActionAfterShow()
@@ -161,7 +138,7 @@ CarRaceController& CarRaceViewEnded::Controller() const
 void CarRaceViewEnded::OnShow(Callback)
 {
     SetupBoard();
-    ChallengeEndedPanel::OnShow([this] { StartRoutine(HandleShow()); });
+    ChallengeEndedPanel::OnShow([this] { StartOpeningRoutine(HandleShow()); });
 }
 
 void CarRaceViewEnded::SetupBoard()
@@ -190,8 +167,9 @@ Task<> CarRaceViewEnded::HandleShow()
 
 void CarRaceViewEnded::OnClose(bool instant, Callback, bool force)
 {
-    _ui.panel.continueButton->Owner()->SetActive(false);
+    // After the closing has stopped what the opening played, which offers the button when it ends.
     ChallengeEndedPanel::OnClose(instant, {}, force);
+    _ui.panel.continueButton->Owner()->SetActive(false);
 }
 
 // The test menu.

@@ -93,6 +93,10 @@ Task<> FortuneWheelController::UpdateEventData()
     const DateTime now = GetAppTime().CurrentDateTime();
     if (now.Date() > DateTime(record.GetLastTimeTokenCollected()).Date())
     {
+        // The slots' rewards start over with their counts, also on a day that was shown already, as is one whose
+        // stored day shown no clock could have written: the panel built them from the counts, and pays what it shows.
+        if (record.GetCurrentSpin() > 0 || record.AnyRewardCollected())
+            _dayChanged = true;
         record.ResetRewardsNoOfTimesCollected();
         record.SetCurrentSpin(0);
     }

@@ -18,7 +18,8 @@ struct FortuneWheelData : ChallengeData
     std::int64_t lastTimeShown = 0;
 
     void Fields(JsonFields& field);
-    /// A day shown that no clock could have written is taken to be today, so that the day's spins are not given again.
+    /// A day shown that no clock could have written is taken to be today, so that the day's popup does not open again;
+    /// the day's spins count from the last spin.
     void HoldDates(RangeCheck& range);
 };
 
@@ -36,6 +37,7 @@ public:
     /// Saves, together with the counts of the slots.
     void SetCurrentSpin(int spin);
     int NoOfTimesRewardCollected(int slot) const;
+    bool AnyRewardCollected() const { return !_record.rewardsNoOfTimesCollected.empty(); }
     /// Stored with the next save.
     void IncreaseRewardNoOfTimeCollected(int slot) { ++_record.rewardsNoOfTimesCollected[slot]; }
     void ResetRewardsNoOfTimesCollected() { _record.rewardsNoOfTimesCollected.clear(); }

@@ -127,9 +127,15 @@ void RenovateController::UpdateDateData()
         record.MendDamagedState(settings, now);
         const RenovateState before = record.GetState();
         const RenovateState state = record.UpdateState(settings, today);
-        // A change of state is stored at once. Nothing else may be saved while the event rests, and a rest that is
-        // not stored would begin anew at every launch, so that a started room would never come back.
-        if (state != before)
+        // An active period has a theme from its first day on. One found without (the choice of a save that stored
+        // the state but not the theme) takes one now, or its content would never load.
+        const bool chosen = state == RenovateState::Active && record.GetSelectedEvent().empty();
+        if (chosen)
+            ChooseTheme(anchor);
+        // A change of state is stored at once, with the theme that it chose. Nothing else may be saved while the
+        // event rests, and a rest that is not stored would begin anew at every launch, so that a started room would
+        // never come back.
+        if (state != before || chosen)
             record.Save();
         if (state != RenovateState::Active)
         {
@@ -139,17 +145,6 @@ void RenovateController::UpdateDateData()
         }
         else
         {
-            if (record.GetDaysInSameState(today) == 0 && record.GetSelectedEvent().empty())
-            {
-                int index = record.GetLastEventIndex();
-                bool seasonal = false;
-                std::string name = properties.GetEventName(anchor, index, seasonal);
-                // The themes take turns by the index's remainder, so one at the int's end starts them again.
-                if (!seasonal)
-                    index = index < std::numeric_limits<int>::max() ? index + 1 : 0;
-                record.SetLastEventIndex(index);
-                record.SetSelectedEvent(std::move(name));
-            }
             Loader()->LoadAssetsForEvent(properties.GetCurrentEventTheme(record.GetSelectedEvent()));
             for (const auto& button : {HomeButton(), ResultsButton()})
             {
@@ -173,6 +168,19 @@ void RenovateController::UpdateDateData()
     }
     _dateDataUpdated = true;
     UpdateEventData();
+}
+
+void RenovateController::ChooseTheme(DateTime anchor)
+{
+    RenovateDataManager& record = Record();
+    int index = record.GetLastEventIndex();
+    bool seasonal = false;
+    std::string name = GetCastProperties().GetEventName(anchor, index, seasonal);
+    // The themes take turns by the index's remainder, so one at the int's end starts them again.
+    if (!seasonal)
+        index = index < std::numeric_limits<int>::max() ? index + 1 : 0;
+    record.SetLastEventIndex(index);
+    record.SetSelectedEvent(std::move(name));
 }
 
 void RenovateController::UpdateEventData()

@@ -102,6 +102,8 @@ private:
     void OnFocusGained() override { UpdateDateData(); }
     void OnComplete() override;
 
+    /// Gives the period the next theme in turn, or the season of the player's first activation. Not saved.
+    void ChooseTheme(DateTime anchor);
     void UpdateEventData();
     void ApplySaveToButtons();
     void SetupRoomForOpening();

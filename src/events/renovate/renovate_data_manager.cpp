@@ -129,6 +129,78 @@ void RenovateDataManager::HoldToSettings(RenovateDataClass& record, RangeCheck& 
     range("tierNumber", tier.tierNumber, 0, finished ? last + 1 : last, std::min(reached, last + 1));
     if (tier.tierNumber > last)
         record.isCompleted = true;
+    HoldStepsToTier(tier, settings, range);
+}
+
+void RenovateDataManager::HoldStepsToTier(RenovateTierSaveData& tier, const RenovateProperties& settings,
+                                          RangeCheck& range)
+{
+    // A reset begins the first tier with no steps, and its start step is made when the room is first shown.
+    if (tier.tierNumber == 0 && tier.stepData.empty())
+        return;
+    // The game writes a record for each step of every tier reached, in the tiers' order, as each tier is reached; the
+    // steps of the tiers before the player's were all claimed.
+    struct Written
+    {
+        int stepType;
+        bool claimed;
+    };
+    std::vector<Written> written;
+    for (int index = 0; index <= std::min(tier.tierNumber, settings.GetMaximumTierID()); ++index)
+    {
+        for (const RenovateProperties::Step& step : settings.GetTierOptionsBasedOnIndex(index).Steps)
+            written.push_back({.stepType = step.ItemType, .claimed = index < tier.tierNumber});
+    }
+    if (std::ranges::equal(tier.stepData, written, {}, &RenovateTierStepSaveData::stepType, &Written::stepType))
+        return;
+
+    // The game reads the first record of a step type. Any other (a repeat, or a record of a step not reached) is a
+    // stray.
+    const auto placeOf = [&](const RenovateTierStepSaveData& step, std::vector<int>& seen) {
+        const bool repeat = std::ranges::find(seen, step.stepType) != seen.end();
+        seen.push_back(step.stepType);
+        const auto found = std::ranges::find(written, step.stepType, &Written::stepType);
+        return repeat ? written.size() : static_cast<std::size_t>(found - written.begin());
+    };
+    // Each first record goes to its step's place, and the strays after them all.
+    const auto sort = [&] {
+        std::vector<int> seen;
+        std::vector<std::pair<std::size_t, RenovateTierStepSaveData>> placed;
+        for (RenovateTierStepSaveData& step : tier.stepData)
+            placed.emplace_back(placeOf(step, seen), std::move(step));
+        std::ranges::stable_sort(placed, {}, [](const auto& entry) { return entry.first; });
+        tier.stepData.clear();
+        for (auto& entry : placed)
+            tier.stepData.push_back(std::move(entry.second));
+    };
+    const auto dropStrays = [&] {
+        std::vector<int> seen;
+        std::erase_if(tier.stepData,
+                      [&](const RenovateTierStepSaveData& step) { return placeOf(step, seen) == written.size(); });
+    };
+    // A missing step is made as its tier made it, or as it was claimed in an earlier tier; the tools that it held in
+    // the player's own tier are lost with it.
+    const auto make = [&](std::size_t) {
+        const auto missing = std::ranges::find_if(written, [&](const Written& step) {
+            return std::ranges::find(tier.stepData, step.stepType, &RenovateTierStepSaveData::stepType) ==
+                   tier.stepData.end();
+        });
+        const int required = settings.GetStepBasedOnStepIndex(missing->stepType).RequiredAmount;
+        return RenovateTierStepSaveData{.stepType = missing->stepType,
+                                        .currentAmount = missing->claimed ? required : 0,
+                                        .requiredAmount = required,
+                                        .claimed = missing->claimed};
+    };
+
+    sort();
+    // A list of the right length with a stray in place of a step that it lacks is noted as one that lacks the step.
+    if (tier.stepData.size() == written.size())
+        dropStrays();
+    range.Entries("stepData", tier.stepData, written.size(), make);
+    dropStrays();
+    while (tier.stepData.size() < written.size())
+        tier.stepData.push_back(make(tier.stepData.size()));
+    sort();
 }
 
 void RenovateDataManager::Load()

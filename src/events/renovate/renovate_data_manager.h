@@ -151,6 +151,9 @@ protected:
     void HoldToSettings(RenovateDataClass& record, RangeCheck& range) override;
 
 private:
+    /// Holds the list of steps to the records that the game has written by the tier: one for each step of every tier
+    /// reached, in order.
+    static void HoldStepsToTier(RenovateTierSaveData& tier, const RenovateProperties& settings, RangeCheck& range);
     RenovateTierStepSaveData* Find(int step);
     RenovateTierStepSaveData& Make(int step, int amount);
 

@@ -167,6 +167,8 @@ void RenovateDevMenu::ChangeTheme()
         return;
     Record().SetLastEventIndex(chosen);
     Record().SetSelectedEvent(options[static_cast<std::size_t>(chosen)]);
+    // Stored with the choice, as the period's own theme is.
+    Record().Save();
     CloseDevMenu();
     Controller().CloseAllPanels(false);
     Controller().DebugUpdateDates();

@@ -241,7 +241,7 @@ void RenovateViewInfo::OnShow(bool animated)
     for (const Ref<Ui::CanvasGroup>& item : _ui.listOfItems)
         item->SetAlpha(0);
     _ui.closeButton->SetInteractable(false);
-    ShowPanel(DefaultDuration, true, [this] { StartRoutine(RevealItems()); });
+    ShowPanel(DefaultDuration, true, [this] { StartOpeningRoutine(RevealItems()); });
 }
 
 Task<> RenovateViewInfo::RevealItems()

@@ -118,6 +118,7 @@ Task<> RiverAdventureBot::KillBot(Ref<SceneObject> deathPoint, Ref<SceneObject> 
 void RiverAdventureBot::StopAnimations()
 {
     Tweens::Kill(Owner());
+    Tweens::Kill(this);
     Tweens::Kill(_ui.canvasGroup);
     _ui.canvasGroup->SetAlpha(1);
     Owner()->SetLocalRotation(Quaternion::Identity());

@@ -37,6 +37,13 @@ bool IsCheckpoint(int island)
     return island == 7 || island == 14;
 }
 
+/// A token's hop or fall runs on the token, so that it stops when the token goes back to the pool for the board's next
+/// showing, rather than moving the token that the pool hands out again.
+Task<> OnToken(const Ref<RiverAdventureBot>& token, TaskBase move)
+{
+    return token->StartRoutine(std::move(move)).AsTask();
+}
+
 std::string PlayerName()
 {
     const auto leaderboard = DEZLeaderBoardController::Get();
@@ -130,7 +137,7 @@ Task<> RiverAdventureMachine::MoveBots(int lastVisitedIndex, int currentIslandIn
         {
             playerOut = false;
             StartRoutine(_ui.tierCircles.at(current)->MoveToReached());
-            co_await player->MoveBot(slots.at(0), 0, 0);
+            co_await OnToken(player, player->MoveBot(slots.at(0), 0, 0));
             survivors.push_back(player);
         }
         else
@@ -154,7 +161,7 @@ Task<> RiverAdventureMachine::MoveBots(int lastVisitedIndex, int currentIslandIn
         const auto& slot = slots.at(SlotFor(std::max(taken, 1), static_cast<int>(slots.size())));
         ++taken;
         if (count < VisibleTokens)
-            hops.push_back(token->MoveBot(slot, static_cast<float>(index), 0));
+            hops.push_back(OnToken(token, token->MoveBot(slot, static_cast<float>(index), 0)));
         else
             token->PlaceBot(slot);
         ++count;
@@ -173,7 +180,7 @@ Task<> RiverAdventureMachine::MoveBots(int lastVisitedIndex, int currentIslandIn
             token->PoolThis();
             continue;
         }
-        falls.push_back(token->KillBot(deathPoints.at(index % deathPoints.size()), lastIsland));
+        falls.push_back(OnToken(token, token->KillBot(deathPoints.at(index % deathPoints.size()), lastIsland)));
     }
     DezAudioManager::Get()->RiverAdventureCardOut();
     _ui.islands.at(last)->Sink();
@@ -204,7 +211,7 @@ Task<> RiverAdventureMachine::KickPlayer(int lastVisited)
         co_return;
     const auto player = _riverBotObjects[0];
     const auto island = _ui.islands.at(std::min(lastVisited, static_cast<int>(_ui.islands.size()) - 1));
-    co_await player->KillBot(island->GetDeathPoints().at(0), island->Owner());
+    co_await OnToken(player, player->KillBot(island->GetDeathPoints().at(0), island->Owner()));
     _riverBotObjects.erase(_riverBotObjects.begin());
     co_await _ui.header->AnimatePlayersText(static_cast<int>(_riverBotObjects.size()));
 }
@@ -285,7 +292,8 @@ Task<> RiverAdventureMachine::CheckForBoats(int currentIslandIndex)
     const std::vector<Ref<RiverAdventureBot>> leaving = std::exchange(_abandoningBots, {});
     std::vector<TaskBase> hops;
     for (std::size_t index = 0; index < leaving.size(); ++index)
-        hops.push_back(leaving[index]->MoveBot(seats.at(index % seats.size()), static_cast<float>(index), 300));
+        hops.push_back(OnToken(
+            leaving[index], leaving[index]->MoveBot(seats.at(index % seats.size()), static_cast<float>(index), 300)));
     std::erase_if(_riverBotObjects,
                   [&](const auto& token) { return std::ranges::find(leaving, token) != leaving.end(); });
     co_await WhenAll(std::move(hops));

@@ -63,6 +63,10 @@ OnLeave Restore(Ref<Ui::Button> button, RiverAdventureScroll& scroll)
 
 void RiverAdventureBoard::AttachTo(const Ref<SceneObject>& place)
 {
+    // A new showing of the board: what an earlier one still plays on it stops, so that its tokens and steps do not
+    // run on into this one's.
+    std::exchange(_playing, {}).Stop();
+    _machine->StopAllRoutines();
     Owner()->SetParent(place, Keep::LocalPose);
     Ui::RectTransform::Of(*Owner()).SetAnchoredPosition({0, 0});
     Ui::Layout::Flush();
@@ -141,7 +145,7 @@ void RiverAdventureViewMain::OnShow(Callback)
     RiverAdventureMachine& machine = _ui.board->Machine();
     machine.Scroll().DisableScrolling(true);
     const int last = Record().GetLastVisitedStage();
-    ChallengeMainPanel::OnShow([this, last] { StartRoutine(ActionAfterShow(last)); });
+    ChallengeMainPanel::OnShow([this, last] { _ui.board->Play(StartOpeningRoutine(ActionAfterShow(last))); });
     machine.ShowBotsOnBoard(last);
     machine.Scroll().SnapToPosition(last);
 }
@@ -183,13 +187,16 @@ void RiverAdventureViewEnded::OnShow(Callback)
     Kit::SetText(_ui.lossDescriptionText,
                  Localized("dez_river_lose_adventure", "Your adventure has ended.\nBetter luck next time!"));
     Kit::SetText(_ui.timerText, Localized("dez_ch_ended", "Ended"));
-    // The race stays marked, lost or out of time, until the frame that stores its end after the animation: a game
-    // that stops before then shows this panel again, as it would have without the stop.
+    // The race stays marked, lost or out of time, until this opening stores its end: when the animation has played,
+    // or when the panel closes before that. A game that stops before then shows this panel again, as it would have
+    // without the stop.
     const bool wonBefore = Record().GetForceOpenRiverAdventure();
+    _endReason = _noMovementJustKickPlayer && !wonBefore ? "expired" : "lost";
     RiverAdventureMachine& machine = _ui.board->Machine();
     machine.Scroll().DisableScrolling(true);
     const int last = Record().GetLastVisitedStage();
-    ChallengeEndedPanel::OnShow([this, last, wonBefore] { StartRoutine(ActionAfterShow(last, wonBefore)); });
+    ChallengeEndedPanel::OnShow(
+        [this, last, wonBefore] { _ui.board->Play(StartOpeningRoutine(ActionAfterShow(last, wonBefore))); });
     machine.ShowBotsOnBoard(last);
     machine.Scroll().SnapToPosition(last);
 }
@@ -197,28 +204,38 @@ void RiverAdventureViewEnded::OnShow(Callback)
 Task<> RiverAdventureViewEnded::ActionAfterShow(int lastVisitStage, bool maybeWon)
 {
     RiverAdventureMachine& machine = _ui.board->Machine();
-    const bool kickOnly = _noMovementJustKickPlayer && !maybeWon;
     {
-        const OnLeave restore([this, scroll = Ref<RiverAdventureScroll>(&machine.Scroll())] {
+        const OnLeave unblock([scroll = Ref<RiverAdventureScroll>(&machine.Scroll())] {
             if (scroll)
                 scroll->DisableScrolling(false);
-            if (_ui.wholeScreenEnded)
-                _ui.wholeScreenEnded->Owner()->SetActive(true);
         });
         co_await machine.Scroll().ScrollToSection(lastVisitStage, 1);
-        if (kickOnly)
+        if (_noMovementJustKickPlayer && !maybeWon)
             co_await machine.KickPlayer(lastVisitStage);
         else
             co_await machine.MoveBots(lastVisitStage, lastVisitStage + 1);
     }
-    // Reported and stored in one frame, so that a race ends once however the game stops.
-    River().SendEnd(kickOnly ? "expired" : "lost");
+    EndRace();
+    _ui.wholeScreenEnded->Owner()->SetActive(true);
+}
+
+void RiverAdventureViewEnded::EndRace()
+{
+    // Reported and stored in one frame, once for an opening and only for a race still marked, so that a race ends
+    // once however the panel closes and opens again or the game stops.
+    const auto reason = std::exchange(_endReason, std::nullopt);
+    if (!reason || !Record().GetIsExpired())
+        return;
+    River().SendEnd(*reason);
     River().DropOutReset(false);
 }
 
 void RiverAdventureViewEnded::OnClose(bool instant, Callback extraActionOnClose, bool force)
 {
     _ui.wholeScreenEnded->Owner()->SetActive(false);
+    // Closed before its animation has played, by its X, the back key or the game: the player has seen the end.
+    if (IsShowing() || force)
+        EndRace();
     ChallengeEndedPanel::OnClose(instant, std::move(extraActionOnClose), force);
 }
 
@@ -236,7 +253,7 @@ void RiverAdventureViewInfo::OnShow(bool animated)
     _ui.closeButton->SetInteractable(!animated);
     ShowPanel(DefaultDuration, true, [this, animated] {
         if (animated)
-            StartRoutine(FadeItemsIn());
+            StartOpeningRoutine(FadeItemsIn());
     });
 }
 

@@ -11,6 +11,9 @@
 #include "ui_toolkit/panels/panel_with_background.h"
 #include "ui_toolkit/pool/pooled_template.h"
 
+#include <optional>
+#include <string>
+
 namespace Tumbletile
 {
 
@@ -25,17 +28,22 @@ class CanvasGroup;
 class Label;
 }
 
-/// The river and its counters. The main and the ended panel each take it in when they open.
+/// The river and its counters. The main and the ended panel each take it in when they open, and play their steps on
+/// it.
 class RiverAdventureBoard final : public Component
 {
 public:
     explicit RiverAdventureBoard(Ref<RiverAdventureMachine> machine) : _machine(std::move(machine)) {}
 
+    /// Moves it into the panel's place. What an earlier showing still plays on it stops.
     void AttachTo(const Ref<SceneObject>& place);
+    /// Keeps the routine that plays on the board for the panel that shows it now.
+    void Play(Routine routine) { _playing = std::move(routine); }
     RiverAdventureMachine& Machine() const { return *_machine; }
 
 private:
     Ref<RiverAdventureMachine> _machine;
+    Routine _playing;
 };
 
 /// Offers a race, or below the unlock level says when the river unlocks.
@@ -117,9 +125,13 @@ public:
 
 private:
     RiverAdventureController& Controller() const;
+    /// Stores and reports the end of the race that this opening shows, if it has not been yet.
+    void EndRace();
 
     Wiring _ui;
     bool _noMovementJustKickPlayer = false;
+    /// Set by an opening until it has ended the race.
+    std::optional<std::string> _endReason;
 };
 
 /// The rules, which open by themselves the first time the river is shown.

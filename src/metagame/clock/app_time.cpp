@@ -369,6 +369,7 @@ void AppTime::LoadLatest()
         _game = {.instant = game, .reading = reading.value_or(game)};
         if (stored->game)
             _calendar = WholeSeconds(*stored->game);
+        _calendarOfLastLaunch = stored->game;
         away = stored->Away();
     }
     // Online time comes later, if at all: the launch counts on the device's clock.

@@ -79,6 +79,10 @@ public:
     /// The local reading of the device's moment, moved by the debug operations.
     DateTime CurrentDeviceTime() const;
 
+    /// The latest calendar time that the launch before this one showed, as it stored it last: no record that it
+    /// stored was written later. None on a first launch, or where it was lost.
+    std::optional<DateTime> CalendarOfLastLaunch() const { return _calendarOfLastLaunch; }
+
     /// The device's time, held as at the last store, for what reads it at a launch before the clock is initialised.
     static DateTime HeldDeviceTime();
 
@@ -181,6 +185,7 @@ private:
     bool _onOnlineTime = false;
     /// The latest calendar time shown by the live clock, local.
     DateTime _calendar;
+    std::optional<DateTime> _calendarOfLastLaunch;
     /// The machine's time since it started, at the last tick.
     TimeSpan _bootMark;
     /// The same, up to which the real time has been counted on the game's moment.

@@ -84,6 +84,27 @@ void LiveRequestController::LiveRequestSaveData::Fields(JsonFields& field)
     ticksAreUniversal = true;
 }
 
+void LiveRequestController::LiveRequestSaveData::HoldToRange(RangeCheck& range)
+{
+    const auto hold = [&](const std::string& name, LiveRequestsSystem::Request& request) {
+        const std::vector<int>& schedule = request.BotResponsesInSecondsSinceStart;
+        const int most =
+            std::min(static_cast<int>(schedule.size()), MaxResponsesPerRequest - (request.UserResponded ? 1 : 0));
+        int counted = 0;
+        if (lastRequestUpdateDateTime)
+        {
+            const std::int64_t seconds = request.SecondsSinceStart(*lastRequestUpdateDateTime);
+            counted = static_cast<int>(std::ranges::count_if(schedule, [&](int answer) { return answer <= seconds; }));
+        }
+        range(name, request.ValidatedBotResponsesCount, 0, std::max(most, 0),
+              std::clamp(counted, 0, std::max(most, 0)));
+    };
+    for (std::size_t index = 0; index < botRequests.size(); ++index)
+        hold(Format("BotRequests.{0}.ValidatedResponsesCount", index), *botRequests[index]);
+    if (playerRequest)
+        hold("PlayerRequest.ValidatedResponsesCount", *playerRequest);
+}
+
 std::vector<LiveRequest> LiveRequestController::LiveRequestSaveData::GetAllRequests() const
 {
     std::vector<LiveRequest> all = botRequests;

@@ -13,6 +13,7 @@ namespace Tumbletile
 
 class AppTime;
 class LiveRequestSystemProperties;
+class RangeCheck;
 class LivesBankController;
 
 /// Whether the player may ask for lives, and if not, why.
@@ -100,6 +101,10 @@ private:
         bool ticksAreUniversal = true;
 
         void Fields(JsonFields& field);
+        /// A request counts no more of its simulated players' answers than its schedule holds, nor than complete it
+        /// with the player's help. A count outside them is of the answers due by the last update, which counted them,
+        /// so that none is counted, or gives the player a life, again.
+        void HoldToRange(RangeCheck& range);
         std::vector<LiveRequest> GetAllRequests() const;
     };
 

@@ -26,8 +26,6 @@ void Request::Fields(JsonFields& field)
     field("ValidatedResponsesCount", ValidatedBotResponsesCount);
     field("UserResponded", UserResponded);
     field("ForceUpdate", ForceUpdate);
-    if (ValidatedBotResponsesCount < 0)
-        throw JsonException("is negative", "ValidatedResponsesCount");
 }
 
 }

@@ -6,6 +6,7 @@
 #include "runtime/format.h"
 #include "runtime/json_record.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,27 @@ public:
         while (list.size() < count)
             list.push_back(make(list.size()));
         return true;
+    }
+
+    /// Holds a stored list to one entry for each key, as the game writes it: an entry whose `key(entry)` an earlier
+    /// entry has is dropped, and noted. Says whether one was.
+    template <class T, class Key>
+    bool Distinct(std::string_view name, std::vector<T>& list, Key key)
+    {
+        bool repeated = false;
+        for (auto entry = list.begin(); entry != list.end();)
+        {
+            if (std::find_if(list.begin(), entry, [&](const T& earlier) { return key(earlier) == key(*entry); }) ==
+                entry)
+            {
+                ++entry;
+                continue;
+            }
+            _outside += Format("{0}{1} {2} repeated", _outside.empty() ? "" : ", ", name, key(*entry));
+            entry = list.erase(entry);
+            repeated = true;
+        }
+        return repeated;
     }
 
     /// The fields that lay outside their ranges, with the values they had; empty when all were inside.

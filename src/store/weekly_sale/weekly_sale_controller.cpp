@@ -51,7 +51,7 @@ void WeeklySaleController::UpdateDateData()
     // also where it lies an hour from today's, as an end stored before a window of hours lasted them in real time
     // does in a week that turns to or from summer time.
     const ChallengeWindow window = properties->WindowInWeekOf(now);
-    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(EndOfDamagedRecordsWindow(window)) : std::nullopt);
     const std::int64_t endOfStoredWindow = GetDataManager()->GetEventEndTime();
     if (!SetPeriodFromMidnight(window, now))
         OnOutsideWindow();

@@ -43,6 +43,7 @@ void BasePanel::OnStart()
 void BasePanel::ShowPanel(float duration, bool, Callback callback)
 {
     FinishTransition();
+    StopOpeningRoutines();
     _isShown = true;
     _parentCanvas->SetEnabled(true);
     _canvasGroup->SetInteractable(false);
@@ -76,6 +77,7 @@ void BasePanel::ShowPanel(float duration, bool, Callback callback)
 void BasePanel::HidePanel(Callback callback, float duration)
 {
     FinishTransition();
+    StopOpeningRoutines();
     _isShown = false;
     _canvasGroup->SetInteractable(false);
 
@@ -184,6 +186,24 @@ void BasePanel::FinishTransition()
 {
     // Two at once would fight over the container, and could leave it shrunk or hidden behind a dim that takes all taps.
     std::exchange(_transition, {}).Complete();
+}
+
+Routine BasePanel::StartOpeningRoutine(TaskBase task)
+{
+    const Routine routine = StartRoutine(std::move(task));
+    if (!_isShown)
+        routine.Stop();
+    std::erase_if(_openingRoutines, [](const Routine& other) { return !other.IsRunning(); });
+    if (routine.IsRunning())
+        _openingRoutines.push_back(routine);
+    return routine;
+}
+
+void BasePanel::StopOpeningRoutines()
+{
+    // What an earlier opening still plays would otherwise go on over the next one, or after the panel has gone.
+    for (const Routine& routine : std::exchange(_openingRoutines, {}))
+        routine.Stop();
 }
 
 const BasePanelAnimationTimings& BasePanel::AnimationTimings()

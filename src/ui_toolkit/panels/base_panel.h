@@ -6,6 +6,7 @@
 #include "ui_toolkit/panels/panel_setup.h"
 
 #include <functional>
+#include <vector>
 
 namespace Tumbletile
 {
@@ -64,6 +65,11 @@ protected:
     /// Jumps to the end of the running opening or closing, with its callback.
     void FinishTransition();
 
+    /// Runs a routine for this opening only, such as what the panel plays once it has opened: it stops when the panel
+    /// starts to close or opens again, and, as every routine of the panel does, with its object. Started while the
+    /// panel is closed or closing, it stops at once.
+    Routine StartOpeningRoutine(TaskBase task);
+
     static const BasePanelAnimationTimings& AnimationTimings();
     static float MoveDuration(float duration);
 
@@ -85,10 +91,12 @@ private:
     Callback Completion(Callback callback, bool opens);
     void FitToSafeArea() const;
     void CloseOut() const;
+    void StopOpeningRoutines();
 
     Vector3 _containerStartPos;
     Vector3 _containerStartScale;
     Tween _transition;
+    std::vector<Routine> _openingRoutines;
     int _requests = 0;
     bool _isOpen = false;
     bool _isShown = false;

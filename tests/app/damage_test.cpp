@@ -1153,6 +1153,79 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// Gives the members of a stored record those values, the rest left as the game stored it.
+void Amend(std::string_view key, const std::vector<std::pair<std::string, Json>>& members)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    for (const auto& [name, value] : members)
+        record.Set(name, value);
+    Prefs::SetString(key, record.ToString());
+}
+
+/// The clock's record with both of the game's moments damaged and the device's a day later, as a clock set a day back
+/// since the last store leaves them.
+void LoseTheGamesMoments(std::int64_t ticks)
+{
+    const Json stored = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    const auto aDayOn = [&](const char* name) {
+        return std::pair{std::string(name), Json(stored[name].AsInt64() + TimeSpan::TicksPerDay)};
+    };
+    Amend(AppTime::LATEST_TIME_KEY, {{"GameTime", Json(ticks)},
+                                     {"GameInstant", Json(ticks)},
+                                     aDayOn("DeviceTime"),
+                                     aDayOn("DeviceInstant"),
+                                     aDayOn("DeviceReading")});
+}
+
+void VisitClock(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.RunSeconds(1);
+    // The player's game and device moments were as one, but for the seconds that online time takes to come: a lost
+    // one is the other, not the device's clock.
+    const AppTime& clock = *AppTime::Get();
+    EXPECT_NEAR((clock.CurrentInstant() - clock.CurrentDeviceInstant()).TotalSeconds(), 0, 5) << "the moments";
+    EXPECT_GE(clock.CurrentInstant(), DateTime::UtcNow() - TimeSpan::FromSeconds(5)) << "the game's time";
+}
+
+/// The unlimited lives that the tour's player has.
+void GiveUnlimitedLives(RecordTourTest&)
+{
+    RecordTourTest::Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("lives", 60)}, true);
+}
+
+TimeSpan UnlimitedLivesLeft(RecordTourTest& tour)
+{
+    tour.RunSeconds(2);
+    const auto timer = RecordTourTest::Hub().UnlimitedLivesTimer();
+    EXPECT_TRUE(RecordTourTest::Hub().HasUnlimitedLives());
+    return RecordTourTest::Hub().HasUnlimitedLives() && timer ? timer->TimeRemaining() : TimeSpan();
+}
+
+void VisitUnlimitedLivesHeld(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const TimeSpan left = UnlimitedLivesLeft(tour);
+    EXPECT_GT(left, TimeSpan::Zero());
+    EXPECT_LE(left, value ? TimerRequestData::LongestPeriod : TimeSpan::FromHours(1));
+}
+
+void VisitUnlimitedLivesKept(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // Begun a minute and a few seconds before.
+    EXPECT_NEAR(UnlimitedLivesLeft(tour).TotalMinutes(), 59, 0.5);
+}
+
+void VisitCoinVideosShut(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int coins = tour.Coins();
+    tour.Tap("MoreCoins");
+    tour.RunSeconds(1);
+    tour.Tap("Close");
+    tour.RunSeconds(1);
+    EXPECT_EQ(tour.Shows("NeedMoreCoins"), !value) << "the panel that pays coins for a video";
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
 /// A date past the last moment that the game's clock keeps: 9998-06-01.
 constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
 
@@ -1580,6 +1653,17 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
         },
     };
+    // Each row, and then the same in the edition with ads.
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
     const auto startRaceAndWin = [](RecordTourTest& tour) {
         CarRaceController::Get()->StartRace(true);
         tour.GoHome();
@@ -1665,16 +1749,6 @@ std::vector<RecordTour> RecordTours()
             .visit = VisitJigsaw,
         },
     };
-    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
-        for (const RecordTour& tour : rows)
-        {
-            tours.push_back(tour);
-            RecordTour ad = tour;
-            ad.name += "Ad";
-            ad.edition = GameConfig::Ad;
-            tours.push_back(std::move(ad));
-        }
-    };
     inBothEditions(events);
     tours.push_back({
         .name = "PickOneSale",
@@ -1691,6 +1765,65 @@ std::vector<RecordTour> RecordTours()
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
     }
+
+    // The game's clock, the persisted timers and the allowance of coin videos.
+    const std::string_view clock = AppTime::LATEST_TIME_KEY;
+    const std::vector<RecordTour> timed = {
+        {
+            .name = "ClockGamesMoments",
+            .key = std::string(clock),
+            .values = {Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = LoseTheGamesMoments,
+        },
+        {
+            .name = "ClockEmpty",
+            .key = std::string(clock),
+            .values = {0},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t) { Prefs::SetString(clock, "{}"); },
+        },
+        {
+            .name = "ClockBootId",
+            .key = std::string(clock),
+            .values = {5, Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t id) { Amend(clock, {{"BootId", Json(id)}}); },
+        },
+        {
+            .name = "UnlimitedLivesLength",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {PastTheCalendar},
+            .visit = VisitUnlimitedLivesHeld,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDuration", Json(ticks)}}); },
+        },
+        {
+            .name = "UnlimitedLivesStart",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {-1},
+            .visit = VisitUnlimitedLivesKept,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDate", Json(ticks)}}); },
+        },
+    };
+    inBothEditions(timed);
+    // A period begun ten minutes before, with more videos counted than it allows: none more is paid in it.
+    tours.push_back({
+        .name = "CoinVideosInAPeriodAd",
+        .key = NeedMoreCoinsPanel::SaveKey,
+        .edition = GameConfig::Ad,
+        .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
+        .values = {CoinVideoAllowance::AmountPerPeriod + 1, Largest},
+        .visit = VisitCoinVideosShut,
+        .outside = [](std::int64_t) { return true; },
+        .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 6, 9, 51, 0), videos); },
+    });
 
     // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
     // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.

@@ -9,10 +9,15 @@ namespace Tumbletile
 
 class AppTime;
 class JsonFields;
+class RangeCheck;
 
 /// What a persisted timer was asked to count down, as it is stored.
 struct TimerRequestData
 {
+    /// Far longer than any timer of the game runs: lives refill in minutes, and unlimited goods come hours at a time.
+    /// A stored period beyond it, either way, is damaged and held to it.
+    static constexpr TimeSpan LongestPeriod = TimeSpan(7 * TimeSpan::TicksPerDay);
+
     /// The period and its start, in ticks; the start as the device's local time.
     std::int64_t requestedDuration = 0;
     std::int64_t requestedDate = 0;
@@ -44,6 +49,8 @@ struct TimerRequestData
     TimeSpan TimeToPeriodEnd(DateTime now) const;
 
     void Fields(JsonFields& field);
+    void HoldToRange(RangeCheck& check);
+    void HoldDates(RangeCheck& check);
 };
 
 }

@@ -446,8 +446,9 @@ TEST_F(StillScreenTest, AClockSetPastTheLastMomentIsStoredAsTheNextLaunchReadsIt
     });
     Relaunch();
     EXPECT_EQ(AppTime::Get()->CurrentInstant(), AppTime::LastInstant());
+    // Neither the clock's record nor the windows' ends worked out on a clock held at its last moment read as damaged.
     for (const Json& report : Device::Journal::Read("crash_reports"))
-        EXPECT_EQ(report.ToString().find(AppTime::LATEST_TIME_KEY), std::string::npos) << report.ToString();
+        EXPECT_NE(report["kind"].AsString(), "non_fatal") << report.ToString();
 }
 
 }

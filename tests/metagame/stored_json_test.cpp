@@ -8,17 +8,19 @@ namespace Tumbletile
 namespace
 {
 
-TEST(RangeCheck, ADateIsDamagedPastTheClocksLastMomentOrBeforeAnyClockReading)
+TEST(RangeCheck, ADateIsDamagedPastTheClocksLastWindowOrBeforeAnyClockReading)
 {
-    const std::int64_t last = AppTime::LastInstant().Ticks();
+    // A window's end worked out on a clock held at its last moment lies a fortnight past it.
+    const std::int64_t fortnight = (AppTime::LastInstant() + TimeSpan::FromDays(14)).Ticks();
+    const std::int64_t last = RangeCheck::LatestDate().Ticks();
     const std::int64_t sound = DateTime(2026, 3, 6, 10, 0, 0).Ticks();
     struct Row
     {
         std::int64_t ticks;
         bool damaged;
     };
-    for (const Row row : {Row{0, false}, Row{RangeCheck::EarliestClockReading, false}, Row{last, false},
-                          Row{last + 1, true}, Row{DateTime(9998, 6, 1, 0, 0, 0).Ticks(), true},
+    for (const Row row : {Row{0, false}, Row{RangeCheck::EarliestClockReading, false}, Row{fortnight, false},
+                          Row{last, false}, Row{last + 1, true}, Row{DateTime(9998, 6, 1, 0, 0, 0).Ticks(), true},
                           Row{RangeCheck::EarliestClockReading - 1, true}, Row{-1, true}})
     {
         RangeCheck check;

@@ -153,7 +153,12 @@ Ui::Node Spinner(Ui::Node parent, float size, Color color)
 
 Ui::Node Rays(Ui::Node parent, float size, Color color)
 {
-    return Icon(parent, "effects/rays", size).Named("Rays").IgnoreLayout().Tint(color).With<TurningAWhile>(18.0f);
+    return StillRays(parent, size, color).With<TurningAWhile>(18.0f);
+}
+
+Ui::Node StillRays(Ui::Node parent, float size, Color color)
+{
+    return Icon(parent, "effects/rays", size).Named("Rays").IgnoreLayout().Tint(color);
 }
 
 Ui::Node Glow(Ui::Node parent, float size, Color color)

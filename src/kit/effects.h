@@ -13,6 +13,8 @@ Ui::Node Spinner(Ui::Node parent, float size = 128, Color color = Color::White()
 /// Turning beams and a soft light, centred on the parent. Add them before what they shine behind. The beams turn for
 /// some seconds whenever they show, and then come to rest.
 Ui::Node Rays(Ui::Node parent, float size = 700, Color color = Palette::Sunlight);
+/// The same beams standing still, for a screen that turns them in a way of its own.
+Ui::Node StillRays(Ui::Node parent, float size = 700, Color color = Palette::Sunlight);
 Ui::Node Glow(Ui::Node parent, float size = 500, Color color = Palette::Sunlight);
 
 /// These convert to `Ref<ParticleEmitter>`, and play whenever they are activated.

@@ -125,6 +125,11 @@ float GlossyFoot(float height)
     return std::round(std::clamp(height * 0.15f, 10.0f, 26.0f));
 }
 
+float GlossyRadius(float height)
+{
+    return std::round(std::min((height - GlossyFoot(height)) * 0.36f, 56.0f));
+}
+
 Sprite Glossy(Tone tone, float height)
 {
     return Glossy(ShadesOf(tone), height);
@@ -133,7 +138,7 @@ Sprite Glossy(Tone tone, float height)
 Sprite Glossy(Shades shades, float height)
 {
     const float foot = GlossyFoot(height);
-    const float radius = std::round(std::min((height - foot) * 0.36f, 56.0f));
+    const float radius = GlossyRadius(height);
     const float side = radius + 8;
     Drawing drawing(2 * side + Middle, height);
     DrawButtonFace(drawing, {2, 0, 2 * side + Middle - 4, height - foot}, radius, foot, shades);

@@ -10,6 +10,9 @@ namespace Tumbletile::Kit::Frames
 /// How much of a glossy frame's height its lip and shadow take, below the face.
 float GlossyFoot(float height);
 
+/// The radius of a glossy frame's corners; between them the face is as tall as it gets.
+float GlossyRadius(float height);
+
 /// The face of a button or a title. It is best at `height`, and stretches to any other.
 Sprite Glossy(Tone tone, float height = 160);
 Sprite Glossy(Shades shades, float height);

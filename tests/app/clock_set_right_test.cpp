@@ -1,6 +1,8 @@
 #include "challenges/daily/daily_reward_data_manager.h"
 #include "challenges/weekly/weekly_challenge_controller.h"
+#include "device/journal.h"
 #include "metagame/clock/app_time.h"
+#include "metagame/config/value_assets.h"
 #include "metagame/timers/base_timer_controller.h"
 #include "runtime/format.h"
 #include "runtime/json.h"
@@ -290,6 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, ClockPutRightAcrossARestartTest, testing::Values
                                  {"ASecondShort", TimeSpan::FromSeconds(-1)},
                                  {"FiveSecondsShort", TimeSpan::FromSeconds(-5)},
                                  {"ASecondPast", TimeSpan::FromSeconds(1)},
+                                 // Either side of the edge between a clock put right and one still behind.
+                                 {"NineMinutesShort", TimeSpan::FromMinutes(-9)},
+                                 {"ElevenMinutesShort", TimeSpan::FromMinutes(-11)},
                                  {"AnHourShort", TimeSpan::FromHours(-1)},
                              };
                              std::vector<AcrossARestart> rows;
@@ -354,6 +359,53 @@ INSTANTIATE_TEST_SUITE_P(Clock, HourAwayTest,
                                          HourAway{"AsleepSetBackTenMinutes", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Away in the background for so long, with the clock set back by as much meanwhile, or not; then a quit in order and
+/// a restart of the machine, across which nothing measures the time.
+struct AwayInTheBackground
+{
+    const char* name;
+    TimeSpan away;
+    bool setBack;
+};
+
+class BackgroundThenRestartTest : public SetRightTest, public testing::WithParamInterface<AwayInTheBackground>
+{
+};
+
+// The quit stores the real time measured up to it, so the time spent in the background counts as much as the same
+// road without the setting back.
+TEST_P(BackgroundThenRestartTest, CountsTheTimeInTheBackgroundWhateverTheClockDidMeanwhile)
+{
+    const AwayInTheBackground& road = GetParam();
+    EarlierLaunch([&] {
+        Prepare();
+        SetFocus(false);
+        Pass(road.away.TotalSeconds());
+        if (road.setBack)
+            Skip(-road.away.TotalSeconds());
+    });
+    RestartTheMachine();
+    Relaunch();
+    const Kept before = Kept::Read(Prefs::GetString(KeptKey));
+    const Kept now = Kept::Now();
+    const TimeSpan gone = now.instant - before.instant;
+    EXPECT_GE(gone, road.away) << "the game's time";
+    EXPECT_LT(gone, road.away + TimeSpan::FromMinutes(1)) << "the game's time";
+    EXPECT_NEAR((now.instant - DateTime::UtcNow()).TotalSeconds(), road.setBack ? road.away.TotalSeconds() : 0, 0.1)
+        << "the game's time, ahead of the device's clock";
+    const TimeSpan refill = TimeSpan::FromMinutes(ValueAssets::LivesRegenerationMinutes().intValue);
+    const auto refilled = gone < before.nextLife ? 0 : 1 + (gone - before.nextLife).Ticks() / refill.Ticks();
+    EXPECT_EQ(Hub().LivesCount(), std::min<std::int64_t>(Lives, Lives - LivesLost + refilled));
+    CheckClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, BackgroundThenRestartTest,
+                         testing::Values(AwayInTheBackground{"AnHour", TimeSpan::FromHours(1), false},
+                                         AwayInTheBackground{"AnHourSetBack", TimeSpan::FromHours(1), true},
+                                         AwayInTheBackground{"ADay", TimeSpan::FromDays(1), false},
+                                         AwayInTheBackground{"ADaySetBack", TimeSpan::FromDays(1), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using StillScreenTest = StoreTest;
 
 // On one machine a launch would count the real time all the same. After a restart it can count only what the clock
@@ -380,6 +432,23 @@ TEST_F(StillScreenTest, AClockSetBackIsStoredAtOnceSoThatAKillAndARestartLoseNoT
     SimplifiedDateStruct today(DateTime(std::stoll(Prefs::GetString(KeptKey))));
     today.MoveDateOneDayAfter();
     EXPECT_EQ(AppTime::Get()->CurrentDate(), today);
+}
+
+// The device's reading is stored no later than the last moment that the clock keeps, as the moments are: the launch
+// after a clock set past it reads back all that the clock stored.
+TEST_F(StillScreenTest, AClockSetPastTheLastMomentIsStoredAsTheNextLaunchReadsIt)
+{
+    EarlierLaunch([&] {
+        SetDevice(NoOnlineTime);
+        LaunchPrepared(24, false, [] {});
+        Skip((DateTime(9998, 6, 1) - DateTime::Now()).TotalSeconds());
+        RunSeconds(2);
+    });
+    Relaunch();
+    EXPECT_EQ(AppTime::Get()->CurrentInstant(), AppTime::LastInstant());
+    // Neither the clock's record nor the windows' ends worked out on a clock held at its last moment read as damaged.
+    for (const Json& report : Device::Journal::Read("crash_reports"))
+        EXPECT_NE(report["kind"].AsString(), "non_fatal") << report.ToString();
 }
 
 }

@@ -1153,6 +1153,86 @@ void VisitCoinVideoAllowance(RecordTourTest& tour, std::optional<std::int64_t> v
     EXPECT_EQ(allowance.watchedVideos, value ? 1 : 4);
 }
 
+/// Gives the members of a stored record those values, the rest left as the game stored it.
+void Amend(std::string_view key, const std::vector<std::pair<std::string, Json>>& members)
+{
+    Json record = Json::Parse(Prefs::GetString(key));
+    for (const auto& [name, value] : members)
+        record.Set(name, value);
+    Prefs::SetString(key, record.ToString());
+}
+
+/// The clock's record with both of the game's moments damaged and the device's a day later, as a clock set a day back
+/// since the last store leaves them.
+void LoseTheGamesMoments(std::int64_t ticks)
+{
+    const Json stored = Json::Parse(Prefs::GetString(AppTime::LATEST_TIME_KEY));
+    const auto aDayOn = [&](const char* name) {
+        return std::pair{std::string(name), Json(stored[name].AsInt64() + TimeSpan::TicksPerDay)};
+    };
+    Amend(AppTime::LATEST_TIME_KEY, {{"GameTime", Json(ticks)},
+                                     {"GameInstant", Json(ticks)},
+                                     aDayOn("DeviceTime"),
+                                     aDayOn("DeviceInstant"),
+                                     aDayOn("DeviceReading")});
+}
+
+void VisitClock(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    tour.RunSeconds(1);
+    // The player's game and device moments were as one, but for the seconds that online time takes to come: a lost
+    // one is the other, not the device's clock.
+    const AppTime& clock = *AppTime::Get();
+    EXPECT_NEAR((clock.CurrentInstant() - clock.CurrentDeviceInstant()).TotalSeconds(), 0, 5) << "the moments";
+    EXPECT_GE(clock.CurrentInstant(), DateTime::UtcNow() - TimeSpan::FromSeconds(5)) << "the game's time";
+}
+
+/// The unlimited lives that the tour's player has.
+void GiveUnlimitedLives(RecordTourTest&)
+{
+    RecordTourTest::Hub().UpdateUserInventoryFromRewards({BaseReward::Unlimited("lives", 60)}, true);
+}
+
+TimeSpan UnlimitedLivesLeft(RecordTourTest& tour)
+{
+    tour.RunSeconds(2);
+    const auto timer = RecordTourTest::Hub().UnlimitedLivesTimer();
+    EXPECT_TRUE(RecordTourTest::Hub().HasUnlimitedLives());
+    return RecordTourTest::Hub().HasUnlimitedLives() && timer ? timer->TimeRemaining() : TimeSpan();
+}
+
+void VisitUnlimitedLivesHeld(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    if (!value)
+    {
+        const TimeSpan left = UnlimitedLivesLeft(tour);
+        EXPECT_GT(left, TimeSpan::Zero());
+        EXPECT_LE(left, TimeSpan::FromHours(1));
+        return;
+    }
+    // A length that no play granted pays nothing: the unlimited lives end at once.
+    tour.RunSeconds(2);
+    EXPECT_FALSE(RecordTourTest::Hub().HasUnlimitedLives());
+}
+
+void VisitUnlimitedLivesKept(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    // Begun a minute and a few seconds before.
+    EXPECT_NEAR(UnlimitedLivesLeft(tour).TotalMinutes(), 59, 0.5);
+}
+
+void VisitCoinVideosShut(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    const int coins = tour.Coins();
+    tour.Tap("MoreCoins");
+    tour.RunSeconds(1);
+    tour.Tap("Close");
+    tour.RunSeconds(1);
+    EXPECT_EQ(tour.Shows("NeedMoreCoins"), !value) << "the panel that pays coins for a video";
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
 /// A date past the last moment that the game's clock keeps: 9998-06-01.
 constexpr std::int64_t PastTheCalendar = 3'154'878'720'000'000'000;
 
@@ -1376,6 +1456,84 @@ void StartRiverRace(RecordTourTest& tour)
     tour.GoHome();
 }
 
+/// Starts the jigsaw, and earns three pieces.
+void StartJigsawAndEarnThree(RecordTourTest& tour)
+{
+    tour.Tap("JigsawButton");
+    tour.Tap("JigsawStart");
+    tour.Until("JigsawPanel");
+    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
+        tour.Tap("JigsawInfoOk");
+    tour.GoHome();
+    JigsawController::Get()->Machine()->EarnAPiece(3);
+}
+
+/// The same, and places them.
+void StartJigsawAndPlaceThree(RecordTourTest& tour)
+{
+    StartJigsawAndEarnThree(tour);
+    OpenAndClose(tour, "JigsawButton");
+    ASSERT_EQ(JigsawController::Get()->Record().GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawWindow(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The jigsaw was first unlocked on the tour's Friday, and the puzzle started then runs on to the end of its
+    // window, ten days on.
+    VisitJigsaw(tour, value);
+    JigsawDataManager& record = JigsawController::Get()->Record();
+    EXPECT_EQ(record.GetProperActivationDate(DateTime()), DateTime(2026, 3, 6));
+    EXPECT_EQ(record.GetEventEndTime(), DateTime(2026, 3, 16).Ticks());
+    EXPECT_GT(JigsawController::Get()->TimeUntilEndOfEvent(), TimeSpan::FromDays(9));
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+}
+
+void VisitJigsawPieces(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // Each piece of the board is placed or remaining, once: the three placed stay so, and the next one earned is
+    // placed.
+    VisitJigsaw(tour, value);
+    const auto jigsaw = JigsawController::Get();
+    const JigsawDataManager& record = jigsaw->Record();
+    const std::vector<JigsawPieceData> board = JigsawRules::GeneratePieces(JigsawRules::BoardSize);
+    EXPECT_EQ(record.GetAllPieces(), board);
+    EXPECT_EQ(record.GetClaimedPieces().size(), 3u);
+    for (const JigsawPieceData& piece : board)
+    {
+        EXPECT_EQ(std::ranges::count(record.GetClaimedPieces(), piece) +
+                      std::ranges::count(record.GetUnclaimedPieces(), piece),
+                  1)
+            << piece.PieceName;
+    }
+    const int coins = tour.Coins();
+    jigsaw->Machine()->EarnAPiece(1);
+    OpenAndClose(tour, "JigsawButton");
+    EXPECT_EQ(record.GetClaimedPieces().size(), 4u);
+    EXPECT_EQ(record.GetUnclaimedPieces().size(), board.size() - 4);
+    EXPECT_EQ(tour.Coins(), coins);
+}
+
+/// Read in a later window, a record whose end was damaged holds an earlier window's progress, which ends as that window
+/// did: the puzzle and the gems of the tour's Friday are gone, and nothing is paid for them.
+void VisitLaterWindow(RecordTourTest& tour, std::optional<std::int64_t>)
+{
+    const int coins = tour.Coins();
+    tour.GoHome();
+    tour.RunSeconds(2);
+    tour.GoHome();
+    EXPECT_EQ(tour.Coins(), coins);
+    EXPECT_TRUE(JigsawController::Get()->Record().GetClaimedPieces().empty());
+    EXPECT_EQ(GemChallengeController::TokensHeld(), 0);
+}
+
+void VisitGemsForcedLevels(RecordTourTest& tour, std::optional<std::int64_t> value)
+{
+    // The week was joined at level 50, which holds up the gems of that level and the next two. A level that no joining
+    // could have stored holds them up for none.
+    OpenAndClose(tour, "GemButton");
+    EXPECT_EQ(GemChallengeController::Get()->Record().GetLevelToKeepForcingMinimumTokens(), value ? 0 : 52);
+}
+
 /// To tour another record, give it a row: the key, how to give it some progress, and what reads it.
 std::vector<RecordTour> RecordTours()
 {
@@ -1502,6 +1660,17 @@ std::vector<RecordTour> RecordTours()
             .outside = [](std::int64_t) { return true; },
         },
     };
+    // Each row, and then the same in the edition with ads.
+    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
+        for (const RecordTour& tour : rows)
+        {
+            tours.push_back(tour);
+            RecordTour ad = tour;
+            ad.name += "Ad";
+            ad.edition = GameConfig::Ad;
+            tours.push_back(std::move(ad));
+        }
+    };
     const auto startRaceAndWin = [](RecordTourTest& tour) {
         CarRaceController::Get()->StartRace(true);
         tour.GoHome();
@@ -1583,28 +1752,9 @@ std::vector<RecordTour> RecordTours()
             .name = "Jigsaw",
             .key = JigsawDataManager::KEY_FOR_SAVE,
             .level = 60,
-            .bringUp =
-                [](RecordTourTest& tour) {
-                    tour.Tap("JigsawButton");
-                    tour.Tap("JigsawStart");
-                    tour.Until("JigsawPanel");
-                    if (tour.TryRunUntil([] { return Sight::TapPoint("JigsawInfoOk").has_value(); }, 3))
-                        tour.Tap("JigsawInfoOk");
-                    tour.GoHome();
-                    JigsawController::Get()->Machine()->EarnAPiece(3);
-                },
+            .bringUp = StartJigsawAndEarnThree,
             .visit = VisitJigsaw,
         },
-    };
-    const auto inBothEditions = [&tours](const std::vector<RecordTour>& rows) {
-        for (const RecordTour& tour : rows)
-        {
-            tours.push_back(tour);
-            RecordTour ad = tour;
-            ad.name += "Ad";
-            ad.edition = GameConfig::Ad;
-            tours.push_back(std::move(ad));
-        }
     };
     inBothEditions(events);
     tours.push_back({
@@ -1622,6 +1772,65 @@ std::vector<RecordTour> RecordTours()
         tour.edition = GameConfig::Ad;
         tours.push_back(std::move(tour));
     }
+
+    // The game's clock, the persisted timers and the allowance of coin videos.
+    const std::string_view clock = AppTime::LATEST_TIME_KEY;
+    const std::vector<RecordTour> timed = {
+        {
+            .name = "ClockGamesMoments",
+            .key = std::string(clock),
+            .values = {Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = LoseTheGamesMoments,
+        },
+        {
+            .name = "ClockEmpty",
+            .key = std::string(clock),
+            .values = {0},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t) { Prefs::SetString(clock, "{}"); },
+        },
+        {
+            .name = "ClockBootId",
+            .key = std::string(clock),
+            .values = {5, Largest},
+            .visit = VisitClock,
+            .outside = [](std::int64_t) { return true; },
+            .change = [clock](std::int64_t id) { Amend(clock, {{"BootId", Json(id)}}); },
+        },
+        {
+            .name = "UnlimitedLivesLength",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {PastTheCalendar},
+            .visit = VisitUnlimitedLivesHeld,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDuration", Json(ticks)}}); },
+        },
+        {
+            .name = "UnlimitedLivesStart",
+            .key = "lives_Timer",
+            .bringUp = GiveUnlimitedLives,
+            .values = {-1},
+            .visit = VisitUnlimitedLivesKept,
+            .outside = [](std::int64_t) { return true; },
+            .change = [](std::int64_t ticks) { Amend("lives_Timer", {{"requestedDate", Json(ticks)}}); },
+        },
+    };
+    inBothEditions(timed);
+    // A period begun ten minutes before, with more videos counted than it allows: none more is paid in it.
+    tours.push_back({
+        .name = "CoinVideosInAPeriodAd",
+        .key = NeedMoreCoinsPanel::SaveKey,
+        .edition = GameConfig::Ad,
+        .prepare = [] { StoreAllowance(DateTime(2026, 3, 6, 9, 50, 0), 3); },
+        .values = {CoinVideoAllowance::AmountPerPeriod + 1, Largest},
+        .visit = VisitCoinVideosShut,
+        .outside = [](std::int64_t) { return true; },
+        .change = [](std::int64_t videos) { StoreAllowance(DateTime(2026, 3, 6, 9, 51, 0), videos); },
+    });
 
     // Races and tournaments with more or fewer rivals than they are run with, a tier past the last, and dates past
     // the last moment that the clock keeps. Each is reported once, and neither pays nor stops.
@@ -1821,6 +2030,78 @@ std::vector<RecordTour> RecordTours()
             .change = ChangeRenovateSteps,
         });
     }
+
+    // The jigsaw's day of activation, lists of pieces and end, and the gem hunt's levels of at least two gems and end,
+    // in both editions.
+    const std::vector<RecordTour> minigames = {
+        {
+            .name = "JigsawActivationDay",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // Past the calendar's end, and the year 1.
+            .values = {0, 1},
+            .visit = VisitJigsawWindow,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t year1) {
+                    Json record = Json::Parse(Prefs::GetString(JigsawDataManager::KEY_FOR_SAVE));
+                    record.Set("ProperActivationDate", year1 ? "0001-01-01T00:00:00" : "9998-06-01T00:00:00");
+                    Prefs::SetString(JigsawDataManager::KEY_FOR_SAVE, record.ToString());
+                },
+        },
+        {
+            .name = "JigsawPieces",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            // The remaining pieces emptied, the placed ones emptied, and the last placed one repeated.
+            .values = {0, 1, 2},
+            .visit = VisitJigsawPieces,
+            .outside = [](std::int64_t) { return true; },
+            .change =
+                [](std::int64_t how) {
+                    EditStoredList(JigsawDataManager::KEY_FOR_SAVE, how == 0 ? "RemainingPieces" : "DrawnPieces",
+                                   [how](std::vector<Json>& pieces) {
+                                       if (how == 2)
+                                           pieces.push_back(pieces.back());
+                                       else
+                                           pieces.clear();
+                                   });
+                },
+        },
+        {
+            .name = "GemsForcedLevels",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "LevelToKeepForcingMinimumTokens",
+            .visit = VisitGemsForcedLevels,
+            .outside = [](std::int64_t) { return true; },
+        },
+        {
+            .name = "JigsawEndPastTheCalendar",
+            .key = JigsawDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .level = 60,
+            .bringUp = StartJigsawAndPlaceThree,
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The next window, after the four days' rest.
+            .away = TimeSpan::FromDays(14),
+        },
+        {
+            .name = "GemsEndPastTheCalendar",
+            .key = GemChallengeDataManager::KEY_FOR_SAVE,
+            .member = "EventEndTime",
+            .bringUp = [](RecordTourTest&) { GemChallengeController::Get()->CollectGems(4, true); },
+            .values = {PastTheCalendar},
+            .visit = VisitLaterWindow,
+            .outside = always,
+            // The week after next.
+            .away = TimeSpan::FromDays(10),
+        },
+    };
+    inBothEditions(minigames);
     return tours;
 }
 

@@ -218,6 +218,44 @@ TEST_F(ChallengesTest, AVideoDoublesTheBonusCoinsOfAChestThatHadNone)
     EXPECT_EQ(BanReasons(), std::vector<std::string>{}) << "the medium rectangle may show again";
 }
 
+TEST_F(ChallengesTest, TheChestsRaysTurnAndAShineSweepsItsOpenButtonForAsLongAsItWaits)
+{
+    LaunchAtHome(24);
+    const auto canvas = World::Find<RewardAnimationCanvas>();
+    const auto shown =
+        canvas->ShowChestAnimation(AnimationOrigin::GENERIC_CHEST, {BaseReward::Counted("freeze", 1)}, nullptr);
+    Until("OpenChest");
+    Ref<SceneObject> rays;
+    Ref<SceneObject> lane;
+    for (const auto& rect : canvas->Owner()->GetAllInChildren<Ui::RectTransform>())
+    {
+        if (rect->Owner()->Name() == "Rays")
+            rays = rect->Owner();
+        if (rect->Owner()->Name() == "Shine" && rect->Owner()->Parent()->Parent()->Name() == "OpenChest")
+            lane = rect->Owner();
+    }
+    ASSERT_TRUE(rays && lane);
+    const Ui::RectTransform& band = Ui::RectTransform::Of(*lane->Children().at(0));
+    const float width = Ui::RectTransform::Of(*lane).Width();
+
+    // Long after the kit's rays would have come to rest.
+    RunSeconds(15);
+    std::set<int> angles;
+    float left = width;
+    float right = -width;
+    for (int step = 0; step < 30; ++step)
+    {
+        RunSeconds(0.1);
+        angles.insert(static_cast<int>(std::round(rays->LocalEulerAngles().z)));
+        left = std::min(left, band.AnchoredPosition().x);
+        right = std::max(right, band.AnchoredPosition().x);
+    }
+    EXPECT_GT(angles.size(), 20u) << "the rays still turn";
+    EXPECT_LT(left, -width / 2) << "the shine starts off the button's left";
+    EXPECT_GT(right, width / 2) << "and crosses it";
+    EXPECT_FALSE(shown.IsDone());
+}
+
 TEST_F(ChallengesTest, AChestOpenedAtHomeFliesItsRewardsOnTheHomeScreen)
 {
     LaunchAtHome(24);

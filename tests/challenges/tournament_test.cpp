@@ -254,6 +254,25 @@ TEST_F(TournamentTest, OfflineTheLeaderboardSaysSoAtOnceAndARetryWaitsLessTheSec
     EXPECT_FALSE(Shows("Finding your rivals..."));
 }
 
+TEST_F(TournamentTest, AnOpeningClosedDuringItsWaitLeavesTheNextOpeningItsOwnScreen)
+{
+    OpenData();
+    Prefs::SetInt("tournament_nickname_shown", 1);
+    LaunchAtHome(26);
+    Tournament().CollectStars(2);
+    Tournament().GetMainPanel()->OnShow({});
+    Tap("Close");
+    Gone("TournamentPanel");
+
+    // Offline, the next opening says so, and the wait of the one before, cut short by its close, does not show the
+    // leaderboard over it.
+    SetOnline(false);
+    Tournament().GetMainPanel()->OnShow({});
+    RunSeconds(3);
+    EXPECT_TRUE(Shows("TournamentTryAgain"));
+    EXPECT_FALSE(Shows("Leaderboard"));
+}
+
 TEST_F(TournamentTest, EachOpeningShowsTheFiftyRowsOnceWithGiftsOnTheFirstTen)
 {
     OpenData();

@@ -265,11 +265,12 @@ TEST_F(ClockTest, AFlightWestHoldsTheCalendarAndOneEastMovesItOnWhileLengthsRunA
 
 TEST_F(ClockTest, AStoredTimePastTheCalendarIsReportedOnceAndTheClockKeepsToIt)
 {
-    // 9999-12-31 23:00, which a week or a day ahead of it would leave.
+    // 9999-12-31 23:00, which a week or a day ahead of it would leave. The device's time beside it, a day and a half
+    // ahead of its clock, which has been set back since, is what the game's time is read from.
     Prefs::SetString(AppTime::LATEST_TIME_KEY, R"({"GameTime":3155378939400000000,"DeviceTime":639083412000000000})");
     AppTime::HeldDeviceInstant();
     StartClock();
-    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 4, 10, 0, 0));
+    EXPECT_EQ(clock.CurrentDateTime(), DateTime(2026, 3, 5, 21, 0, 0));
     EXPECT_EQ(std::ranges::count_if(log.Lines(),
                                     [](const std::string& line) {
                                         return line.starts_with("Handled Exception") &&
@@ -376,6 +377,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // What the clock moved from a reading of the year 1 would take the game to the year 4051.
                     DamagedMember{"AReadingOfTheYearOne", "DeviceReading", [] { return std::string("0"); }},
                     DamagedMember{"ABootThatIsNoName", "BootId", [] { return std::string(R"({"boot": 1})"); }},
+                    DamagedMember{"ABootThatIsANumber", "BootId", [] { return std::string("5"); }},
+                    // Which the clock set back a day would otherwise leave behind it.
+                    DamagedMember{"AMomentOfTheYearOne", "GameInstant", [] { return std::string("2147483647"); }},
                     DamagedMember{"LongerSinceTheMachineStartedThanItHasRun", "SinceBoot",
                                   [] { return Format("{0}", (Clock::SinceBoot() + TimeSpan::FromHours(1)).Ticks()); }},
                     DamagedMember{"LessThanNothingSinceTheMachineStarted", "SinceBoot",

@@ -87,8 +87,8 @@ TEST_F(GoodsTest, RecordsThatLostTheirTimersAreRepaired)
     EXPECT_EQ(log.Count("with timer lives_timer but the state was on."), 1);
 }
 
-// An unlimited period that would end past the calendar's end was granted by no play, and a start that is no date
-// cannot be counted from: each is reported once, naming the record, and the unlimited lives end.
+// An unlimited period longer than any play grants, and a start that is no date: each is reported once, naming the
+// record, and not again as missing; the period that no play granted ends, and the one without a start starts now.
 TEST_F(GoodsTest, AnUnlimitedPeriodNoPlayGrantedIsReportedOnceAndEnds)
 {
     const std::string pastTheCalendar = R"({"requestedDuration":3154878720000000000,"requestedDate":0,)"
@@ -103,7 +103,8 @@ TEST_F(GoodsTest, AnUnlimitedPeriodNoPlayGrantedIsReportedOnceAndEnds)
     CreateHub();
 
     EXPECT_FALSE(hub->HasUnlimitedLives());
-    EXPECT_FALSE(hub->GetUnlimitedStateOf("booster1"));
+    // A start that is no date, with no moment beside it, starts the period now.
+    EXPECT_TRUE(hub->GetUnlimitedStateOf("booster1"));
     EXPECT_TRUE(hub->LivesTimer()->IsRunning());
     RunSeconds(1);
     using testing::HasSubstr;

@@ -8,17 +8,19 @@ namespace Tumbletile
 namespace
 {
 
-TEST(RangeCheck, ADateIsDamagedPastTheClocksLastMomentOrBeforeAnyClockReading)
+TEST(RangeCheck, ADateIsDamagedPastTheClocksLastWindowOrBeforeAnyClockReading)
 {
-    const std::int64_t last = AppTime::LastInstant().Ticks();
+    // A window's end worked out on a clock held at its last moment lies a fortnight past it.
+    const std::int64_t fortnight = (AppTime::LastInstant() + TimeSpan::FromDays(14)).Ticks();
+    const std::int64_t last = RangeCheck::LatestDate().Ticks();
     const std::int64_t sound = DateTime(2026, 3, 6, 10, 0, 0).Ticks();
     struct Row
     {
         std::int64_t ticks;
         bool damaged;
     };
-    for (const Row row : {Row{0, false}, Row{RangeCheck::EarliestClockReading, false}, Row{last, false},
-                          Row{last + 1, true}, Row{DateTime(9998, 6, 1, 0, 0, 0).Ticks(), true},
+    for (const Row row : {Row{0, false}, Row{RangeCheck::EarliestClockReading, false}, Row{fortnight, false},
+                          Row{last, false}, Row{last + 1, true}, Row{DateTime(9998, 6, 1, 0, 0, 0).Ticks(), true},
                           Row{RangeCheck::EarliestClockReading - 1, true}, Row{-1, true}})
     {
         RangeCheck check;
@@ -27,6 +29,12 @@ TEST(RangeCheck, ADateIsDamagedPastTheClocksLastMomentOrBeforeAnyClockReading)
         EXPECT_EQ(ticks, row.damaged ? sound : row.ticks);
         EXPECT_EQ(check.Outside().empty(), !row.damaged);
     }
+    // A date that the record must have cannot be none.
+    RangeCheck required;
+    std::int64_t none = 0;
+    EXPECT_TRUE(required.Date("Day", none, sound, true));
+    EXPECT_EQ(none, sound);
+    EXPECT_EQ(required.Outside(), "Day 0");
 }
 
 TEST(RangeCheck, AListIsHeldToTheEntriesThatTheGameWrites)

@@ -5,6 +5,7 @@
 #include "challenges/weekly/weekly_challenge_controller.h"
 #include "drive/sight.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
 #include "level_hud/flights/moving_coin_view.h"
 #include "level_hud/flights/reward_animation_component.h"
 #include "metagame/config/game_configuration.h"
@@ -176,6 +177,41 @@ TEST_F(ResultsScreenTest, AWinThatTheRuleCelebratesShowsTheGoalBeforeTheResults)
         PlayUntil([] { return Hub().LevelIsActive(); }, "the next level");
     }
     EventManager::Instance().DequeueDistraction(DistractionAction(CountCalmMoment));
+}
+
+TEST_F(ResultsScreenTest, ThePraiseIsBentAlongItsArchedRibbon)
+{
+    // Before the medium rectangle comes to the results, which leaves the ribbon no room.
+    LaunchAtHome(4);
+    Play(1);
+    PlayUntil([this] { return Shows("Continue"); }, "the results");
+    RunSeconds(1);
+    Ref<Ui::Label> praise;
+    for (const auto& label : World::FindAll<Ui::Label>())
+    {
+        if (label->Owner()->Parent()->Name() == "Ribbon")
+            praise = label;
+    }
+    ASSERT_TRUE(praise && praise->Placer()) << "the letters follow the arch";
+    const TextLayout& lines = praise->Lines();
+    const Rect band = Ui::RectTransform::Of(*praise->Owner()).LocalRect();
+    // Each letter's middle on the baseline, where the arch puts it, and its turn.
+    const auto placed = [&](int character) {
+        const Rect letter = lines.CharacterRect(character);
+        const Vector2 anchor = {letter.Center().x, letter.y};
+        const GlyphPose pose = praise->Placer()(character, anchor);
+        return std::pair(anchor + pose.offset, pose.degrees);
+    };
+    const auto [first, firstTurn] = placed(0);
+    const auto [middle, middleTurn] = placed(lines.CharacterCount() / 2);
+    const auto [last, lastTurn] = placed(lines.CharacterCount() - 1);
+    EXPECT_GT(firstTurn, 3) << "leans to the left on the arch's left";
+    EXPECT_LT(lastTurn, -3);
+    EXPECT_NEAR(middleTurn, 0, 3);
+    EXPECT_LT(first.y, middle.y - 3) << "the ends run lower than the middle";
+    EXPECT_LT(last.y, middle.y - 3);
+    for (const Vector2 letter : {first, middle, last})
+        EXPECT_TRUE(letter.y > band.y && letter.y < band.y + band.height) << "on the ribbon, at " << letter.y;
 }
 
 TEST_F(ResultsScreenTest, TheLevelThatUnlocksTheStreakAnnouncesItOnItsResults)

@@ -22,17 +22,27 @@ public:
         SaveStored(_key, _record);
     }
 
+    /// With `_storesHeldRecord`, a record that was held to its ranges is stored as held, so that it is reported once;
+    /// one with a damaged end is stored when the controller gives it the window's end.
     void Load() override
     {
-        const auto stored =
-            LoadStored<Record>(_key, [this](Record& record, RangeCheck& range) { HoldToSettings(record, range); });
+        bool held = false;
+        const auto stored = LoadStored<Record>(_key, [&](Record& record, RangeCheck& range) {
+            HoldToSettings(record, range);
+            held = !range.Outside().empty();
+        });
         if (!stored)
             return Save();
         _record = *stored;
         _shared = _record;
+        if (held && _storesHeldRecord && !_shared.eventEndDamaged)
+            Save();
     }
 
 protected:
+    /// For a record whose values are all mended as it is read, but for its end: nothing else waits for a controller.
+    bool _storesHeldRecord = false;
+
     /// Holds the values of a record just read whose ranges come from the challenge's settings.
     virtual void HoldToSettings(Record&, RangeCheck&) {}
 

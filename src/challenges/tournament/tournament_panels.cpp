@@ -91,15 +91,16 @@ void TournamentViewMain::OnShow(Callback)
     challenge.Machine()->UpdateSavedEntries();
     challenge.Machine()->UpdateView();
     ChallengeMainPanel::OnShow({});
-    StartRoutine(ShowLeaderboard());
+    // The wait belongs to this opening: one closed during it neither shows the leaderboard over a later opening's
+    // screen nor asks for a name there.
+    StartOpeningRoutine(ShowLeaderboard());
 }
 
 Task<> TournamentViewMain::ShowLeaderboard()
 {
     co_await _ui.tournamentInternetController->ShowCorrectScreen();
     // The first time ever, the player is asked for a name once the leaderboard shows.
-    if (IsShowing())
-        ControllerOf(_challengeController).Machine()->NicknameController()->TryShow();
+    ControllerOf(_challengeController).Machine()->NicknameController()->TryShow();
 }
 
 void TournamentViewMain::OnClose(bool instant, Callback)

@@ -31,6 +31,7 @@ public:
     void OnLateUpdate() override;
 
 protected:
+    const Ref<SceneObject>& Page() const { return _parts.page; }
     void ShowHelpCenter();
     void ShowRequestForm(std::string message);
 

@@ -33,7 +33,6 @@ namespace
 constexpr const char* ChallengeName = "GemChallenge";
 /// A level in the first days of the week holds at least so many gems.
 constexpr int FewestEarlyGems = 2;
-constexpr int LevelsWithFewestEarlyGems = 2;
 
 float Fraction(int held, int required)
 {
@@ -94,7 +93,7 @@ void GemChallengeController::UpdateDateData()
     const DateTime now = GetAppTime().CurrentDateTime();
     const ChallengeWindow window = GetCastProperties().WindowInWeekOf(now);
     _eventStartDate = window.activation.Date();
-    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(window.end) : std::nullopt);
+    MendDamagedEnd(window.IsOpenNow(now) ? std::optional(EndOfDamagedRecordsWindow(window)) : std::nullopt);
     if (window.IsOpenNow(now))
     {
         Debug::Log(Format("setting new endtime {0} for {1}", window.end, GetChallengeName()));
@@ -165,7 +164,8 @@ void GemChallengeController::LoadGemData()
 void GemChallengeController::OnActivateChallenge()
 {
     GemChallengeDataManager& record = Record();
-    record.SetLevelToKeepForcingMinimumTokens(DataManager::Get()->GlobalLevelIndex() + LevelsWithFewestEarlyGems);
+    record.SetLevelToKeepForcingMinimumTokens(DataManager::Get()->GlobalLevelIndex() +
+                                              GemChallengeData::LevelsWithFewestEarlyGems);
     record.SetTokensHeld(0);
     record.SetIsExpired(true);
     record.SetBronzeClaimed(false);

@@ -3,6 +3,7 @@
 #include "events/gem_challenge/gem_challenge_properties.h"
 #include "foundation/singletons/singleton_behaviour_with_get.h"
 #include "metagame/config/game_configuration.h"
+#include "metagame/hub/data_manager.h"
 #include "metagame/storage/stored_json.h"
 #include "runtime/rounding.h"
 
@@ -27,6 +28,11 @@ void GemChallengeData::Fields(JsonFields& field)
 
 void GemChallengeDataManager::HoldToSettings(GemChallengeData& record, RangeCheck& range)
 {
+    if (const auto hub = DataManager::Get())
+    {
+        range("LevelToKeepForcingMinimumTokens", record.levelToKeepForcingMinimumTokens, 0,
+              AddSaturated(hub->GlobalLevelIndex(), GemChallengeData::LevelsWithFewestEarlyGems), 0);
+    }
     const auto properties = GameConfiguration::Get().gemProperties.As<GemChallengeProperties>();
     if (!properties)
         return;

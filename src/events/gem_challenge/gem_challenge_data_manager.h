@@ -15,6 +15,9 @@ struct GemChallengeData : ChallengeData
     bool bronzeClaimed = false;
     bool silverClaimed = false;
     bool goldClaimed = false;
+    /// Joining the week holds up the gems of the level played then and of so many more.
+    static constexpr int LevelsWithFewestEarlyGems = 2;
+
     /// Up to this level, a level holds at least two gems.
     int levelToKeepForcingMinimumTokens = 0;
 
@@ -30,7 +33,7 @@ public:
     /// Empty while no loaded scene has one.
     static Ref<GemChallengeDataManager> Get();
 
-    GemChallengeDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+    GemChallengeDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) { _storesHeldRecord = true; }
 
     bool GetIsExpired() const { return _record.isExpired; }
     int GetTokensHeld() const { return _record.tokensHeld; }
@@ -50,7 +53,9 @@ protected:
     /// The gems run from those of the chests claimed to the next chest's requirement while the bronze or the silver
     /// chest waits, since gems past a full one are dropped. A count outside that range would open a chest that was not
     /// filled, or take one back: it counts as the claimed chests' gems. Past the silver chest the gems of the levels
-    /// won while the gold chest waits are kept, so no count above its requirement is out of reach.
+    /// won while the gold chest waits are kept, so no count above its requirement is out of reach. The levels that hold
+    /// at least two gems end no later than those after the level played now; past them, they would last for good, so
+    /// they end as on a fresh start.
     void HoldToSettings(GemChallengeData& record, RangeCheck& range) override;
 
 private:

@@ -119,7 +119,8 @@ void JigsawController::UpdateDateData()
         const bool active = GetCastProperties().dynamicLevelActivation.IsActiveOn(now, activationDay);
         const auto [start, end] = CurrentWindow();
         const bool open = active && now >= start && !StoredEnd::HasPassed(end);
-        MendDamagedEnd(open ? std::optional(end) : std::nullopt);
+        const ChallengeWindow window = {.day = start, .activation = start, .end = end};
+        MendDamagedEnd(open ? std::optional(EndOfDamagedRecordsWindow(window)) : std::nullopt);
         if (!active)
             _endOfEventTime = DateTime();
         else if (open)

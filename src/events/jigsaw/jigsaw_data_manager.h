@@ -29,8 +29,9 @@ struct JigsawData : ChallengeData
 
     /// Its own names, in its own order; the time of the last token is not stored.
     void Fields(JsonFields& field);
-    /// The tiers paid are those that the placed pieces have reached, and the pieces earned stop at the next unpaid
-    /// threshold and at the pieces left: a count past them is one that no play could have stored.
+    /// A started puzzle's lists hold the board, each piece placed or remaining once. The tiers paid are those that the
+    /// placed pieces have reached, and the pieces earned stop at the next unpaid threshold and at the pieces left: a
+    /// count past them is one that no play could have stored.
     void HoldToRange(RangeCheck& range);
 };
 
@@ -43,7 +44,7 @@ public:
     /// Empty while no loaded scene has one.
     static Ref<JigsawDataManager> Get();
 
-    JigsawDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) {}
+    JigsawDataManager() : StoredChallengeDataManager(KEY_FOR_SAVE) { _storesHeldRecord = true; }
 
     /// A fresh installation stores its defaults at once, with the first picture.
     void Load() override;
@@ -80,6 +81,10 @@ public:
 
     /// Fixes the day the first time, and then gives that day whatever `now` is.
     DateTime GetProperActivationDate(DateTime now) { return FixedActivationDate(now); }
+
+protected:
+    /// An activated record's day that no clock could have written becomes the day from which the stored window counts.
+    void HoldToSettings(JigsawData& record, RangeCheck& range) override;
 };
 
 }

@@ -51,8 +51,10 @@ DateTime FromLocal(DateTime local)
 /// moment, or later, has been put right, as the network or a player sets it. One further behind has stayed behind.
 constexpr TimeSpan PutRight(10 * TimeSpan::TicksPerMinute);
 
-void RequireWithin(DateTime time, DateTime last, std::string_view name)
+void RequireWithin(DateTime time, DateTime first, DateTime last, std::string_view name)
 {
+    if (time < first)
+        throw JsonException("is earlier than any clock reads", std::string(name));
     if (time > last)
         throw JsonException("leaves the clock no room to go on", std::string(name));
 }
@@ -76,19 +78,17 @@ struct LatestTimes
 
     void Fields(JsonFields& field)
     {
+        // No system clock reads earlier than 1970, and the moments start from its readings. A local time may lie a
+        // day either side of its moment.
+        const DateTime first = DateTime::UnixEpoch();
         const DateTime last = AppTime::LastInstant();
-        // A local time may lie a day either side of its moment.
-        Member(field, "GameTime", game, last.AddDays(1));
-        Member(field, "DeviceTime", device, last.AddDays(1));
-        Member(field, "GameInstant", gameInstant, last);
-        Member(field, "DeviceInstant", deviceInstant, last);
-        if (!Member(field, "DeviceReading", deviceReading, last, [](DateTime reading) {
-                // No system clock reads earlier than 1970.
-                if (reading < DateTime::UnixEpoch())
-                    throw JsonException("is earlier than any clock reads", "DeviceReading");
-            }))
+        Member(field, "GameTime", game, first.AddDays(-1), last.AddDays(1));
+        Member(field, "DeviceTime", device, first.AddDays(-1), last.AddDays(1));
+        Member(field, "GameInstant", gameInstant, first, last);
+        Member(field, "DeviceInstant", deviceInstant, first, last);
+        if (!Member(field, "DeviceReading", deviceReading, first, last))
             readingLost = true;
-        Member(bootId, [&] { field.OmitEmpty("BootId", bootId); });
+        Member(bootId, [&] { BootIdField(field); });
         Member(sinceBoot, [&] {
             field.OmitEmpty("SinceBoot", sinceBoot);
             // No machine has run for less than nothing, nor longer than it has run since.
@@ -96,6 +96,9 @@ struct LatestTimes
                 (*sinceBoot < 0 || (IsThisBoot() && TimeSpan(*sinceBoot) > Clock::SinceBoot())))
                 throw JsonException("is no time that this machine has run", "SinceBoot");
         });
+        // The game writes both moments whenever it stores the record.
+        if (field.IsReading() && !game && !gameInstant && !device && !deviceInstant)
+            dropped.emplace_back("holds no moment");
     }
 
     bool IsThisBoot() const { return bootId && sinceBoot && !bootId->empty() && *bootId == Clock::BootId(); }
@@ -106,14 +109,12 @@ struct LatestTimes
         return IsThisBoot() && !readingLost ? std::optional(Clock::SinceBoot() - TimeSpan(*sinceBoot)) : std::nullopt;
     }
 
-    /// Each moment is read from the local time of an older save where it is missing or damaged, and only where that
-    /// is too is it the device's clock.
-    DateTime DeviceInstant(DateTime now) const
-    {
-        return deviceInstant ? Utc(*deviceInstant) : device ? FromLocal(*device) : now;
-    }
+    /// Each moment is read from the local time of an older save where it is missing or damaged, then from the other
+    /// moment, which the clock kept as it kept this one, and only where all are lost is it the device's clock, which
+    /// may have been set back meanwhile.
+    DateTime DeviceInstant(DateTime now) const { return StoredDevice().value_or(StoredGame().value_or(now)); }
 
-    DateTime GameInstant(DateTime now) const { return gameInstant ? Utc(*gameInstant) : game ? FromLocal(*game) : now; }
+    DateTime GameInstant(DateTime now) const { return StoredGame().value_or(StoredDevice().value_or(now)); }
 
     /// The device's last reading; an older save held the device's time while its clock was behind, so its reading is
     /// taken to be that time. Nothing where it was damaged.
@@ -125,6 +126,33 @@ struct LatestTimes
     }
 
 private:
+    std::optional<DateTime> StoredGame() const
+    {
+        return gameInstant ? std::optional(Utc(*gameInstant)) : game ? std::optional(FromLocal(*game)) : std::nullopt;
+    }
+
+    std::optional<DateTime> StoredDevice() const
+    {
+        return deviceInstant ? std::optional(Utc(*deviceInstant))
+               : device      ? std::optional(FromLocal(*device))
+                             : std::nullopt;
+    }
+
+    /// The boot's id is the text that the system gives; a number or anything else in its place is damaged.
+    void BootIdField(JsonFields& field)
+    {
+        if (!field.IsReading())
+        {
+            field.OmitEmpty("BootId", bootId);
+            return;
+        }
+        std::optional<Json> id;
+        field.OmitEmpty("BootId", id);
+        if (id && !id->IsNull() && !id->IsString())
+            throw JsonException("is no text", "BootId");
+        bootId = id && id->IsString() ? std::optional(id->AsString()) : std::nullopt;
+    }
+
     /// Reads one member, and drops it alone, noted, where it is damaged. Says whether it was sound.
     template <class T>
     bool Member(std::optional<T>& value, const std::function<void()>& visit)
@@ -142,16 +170,12 @@ private:
         }
     }
 
-    bool Member(JsonFields& field, std::string_view name, std::optional<DateTime>& time, DateTime last,
-                const std::function<void(DateTime)>& check = {})
+    bool Member(JsonFields& field, std::string_view name, std::optional<DateTime>& time, DateTime first, DateTime last)
     {
         return Member(time, [&] {
             TicksField(field, name, time);
-            if (!field.IsReading() || !time)
-                return;
-            RequireWithin(*time, last, name);
-            if (check)
-                check(*time);
+            if (field.IsReading() && time)
+                RequireWithin(*time, first, last, name);
         });
     }
 };
@@ -250,24 +274,12 @@ void AppTime::Tick()
     if (!_useDebugValuesDate)
         _deviceTimeOffset = {};
 
-    const TimeSpan sinceBoot = Clock::SinceBoot();
-    const TimeSpan step = std::max(sinceBoot - _bootMark, TimeSpan::Zero());
-    const TimeSpan elapsed = step + LeapBeyondRealTime;
-    _bootMark = sinceBoot;
     const HeldInstant game = _game;
     const DateTime deviceReading = _device.reading;
     const DateTime calendar = _calendar;
-
-    const DateTime now = DateTime::UtcNow();
-    const DateTime source = SourceInstant();
-    // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
-    // moment follows the new clock only where it reads later.
-    _onOnlineTime = OnlineTimeConnected();
-    const TimeSpan gameStep = GameElapsed(sinceBoot);
-    _game.Follow(source, gameStep);
-    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
-    _device.Follow(now, step);
-    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
+    const TimeSpan step = Measure();
+    const TimeSpan elapsed = step + LeapBeyondRealTime;
+    const DateTime now = _device.reading;
 
     // A clock that is set, either way, is stored at once: left for the next frame that stores something, a kill on a
     // still screen would leave the earlier reading, and a launch after a restart of the machine, which can only count
@@ -298,6 +310,32 @@ void AppTime::Tick()
         hourChangedTimeEvent.Invoke(_current);
     if (leaped)
         OnLeaped.Invoke();
+}
+
+TimeSpan AppTime::Measure()
+{
+    const TimeSpan sinceBoot = Clock::SinceBoot();
+    const TimeSpan step = std::max(sinceBoot - _bootMark, TimeSpan::Zero());
+    _bootMark = sinceBoot;
+    const DateTime source = SourceInstant();
+    // A step from one clock to the other counts the real time that passed meanwhile, not the gap between them: the
+    // moment follows the new clock only where it reads later.
+    _onOnlineTime = OnlineTimeConnected();
+    const TimeSpan gameStep = GameElapsed(sinceBoot);
+    _game.Follow(source, gameStep);
+    _gameMark = _game.instant.Ticks() == source.Ticks() ? sinceBoot : _gameMark + gameStep;
+    _device.Follow(DateTime::UtcNow(), step);
+    _calendar = std::max(_calendar, WholeSeconds(_game.instant.ToLocalTime()));
+    return step;
+}
+
+void AppTime::StoreAtQuit()
+{
+    // No frame runs in the background: without this the record would hold the moment the game went there, and across
+    // a restart nothing would show the time spent there.
+    _onlineAppTime->UpdateTime();
+    Measure();
+    SaveLatest();
 }
 
 DateTime AppTime::SourceInstant() const

@@ -57,6 +57,8 @@ public:
 
     void Initialize();
     void Tick();
+    /// Stores the moments as the real time measured up to a quit has them, from the foreground or the background.
+    void StoreAtQuit();
     void Save() override;
     void Load() override;
     bool CheckSaveExists() const;
@@ -155,6 +157,8 @@ private:
         void Follow(DateTime now, std::optional<TimeSpan> elapsed);
     };
 
+    /// Moves the moments on to the clocks' readings and the real time measured since the last tick. Returns that time.
+    TimeSpan Measure();
     DateTime SourceInstant() const;
     DateTime GameInstant() const;
     /// The real time to count on the game's moment, of that since it was last counted. On online time, which moves in

@@ -71,6 +71,11 @@ void DuriRadiDurozavController::OnApplicationFocus(bool hasFocus)
         AppTime::Get()->RefreshOnlineTimeOnAppFocus();
 }
 
+void DuriRadiDurozavController::OnApplicationQuit()
+{
+    AppTime::Get()->StoreAtQuit();
+}
+
 void DuriRadiDurozavController::GoToHomeScene(Ref<Ui::Canvas> splashscreenParent,
                                               Ref<IProgressBarHolder> progressBarHolder)
 {

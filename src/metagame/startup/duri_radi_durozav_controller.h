@@ -40,6 +40,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
 private:
     Task<> StartGame(Ref<IDuriRadiDurozavView> dezView);

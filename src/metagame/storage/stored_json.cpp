@@ -6,9 +6,14 @@
 namespace Tumbletile
 {
 
-bool RangeCheck::Date(std::string_view name, std::int64_t& ticks, std::int64_t sound)
+DateTime RangeCheck::LatestDate()
 {
-    if (ticks == 0 || (ticks >= EarliestClockReading && ticks <= AppTime::LastInstant().Ticks()))
+    return AppTime::LastInstant() + TimeSpan::FromDays(60);
+}
+
+bool RangeCheck::Date(std::string_view name, std::int64_t& ticks, std::int64_t sound, bool required)
+{
+    if ((ticks == 0 && !required) || (ticks >= EarliestClockReading && ticks <= LatestDate().Ticks()))
         return false;
     _outside += Format("{0}{1} {2}", _outside.empty() ? "" : ", ", name, ticks);
     ticks = sound;

@@ -43,10 +43,15 @@ public:
             value = instead;
     }
 
+    /// The latest date that a record can hold: the last moment that the game's clock keeps (`AppTime::LastInstant`),
+    /// and the longest window that the game sets ahead of it, two weeks, with room to spare. A window's end worked out
+    /// on a clock held at its last moment is sound; a date months past it is not.
+    static DateTime LatestDate();
+
     /// Holds a stored date, in ticks: one that no clock could have written, before the earliest reading of a device's
-    /// clock or past the last moment that the game's clock keeps (`AppTime::LastInstant`), is noted and becomes
-    /// `sound`. 0 stands for no date. Says whether it was one.
-    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound);
+    /// clock or past `LatestDate()`, is noted and becomes `sound`. 0 stands for no date, unless the date is `required`.
+    /// Says whether it was one.
+    bool Date(std::string_view name, std::int64_t& ticks, std::int64_t sound, bool required = false);
 
     /// Holds a stored list to the number of entries that the game writes: entries past `count` are dropped, and missing
     /// ones are made by `make(index)`. Notes the field when its length differed. Says whether it did.

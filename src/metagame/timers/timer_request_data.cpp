@@ -52,26 +52,42 @@ TimeSpan TimerRequestData::TimeToPeriodEnd(DateTime now) const
     return RequestedDuration() - TimeSpan((now - RequestedInstant()).Ticks() % requestedDuration);
 }
 
-void TimerRequestData::HoldToRange(RangeCheck& range)
-{
-    const std::int64_t longest = AppTime::LastInstant().Ticks() - RangeCheck::EarliestClockReading;
-    range("requestedDuration", requestedDuration, -DateTime::MaxTicks, longest, std::int64_t{0});
-}
-
 void TimerRequestData::Fields(JsonFields& field)
 {
     field.Required("requestedDuration", requestedDuration);
-    TicksField(field, "requestedDate", requestedDate);
+    // Read as it stands: a damaged start is mended from the moment beside it (`HoldDates`).
+    field("requestedDate", requestedDate);
     field.Required("updateInterval", updateInterval);
     field.Required("elapseOffline", elapseOffline);
     field.Required("continueOnLoad", continueOnLoad);
     field("restartOnLoad", restartOnLoad);
     TicksField(field, "requestedInstant", requestedInstant);
-    if (field.IsReading() && (requestedDuration > DateTime::MaxTicks || requestedDuration < -DateTime::MaxTicks))
-        throw JsonException("is longer than the calendar", "requestedDuration");
     // Taken in the zone of the launch that reads it, as the start of a request of older saves always was.
-    if (field.IsReading() && !requestedInstant)
+    if (field.IsReading() && !requestedInstant && requestedDate >= 0 && requestedDate <= DateTime::MaxTicks)
         requestedInstant = FromLocal(requestedDate);
+}
+
+void TimerRequestData::HoldToRange(RangeCheck& check)
+{
+    // Empty rather than held to the nearest end, so that the timer ends at once and pays no time that no play granted.
+    check("requestedDuration", requestedDuration, -LongestPeriod.Ticks(), LongestPeriod.Ticks(), std::int64_t{0});
+}
+
+void TimerRequestData::HoldDates(RangeCheck& check)
+{
+    // The start is stored twice, as a moment and as its local reading: a damaged one is mended from the other, and
+    // only where both are lost does the period start now, as one whose start lies ahead of the clock does.
+    std::int64_t instant = requestedInstant ? requestedInstant->Ticks() : 0;
+    const bool instantLost = check.Date("requestedInstant", instant, 0);
+    const bool dateLost = check.Date("requestedDate", requestedDate, 0);
+    if (!instantLost && !dateLost)
+        return;
+    if (!instantLost && requestedInstant)
+        StartAt(*requestedInstant);
+    else if (!dateLost && requestedDate != 0)
+        StartAt(FromLocal(requestedDate));
+    else
+        StartAt(AppTime::Get()->CurrentDeviceInstant());
 }
 
 }

@@ -14,6 +14,11 @@ class RangeCheck;
 /// What a persisted timer was asked to count down, as it is stored.
 struct TimerRequestData
 {
+    /// Far longer than any timer of the game runs: lives refill in minutes, and unlimited goods come at most twelve
+    /// hours at a time, which a year of them would take more than seven hundred purchases to stack. A stored period
+    /// beyond it, either way, was granted by no play: it is damaged and becomes empty, so that the timer ends at once.
+    static constexpr TimeSpan LongestPeriod = TimeSpan(365 * TimeSpan::TicksPerDay);
+
     /// The period and its start, in ticks; the start as the device's local time.
     std::int64_t requestedDuration = 0;
     std::int64_t requestedDate = 0;
@@ -45,10 +50,8 @@ struct TimerRequestData
     TimeSpan TimeToPeriodEnd(DateTime now) const;
 
     void Fields(JsonFields& field);
-
-    /// A period longer than all the time the game's clock keeps, from a device's earliest reading to
-    /// `AppTime::LastInstant`, was granted by no play: it is noted and becomes empty, so that the timer ends at once.
-    void HoldToRange(RangeCheck& range);
+    void HoldToRange(RangeCheck& check);
+    void HoldDates(RangeCheck& check);
 };
 
 }

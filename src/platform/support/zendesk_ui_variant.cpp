@@ -1,10 +1,12 @@
 #include "platform/support/zendesk_ui_variant.h"
 
 #include "engine/assets/json_asset.h"
+#include "engine/ui/canvas_group.h"
 #include "kit/kit.h"
 #include "platform/support/zendesk_help_center_ui_variant.h"
 #include "platform/support/zendesk_main_variant.h"
 #include "platform/support/zendesk_support_ui_variant.h"
+#include "ui_toolkit/helpers/ui_animation.h"
 
 namespace Tumbletile
 {
@@ -13,19 +15,21 @@ void ZendeskUIVariant::OpenHelpCenter()
 {
     TakeScreen();
     ShowHelpCenter();
+    Slide(true);
 }
 
 void ZendeskUIVariant::OpenSupportForm()
 {
     TakeScreen();
     ShowRequestForm("");
+    Slide(true);
 }
 
 void ZendeskUIVariant::CloseButton()
 {
-    SupportScreen::CloseButton();
     AdVisibilityBanManager::RemoveBanOnBanners(_popupOnScreenBan);
     BackButtonController::Unregister(this);
+    Slide(false);
 }
 
 void ZendeskUIVariant::SendAppRatingMessage(const std::string& message)
@@ -37,6 +41,18 @@ void ZendeskUIVariant::TakeScreen()
 {
     AdVisibilityBanManager::AddBanOnBanners(_popupOnScreenBan);
     BackButtonController::Register(this);
+}
+
+void ZendeskUIVariant::Slide(bool appear)
+{
+    // A slide stops the one before it, whose end then never comes: the page closes only at the end of the last.
+    const Ref<Ui::CanvasGroup> group = Ui::Node(Page()).Get<Ui::CanvasGroup>();
+    group->SetInteractable(false);
+    UiAnimation::AnimateVerticalPanel(Ui::RectTransform::Of(*Page()), appear, [this, group, appear] {
+        group->SetInteractable(true);
+        if (!appear)
+            SupportScreen::CloseButton();
+    });
 }
 
 Ref<ZendeskUIVariant> BuildZendesk()

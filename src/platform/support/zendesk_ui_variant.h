@@ -9,7 +9,8 @@ namespace Tumbletile
 
 class ZendeskSupportUIVariant;
 
-/// The root of the game's support screens. While they show, banners are banned and the back key is theirs.
+/// The root of the game's support screens. While they show, banners are banned and the back key is theirs. The page
+/// slides up from below as it opens and back down as it closes, and takes no taps meanwhile.
 class ZendeskUIVariant final : public Device::SupportScreen, public IBackButtonListener
 {
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void TakeScreen();
+    void Slide(bool appear);
 
     Ref<ZendeskSupportUIVariant> _zendeskSupportUiVariant;
     AdVisibilityBan _popupOnScreenBan{"Zendesk On Screen"};

@@ -18,6 +18,7 @@
 #include "scenes/streak/streak_templates.h"
 #include "scenes/unlimited/results_streak_limited_time_reward_view.h"
 #include "scenes/unlimited/unlimited_templates.h"
+#include "ui_toolkit/helpers/circular_rich_text.h"
 #include "ui_toolkit/panels/panel_template.h"
 
 namespace Tumbletile
@@ -27,6 +28,24 @@ namespace
 
 namespace Anchor = Ui::Anchor;
 using namespace ConstantsDEZ;
+
+/// The praise on a red ribbon that arches over the duck, its words bent along the arch. The art's arch is centred
+/// 800 of its 200 units below its foot.
+Ui::Node PraiseRibbon(Ui::Node parent, const Kit::Text& text, float width)
+{
+    constexpr Vector2 Art = {640, 200};
+    constexpr float CentreBelowFoot = 800;
+    // Where the ribbon's band lies at the top of the arch, in shares of the art's height from its foot.
+    constexpr float BandBottom = 0.42f;
+    constexpr float BandTop = 0.94f;
+    const auto ribbon =
+        parent.Icon(Sprite::Load("badges/arch_ribbon_danger")).Named("Ribbon").Size(width, width * Art.y / Art.x);
+    const auto label =
+        Kit::Title(ribbon, text, Tone::Danger, width * 0.1f).Stretch({0.2f, BandBottom}, {0.8f, BandTop});
+    // The label's origin is the arch's centre, round which its letters are bent.
+    label.Pivot({0.5f, -(CentreBelowFoot / Art.y + BandBottom) / (BandTop - BandBottom)}).Add<CircularRichText>();
+    return ribbon;
+}
 
 struct StarsScreenParts
 {
@@ -107,7 +126,7 @@ Ref<ResultsPanelWithChallenges> BuildResultsPanel(Ui::Node parent)
     const auto middle = stage.Column({.spacing = 24, .align = Anchor::Center})
                             .Named("Progress")
                             .Fill({.left = 200, .right = 200, .top = 70, .bottom = 380});
-    const auto praise = Kit::Ribbon(middle, Localized("goal_reached", "Well done!"), Tone::Danger, 680);
+    const auto praise = PraiseRibbon(middle, Localized("goal_reached", "Well done!"), 680);
     const auto wisdom = BuildWisdomProgressIndicator(middle);
     const auto card = BuildProgressCard(middle);
     middle.Add<ShownGivenRoom>(praise.Object(), 1100);

@@ -4,6 +4,8 @@
 #include "kit/kit.h"
 #include "metagame/goods/constants_dez.h"
 #include "scenes/rewards/weekly_reward_animation_canvas.h"
+#include "ui_toolkit/helpers/coded_shine.h"
+#include "ui_toolkit/helpers/rotate_image_for_ever.h"
 
 namespace Tumbletile
 {
@@ -16,6 +18,14 @@ using namespace ConstantsDEZ;
 
 constexpr float ChestSize = 520;
 constexpr Vector2 ChestPlace = {0, -160};
+constexpr Vector2 ChoiceSize = {660, 156};
+
+/// Beams that turn slowly clockwise behind the reward, for as long as it waits for the player.
+Ui::Node TurningRays(Ui::Node parent, float size)
+{
+    constexpr float DegreesPerSecond = -18;
+    return Kit::StillRays(parent, size).With<RotateImageForEver>(DegreesPerSecond);
+}
 
 /// Gives the armature the look "icons/<skin>", and the clips "<skin>_appear", "_idle", "_open" and "_opened".
 void AddSkin(Ui::Node armature, const std::string& skin)
@@ -86,7 +96,7 @@ Ref<RewardAnimationCanvas> BuildRewardAnimationCanvas(Ui::Node parent)
     screen.Block(Kit::Palette::Dim.WithAlpha(0.94f));
 
     const auto stage = screen.Child("Stage").Size(ChestSize).CenterAt(Anchor::Center, ChestPlace).NoTaps();
-    Kit::Rays(stage, 1100);
+    TurningRays(stage, 1100);
     const RewardParticles particles = BuildRewardParticles(stage);
     const auto chest = BuildArmature(stage, "ChestArmature", {"star_chest", "level_chest"});
     const auto gift = BuildArmature(stage, "GiftArmature", {"gift"});
@@ -95,16 +105,20 @@ Ref<RewardAnimationCanvas> BuildRewardAnimationCanvas(Ui::Node parent)
 
     const auto tap = screen.Button("ChestTap");
     const auto choice = screen.Column({.spacing = 16}).Named("DoubleCoins").CenterAt(Anchor::Center, {0, -600});
+    const auto doubleCoins = Kit::VideoButton(choice, "DoubleCoinsButton",
+                                              Localized("dez_rewards_double_coins", "Double coins"), ChoiceSize);
+    const auto open =
+        Kit::Button(choice, "OpenChest", Tone::Go, Localized("dez_rewards_open", "Open"), {.size = ChoiceSize});
+    constexpr float ShinePause = 1.5f;
+    BuildButtonShine(open.face, ChoiceSize.y, ShinePause);
     return root.Add<RewardAnimationCanvas>({
         .boostersAndPowerUpsItemIds = ShownGoods(),
         .fullscreenInputParent = tap,
         .fullscreenInputButton = tap,
         .fullscreenUserInputText = Prompt(tap, ""),
         .doubleCoinsInputParent = choice,
-        .doubleCoinsButton = Kit::VideoButton(choice, "DoubleCoinsButton",
-                                              Localized("dez_rewards_double_coins", "Double coins"), {660, 156}),
-        .simpleOpenChestButton =
-            Kit::Button(choice, "OpenChest", Tone::Go, Localized("dez_rewards_open", "Open"), {.size = {660, 156}}),
+        .doubleCoinsButton = doubleCoins,
+        .simpleOpenChestButton = open,
         .parentCanvasGroup = screen,
         .chestArmature = chest,
         .giftArmature = gift,
@@ -123,7 +137,7 @@ Ref<WeeklyRewardAnimationCanvas> BuildWeeklyRewardAnimationCanvas(Ui::Node paren
     const RewardParticles particles = BuildRewardParticles(screen);
 
     const auto centre = screen.Child("Centre").Size(0).CenterAt(Anchor::Center).NoTaps();
-    Kit::Rays(centre, 1000);
+    TurningRays(centre, 1000);
     Kit::Banner(centre, Localized("dez_rewards_weekly_title", "Weekly reward"), Tone::Event, {760, 164})
         .CenterAt(Anchor::Center, {0, 520});
     return root.Add<WeeklyRewardAnimationCanvas>({

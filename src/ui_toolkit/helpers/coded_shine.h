@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/node.h"
 
 namespace Tumbletile
 {
@@ -39,5 +40,9 @@ private:
     Wiring _wiring;
     Tween _forwardTween;
 };
+
+/// A shine that sweeps over the face of a glossy button of the kit `height` tall, between its round corners, with
+/// that pause before each later sweep.
+Ref<CodedShine> BuildButtonShine(Ui::Node face, float height, float repeatDelay);
 
 }

@@ -1,10 +1,12 @@
 #include "ads/bans/ad_visibility_ban_manager.h"
 #include "app_core/declination/app_declination_manager.h"
 #include "device/settings.h"
+#include "drive/sight.h"
 #include "engine/host/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/support/zen_desk_manager.h"
 #include "scenes/home_test.h"
 
@@ -39,6 +41,40 @@ TEST_F(SupportTest, TheHelpCentreListsOnlyTheGamesCategoriesOnceItCanBeReached)
     PressKey(Key::Escape);
     Gone("SupportPage");
     EXPECT_TRUE(Shows("SettingContactUs"));
+}
+
+TEST_F(SupportTest, ThePageSlidesUpAndBackDownAndAnOpeningOnItsWayOutKeepsItOpen)
+{
+    LaunchAtHome(12);
+    AppDeclinationManager::Current()->faqIDs.clear();
+    const bool bannerWasAllowed = AdVisibilityBanManager::CanBeShown(ZQAdType::Banner);
+    ZenDeskManager::Instance().OpenContactForm();
+    RunFrames(2);
+    Ref<SceneObject> page;
+    for (const auto& rect : World::FindAll<Ui::RectTransform>())
+    {
+        if (rect->Owner()->Name() == "SupportPage")
+            page = rect->Owner();
+    }
+    ASSERT_TRUE(page);
+    const Ui::RectTransform& rect = Ui::RectTransform::Of(*page);
+    EXPECT_LT(rect.AnchoredPosition().y, -rect.Height() / 2) << "it comes from below";
+    EXPECT_FALSE(Sight::TapPoint("CloseSupport")) << "and takes no taps on its way";
+    RunSeconds(0.5);
+    EXPECT_EQ(rect.AnchoredPosition().y, 0);
+
+    Tap("CloseSupport");
+    RunSeconds(0.25);
+    EXPECT_LT(rect.AnchoredPosition().y, -rect.Height() / 4) << "it leaves downwards";
+    ZenDeskManager::Instance().OpenSupportForm();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("SupportSend")) << "the closing that was cut short does not close it";
+    EXPECT_EQ(rect.AnchoredPosition().y, 0);
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner));
+
+    PressKey(Key::Escape);
+    Gone("SupportPage");
+    EXPECT_EQ(AdVisibilityBanManager::CanBeShown(ZQAdType::Banner), bannerWasAllowed);
 }
 
 TEST_F(SupportTest, ACategoryIsNamedOnceAboveItsSections)

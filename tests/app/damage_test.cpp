@@ -1203,9 +1203,16 @@ TimeSpan UnlimitedLivesLeft(RecordTourTest& tour)
 
 void VisitUnlimitedLivesHeld(RecordTourTest& tour, std::optional<std::int64_t> value)
 {
-    const TimeSpan left = UnlimitedLivesLeft(tour);
-    EXPECT_GT(left, TimeSpan::Zero());
-    EXPECT_LE(left, value ? TimerRequestData::LongestPeriod : TimeSpan::FromHours(1));
+    if (!value)
+    {
+        const TimeSpan left = UnlimitedLivesLeft(tour);
+        EXPECT_GT(left, TimeSpan::Zero());
+        EXPECT_LE(left, TimeSpan::FromHours(1));
+        return;
+    }
+    // A length that no play granted pays nothing: the unlimited lives end at once.
+    tour.RunSeconds(2);
+    EXPECT_FALSE(RecordTourTest::Hub().HasUnlimitedLives());
 }
 
 void VisitUnlimitedLivesKept(RecordTourTest& tour, std::optional<std::int64_t>)

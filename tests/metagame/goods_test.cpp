@@ -1,4 +1,5 @@
 #include "hub_fixture.h"
+#include "support/game_journals.h"
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
@@ -84,6 +85,34 @@ TEST_F(GoodsTest, RecordsThatLostTheirTimersAreRepaired)
     EXPECT_FALSE(hub->HasUnlimitedLives());
     EXPECT_TRUE(hub->LivesTimer()->IsRunning());
     EXPECT_EQ(log.Count("with timer lives_timer but the state was on."), 1);
+}
+
+// An unlimited period longer than any play grants, and a start that is no date: each is reported once, naming the
+// record, and not again as missing; the period that no play granted ends, and the one without a start starts now.
+TEST_F(GoodsTest, AnUnlimitedPeriodNoPlayGrantedIsReportedOnceAndEnds)
+{
+    const std::string pastTheCalendar = R"({"requestedDuration":3154878720000000000,"requestedDate":0,)"
+                                        R"("updateInterval":1,"elapseOffline":true,"continueOnLoad":true})";
+    const std::string noDate = R"({"requestedDuration":36000000000,"requestedDate":-1,)"
+                               R"("updateInterval":1,"elapseOffline":true,"continueOnLoad":true})";
+    Prefs::SetString("lives_InventoryItem", Record(3, true));
+    Prefs::SetString("lives_Timer", pastTheCalendar);
+    Prefs::SetString("booster1_InventoryItem", Record(0, true));
+    Prefs::SetString("booster1_Timer", noDate);
+    Prefs::SetString("Lives_Refresh_Timer", noDate);
+    CreateHub();
+
+    EXPECT_FALSE(hub->HasUnlimitedLives());
+    // A start that is no date, with no moment beside it, starts the period now.
+    EXPECT_TRUE(hub->GetUnlimitedStateOf("booster1"));
+    EXPECT_TRUE(hub->LivesTimer()->IsRunning());
+    RunSeconds(1);
+    using testing::HasSubstr;
+    EXPECT_THAT(CrashReports("non_fatal", "HandledException"),
+                testing::UnorderedElementsAre(HasSubstr("lives_Timer is damaged"),
+                                              HasSubstr("booster1_Timer is damaged"),
+                                              HasSubstr("Lives_Refresh_Timer is damaged")));
+    EXPECT_THAT(CrashReports("non_fatal", "Exception"), testing::IsEmpty());
 }
 
 TEST_F(GoodsTest, ADamagedRecordTakesNoOtherWithIt)

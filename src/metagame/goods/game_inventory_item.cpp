@@ -182,9 +182,12 @@ void GameInventoryItem::Load()
         _userCurrentlyHasUnlimited = true;
     if (!didHaveStoredData && _userCurrentlyHasUnlimited)
     {
+        // A request that was stored but could not be read has been reported already.
+        const bool wasStored = _unlimitedTimerCountdown->HasStoredRequest();
         DisableUnlimitedItem();
-        ReportRepair("We did not have stored data for inventory item with timer " +
-                     _unlimitedTimerCountdown->Owner()->Name() + " but the state was on.");
+        if (!wasStored)
+            ReportRepair("We did not have stored data for inventory item with timer " +
+                         _unlimitedTimerCountdown->Owner()->Name() + " but the state was on.");
     }
 }
 

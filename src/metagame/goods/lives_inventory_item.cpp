@@ -90,8 +90,11 @@ void LivesInventoryItem::Load()
         StartDefaultTimer();
     else if (!didHaveStoredData && Amount() < LIVES_MAX_AMOUNT)
     {
+        // A request that was stored but could not be read has been reported already.
+        const bool wasStored = _refreshLivesTimer->HasStoredRequest();
         StartDefaultTimer();
-        ReportRepair("Loading lives timer with no save state but lives is less than 5.");
+        if (!wasStored)
+            ReportRepair("Loading lives timer with no save state but lives is less than 5.");
     }
 }
 

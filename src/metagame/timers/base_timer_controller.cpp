@@ -106,6 +106,11 @@ bool BaseTimerController::Load()
     return true;
 }
 
+bool BaseTimerController::HasStoredRequest() const
+{
+    return Prefs::HasKey(timerDataKey);
+}
+
 void BaseTimerController::CatchUp(DateTime now)
 {
     TimerRequestData& request = *_timerRequestData;

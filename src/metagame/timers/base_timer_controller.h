@@ -47,8 +47,11 @@ public:
     void Save();
     void ClearSave();
 
-    /// Returns whether a request was stored.
+    /// Returns whether a request was stored and could be read.
     bool Load();
+
+    /// Whether a request is stored, readable or not. One that could not be read has been reported as it was read.
+    bool HasStoredRequest() const;
 
 protected:
     virtual void OnTimeRemainingUpdate();

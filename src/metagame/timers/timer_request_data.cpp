@@ -69,7 +69,8 @@ void TimerRequestData::Fields(JsonFields& field)
 
 void TimerRequestData::HoldToRange(RangeCheck& check)
 {
-    check("requestedDuration", requestedDuration, -LongestPeriod.Ticks(), LongestPeriod.Ticks());
+    // Empty rather than held to the nearest end, so that the timer ends at once and pays no time that no play granted.
+    check("requestedDuration", requestedDuration, -LongestPeriod.Ticks(), LongestPeriod.Ticks(), std::int64_t{0});
 }
 
 void TimerRequestData::HoldDates(RangeCheck& check)

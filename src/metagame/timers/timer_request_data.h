@@ -14,9 +14,10 @@ class RangeCheck;
 /// What a persisted timer was asked to count down, as it is stored.
 struct TimerRequestData
 {
-    /// Far longer than any timer of the game runs: lives refill in minutes, and unlimited goods come hours at a time.
-    /// A stored period beyond it, either way, is damaged and held to it.
-    static constexpr TimeSpan LongestPeriod = TimeSpan(7 * TimeSpan::TicksPerDay);
+    /// Far longer than any timer of the game runs: lives refill in minutes, and unlimited goods come at most twelve
+    /// hours at a time, which a year of them would take more than seven hundred purchases to stack. A stored period
+    /// beyond it, either way, was granted by no play: it is damaged and becomes empty, so that the timer ends at once.
+    static constexpr TimeSpan LongestPeriod = TimeSpan(365 * TimeSpan::TicksPerDay);
 
     /// The period and its start, in ticks; the start as the device's local time.
     std::int64_t requestedDuration = 0;
